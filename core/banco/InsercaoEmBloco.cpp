@@ -34,10 +34,10 @@ bool NumeroDaLinhaSqlite(QSqlDatabase db, const QString& tabela, const QString& 
 }
 
 // SQLite runs in the process: one row statement kept for the connection, stepped once per row,
-// costs less than parsing a statement of many rows. With `codigos`, each row's code is the row
-// the statement returns or, when `numeroDaLinha`, the row number of the insert. False with the
-// engine's message on a refusal.
-bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantList>& linhas,
+// costs less than parsing a statement of many rows. The parts' rows one after another. With
+// `codigos`, each row's code is the row the statement returns or, when `numeroDaLinha`, the row
+// number of the insert. False with the engine's message on a refusal.
+bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<const LinhasMotor*>& partes,
                    QList<qint64>* codigos, bool numeroDaLinha, QString& erro)
 {
     sqlite3* banco = AlcaSqlite(db);
@@ -45,7 +45,6 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantL
     sqlite3_stmt* s = ComandoSqliteGuardado(db, sql, proprio, erro);
     if (!s)
         return false;
-    QByteArray textos; // the row's bound texts: outlives the bindings, cleared below
     struct Termina {
         sqlite3_stmt* s;
         bool proprio;
@@ -59,22 +58,23 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<QVariantL
             }
         }
     } termina{s, proprio};
-    for (const QVariantList& linha : linhas) {
-        if (!LigaValoresSqlite(banco, s, linha, textos, erro))
-            return false;
-        int passo = sqlite3_step(s);
-        if (codigos && numeroDaLinha && passo == SQLITE_DONE)
-            *codigos << sqlite3_last_insert_rowid(banco);
-        else if (codigos && passo == SQLITE_ROW) {
-            *codigos << sqlite3_column_int64(s, 0);
-            passo = sqlite3_step(s);
+    for (const LinhasMotor* parte : partes)
+        for (qsizetype l = 0; l < parte->linhas; ++l) {
+            if (!LigaLinhaSqlite(banco, s, *parte, l, erro))
+                return false;
+            int passo = sqlite3_step(s);
+            if (codigos && numeroDaLinha && passo == SQLITE_DONE)
+                *codigos << sqlite3_last_insert_rowid(banco);
+            else if (codigos && passo == SQLITE_ROW) {
+                *codigos << sqlite3_column_int64(s, 0);
+                passo = sqlite3_step(s);
+            }
+            if (passo != SQLITE_DONE) {
+                erro = QString::fromUtf8(sqlite3_errmsg(banco));
+                return false;
+            }
+            sqlite3_reset(s);
         }
-        if (passo != SQLITE_DONE) {
-            erro = QString::fromUtf8(sqlite3_errmsg(banco));
-            return false;
-        }
-        sqlite3_reset(s);
-    }
     return true;
 }
 
@@ -107,13 +107,20 @@ bool ExecutaPostgreSQL(QSqlDatabase db, const QByteArray& sql, const ParametrosP
 }
 
 // PostgreSQL: the rows through one COPY ... FROM STDIN, in its text format: the server reads
-// them for less than a statement of many rows and its parameters.
-bool CopiaPostgreSQL(QSqlDatabase db, const QByteArray& comando, const QList<QVariantList>& linhas,
-                     QString& erro)
+// them for less than a statement of many rows and its parameters. The parts' data one after
+// another, in pieces, so the server inserts rows while the next ones are sent.
+bool CopiaPostgreSQL(QSqlDatabase db, const QByteArray& comando,
+                     const QList<const LinhasMotor*>& partes, QString& erro)
 {
+    constexpr qsizetype Pedaco = 1 << 15;
+    QList<QByteArrayView> pedacos;
+    for (const LinhasMotor* parte : partes)
+        for (qsizetype de = 0; de < parte->dados.size(); de += Pedaco)
+            pedacos << QByteArrayView(parte->dados)
+                           .sliced(de, std::min(Pedaco, parte->dados.size() - de));
     return EnviaCopiaPostgreSQL(
-        AlcaPostgreSQL(db), comando, linhas.size(),
-        [&](QByteArray& dados, qsizetype i) { PoeLinhaCopiaPostgreSQL(dados, linhas[i]); }, erro);
+        AlcaPostgreSQL(db), comando, pedacos.size(),
+        [&](QByteArray& dados, qsizetype i) { dados += pedacos[i]; }, erro);
 }
 
 QByteArray MontaTextoInsercao(const QString& tabela, const QStringList& colunas, qsizetype linhas,
@@ -163,11 +170,16 @@ void ExecutaNoMotor(QSqlDatabase db, const QByteArray& sql, QString& erro,
     }
 }
 
-// Writes the rows; with `devolve`, the column of each new row is read back into `codigos`.
+// Writes the prepared rows; with `devolve` (and `linhas`, the rows themselves, for
+// PostgreSQL's parameters), the column of each new row is read back into `codigos`.
 void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
-            const QList<QVariantList>& linhas, const QString& devolve, QList<qint64>* codigos)
+            const QList<const LinhasMotor*>& partes, const QList<QVariantList>* linhas,
+            const QString& devolve, QList<qint64>* codigos)
 {
-    if (linhas.isEmpty() || colunas.isEmpty())
+    qsizetype total = 0;
+    for (const LinhasMotor* parte : partes)
+        total += parte->linhas;
+    if (total == 0 || colunas.isEmpty())
         return;
     AplicaRegraDeEscritaNaTabela(db, tabela);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
@@ -177,15 +189,15 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
         QString erro;
         ExecutaNoMotor(db, comando, erro, [&] {
             erro.clear();
-            return CopiaPostgreSQL(db, comando, linhas, erro);
+            return CopiaPostgreSQL(db, comando, partes, erro);
         });
         return;
     }
     const bool numeroDaLinha = sqlite && codigos && NumeroDaLinhaSqlite(db, tabela, devolve);
     const qsizetype porComando =
         sqlite ? 1 : std::max<qsizetype>(1, ValoresPorComando / colunas.size());
-    for (qsizetype inicio = 0; inicio < linhas.size();) {
-        const qsizetype k = std::min(porComando, linhas.size() - inicio);
+    for (qsizetype inicio = 0; inicio < total;) {
+        const qsizetype k = std::min(porComando, total - inicio);
         const QByteArray sql =
             TextoInsercao(tabela, colunas, k, !sqlite, numeroDaLinha ? QString() : devolve);
         QString erro;
@@ -195,22 +207,53 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
             if (codigos)
                 codigos->resize(lidos);
             if (sqlite)
-                return ExecutaSqlite(db, sql, linhas, codigos, numeroDaLinha, erro);
-            return ExecutaPostgreSQL(db, sql, ParametrosPostgreSQL(linhas, inicio, k), codigos,
+                return ExecutaSqlite(db, sql, partes, codigos, numeroDaLinha, erro);
+            return ExecutaPostgreSQL(db, sql, ParametrosPostgreSQL(*linhas, inicio, k), codigos,
                                      erro);
         };
         ExecutaNoMotor(db, sql, erro, executa);
-        inicio = sqlite ? linhas.size() : inicio + k;
+        inicio = sqlite ? total : inicio + k;
     }
+}
+
+// The rows prepared for the engine on this thread, unless PostgreSQL reads codes back (its
+// parameters are formed from the rows themselves).
+LinhasMotor PreparaAqui(QSqlDatabase db, const QList<QVariantList>& linhas, bool devolvendo)
+{
+    LinhasMotor m;
+    m.sqlite = MotorDe(db) == Motor::SQLite;
+    if (m.sqlite || !devolvendo)
+        for (const QVariantList& l : linhas)
+            m.poe(l);
+    else
+        m.linhas = linhas.size();
+    return m;
 }
 
 } // namespace
 
+LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList& colunas,
+                          const QList<QVariantList>& linhas)
+{
+    ExigeLinhasNaFaixa(tabela, colunas, linhas);
+    LinhasMotor m;
+    m.sqlite = motor == Motor::SQLite;
+    for (const QVariantList& l : linhas)
+        m.poe(l);
+    return m;
+}
+
+void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+                      const QList<const LinhasMotor*>& partes)
+{
+    Insere(db, tabela, colunas, partes, nullptr, {}, nullptr);
+}
+
 void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                   const QList<QVariantList>& linhas)
 {
-    ExigeLinhasNaFaixa(tabela, colunas, linhas);
-    Insere(db, tabela, colunas, linhas, {}, nullptr);
+    const LinhasMotor m = PreparaLinhas(MotorDe(db), tabela, colunas, linhas);
+    InserePreparadas(db, tabela, colunas, {&m});
 }
 
 QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
@@ -220,7 +263,8 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
     ExigeLinhasNaFaixa(tabela, colunas, linhas);
     QList<qint64> codigos;
     codigos.reserve(linhas.size());
-    Insere(db, tabela, colunas, linhas, coluna, &codigos);
+    const LinhasMotor m = PreparaAqui(db, linhas, true);
+    Insere(db, tabela, colunas, {&m}, &linhas, coluna, &codigos);
     if (codigos.size() != linhas.size())
         throw ErroBanco(u"Os códigos das novas linhas de %1 não foram obtidos."_s.arg(tabela));
     return codigos;
@@ -231,11 +275,12 @@ void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantL
     AplicaRegraDeEscrita(db, sql);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     const QByteArray texto = sqlite ? sql.toUtf8() : NumeraMarcadores(sql);
+    const LinhasMotor m = PreparaAqui(db, {valores}, !sqlite);
     QString erro;
     ExecutaNoMotor(db, texto, erro, [&] {
         erro.clear();
         if (sqlite)
-            return ExecutaSqlite(db, texto, {valores}, nullptr, false, erro);
+            return ExecutaSqlite(db, texto, {&m}, nullptr, false, erro);
         return ExecutaPostgreSQL(db, texto, ParametrosPostgreSQL(valores), nullptr, erro);
     });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Conexao.h"
+#include "MotorNativo.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -14,6 +17,16 @@
 // description.
 void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                   const QList<QVariantList>& linhas);
+
+// InsereLinhas in two steps, so the rows' check and conversion may run apart from the
+// connection's thread (on any thread, without the connection): PreparaLinhas checks the rows
+// against the range table (throwing ErroBanco as InsereLinhas does) and converts them for the
+// engine; InserePreparadas writes the parts' rows, one part after another, as one InsereLinhas
+// of all of them.
+LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList& colunas,
+                          const QList<QVariantList>& linhas);
+void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
+                      const QList<const LinhasMotor*>& partes);
 
 // The same, reading back the column `coluna` of each new row (its code), in the rows' order; on
 // PostgreSQL through multi-row INSERTs with libpq's parameters and RETURNING.

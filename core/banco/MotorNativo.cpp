@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <libpq-fe.h>
@@ -281,63 +282,106 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool 
 
 } // namespace
 
-bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
-                       QByteArray& textos, QString& erro)
+namespace {
+
+// One value as SQLite binds it, its text or bytes written at the end of `m.dados`.
+void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
 {
-    // Each value's type read once; room for every text and date first, so the buffer does not
-    // move while they are bound.
-    QVarLengthArray<std::pair<Forma, int>, 64> formas(valores.size());
-    qsizetype espaco = 0;
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        formas[i].first = FormaDe(valores[i], formas[i].second);
-        if (formas[i].first == Forma::Texto)
-            espaco += 3 * TextoDe(valores[i]).size();
-        else if (formas[i].first == Forma::Data)
-            espaco += 10;
+    using Valor = LinhasMotor::ValorSqlite;
+    Valor& x = m.valores.emplace_back();
+    const auto texto = [&m, &x](qsizetype espaco, const auto& escreve) {
+        const qsizetype inicio = m.dados.size();
+        m.dados.resize(inicio + espaco);
+        char* fim = escreve(m.dados.data() + inicio);
+        m.dados.resize(fim - m.dados.constData());
+        x.tipo = Valor::Texto;
+        x.inicio = inicio;
+        x.tamanho = int(m.dados.size() - inicio);
+    };
+    int tipo = 0;
+    switch (FormaDe(v, tipo)) {
+    case Forma::Nula:
+        x.tipo = Valor::Nulo;
+        return;
+    case Forma::Inteira:
+        x.tipo = Valor::Inteiro;
+        x.inteiro = InteiroDe(v, tipo);
+        return;
+    case Forma::Real:
+        x.tipo = Valor::Real;
+        x.real = RealDe(v, tipo);
+        return;
+    case Forma::Texto:
+        texto(3 * TextoDe(v).size(), [&v](char* p) { return EscreveUtf8(p, TextoDe(v), false); });
+        return;
+    case Forma::Data: {
+        const QDate& d = *static_cast<const QDate*>(v.constData());
+        if (d.year() >= 1 && d.year() <= 9999) {
+            texto(10, [&d](char* p) { return p + DataIso(d, p); });
+            return;
+        }
+        [[fallthrough]];
     }
-    textos.resize(espaco);
-    char* cursor = textos.data();
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores[i];
-        const int p = i + 1;
+    case Forma::Outra: {
+        const QVariant motor = ValorParaMotor(v, true);
+        if (Nulo(motor)) {
+            x.tipo = Valor::Nulo;
+            return;
+        }
+        const QByteArray t = motor.toString().toUtf8();
+        texto(t.size(), [&t](char* p) { return std::copy(t.cbegin(), t.cend(), p); });
+        return;
+    }
+    case Forma::Bytes: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        texto(b.size(), [&b](char* p) { return std::copy(b.cbegin(), b.cend(), p); });
+        x.tipo = Valor::Bytes;
+        return;
+    }
+    }
+}
+
+} // namespace
+
+void LinhasMotor::poe(const QVariantList& linha)
+{
+    ++linhas;
+    if (!sqlite) {
+        PoeLinhaCopiaPostgreSQL(dados, linha);
+        return;
+    }
+    inicios.push_back(qsizetype(valores.size()));
+    for (const QVariant& v : linha)
+        PoeValorSqlite(*this, v);
+}
+
+bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
+                     QString& erro)
+{
+    using Valor = LinhasMotor::ValorSqlite;
+    const size_t fim =
+        size_t(linha + 1 < m.linhas ? m.inicios[linha + 1] : qsizetype(m.valores.size()));
+    const char* dados = m.dados.constData();
+    int p = 1;
+    for (size_t i = size_t(m.inicios[linha]); i < fim; ++i, ++p) {
+        const Valor& v = m.valores[i];
         int r = SQLITE_OK;
-        const int tipo = formas[i].second;
-        switch (formas[i].first) {
-        case Forma::Nula:
+        switch (v.tipo) {
+        case Valor::Nulo:
             r = sqlite3_bind_null(comando, p);
             break;
-        case Forma::Inteira:
-            r = sqlite3_bind_int64(comando, p, InteiroDe(v, tipo));
+        case Valor::Inteiro:
+            r = sqlite3_bind_int64(comando, p, v.inteiro);
             break;
-        case Forma::Real:
-            r = sqlite3_bind_double(comando, p, RealDe(v, tipo));
+        case Valor::Real:
+            r = sqlite3_bind_double(comando, p, v.real);
             break;
-        case Forma::Texto: {
-            char* fim = EscreveUtf8(cursor, TextoDe(v), false);
-            r = sqlite3_bind_text(comando, p, cursor, int(fim - cursor), SQLITE_STATIC);
-            cursor = fim;
+        case Valor::Texto:
+            r = sqlite3_bind_text(comando, p, dados + v.inicio, v.tamanho, SQLITE_STATIC);
             break;
-        }
-        case Forma::Data:
-            if (DataIso(*static_cast<const QDate*>(v.constData()), cursor) > 0) {
-                r = sqlite3_bind_text(comando, p, cursor, 10, SQLITE_STATIC);
-                cursor += 10;
-                break;
-            }
-            [[fallthrough]];
-        case Forma::Outra: {
-            const QVariant m = ValorParaMotor(v, true);
-            const QByteArray t = m.toString().toUtf8();
-            r = Nulo(m)
-                    ? sqlite3_bind_null(comando, p)
-                    : sqlite3_bind_text(comando, p, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        case Valor::Bytes:
+            r = sqlite3_bind_blob(comando, p, dados + v.inicio, v.tamanho, SQLITE_STATIC);
             break;
-        }
-        case Forma::Bytes: {
-            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-            r = sqlite3_bind_blob(comando, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
         }
         if (r != SQLITE_OK) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
@@ -345,6 +389,18 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
         }
     }
     return true;
+}
+
+bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
+                       QByteArray& textos, QString& erro)
+{
+    LinhasMotor m;
+    m.valores.reserve(size_t(valores.size()));
+    m.poe(valores);
+    // The texts are bound in place: the buffer passes to the caller without moving.
+    const bool ligados = LigaLinhaSqlite(banco, comando, m, 0, erro);
+    textos = std::move(m.dados);
+    return ligados;
 }
 
 void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)

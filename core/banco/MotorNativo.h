@@ -16,9 +16,36 @@ struct pg_conn;
 sqlite3* AlcaSqlite(const QSqlDatabase& db);
 pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 
-// Binds the values to the statement's "?" by position; false with the engine's message. Texts
-// and dates are converted into `textos` and bound from there without a copy: the buffer must
-// stay untouched until the statement has been stepped.
+// Rows converted ahead into what the engine takes, so that binding or sending them converts
+// nothing (and the conversion may run on any thread): for SQLite each value as it is bound (a
+// number, or the place of its UTF-8 text or bytes in `dados`; dates as ISO dates, a null text,
+// byte array or date as NULL), for PostgreSQL the rows' COPY data (PoeLinhaCopiaPostgreSQL).
+struct LinhasMotor {
+    struct ValorSqlite {
+        enum Tipo : quint8 { Nulo, Inteiro, Real, Texto, Bytes } tipo = Nulo;
+        int tamanho = 0;
+        union {
+            qint64 inteiro = 0;
+            double real;
+            qsizetype inicio;
+        };
+    };
+    bool sqlite = true;
+    qsizetype linhas = 0;
+    std::vector<ValorSqlite> valores; // SQLite: the rows' values, one row after another
+    std::vector<qsizetype> inicios;   // SQLite: each row's first value
+    QByteArray dados;
+    void poe(const QVariantList& linha);
+};
+
+// Binds the prepared row's values to the statement's "?" by position, its texts in place (the
+// rows must stay untouched until the statement has been stepped); false with the engine's
+// message.
+bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& linhas,
+                     qsizetype linha, QString& erro);
+
+// The same for one row of values. Texts and dates are converted into `textos` and bound from
+// there without a copy: the buffer must stay untouched until the statement has been stepped.
 bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList& valores,
                        QByteArray& textos, QString& erro);
 

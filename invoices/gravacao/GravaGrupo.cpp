@@ -1,7 +1,8 @@
 #include "GravaGrupo.h"
 
 #include "LimitesNota.h"
-#include "LinhasNota.h"
+#include "LinhasDoGrupo.h"
+#include "PartesEmFios.h"
 #include "RespostasNota.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Estatisticas.h"
@@ -21,23 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Inserts the rows with one multi-row insert per set of columns (rows of a table share their
-// columns, unless some carry further stored columns of their own); rows of the same columns
-// hold the same list, so most are placed by the list's identity.
-void InsereVarias(QSqlDatabase db, const QString& tabela, const QList<LinhaTabela>& linhas)
-{
-    QList<std::pair<QStringList, QList<QVariantList>>> porColunas;
-    for (const LinhaTabela& l : linhas) {
-        auto it = std::find_if(porColunas.begin(), porColunas.end(),
-                               [&l](const auto& p) { return p.first == l.colunas; });
-        if (it == porColunas.end())
-            it = porColunas.insert(porColunas.end(), {l.colunas, {}});
-        it->second << l.valores;
-    }
-    for (const auto& [colunas, valores] : porColunas)
-        InsereLinhas(db, tabela, colunas, valores);
-}
 
 ResultadoNota Gravada(const NotaFiscal& nota, bool existia)
 {
@@ -117,7 +101,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
                 n.nota->cabecalho.cdDoc = codigo++;
     }
     const QSet<QString> guardadas = NotasGuardadas(db, grupo);
-    QList<LinhaTabela> cabecalhos, itens, tributos, transportes;
+    QList<const NotaFiscal*> inseridas;
     for (NotaDoGrupo& n : grupo) {
         NotaFiscal& nota = *n.nota;
         if (guardadas.contains(ChaveNota(nota.cabecalho.empresa, nota.cabecalho.cdDoc))) {
@@ -125,20 +109,52 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
             resultados[n.indice] = Gravada(nota, true);
             continue;
         }
-        cabecalhos << LinhaCabecalhoNova(nota);
-        for (int i = 0; i < nota.itens.size(); ++i)
-            itens << LinhaItem(nota, i);
-        for (int i = 0; i < nota.tributos.size(); ++i)
-            tributos << LinhaTributo(nota, i);
-        transportes << LinhaTransporte(nota);
+        inseridas << &nota;
         resultados[n.indice] = Gravada(nota, false);
     }
-    InsereVarias(db, u"CLFNotasFiscais"_s, cabecalhos);
-    InsereVarias(db, u"CLFNFItens"_s, itens);
-    InsereVarias(db, u"CLFNFItensTrib"_s, tributos);
-    InsereVarias(db, u"LancamentoFrete"_s, transportes);
+    LinhasDoGrupo(MotorDe(db), inseridas).insere(db);
     t.confirma();
 }
+
+// The checks that read nothing of a call's notes (ConfereSemLeitura), found on the save's threads
+// in parts, ahead, while the call reads what its notes ask; de(i) waits for note i's part. The
+// notes must not change until then.
+class ConferenciasPrevias {
+public:
+    ConferenciasPrevias(const TiposDasTabelas& tipos, const NotaFiscal* notas, qsizetype n,
+                        const QList<std::optional<Gravacao>>& lancamentos)
+        : tipos_(tipos), notas_(notas), lancamentos_(lancamentos), recusas_(static_cast<size_t>(n)),
+          fios_(
+              std::max<qsizetype>(1, (n + NotasPorParte - 1) / NotasPorParte),
+              [this](qsizetype p) { confere(p); }, n < 2 * NotasPorParte ? n : 0)
+    {
+    }
+    const RecusasSemLeitura& de(qsizetype i)
+    {
+        fios_.espera(i / NotasPorParte);
+        return recusas_[size_t(i)];
+    }
+    // The entry written with note i, when it has one.
+    const Gravacao* lancamento(qsizetype i) const
+    {
+        return i < lancamentos_.size() && lancamentos_[i] ? &*lancamentos_[i] : nullptr;
+    }
+
+private:
+    // A call of fewer notes than two parts checks them where it is saved.
+    static constexpr qsizetype NotasPorParte = 250;
+    void confere(qsizetype parte)
+    {
+        const qsizetype fim = std::min<qsizetype>((parte + 1) * NotasPorParte, recusas_.size());
+        for (qsizetype i = parte * NotasPorParte; i < fim; ++i)
+            recusas_[size_t(i)] = ConfereSemLeitura(tipos_, notas_[i], lancamento(i));
+    }
+    const TiposDasTabelas tipos_;
+    const NotaFiscal* notas_;
+    const QList<std::optional<Gravacao>>& lancamentos_;
+    std::vector<RecusasSemLeitura> recusas_;
+    PartesEmFios fios_; // last: its parts use the members above
+};
 
 // What the groups of one call share.
 struct Chamada {
@@ -147,16 +163,14 @@ struct Chamada {
     const QList<ContagemUsos>& usos;
     const QList<std::optional<Gravacao>>& lancamentos;
     RespostasNota& respostas;
+    ConferenciasPrevias& previas;
     QList<ResultadoNota>& resultados;
     // The counters of the groups written, lowered once at the end: a row lowered by each group
     // would get a new version per group, every one kept (and walked) until the transaction ends.
     ContagemUsos usosGravados;
 
     ContagemUsos usoDe(qsizetype i) const { return i < usos.size() ? usos[i] : ContagemUsos{}; }
-    const Gravacao* lancamentoDe(qsizetype i) const
-    {
-        return i < lancamentos.size() && lancamentos[i] ? &*lancamentos[i] : nullptr;
-    }
+    const Gravacao* lancamentoDe(qsizetype i) const { return previas.lancamento(i); }
 };
 
 // The notes from `inicio` to `fim` in groups of `tamanho`, each checked against the keys of the
@@ -171,7 +185,7 @@ void GravaEmGrupos(Chamada& c, qsizetype inicio, qsizetype fim, qsizetype tamanh
         ContagemUsos somados;
         for (qsizetype i = de; i < ate; ++i) {
             const Gravacao* lancamento = c.lancamentoDe(i);
-            ResultadoNota r = RecusaAntesDeGravar(c.respostas, c.notas[i], lancamento);
+            ResultadoNota r = RecusaAntesDeGravar(c.respostas, c.notas[i], c.previas.de(i));
             if (!r.gravada()) {
                 c.resultados[i] = r;
                 continue;
@@ -229,8 +243,9 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
         AparaCodigosNota(n);
         lidas << &n;
     }
+    ConferenciasPrevias previas(respostas.tipos(), notas.constData(), notas.size(), lancamentos);
     respostas.antecipa(lidas);
-    Chamada c{db, notas, usos, lancamentos, respostas, resultados, {}};
+    Chamada c{db, notas, usos, lancamentos, respostas, previas, resultados, {}};
     GravaEmGrupos(c, 0, notas.size(), NotasPorBloco);
     GravaUsos(db, c.usosGravados);
     chamada.confirma();

@@ -83,23 +83,38 @@ bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao)
            RecusaDeChaveUnica(db, descricao, u"clfnotasfiscais_chave_xml"_s);
 }
 
-ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
-                                  const Gravacao* lancamento)
+RecusasSemLeitura ConfereSemLeitura(const TiposDasTabelas& tipos, const NotaFiscal& nota,
+                                    const Gravacao* lancamento)
 {
     const CabecalhoNota& c = nota.cabecalho;
-    if (std::optional<ResultadoNota> dados = RecusaDadosNota(respostas, nota))
-        return *dados;
-    if (std::optional<ResultadoNota> tipos = RecusaTiposNota(respostas.db(), nota))
-        return *tipos;
+    RecusasSemLeitura r;
+    r.dados = RecusaValoresNota(nota);
+    if (r.dados)
+        return r;
+    if ((r.demais = RecusaTiposNota(tipos, nota)))
+        return r;
     if (lancamento)
         if (std::optional<QString> m = RecusaNumerosLancamento(*lancamento)) {
-            ResultadoNota r = Recusa(RecusaNota::ValorInvalido, *m, c.cdDoc);
-            r.campo = u"valor"_s;
+            r.demais = Recusa(RecusaNota::ValorInvalido, *m, c.cdDoc);
+            r.demais->campo = u"valor"_s;
             return r;
         }
     if (c.indicadorES != u"E"_s && c.indicadorES != u"S"_s)
-        return Recusa(RecusaNota::DirecaoEmBranco, u"Informe se a nota é de entrada ou de saída."_s,
-                      c.cdDoc);
+        r.demais = Recusa(RecusaNota::DirecaoEmBranco,
+                          u"Informe se a nota é de entrada ou de saída."_s, c.cdDoc);
+    return r;
+}
+
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
+                                  const RecusasSemLeitura& semLeitura)
+{
+    const CabecalhoNota& c = nota.cabecalho;
+    if (semLeitura.dados)
+        return *semLeitura.dados;
+    if (std::optional<ResultadoNota> cadastros = RecusaCadastrosNota(respostas, nota))
+        return *cadastros;
+    if (semLeitura.demais)
+        return *semLeitura.demais;
     const QString codigos = RecusaTributos(respostas.referencias(), nota);
     if (!codigos.isEmpty())
         return Recusa(RecusaNota::CodigoInvalido, codigos, c.cdDoc);
@@ -108,6 +123,13 @@ ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& no
     ResultadoNota ok;
     ok.situacao = SituacaoGravacao::Salva;
     return ok;
+}
+
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
+                                  const Gravacao* lancamento)
+{
+    return RecusaAntesDeGravar(respostas, nota,
+                               ConfereSemLeitura(respostas.tipos(), nota, lancamento));
 }
 
 ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota,

@@ -4,9 +4,11 @@
 #include "invoices/modelo/NotaFiscal.h"
 
 class RespostasNota;
+struct TiposDasTabelas;
 
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 enum class SituacaoGravacao { Salva, Atualizada, Recusada };
 enum class RecusaNota {
@@ -57,6 +59,20 @@ ResultadoNota RecusaAntesDeGravar(QSqlDatabase db, const NotaFiscal& nota,
 // The same with the answers of a call (a group's, read ahead).
 ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
                                   const Gravacao* lancamento = nullptr);
+
+// The refusals of the checks that read nothing, each where RecusaAntesDeGravar takes it: the
+// note's data (RecusaValoresNota) before its company and persons; its further columns' kinds
+// (RecusaTiposNota), the numbers of the entry written with it and its direction after them.
+// They may be found on any thread and ahead (GravaNotas finds a call's on a few threads while
+// it reads the keys).
+struct RecusasSemLeitura {
+    std::optional<ResultadoNota> dados, demais;
+};
+RecusasSemLeitura ConfereSemLeitura(const TiposDasTabelas& tipos, const NotaFiscal& nota,
+                                    const Gravacao* lancamento);
+// RecusaAntesDeGravar with those refusals found.
+ResultadoNota RecusaAntesDeGravar(RespostasNota& respostas, const NotaFiscal& nota,
+                                  const RecusasSemLeitura& semLeitura);
 
 // The writes of one note inside the caller's transaction; true when its header existed.
 bool EscreveNota(QSqlDatabase db, NotaFiscal& nota);

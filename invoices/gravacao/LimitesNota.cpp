@@ -230,7 +230,7 @@ void AparaCodigosNota(NotaFiscal& nota)
         t.cfop = t.cfop.trimmed();
 }
 
-std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const NotaFiscal& nota)
+std::optional<ResultadoNota> RecusaValoresNota(const NotaFiscal& nota)
 {
     const CabecalhoNota& h = nota.cabecalho;
     Conferencia c(h.cdDoc, h.nrDoc.left(LarguraNrDoc));
@@ -244,8 +244,12 @@ std::optional<ResultadoNota> RecusaDadosNota(RespostasNota& respostas, const Not
     if (nota.tributos.isEmpty())
         c.recusa(Recusa(RecusaNota::SemTributos, u"CdCFOP"_s,
                         u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));
-    if (c.resultado())
-        return c.resultado();
+    return c.resultado();
+}
+
+std::optional<ResultadoNota> RecusaCadastrosNota(RespostasNota& respostas, const NotaFiscal& nota)
+{
+    const CabecalhoNota& h = nota.cabecalho;
     if (!respostas.empresaExiste(h.empresa))
         return Recusa(RecusaNota::EmpresaInexistente, u"CodEmpresa"_s,
                       u"A empresa %1 da nota (CodEmpresa) não existe."_s.arg(h.empresa), h.cdDoc);

@@ -10,38 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The company's code, a new line and the value, with room for `mais` characters more: the call
-// forms one of these for every key it reads, checks and keeps.
-QString Junta(int empresa, QStringView valor, qsizetype mais = 0)
-{
-    QString s = QString::number(empresa);
-    s.reserve(s.size() + 1 + valor.size() + mais);
-    s += u'\n';
-    s += valor;
-    return s;
-}
-
-// The note key as the unique index forms it (blank for a missing column).
-QString Chave(int empresa, const QString& pessoa, const QString& especie, const QString& serie,
-              const QString& nrDoc, const QString& emitente)
-{
-    const QStringView depois[] = {especie, serie, nrDoc, emitente};
-    qsizetype mais = 0;
-    for (QStringView p : depois)
-        mais += 1 + p.size();
-    QString chave = Junta(empresa, pessoa, mais);
-    for (QStringView p : depois) {
-        chave += u'\n';
-        chave += p;
-    }
-    return chave;
-}
-
-QString Chave(const CabecalhoNota& c)
-{
-    return Chave(c.empresa, c.estabelecimento, c.especie, c.serie, c.nrDoc, c.emitente);
-}
-
 bool TemNumero(const CabecalhoNota& c)
 {
     return !c.nrDoc.isEmpty() && c.nrDoc != u"0"_s;
@@ -53,7 +21,8 @@ QString Marcadores(qsizetype n)
 }
 
 // Whether one of the stored codes under the key is not the note's own.
-bool OutraNota(const QMultiHash<QString, qint64>& guardadas, const QString& chave, qint64 cdDoc)
+template <typename Chave>
+bool OutraNota(const QMultiHash<Chave, qint64>& guardadas, const Chave& chave, qint64 cdDoc)
 {
     for (auto it = guardadas.constFind(chave); it != guardadas.cend() && it.key() == chave; ++it)
         if (*it != cdDoc)
@@ -130,6 +99,11 @@ QString CondicaoValorDaEmpresa(QSqlDatabase db, const QString& coluna, int empre
     return u"CodEmpresa = ? AND "_s + coluna + u" = "_s + marcador;
 }
 
+RespostasNota::ChaveNota RespostasNota::ChaveDe(const CabecalhoNota& c)
+{
+    return {c.empresa, c.estabelecimento, c.especie, c.serie, c.nrDoc, c.emitente};
+}
+
 void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
 {
     QSet<int> empresas;
@@ -140,9 +114,9 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
         if (!empresas_.contains(c.empresa))
             empresas << c.empresa;
         for (const QString& p : {c.estabelecimento, c.emitente, c.destinatario})
-            if (!p.isEmpty() && !pessoas_.contains(Junta(c.empresa, p)))
+            if (!p.isEmpty() && !pessoas_.contains({c.empresa, p}))
                 pessoas[c.empresa] << p;
-        if (TemNumero(c) && !numerosLidos_.contains(Junta(c.empresa, c.nrDoc)))
+        if (TemNumero(c) && !numerosLidos_.contains({c.empresa, c.nrDoc}))
             numeros[c.empresa] << c.nrDoc;
         if (!c.nrXML.isEmpty())
             xmls[c.empresa] << c.nrXML;
@@ -164,7 +138,7 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
     }
     for (auto it = pessoas.begin(); it != pessoas.end(); ++it) {
         for (const QString& p : *it)
-            pessoas_.insert(Junta(it.key(), p), false);
+            pessoas_.insert({it.key(), p}, false);
         EmPartes(*it, [&](const QStringList& parte) {
             QVariantList valores{it.key()};
             for (const QString& p : parte)
@@ -173,23 +147,23 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
                             u"SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = ? AND CdPessoa IN "
                             "(%1)"_s.arg(Marcadores(parte.size())),
                             valores, [this, empresa = it.key()](const LinhaLida& l) {
-                                pessoas_.insert(Junta(empresa, l.texto(0)), true);
+                                pessoas_.insert({empresa, l.texto(0)}, true);
                             });
         });
     }
     for (auto it = numeros.begin(); it != numeros.end(); ++it) {
         for (const QString& nr : *it)
-            numerosLidos_ << Junta(it.key(), nr);
-        LeNotasPorValor(
-            db_,
-            u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
-            "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
-            QString(), u"NrDoc"_s, it.key(), *it, [this, empresa = it.key()](const LinhaLida& l) {
-                const QString chave =
-                    Chave(empresa, l.texto(1), l.texto(2), l.texto(3), l.texto(4), l.texto(5));
-                chaves_.insert(chave, l.inteiro(0));
-                chaveDoCodigo_.insert(Junta(empresa, QString::number(l.inteiro(0))), chave);
-            });
+            numerosLidos_.insert({it.key(), nr});
+        LeNotasPorValor(db_,
+                        u"CdDoc, COALESCE(CdPessoa, ''), COALESCE(EspecieDoc, ''), "
+                        "COALESCE(Serie, ''), NrDoc, COALESCE(Emitente, '')"_s,
+                        QString(), u"NrDoc"_s, it.key(), *it,
+                        [this, empresa = it.key()](const LinhaLida& l) {
+                            const ChaveNota chave{empresa,    l.texto(1), l.texto(2),
+                                                  l.texto(3), l.texto(4), l.texto(5)};
+                            chaves_.insert(chave, l.inteiro(0));
+                            chaveDoCodigo_.insert({empresa, l.inteiro(0)}, chave);
+                        });
     }
     for (auto it = xmls.begin(); it != xmls.end(); ++it)
         antecipaXmls(it.key(), *it);
@@ -199,23 +173,23 @@ void RespostasNota::antecipaXmls(int empresa, const QSet<QString>& xmls)
 {
     QSet<QString> novos;
     for (const QString& x : xmls)
-        if (!x.isEmpty() && !xmlsLidos_.contains(Junta(empresa, x)))
+        if (!x.isEmpty() && !xmlsLidos_.contains({empresa, x}))
             novos << x;
     if (novos.isEmpty())
         return;
     for (const QString& x : std::as_const(novos))
-        xmlsLidos_ << Junta(empresa, x);
+        xmlsLidos_.insert({empresa, x});
     LeNotasPorValor(db_, u"CdDoc, NrXML"_s, u"NrXML <> '' AND "_s, u"NrXML"_s, empresa, novos,
                     [this, empresa](const LinhaLida& l) {
-                        const QString xml = Junta(empresa, l.texto(1));
+                        const DaEmpresa xml{empresa, l.texto(1)};
                         xmls_.insert(xml, l.inteiro(0));
-                        xmlDoCodigo_.insert(Junta(empresa, QString::number(l.inteiro(0))), xml);
+                        xmlDoCodigo_.insert({empresa, l.inteiro(0)}, xml);
                     });
 }
 
 void RespostasNota::guarda(const CabecalhoNota& c)
 {
-    const QString codigo = Junta(c.empresa, QString::number(c.cdDoc));
+    const CodigoNota codigo{c.empresa, c.cdDoc};
     // What the reads found under the note's code, when it was stored already, is its old key.
     if (const auto it = chaveDoCodigo_.constFind(codigo); it != chaveDoCodigo_.cend()) {
         chaves_.remove(*it, c.cdDoc);
@@ -226,12 +200,12 @@ void RespostasNota::guarda(const CabecalhoNota& c)
         xmlDoCodigo_.erase(it);
     }
     // Only keys read ahead are answered from memory; the others are read when asked.
-    if (TemNumero(c) && numerosLidos_.contains(Junta(c.empresa, c.nrDoc))) {
-        const QString chave = Chave(c);
+    if (TemNumero(c) && numerosLidos_.contains({c.empresa, c.nrDoc})) {
+        const ChaveNota chave = ChaveDe(c);
         chaves_.insert(chave, c.cdDoc);
         chaveDoCodigo_.insert(codigo, chave);
     }
-    const QString xml = Junta(c.empresa, c.nrXML);
+    const DaEmpresa xml{c.empresa, c.nrXML};
     if (!c.nrXML.isEmpty() && xmlsLidos_.contains(xml)) {
         xmls_.insert(xml, c.cdDoc);
         xmlDoCodigo_.insert(codigo, xml);
@@ -248,6 +222,13 @@ void RespostasNota::esqueceChaves()
     xmlDoCodigo_.clear();
 }
 
+const TiposDasTabelas& RespostasNota::tipos()
+{
+    if (!tipos_)
+        tipos_ = TiposDasTabelasDaNota(db_);
+    return *tipos_;
+}
+
 bool RespostasNota::empresaExiste(int empresa)
 {
     const auto it = empresas_.constFind(empresa);
@@ -262,7 +243,7 @@ bool RespostasNota::empresaExiste(int empresa)
 
 bool RespostasNota::pessoaExiste(int empresa, const QString& pessoa)
 {
-    const QString chave = Junta(empresa, pessoa);
+    const DaEmpresa chave{empresa, pessoa};
     const auto it = pessoas_.constFind(chave);
     if (it != pessoas_.cend())
         return *it;
@@ -278,8 +259,8 @@ bool RespostasNota::chaveEmUso(const CabecalhoNota& c)
 {
     if (!TemNumero(c))
         return false;
-    if (numerosLidos_.contains(Junta(c.empresa, c.nrDoc)))
-        return OutraNota(chaves_, Chave(c), c.cdDoc);
+    if (numerosLidos_.contains({c.empresa, c.nrDoc}))
+        return OutraNota(chaves_, ChaveDe(c), c.cdDoc);
     QVariantList parametros;
     const QString procura = CondicaoValorDaEmpresa(db_, u"NrDoc"_s, c.empresa, c.nrDoc, parametros);
     parametros << c.estabelecimento << c.especie << c.serie << c.emitente << c.cdDoc;
@@ -300,8 +281,8 @@ bool RespostasNota::xmlEmUso(int empresa, const QString& nrXML, qint64 cdDoc)
 {
     if (nrXML.isEmpty())
         return false;
-    if (xmlsLidos_.contains(Junta(empresa, nrXML)))
-        return OutraNota(xmls_, Junta(empresa, nrXML), cdDoc);
+    if (const DaEmpresa xml{empresa, nrXML}; xmlsLidos_.contains(xml))
+        return OutraNota(xmls_, xml, cdDoc);
     QVariantList parametros;
     const QString procura = CondicaoValorDaEmpresa(db_, u"NrXML"_s, empresa, nrXML, parametros);
     parametros << cdDoc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TiposNota.h"
 #include "invoices/modelo/NotaFiscal.h"
 #include "invoices/modelo/Referencias.h"
 
@@ -27,6 +28,8 @@ public:
 
     QSqlDatabase db() const { return db_; }
     Referencias& referencias() { return referencias_; }
+    // The kinds of the note tables' columns, read at the first call.
+    const TiposDasTabelas& tipos();
     void antecipa(const QList<const NotaFiscal*>& notas);
     void antecipaXmls(int empresa, const QSet<QString>& xmls);
     void esqueceChaves();
@@ -42,13 +45,41 @@ public:
     bool xmlEmUso(int empresa, const QString& nrXML, qint64 cdDoc = 0);
 
 private:
+    // A value of a company's (a person's code, a note's NrDoc or NrXML), and a note's key as the
+    // unique index holds it (blank for a missing column): kept and looked up without forming a
+    // text of their parts.
+    struct DaEmpresa {
+        int empresa = 0;
+        QString valor;
+        bool operator==(const DaEmpresa&) const = default;
+        friend size_t qHash(const DaEmpresa& k, size_t semente = 0)
+        {
+            return qHashMulti(semente, k.empresa, k.valor);
+        }
+    };
+    struct ChaveNota {
+        int empresa = 0;
+        QString pessoa, especie, serie, nrDoc, emitente;
+        bool operator==(const ChaveNota&) const = default;
+        friend size_t qHash(const ChaveNota& k, size_t semente = 0)
+        {
+            return qHashMulti(semente, k.empresa, k.pessoa, k.especie, k.serie, k.nrDoc,
+                              k.emitente);
+        }
+    };
+    using CodigoNota = std::pair<int, qint64>; // company, CdDoc
+    static ChaveNota ChaveDe(const CabecalhoNota& c);
+
     QSqlDatabase db_;
     Referencias referencias_;
+    std::optional<TiposDasTabelas> tipos_;
     QHash<int, bool> empresas_;
-    QHash<QString, bool> pessoas_; // company + '\n' + person
-    // Read ahead: the numbers and NrXML asked (company + '\n' + value) and the stored notes
-    // that have them (their code under the key).
-    QSet<QString> numerosLidos_, xmlsLidos_;
-    QMultiHash<QString, qint64> chaves_, xmls_;
-    QHash<QString, QString> chaveDoCodigo_, xmlDoCodigo_; // company + '\n' + code -> its entry
+    QHash<DaEmpresa, bool> pessoas_;
+    // Read ahead: the numbers and NrXML asked and the stored notes that have them (their code
+    // under the key), and each stored note's entry under its code.
+    QSet<DaEmpresa> numerosLidos_, xmlsLidos_;
+    QMultiHash<ChaveNota, qint64> chaves_;
+    QMultiHash<DaEmpresa, qint64> xmls_;
+    QHash<CodigoNota, ChaveNota> chaveDoCodigo_;
+    QHash<CodigoNota, DaEmpresa> xmlDoCodigo_;
 };

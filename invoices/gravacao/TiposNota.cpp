@@ -16,21 +16,9 @@ QString BancoDe(const QSqlDatabase& db)
            db.databaseName();
 }
 
-// The kinds of a table's columns by name in lower case, read once per database and table.
-QHash<QString, TipoCampo> TiposDaTabela(QSqlDatabase db, const QString& banco,
-                                        const QString& tabela)
-{
-    static thread_local QHash<QString, QHash<QString, TipoCampo>> lidos;
-    const QString chave = banco + u'\n' + tabela;
-    auto it = lidos.find(chave);
-    if (it == lidos.end()) {
-        QHash<QString, TipoCampo> tipos;
-        for (const Coluna& c : ColunasDaTabela(db, tabela))
-            tipos.insert(c.nome.toLower(), c.tipo);
-        it = lidos.insert(chave, tipos);
-    }
-    return *it;
-}
+// The tables whose further columns a note carries.
+const QString TabelasDaNota[] = {u"CLFNotasFiscais"_s, u"LancamentoFrete"_s, u"CLFNFItens"_s,
+                                 u"CLFNFItensTrib"_s};
 
 // What the checks need of a row's further columns, in their order: each one's kind and its
 // range as a decimal. Rows built alike share their names (NomesCompartilhados), so this is
@@ -43,20 +31,20 @@ struct ColunasConferidas {
 };
 
 // Valid until the next call. The lists found move to the front, as FaixasResolvidas's.
-const ColunasConferidas& Conferidas(QSqlDatabase db, const QString& banco, const QString& tabela,
+const ColunasConferidas& Conferidas(const TiposDasTabelas& t, const QString& tabela,
                                     const QStringList& nomes)
 {
     constexpr qsizetype Maximo = 32;
     static thread_local QList<ColunasConferidas> conhecidas;
     for (qsizetype i = 0; i < conhecidas.size(); ++i) {
         const ColunasConferidas& c = conhecidas[i];
-        if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == banco) {
+        if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == t.banco) {
             conhecidas.move(i, 0);
             return conhecidas.first();
         }
     }
-    const QHash<QString, TipoCampo> tipos = TiposDaTabela(db, banco, tabela);
-    ColunasConferidas c{banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes)};
+    const QHash<QString, TipoCampo> tipos = t.porTabela.value(tabela);
+    ColunasConferidas c{t.banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes)};
     for (const QString& nome : nomes)
         c.tipos << tipos.value(nome.toLower(), TipoCampo::Texto);
     if (conhecidas.size() >= Maximo)
@@ -67,9 +55,26 @@ const ColunasConferidas& Conferidas(QSqlDatabase db, const QString& banco, const
 
 } // namespace
 
-std::optional<ResultadoNota> RecusaTiposNota(QSqlDatabase db, const NotaFiscal& nota)
+TiposDasTabelas TiposDasTabelasDaNota(QSqlDatabase db)
 {
+    // Read once per database and thread.
+    static thread_local QHash<QString, TiposDasTabelas> lidos;
     const QString banco = BancoDe(db);
+    auto it = lidos.find(banco);
+    if (it == lidos.end()) {
+        TiposDasTabelas t{banco, {}};
+        for (const QString& tabela : TabelasDaNota) {
+            QHash<QString, TipoCampo>& tipos = t.porTabela[tabela];
+            for (const Coluna& c : ColunasDaTabela(db, tabela))
+                tipos.insert(c.nome.toLower(), c.tipo);
+        }
+        it = lidos.insert(banco, t);
+    }
+    return *it;
+}
+
+std::optional<ResultadoNota> RecusaTiposNota(const TiposDasTabelas& tipos, const NotaFiscal& nota)
+{
     const CabecalhoNota& h = nota.cabecalho;
     std::optional<ResultadoNota> recusa;
     // A row's further columns, each value against its column; `onde` names the row (" (item
@@ -77,7 +82,7 @@ std::optional<ResultadoNota> RecusaTiposNota(QSqlDatabase db, const NotaFiscal& 
     const auto confere = [&](const QString& tabela, const ColunasExtras& outros, auto onde) {
         if (recusa || outros.isEmpty())
             return;
-        const ColunasConferidas& c = Conferidas(db, banco, tabela, outros.nomes());
+        const ColunasConferidas& c = Conferidas(tipos, tabela, outros.nomes());
         const QVariantList& valores = outros.valores();
         for (qsizetype k = 0; k < c.tipos.size(); ++k) {
             const QVariant& valor = valores[k];

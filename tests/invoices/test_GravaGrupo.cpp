@@ -318,6 +318,64 @@ TEST_P(GravaGrupo_, CodigosSeguemAOrdemDadaComAsDatasAoContrario)
     EXPECT_EQ(GravaLancamento(db(), *lancamentos[0]).codigo, r[total - 2].codLancamento + 1);
 }
 
+// A block large enough to be checked and built on several threads, with refusals of every stage
+// among its notes (data, company's persons, further columns' kinds, direction, codes) and rows
+// of two lists of columns alternating, then a block with a repeated key that only the database
+// finds (written again in groups, that one note by note): each note's result and the stored
+// rows are those of saving the notes one by one.
+TEST_P(GravaGrupo_, BlocoEmVariosFiosDaOQueANotaANotaDa)
+{
+    const int total = NotasPorBloco + 2 * NotasPorGrupo;
+    QList<NotaFiscal> dados;
+    for (int i = 0; i < total; ++i) {
+        NotaFiscal n = nota(QString::number(1000 + i));
+        if (i % 3 == 0)
+            n.tributos[0].outros.insert(u"orig"_s, u"0"_s);
+        dados << n;
+    }
+    dados[137].itens[0].quantidade = 1e20;
+    dados[420].cabecalho.destinatario = u"X9"_s;
+    dados[421].cabecalho.indicadorES = QString();
+    dados[560].tributos[0].outros.insert(u"pCofins"_s, u"abc"_s);
+    dados[610].tributos[0].cfop = u"0000"_s;
+    dados[1077].cabecalho.nrDoc = dados[20].cabecalho.nrDoc;
+    QList<NotaFiscal> notas = dados;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    // Each list of columns' rows were written in the notes' order.
+    const QString ordem = MotorDe(db()) == Motor::SQLite ? u"rowid"_s : u"ctid"_s;
+    for (const QString& onde : {u"orig IS NULL"_s, u"orig IS NOT NULL"_s}) {
+        QSqlQuery q = ExecutaSQL(
+            db(), u"SELECT CdDoc FROM CLFNFItensTrib WHERE %1 ORDER BY %2"_s.arg(onde, ordem));
+        qint64 antes = 0;
+        while (q.next()) {
+            EXPECT_GT(q.value(0).toLongLong(), antes) << onde.toStdString();
+            antes = q.value(0).toLongLong();
+        }
+    }
+    QList<QStringList> linhas;
+    for (const ResultadoNota& x : r)
+        linhas << (x.gravada() ? linhasDaNota(x.cdDoc) : QStringList());
+    sql("DELETE FROM CLFNotasFiscais");
+    sql("DELETE FROM CLFNFItens");
+    sql("DELETE FROM CLFNFItensTrib");
+    sql("DELETE FROM LancamentoFrete");
+    int recusadas = 0;
+    for (int i = 0; i < total; ++i) {
+        NotaFiscal n = dados[i];
+        const ResultadoNota so = GravaNota(db(), n);
+        recusadas += !so.gravada();
+        EXPECT_EQ(r[i].situacao, so.situacao) << i;
+        EXPECT_EQ(r[i].recusa, so.recusa) << i;
+        EXPECT_EQ(r[i].mensagem, so.mensagem) << i;
+        EXPECT_EQ(r[i].campo, so.campo) << i;
+        EXPECT_EQ(r[i].cdDoc, so.cdDoc) << i;
+        if (so.gravada())
+            EXPECT_EQ(linhas[i], linhasDaNota(so.cdDoc)) << i;
+    }
+    EXPECT_EQ(recusadas, 6);
+    EXPECT_EQ(r[1077].recusa, RecusaNota::NotaRepetida);
+}
+
 // An entry into a closed year fails its group inside the database: the group is written again
 // note by note, that note is refused with nothing of it left, and the others are saved whole,
 // their codes in the order given.

@@ -369,8 +369,9 @@ TEST_P(GravaGrupo_, BlocoEmVariosFiosDaOQueANotaANotaDa)
         EXPECT_EQ(r[i].mensagem, so.mensagem) << i;
         EXPECT_EQ(r[i].campo, so.campo) << i;
         EXPECT_EQ(r[i].cdDoc, so.cdDoc) << i;
-        if (so.gravada())
+        if (so.gravada()) {
             EXPECT_EQ(linhas[i], linhasDaNota(so.cdDoc)) << i;
+        }
     }
     EXPECT_EQ(recusadas, 6);
     EXPECT_EQ(r[1077].recusa, RecusaNota::NotaRepetida);

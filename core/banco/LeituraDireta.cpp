@@ -11,6 +11,7 @@
 #include <cmath>
 #include <libpq-fe.h>
 #include <memory>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -29,6 +30,9 @@ struct LiberaResultado {
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }
+
+// The rows handed to the caller between two looks at what the server has sent.
+constexpr int LinhasEntreRecepcoes = 256;
 
 } // namespace
 
@@ -66,6 +70,226 @@ QDate DataIso(const char* v, int tamanho)
     }
     return QDate::fromString(QString::fromUtf8(v, tamanho).left(10), Qt::ISODate);
 }
+
+} // namespace
+
+namespace {
+
+// PostgreSQL's read through a cursor fetched in blocks, in pipeline mode: each block is asked of
+// the server before the caller forms the one before it, so the server's planning, executing and
+// sending overlap the caller's forming of the rows. The cursor is declared and its first block
+// fetched in one exchange; a read of no more rows than the first block ends there, with one more
+// exchange to close it. The cursor sees one snapshot of the database, as a single statement
+// does: outside a transaction it lives in a transaction of its own, committed when the read
+// ends. A refusal throws ErroBanco; a connection lost before the first block is made again and
+// the read run again (outside a transaction), as for any read; one lost after the caller had
+// rows is reported as ErroConexaoPerdida.
+class LeituraEmBlocos {
+public:
+    LeituraEmBlocos(QSqlDatabase db, const QString& sql, const QByteArray& numerado,
+                    const QVariantList& valores)
+        : db_(db), sql_(sql), valores_(valores), declara_(Cursor() + numerado)
+    {
+    }
+    LeituraEmBlocos(const LeituraEmBlocos&) = delete;
+    LeituraEmBlocos& operator=(const LeituraEmBlocos&) = delete;
+    // A read left before its end (the caller threw) closes its cursor and its own transaction.
+    ~LeituraEmBlocos()
+    {
+        if (c_ && PQpipelineStatus(c_) == PQ_PIPELINE_ON)
+            encerra(false);
+    }
+
+    // The first block; a refusal throws.
+    PGresult* primeiro()
+    {
+        QString erro;
+        const auto executa = [&] {
+            if (comeca(erro))
+                return true;
+            c_ = nullptr; // out of pipeline mode, or lost and to be made again
+            return false;
+        };
+        if (!ExecutaComReconexao(db_, TipoComando::Leitura, executa))
+            Recusa(db_, sql_, erro);
+        return bloco_.get();
+    }
+
+    // The next block (the one before freed), or null at the end of the read.
+    PGresult* proximo()
+    {
+        bloco_.reset();
+        if (fim_) {
+            encerra(true);
+            return nullptr;
+        }
+        --pedidos_;
+        std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+            const QString erro = Mensagem(r.get());
+            r.reset();
+            encerra(false);
+            if (PQstatus(c_) == CONNECTION_BAD)
+                perdida();
+            Recusa(db_, sql_, erro);
+        }
+        FimDoComando(c_);
+        bloco_ = std::move(r);
+        pede(1, Bloco);
+        return bloco_.get();
+    }
+
+    // Takes in what the server has sent of the block asked, without waiting for it.
+    void recebe()
+    {
+        if (pedidos_)
+            PQconsumeInput(c_);
+    }
+
+private:
+    // The first block is small, so the caller starts early; the others spare exchanges.
+    static constexpr int PrimeiroBloco = 1000;
+    static constexpr int Bloco = 2000;
+    // The blocks asked ahead of the caller, so the server is never idle while it forms rows
+    // and libpq takes a block in.
+    static constexpr int Adiante = 4;
+
+    static QByteArray Cursor() { return QByteArrayLiteral("DECLARE quillon_leitura NO SCROLL CURSOR FOR "); }
+    static QByteArray Busca(int linhas)
+    {
+        return "FETCH FORWARD " + QByteArray::number(linhas) + " FROM quillon_leitura";
+    }
+    QString Mensagem(const PGresult* r) const
+    {
+        const char* m = r ? PQresultErrorMessage(r) : "";
+        return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed();
+    }
+    // Reads the null that ends a statement's results.
+    static void FimDoComando(PGconn* c) { PQclear(PQgetResult(c)); }
+
+    void envia(const QByteArray& comando, const ParametrosPostgreSQL* p = nullptr)
+    {
+        PQsendQueryParams(c_, comando.constData(), p ? p->quantos() : 0, nullptr,
+                          p ? p->ponteiros.data() : nullptr, nullptr, nullptr, 0);
+    }
+
+    // After a full block (of `pedidas` rows asked), `quantos` blocks more asked, and the server
+    // told to send them at once; after a short one, the read is at its end.
+    void pede(int quantos, int pedidas)
+    {
+        if (PQntuples(bloco_.get()) < pedidas) {
+            fim_ = true;
+            return;
+        }
+        for (int i = 0; i < quantos; ++i)
+            envia(Busca(Bloco));
+        PQsendFlushRequest(c_);
+        PQflush(c_);
+        pedidos_ += quantos;
+    }
+
+    // Declares the cursor and fetches its first block in one exchange, in a transaction of its
+    // own when none is open, and asks the second; false with the engine's message when refused
+    // or cut.
+    bool comeca(QString& erro)
+    {
+        c_ = AlcaPostgreSQL(db_);
+        propria_ = PQtransactionStatus(c_) == PQTRANS_IDLE;
+        if (!PQenterPipelineMode(c_)) {
+            erro = QString::fromUtf8(PQerrorMessage(c_)).trimmed();
+            return false;
+        }
+        const ParametrosPostgreSQL p(valores_);
+        if (propria_)
+            envia(QByteArrayLiteral("BEGIN"));
+        envia(declara_, &p);
+        envia(Busca(PrimeiroBloco));
+        PQpipelineSync(c_);
+        for (int passo = propria_ ? 0 : 1; passo < 3; ++passo) {
+            std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+            if (PQstatus(c_) == CONNECTION_BAD) {
+                erro = Mensagem(r.get());
+                return false;
+            }
+            if (!r)
+                continue;
+            if (PQresultStatus(r.get()) != (passo < 2 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK)) {
+                if (erro.isEmpty())
+                    erro = Mensagem(r.get());
+            } else if (passo == 2)
+                bloco_ = std::move(r);
+            FimDoComando(c_);
+        }
+        DescartaAteSincronia();
+        if (!bloco_) {
+            if (propria_)
+                sincroniza("ROLLBACK");
+            PQexitPipelineMode(c_);
+            return false;
+        }
+        pede(Adiante, PrimeiroBloco);
+        return true;
+    }
+
+    // Reads and drops results up to the pipeline's next sync point.
+    void DescartaAteSincronia()
+    {
+        for (int vazios = 0; vazios < 2 && PQstatus(c_) != CONNECTION_BAD;) {
+            std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+            vazios = r ? 0 : vazios + 1;
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+                return;
+        }
+    }
+
+    // Runs `comando` after a sync point (which ends any stretch a refusal aborted) and reads
+    // its results.
+    void sincroniza(const QByteArray& comando)
+    {
+        PQpipelineSync(c_);
+        envia(comando);
+        PQpipelineSync(c_);
+        DescartaAteSincronia();
+        DescartaAteSincronia();
+    }
+
+    // The read's end: a block still asked read and dropped, the cursor closed (with its own
+    // transaction, committed or, when the read did not end, rolled back), the connection out of
+    // pipeline mode.
+    void encerra(bool concluida)
+    {
+        for (; pedidos_ > 0 && PQstatus(c_) != CONNECTION_BAD; --pedidos_) {
+            PQclear(PQgetResult(c_));
+            FimDoComando(c_);
+        }
+        if (PQstatus(c_) != CONNECTION_BAD)
+            sincroniza(!propria_   ? QByteArrayLiteral("CLOSE quillon_leitura")
+                       : concluida ? QByteArrayLiteral("COMMIT")
+                                   : QByteArrayLiteral("ROLLBACK"));
+        PQexitPipelineMode(c_);
+    }
+
+    // The connection lost after the caller had rows: made again (or given up) as for any
+    // statement, and the read reported cut, as nothing can give the caller the rest of it.
+    [[noreturn]] void perdida()
+    {
+        c_ = nullptr;
+        bool cortada = true;
+        ExecutaComReconexao(db_, TipoComando::Leitura,
+                            [&cortada] { return !std::exchange(cortada, false); });
+        throw ErroTransacaoInterrompida(db_);
+    }
+
+    QSqlDatabase db_;
+    const QString& sql_;
+    const QVariantList& valores_;
+    const QByteArray declara_;
+    PGconn* c_ = nullptr;
+    bool propria_ = false;
+    int pedidos_ = 0; // blocks asked and not read
+    bool fim_ = false; // a block came short: none is asked after it
+    std::unique_ptr<PGresult, LiberaResultado> bloco_;
+};
 
 } // namespace
 
@@ -189,25 +413,18 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
             Recusa(db, sql, QString::fromUtf8(sqlite3_errmsg(AlcaSqlite(db))));
         return;
     }
-    const QByteArray numerado = NumeraMarcadores(texto);
-    std::unique_ptr<PGresult, LiberaResultado> resultado;
-    const auto executa = [&] {
-        pg_conn* c = AlcaPostgreSQL(db);
-        const ParametrosPostgreSQL p(valores);
-        resultado.reset(PQexecParams(c, numerado.constData(), p.quantos(), nullptr,
-                                     p.ponteiros.data(), nullptr, nullptr, 0));
-        if (PQresultStatus(resultado.get()) != PGRES_TUPLES_OK) {
-            erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-            return false;
+    LeituraEmBlocos leitura(db, sql, NumeraMarcadores(texto), valores);
+    for (PGresult* bloco = leitura.primeiro(); bloco; bloco = leitura.proximo()) {
+        l.resultado_ = bloco;
+        const int linhas = PQntuples(bloco);
+        for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_) {
+            // What the server sent of the next block meanwhile is taken in, so it never waits
+            // for the caller's forming of this one.
+            if (l.linha_ % LinhasEntreRecepcoes == LinhasEntreRecepcoes - 1)
+                leitura.recebe();
+            linha(l);
         }
-        return true;
-    };
-    if (!ExecutaComReconexao(db, TipoComando::Leitura, executa))
-        Recusa(db, sql, erro);
-    l.resultado_ = resultado.get();
-    const int linhas = PQntuples(resultado.get());
-    for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_)
-        linha(l);
+    }
 }
 
 QString TextosRepetidos::operator()(const LinhaLida& l, int c)

@@ -1,8 +1,15 @@
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/Reconexao.h"
+#include "core/banco/Transacao.h"
+#include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/ServidorProprio.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -53,7 +60,104 @@ TEST_P(LeituraDireta, NumerosEDatasEmTodasAsFormas)
     EXPECT_EQ(lidas, casos.size());
 }
 
+// A table of the numbers 1 to n, in one statement.
+void Numeros(QSqlDatabase db, int n)
+{
+    ExecutaSQL(db, "CREATE TABLE teste_numeros (Numero INTEGER, Texto VARCHAR(20))");
+    ExecutaSQL(db, "INSERT INTO teste_numeros WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT "
+                   "i + 1 FROM s WHERE i < ?) SELECT i, 'n' || i FROM s",
+               {n});
+}
+
+// Reads of every size around the blocks PostgreSQL's rows come in (none, fewer than the first
+// block, as many, one more, the first two blocks full, one more) give every row once, in order,
+// outside a transaction and inside one, and leave the connection ready for what follows: a write
+// of the same transaction is kept.
+TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 9001);
+    for (const bool emTransacao : {false, true}) {
+        for (const int ate : {0, 1, 999, 1000, 1001, 9000, 9001}) {
+            SCOPED_TRACE(QStringLiteral("%1 linhas, transação %2").arg(ate).arg(emTransacao).toStdString());
+            std::optional<Transacao> t;
+            if (emTransacao)
+                t.emplace(db);
+            int esperado = 1;
+            PercorreLeitura(db,
+                            "SELECT Numero, Texto FROM teste_numeros WHERE Numero BETWEEN 1 AND ? "
+                            "ORDER BY Numero",
+                            {ate}, [&](const LinhaLida& l) {
+                                EXPECT_EQ(l.inteiro(0), esperado);
+                                EXPECT_EQ(l.texto(1), QStringLiteral("n%1").arg(esperado));
+                                ++esperado;
+                            });
+            EXPECT_EQ(esperado, ate + 1);
+            ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (?, 'depois')", {-ate});
+            if (t)
+                t->confirma();
+        }
+    }
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'depois'").toInt(), 14);
+}
+
+// A refusal of the engine after the caller had rows (a division by zero met late in the read) and
+// a caller that gives up half-way both end the read: the refusal throws ErroBanco with the
+// engine's description, and the connection reads and writes again at once.
+TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 20000);
+    int lidas = 0;
+    try {
+        PercorreLeitura(db, "SELECT 1 / (Numero - 15000) FROM teste_numeros", {},
+                        [&](const LinhaLida&) { ++lidas; });
+        if (GetParam() == Motor::PostgreSQL)
+            FAIL() << "a division by zero is refused";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains("division by zero")) << e.descricao().toStdString();
+        EXPECT_GT(lidas, 1000);
+    }
+    EXPECT_THROW(PercorreLeitura(db, "SELECT Numero FROM teste_numeros ORDER BY Numero", {},
+                                 [&](const LinhaLida& l) {
+                                     if (l.inteiro(0) == 5000)
+                                         throw std::runtime_error("desiste");
+                                 }),
+                 std::runtime_error);
+    ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros").toInt(), 20001);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LeituraDireta, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+// The server stopped while the caller forms the first rows of a long read: the read ends with
+// ErroConexaoPerdida, the connection made again, and the next read gives every row.
+TEST(LeituraDiretaServidor, ServidorParadoNoMeioDaLeituraChegaComoConexaoPerdida)
+{
+    if (!ServidorProprio::disponivel())
+        GTEST_SKIP() << "no PostgreSQL server programs, or PostgreSQL tests off";
+    ServidorProprio servidor;
+    Numeros(ConexaoBanco, 50000);
+    int lidas = 0;
+    try {
+        PercorreLeitura(ConexaoBanco, "SELECT Numero FROM teste_numeros", {},
+                        [&](const LinhaLida&) {
+                            if (++lidas == 1)
+                                servidor.reinicia();
+                        });
+        FAIL() << "a read cut by the stop ends";
+    } catch (const ErroConexaoPerdida& e) {
+        EXPECT_TRUE(e.reconectada());
+        EXPECT_TRUE(e.descricao().contains("foi perdida")) << e.descricao().toStdString();
+        EXPECT_LT(lidas, 50000);
+    }
+    lidas = 0;
+    PercorreLeitura(ConexaoBanco, "SELECT Numero FROM teste_numeros", {},
+                    [&](const LinhaLida&) { ++lidas; });
+    EXPECT_EQ(lidas, 50000);
+}
 
 } // namespace

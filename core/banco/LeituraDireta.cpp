@@ -10,7 +10,9 @@
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <sqlite3.h>
 
@@ -31,12 +33,52 @@ struct LiberaResultado {
     throw ErroBanco(descricao);
 }
 
-// The rows handed to the caller between two looks at what the server has sent.
-constexpr int LinhasEntreRecepcoes = 256;
+// The rows handed to the caller between two looks at what the server has sent: about a
+// millisecond of the server's sending, which the system's socket buffers hold meanwhile; each
+// look moves the bytes not yet taken in to the front of libpq's buffer, so it is not made more
+// often.
+constexpr int LinhasEntreRecepcoes = 1024;
 
 } // namespace
 
 namespace {
+
+// A decimal of up to 15 digits and 22 decimals without an exponent ("-1234.5678"; a digit
+// first), the most of what PostgreSQL prints of the suite's values: its digits as a whole number, exact in a double,
+// divided by the power of ten, exact too, which rounds once, to the same double the full parser
+// gives. Anything else is left to it.
+bool DecimalCurto(const char* v, int tamanho, double& d)
+{
+    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = v;
+    const char* const fim = v + tamanho;
+    const bool negativo = p != fim && *p == '-';
+    p += negativo;
+    qint64 m = 0;
+    int algarismos = 0, decimais = -1;
+    for (; p != fim; ++p) {
+        if (*p == '.' && decimais < 0) {
+            decimais = 0;
+            continue;
+        }
+        if (*p < '0' || *p > '9')
+            return false;
+        if (m != 0 || *p != '0')
+            ++algarismos;
+        m = m * 10 + (*p - '0');
+        decimais += decimais >= 0;
+        if (algarismos > 15 || decimais > 22)
+            return false;
+    }
+    if (decimais == 0)
+        return false; // "5."
+    d = double(m) / Potencias[std::max(decimais, 0)];
+    if (negativo)
+        d = -d;
+    return true;
+}
 
 // PostgreSQL's text of a decimal number read in place, without a copy, when all of `v` is the
 // number; anything else (a word, a sign before it, more than fits) is left to Qt's parser.
@@ -46,6 +88,10 @@ template <typename N> bool LeNumero(const char* v, int tamanho, N& n)
     const char* algarismo = tamanho > 0 && v[0] == '-' ? v + 1 : v;
     if (algarismo == fim || *algarismo < '0' || *algarismo > '9')
         return false;
+    if constexpr (std::is_same_v<N, double>) {
+        if (DecimalCurto(v, tamanho, n))
+            return true;
+    }
     const auto [p, erro] = std::from_chars(v, fim, n);
     return erro == std::errc() && p == fim;
 }
@@ -75,37 +121,49 @@ QDate DataIso(const char* v, int tamanho)
 
 namespace {
 
-// PostgreSQL's read through a cursor fetched in blocks, in pipeline mode: each block is asked of
-// the server before the caller forms the one before it, so the server's planning, executing and
-// sending overlap the caller's forming of the rows. The cursor is declared and its first block
-// fetched in one exchange; a read of no more rows than the first block ends there, with one more
-// exchange to close it. The cursor sees one snapshot of the database, as a single statement
-// does: outside a transaction it lives in a transaction of its own, committed when the read
-// ends. A refusal throws ErroBanco; a connection lost before the first block is made again and
-// the read run again (outside a transaction), as for any read; one lost after the caller had
-// rows is reported as ErroConexaoPerdida.
+// PostgreSQL's read. Inside a transaction (a book's snapshot, a save), through a cursor fetched
+// in blocks in pipeline mode: blocks are asked of the server ahead of the caller, so the server's
+// executing and sending overlap the caller's forming of the rows. The cursor is declared and its
+// first block fetched in one exchange, as a lone statement is run; it is left to the
+// transaction's end or to the next such read, which closes it in its own first exchange, so a
+// read of few rows costs no exchange more. The cursor sees the transaction's snapshot. Outside a
+// transaction a read is one statement alone, its whole result in one exchange (a cursor would
+// need a transaction of its own, opened and committed: two exchanges more for a lean read). A
+// refusal throws ErroBanco; a connection lost throws ErroConexaoPerdida, or, before any row and
+// outside a transaction, is made again and the read run again, as for any read.
 class LeituraEmBlocos {
 public:
     LeituraEmBlocos(QSqlDatabase db, const QString& sql, const QByteArray& numerado,
                     const QVariantList& valores)
-        : db_(db), sql_(sql), valores_(valores), declara_(Cursor() + numerado)
+        : db_(db), sql_(sql), numerado_(numerado), valores_(valores)
     {
     }
     LeituraEmBlocos(const LeituraEmBlocos&) = delete;
     LeituraEmBlocos& operator=(const LeituraEmBlocos&) = delete;
-    // A read left before its end (the caller threw) closes its cursor and its own transaction.
+    // A read left before its end (the caller threw) takes in the blocks it had asked.
     ~LeituraEmBlocos()
     {
         if (c_ && PQpipelineStatus(c_) == PQ_PIPELINE_ON)
-            encerra(false);
+            encerra();
     }
 
-    // The first block; a refusal throws.
+    // The first block (the whole result outside a transaction); a refusal throws.
     PGresult* primeiro()
     {
         QString erro;
         const auto executa = [&] {
-            if (comeca(erro))
+            c_ = AlcaPostgreSQL(db_);
+            const ParametrosPostgreSQL p(valores_);
+            if (PQtransactionStatus(c_) != PQTRANS_INTRANS) {
+                bloco_.reset(PQexecParams(c_, numerado_.constData(), p.quantos(), nullptr,
+                                          p.ponteiros.data(), nullptr, nullptr, 0));
+                fim_ = true;
+                if (PQresultStatus(bloco_.get()) == PGRES_TUPLES_OK)
+                    return true;
+                erro = Mensagem(nullptr);
+                return false;
+            }
+            if (comeca(p, erro))
                 return true;
             c_ = nullptr; // out of pipeline mode, or lost and to be made again
             return false;
@@ -120,26 +178,24 @@ public:
     {
         bloco_.reset();
         if (fim_) {
-            encerra(true);
+            encerra();
             return nullptr;
         }
-        --pedidos_;
-        std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+        std::unique_ptr<PGresult, LiberaResultado> r = busca();
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
             const QString erro = Mensagem(r.get());
             r.reset();
-            encerra(false);
+            encerra();
             if (PQstatus(c_) == CONNECTION_BAD)
                 perdida();
             Recusa(db_, sql_, erro);
         }
-        FimDoComando(c_);
         bloco_ = std::move(r);
         pede(1, Bloco);
         return bloco_.get();
     }
 
-    // Takes in what the server has sent of the block asked, without waiting for it.
+    // Takes in what the server has sent of the blocks asked, without waiting for it.
     void recebe()
     {
         if (pedidos_)
@@ -147,14 +203,13 @@ public:
     }
 
 private:
-    // The first block is small, so the caller starts early; the others spare exchanges.
+    // The first block is small, so the caller starts early; the others spare statements.
     static constexpr int PrimeiroBloco = 1000;
     static constexpr int Bloco = 2000;
     // The blocks asked ahead of the caller, so the server is never idle while it forms rows
     // and libpq takes a block in.
     static constexpr int Adiante = 4;
 
-    static QByteArray Cursor() { return QByteArrayLiteral("DECLARE quillon_leitura NO SCROLL CURSOR FOR "); }
     static QByteArray Busca(int linhas)
     {
         return "FETCH FORWARD " + QByteArray::number(linhas) + " FROM quillon_leitura";
@@ -164,8 +219,6 @@ private:
         const char* m = r ? PQresultErrorMessage(r) : "";
         return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed();
     }
-    // Reads the null that ends a statement's results.
-    static void FimDoComando(PGconn* c) { PQclear(PQgetResult(c)); }
 
     void envia(const QByteArray& comando, const ParametrosPostgreSQL* p = nullptr)
     {
@@ -173,39 +226,47 @@ private:
                           p ? p->ponteiros.data() : nullptr, nullptr, nullptr, 0);
     }
 
-    // After a full block (of `pedidas` rows asked), `quantos` blocks more asked, and the server
-    // told to send them at once; after a short one, the read is at its end.
+    // The result of the oldest block asked, read with the end of its statement and its sync
+    // point (each block is asked with one, so a refusal spoils no block after it).
+    std::unique_ptr<PGresult, LiberaResultado> busca()
+    {
+        --pedidos_;
+        std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+        if (r)
+            DescartaAteSincronia();
+        return r;
+    }
+
+    // After a full block (of `pedidas` rows asked), `quantos` blocks more asked, each with its
+    // sync point, which has the server send it at once; after a short one, the read is at its
+    // end.
     void pede(int quantos, int pedidas)
     {
         if (PQntuples(bloco_.get()) < pedidas) {
             fim_ = true;
             return;
         }
-        for (int i = 0; i < quantos; ++i)
+        for (int i = 0; i < quantos; ++i) {
             envia(Busca(Bloco));
-        PQsendFlushRequest(c_);
-        PQflush(c_);
+            PQpipelineSync(c_);
+        }
         pedidos_ += quantos;
     }
 
-    // Declares the cursor and fetches its first block in one exchange, in a transaction of its
-    // own when none is open, and asks the second; false with the engine's message when refused
+    // Closes the cursor a read before left open, declares this one and fetches its first block
+    // in one exchange, then asks the next blocks; false with the engine's message when refused
     // or cut.
-    bool comeca(QString& erro)
+    bool comeca(const ParametrosPostgreSQL& p, QString& erro)
     {
-        c_ = AlcaPostgreSQL(db_);
-        propria_ = PQtransactionStatus(c_) == PQTRANS_IDLE;
         if (!PQenterPipelineMode(c_)) {
-            erro = QString::fromUtf8(PQerrorMessage(c_)).trimmed();
+            erro = Mensagem(nullptr);
             return false;
         }
-        const ParametrosPostgreSQL p(valores_);
-        if (propria_)
-            envia(QByteArrayLiteral("BEGIN"));
-        envia(declara_, &p);
+        envia(QByteArrayLiteral("CLOSE ALL"));
+        envia("DECLARE quillon_leitura NO SCROLL CURSOR FOR " + numerado_, &p);
         envia(Busca(PrimeiroBloco));
         PQpipelineSync(c_);
-        for (int passo = propria_ ? 0 : 1; passo < 3; ++passo) {
+        for (int passo = 0; passo < 3; ++passo) {
             std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
             if (PQstatus(c_) == CONNECTION_BAD) {
                 erro = Mensagem(r.get());
@@ -218,12 +279,10 @@ private:
                     erro = Mensagem(r.get());
             } else if (passo == 2)
                 bloco_ = std::move(r);
-            FimDoComando(c_);
+            PQclear(PQgetResult(c_)); // the null that ends the statement's results
         }
         DescartaAteSincronia();
         if (!bloco_) {
-            if (propria_)
-                sincroniza("ROLLBACK");
             PQexitPipelineMode(c_);
             return false;
         }
@@ -242,30 +301,12 @@ private:
         }
     }
 
-    // Runs `comando` after a sync point (which ends any stretch a refusal aborted) and reads
-    // its results.
-    void sincroniza(const QByteArray& comando)
+    // The read's end: the blocks still asked read and dropped, the connection out of pipeline
+    // mode.
+    void encerra()
     {
-        PQpipelineSync(c_);
-        envia(comando);
-        PQpipelineSync(c_);
-        DescartaAteSincronia();
-        DescartaAteSincronia();
-    }
-
-    // The read's end: a block still asked read and dropped, the cursor closed (with its own
-    // transaction, committed or, when the read did not end, rolled back), the connection out of
-    // pipeline mode.
-    void encerra(bool concluida)
-    {
-        for (; pedidos_ > 0 && PQstatus(c_) != CONNECTION_BAD; --pedidos_) {
-            PQclear(PQgetResult(c_));
-            FimDoComando(c_);
-        }
-        if (PQstatus(c_) != CONNECTION_BAD)
-            sincroniza(!propria_   ? QByteArrayLiteral("CLOSE quillon_leitura")
-                       : concluida ? QByteArrayLiteral("COMMIT")
-                                   : QByteArrayLiteral("ROLLBACK"));
+        while (pedidos_ > 0 && PQstatus(c_) != CONNECTION_BAD)
+            busca();
         PQexitPipelineMode(c_);
     }
 
@@ -282,12 +323,11 @@ private:
 
     QSqlDatabase db_;
     const QString& sql_;
+    const QByteArray& numerado_;
     const QVariantList& valores_;
-    const QByteArray declara_;
     PGconn* c_ = nullptr;
-    bool propria_ = false;
-    int pedidos_ = 0; // blocks asked and not read
-    bool fim_ = false; // a block came short: none is asked after it
+    int pedidos_ = 0;  // blocks asked and not read
+    bool fim_ = false; // the last block is in hand
     std::unique_ptr<PGresult, LiberaResultado> bloco_;
 };
 
@@ -303,14 +343,16 @@ qint64 LinhaLida::inteiro(int c) const
 {
     if (comando_)
         return sqlite3_column_int64(comando_, c);
-    if (PQgetisnull(resultado_, linha_, c))
-        return 0;
+    // NULL, as an empty text, reads 0.
     const char* v = PQgetvalue(resultado_, linha_, c);
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    if (tamanho == 0)
+        return 0;
     // A boolean reads as 1 or 0, a number with decimals by its whole part.
     if (v[0] == 't' || v[0] == 'f')
         return v[0] == 't';
     qint64 n = 0;
-    if (LeNumero(v, PQgetlength(resultado_, linha_, c), n))
+    if (LeNumero(v, tamanho, n))
         return n;
     bool ok = false;
     n = QByteArray(v).toLongLong(&ok);
@@ -321,11 +363,13 @@ double LinhaLida::real(int c) const
 {
     if (comando_)
         return sqlite3_column_double(comando_, c);
-    if (PQgetisnull(resultado_, linha_, c))
-        return 0;
+    // NULL, as an empty text, reads 0.
     const char* v = PQgetvalue(resultado_, linha_, c);
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    if (tamanho == 0)
+        return 0;
     double d = 0;
-    if (LeNumero(v, PQgetlength(resultado_, linha_, c), d))
+    if (LeNumero(v, tamanho, d))
         return d;
     return QByteArray(v).toDouble();
 }
@@ -337,7 +381,9 @@ double LinhaLida::realOuNan(int c) const
         sqlite3_value* v = sqlite3_column_value(comando_, c);
         return sqlite3_value_type(v) == SQLITE_NULL ? std::nan("") : sqlite3_value_double(v);
     }
-    return PQgetisnull(resultado_, linha_, c) ? std::nan("") : real(c);
+    return PQgetlength(resultado_, linha_, c) == 0 && PQgetisnull(resultado_, linha_, c)
+               ? std::nan("")
+               : real(c);
 }
 
 QString LinhaLida::texto(int c) const
@@ -349,9 +395,8 @@ QString LinhaLida::texto(int c) const
         return QString::fromUtf8(reinterpret_cast<const char*>(t),
                                  sqlite3_column_bytes(comando_, c));
     }
-    if (PQgetisnull(resultado_, linha_, c))
-        return {};
-    return QString::fromUtf8(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
+    const QByteArrayView t = bytes(c);
+    return t.isNull() ? QString() : QString::fromUtf8(t.data(), t.size());
 }
 
 QByteArrayView LinhaLida::bytes(int c) const
@@ -364,9 +409,11 @@ QByteArrayView LinhaLida::bytes(int c) const
             return {};
         return {reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)};
     }
-    if (PQgetisnull(resultado_, linha_, c))
+    // Only an empty text may be NULL.
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    if (tamanho == 0 && PQgetisnull(resultado_, linha_, c))
         return {};
-    return {PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c)};
+    return {PQgetvalue(resultado_, linha_, c), tamanho};
 }
 
 QDate LinhaLida::data(int c) const
@@ -376,9 +423,9 @@ QDate LinhaLida::data(int c) const
         return t ? DataIso(reinterpret_cast<const char*>(t), sqlite3_column_bytes(comando_, c))
                  : QDate();
     }
-    if (PQgetisnull(resultado_, linha_, c))
-        return {};
-    return DataIso(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
+    // NULL, as an empty text, is no date.
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    return tamanho == 0 ? QDate() : DataIso(PQgetvalue(resultado_, linha_, c), tamanho);
 }
 
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
@@ -413,7 +460,8 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
             Recusa(db, sql, QString::fromUtf8(sqlite3_errmsg(AlcaSqlite(db))));
         return;
     }
-    LeituraEmBlocos leitura(db, sql, NumeraMarcadores(texto), valores);
+    const QByteArray numerado = NumeraMarcadores(texto);
+    LeituraEmBlocos leitura(db, sql, numerado, valores);
     for (PGresult* bloco = leitura.primeiro(); bloco; bloco = leitura.proximo()) {
         l.resultado_ = bloco;
         const int linhas = PQntuples(bloco);

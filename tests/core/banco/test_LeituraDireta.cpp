@@ -60,6 +60,30 @@ TEST_P(LeituraDireta, NumerosEDatasEmTodasAsFormas)
     EXPECT_EQ(lidas, casos.size());
 }
 
+// PostgreSQL's decimals read as the nearest double, as the full parser of their text reads them:
+// short ones, the longest that still take the short way and the first that do not, tiny ones.
+TEST_P(LeituraDireta, DecimaisComoOAnalisadorCompleto)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite hands its doubles as they are";
+    BancoTeste banco(GetParam());
+    const QList<QByteArray> textos = {
+        "0.1", "-2.75", "1.005", "0.30000000000000004", "123456789012345", "1234567890123456",
+        "99999999999999.9", "9007199254740993", "0.0000000000000000000001",
+        "0.00000000000000000000001", "-0.000123456789012345", "3.14159265358979", "-0", "7", "1.5e10"};
+    for (const QByteArray& t : textos) {
+        SCOPED_TRACE(t.toStdString());
+        int lidas = 0;
+        PercorreLeitura(banco.db(), "SELECT CAST(? AS NUMERIC), CAST(? AS DOUBLE PRECISION)",
+                        {QString::fromLatin1(t), QString::fromLatin1(t)}, [&](const LinhaLida& l) {
+                            ++lidas;
+                            EXPECT_EQ(l.real(0), t.toDouble());
+                            EXPECT_EQ(l.real(1), t.toDouble());
+                        });
+        EXPECT_EQ(lidas, 1);
+    }
+}
+
 // A table of the numbers 1 to n, in one statement.
 void Numeros(QSqlDatabase db, int n)
 {
@@ -102,9 +126,10 @@ TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
     EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'depois'").toInt(), 14);
 }
 
-// A refusal of the engine after the caller had rows (a division by zero met late in the read) and
-// a caller that gives up half-way both end the read: the refusal throws ErroBanco with the
-// engine's description, and the connection reads and writes again at once.
+// Inside a transaction, where PostgreSQL's rows come in blocks: a refusal of the engine after the
+// caller had rows (a division by zero met late in the read) throws ErroBanco with the engine's
+// description and fails the transaction, as any refused statement does; a caller that gives up
+// half-way leaves the transaction whole. After either the connection reads and writes at once.
 TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
 {
     BancoTeste banco(GetParam());
@@ -112,6 +137,7 @@ TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
     Numeros(db, 20000);
     int lidas = 0;
     try {
+        Transacao t(db, Transacao::Modo::Instantaneo);
         PercorreLeitura(db, "SELECT 1 / (Numero - 15000) FROM teste_numeros", {},
                         [&](const LinhaLida&) { ++lidas; });
         if (GetParam() == Motor::PostgreSQL)
@@ -120,21 +146,25 @@ TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
         EXPECT_TRUE(e.descricao().contains("division by zero")) << e.descricao().toStdString();
         EXPECT_GT(lidas, 1000);
     }
-    EXPECT_THROW(PercorreLeitura(db, "SELECT Numero FROM teste_numeros ORDER BY Numero", {},
-                                 [&](const LinhaLida& l) {
-                                     if (l.inteiro(0) == 5000)
-                                         throw std::runtime_error("desiste");
-                                 }),
-                 std::runtime_error);
-    ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
+    {
+        Transacao t(db);
+        EXPECT_THROW(PercorreLeitura(db, "SELECT Numero FROM teste_numeros", {},
+                                     [&](const LinhaLida& l) {
+                                         if (l.inteiro(0) == 5000)
+                                             throw std::runtime_error("desiste");
+                                     }),
+                     std::runtime_error);
+        ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
+        t.confirma();
+    }
     EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros").toInt(), 20001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LeituraDireta, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
-// The server stopped while the caller forms the first rows of a long read: the read ends with
-// ErroConexaoPerdida, the connection made again, and the next read gives every row.
+// The server stopped while the caller forms the first rows of a long read inside a snapshot: the
+// read ends with ErroConexaoPerdida, the connection made again, and the next read gives every row.
 TEST(LeituraDiretaServidor, ServidorParadoNoMeioDaLeituraChegaComoConexaoPerdida)
 {
     if (!ServidorProprio::disponivel())
@@ -143,6 +173,7 @@ TEST(LeituraDiretaServidor, ServidorParadoNoMeioDaLeituraChegaComoConexaoPerdida
     Numeros(ConexaoBanco, 50000);
     int lidas = 0;
     try {
+        Transacao instantaneo(ConexaoBanco, Transacao::Modo::Instantaneo);
         PercorreLeitura(ConexaoBanco, "SELECT Numero FROM teste_numeros", {},
                         [&](const LinhaLida&) {
                             if (++lidas == 1)

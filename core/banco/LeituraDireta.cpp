@@ -7,14 +7,14 @@
 #include "Reconexao.h"
 #include "Transacao.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
-#include <algorithm>
 #include <memory>
+#include <sqlite3.h>
 #include <type_traits>
 #include <utility>
-#include <sqlite3.h>
 
 namespace {
 
@@ -44,9 +44,9 @@ constexpr int LinhasEntreRecepcoes = 1024;
 namespace {
 
 // A decimal of up to 15 digits and 22 decimals without an exponent ("-1234.5678"; a digit
-// first), the most of what PostgreSQL prints of the suite's values: its digits as a whole number, exact in a double,
-// divided by the power of ten, exact too, which rounds once, to the same double the full parser
-// gives. Anything else is left to it.
+// first), the most of what PostgreSQL prints of the suite's values: its digits as a whole number,
+// exact in a double, divided by the power of ten, exact too, which rounds once, to the same double
+// the full parser gives. Anything else is left to it.
 bool DecimalCurto(const char* v, int tamanho, double& d)
 {
     static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

@@ -67,10 +67,21 @@ TEST_P(LeituraDireta, DecimaisComoOAnalisadorCompleto)
     if (GetParam() != Motor::PostgreSQL)
         GTEST_SKIP() << "SQLite hands its doubles as they are";
     BancoTeste banco(GetParam());
-    const QList<QByteArray> textos = {
-        "0.1", "-2.75", "1.005", "0.30000000000000004", "123456789012345", "1234567890123456",
-        "99999999999999.9", "9007199254740993", "0.0000000000000000000001",
-        "0.00000000000000000000001", "-0.000123456789012345", "3.14159265358979", "-0", "7", "1.5e10"};
+    const QList<QByteArray> textos = {"0.1",
+                                      "-2.75",
+                                      "1.005",
+                                      "0.30000000000000004",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "99999999999999.9",
+                                      "9007199254740993",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "-0.000123456789012345",
+                                      "3.14159265358979",
+                                      "-0",
+                                      "7",
+                                      "1.5e10"};
     for (const QByteArray& t : textos) {
         SCOPED_TRACE(t.toStdString());
         int lidas = 0;
@@ -88,8 +99,9 @@ TEST_P(LeituraDireta, DecimaisComoOAnalisadorCompleto)
 void Numeros(QSqlDatabase db, int n)
 {
     ExecutaSQL(db, "CREATE TABLE teste_numeros (Numero INTEGER, Texto VARCHAR(20))");
-    ExecutaSQL(db, "INSERT INTO teste_numeros WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT "
-                   "i + 1 FROM s WHERE i < ?) SELECT i, 'n' || i FROM s",
+    ExecutaSQL(db,
+               "INSERT INTO teste_numeros WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT "
+               "i + 1 FROM s WHERE i < ?) SELECT i, 'n' || i FROM s",
                {n});
 }
 
@@ -104,7 +116,8 @@ TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
     Numeros(db, 9001);
     for (const bool emTransacao : {false, true}) {
         for (const int ate : {0, 1, 999, 1000, 1001, 9000, 9001}) {
-            SCOPED_TRACE(QStringLiteral("%1 linhas, transação %2").arg(ate).arg(emTransacao).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 linhas, transação %2").arg(ate).arg(emTransacao).toStdString());
             std::optional<Transacao> t;
             if (emTransacao)
                 t.emplace(db);
@@ -123,7 +136,8 @@ TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
                 t->confirma();
         }
     }
-    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'depois'").toInt(), 14);
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'depois'").toInt(),
+              14);
 }
 
 // Inside a transaction, where PostgreSQL's rows come in blocks: a refusal of the engine after the

@@ -121,16 +121,17 @@ QDate DataIso(const char* v, int tamanho)
 
 namespace {
 
-// PostgreSQL's read. Inside a transaction (a book's snapshot, a save), through a cursor fetched
-// in blocks in pipeline mode: blocks are asked of the server ahead of the caller, so the server's
-// executing and sending overlap the caller's forming of the rows. The cursor is declared and its
-// first block fetched in one exchange, as a lone statement is run; it is left to the
-// transaction's end or to the next such read, which closes it in its own first exchange, so a
-// read of few rows costs no exchange more. The cursor sees the transaction's snapshot. Outside a
-// transaction a read is one statement alone, its whole result in one exchange (a cursor would
-// need a transaction of its own, opened and committed: two exchanges more for a lean read). A
-// refusal throws ErroBanco; a connection lost throws ErroConexaoPerdida, or, before any row and
-// outside a transaction, is made again and the read run again, as for any read.
+// PostgreSQL's read. Inside a snapshot (the reads of a book or a file, Transacao::Modo::
+// Instantaneo), through a cursor fetched in blocks in pipeline mode: blocks are asked of the
+// server ahead of the caller, so the server's executing and sending overlap the caller's forming
+// of the rows. The cursor is declared and its first block fetched in one exchange, as a lone
+// statement is run; it is left to the snapshot's end or to the next such read, which closes it in
+// its own first exchange, so a read of few rows costs no exchange more. The cursor sees the
+// snapshot. Any other read (a lone statement, a save's lookups) is one statement, its whole
+// result in one exchange: a cursor would need a transaction of its own, or add statements to a
+// save's lean lookups. A refusal throws ErroBanco; a connection lost throws ErroConexaoPerdida,
+// or, before any row and outside a transaction, is made again and the read run again, as for any
+// read.
 class LeituraEmBlocos {
 public:
     LeituraEmBlocos(QSqlDatabase db, const QString& sql, const QByteArray& numerado,
@@ -154,7 +155,8 @@ public:
         const auto executa = [&] {
             c_ = AlcaPostgreSQL(db_);
             const ParametrosPostgreSQL p(valores_);
-            if (PQtransactionStatus(c_) != PQTRANS_INTRANS) {
+            if (!EmInstantaneo(db_.connectionName()) ||
+                PQtransactionStatus(c_) != PQTRANS_INTRANS) {
                 bloco_.reset(PQexecParams(c_, numerado_.constData(), p.quantos(), nullptr,
                                           p.ponteiros.data(), nullptr, nullptr, 0));
                 fim_ = true;

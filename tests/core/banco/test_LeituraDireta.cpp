@@ -105,33 +105,39 @@ void Numeros(QSqlDatabase db, int n)
                {n});
 }
 
-// Reads of every size around the blocks PostgreSQL's rows come in (none, fewer than the first
-// block, as many, one more, the first two blocks full, one more) give every row once, in order,
-// outside a transaction and inside one, and leave the connection ready for what follows: a write
-// of the same transaction is kept.
+// Reads of every size around the blocks PostgreSQL's rows come in inside a snapshot (none, fewer
+// than the first block, as many, one more, the first two blocks full, one more) give every row
+// once, in order, in a snapshot, in a write transaction and outside any, twice in a row, and
+// leave the connection ready for what follows: a write of the write transaction is kept.
 TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
 {
     BancoTeste banco(GetParam());
     QSqlDatabase db = banco.db();
     Numeros(db, 9001);
-    for (const bool emTransacao : {false, true}) {
+    const auto le = [&db](int ate) {
+        int esperado = 1;
+        PercorreLeitura(db,
+                        "SELECT Numero, Texto FROM teste_numeros WHERE Numero BETWEEN 1 AND ? "
+                        "ORDER BY Numero",
+                        {ate}, [&](const LinhaLida& l) {
+                            EXPECT_EQ(l.inteiro(0), esperado);
+                            EXPECT_EQ(l.texto(1), QStringLiteral("n%1").arg(esperado));
+                            ++esperado;
+                        });
+        EXPECT_EQ(esperado, ate + 1);
+    };
+    enum class Onde { Fora, Escrita, Instantaneo };
+    for (const Onde onde : {Onde::Fora, Onde::Escrita, Onde::Instantaneo}) {
         for (const int ate : {0, 1, 999, 1000, 1001, 9000, 9001}) {
-            SCOPED_TRACE(
-                QStringLiteral("%1 linhas, transação %2").arg(ate).arg(emTransacao).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 linhas, %2").arg(ate).arg(int(onde)).toStdString());
             std::optional<Transacao> t;
-            if (emTransacao)
-                t.emplace(db);
-            int esperado = 1;
-            PercorreLeitura(db,
-                            "SELECT Numero, Texto FROM teste_numeros WHERE Numero BETWEEN 1 AND ? "
-                            "ORDER BY Numero",
-                            {ate}, [&](const LinhaLida& l) {
-                                EXPECT_EQ(l.inteiro(0), esperado);
-                                EXPECT_EQ(l.texto(1), QStringLiteral("n%1").arg(esperado));
-                                ++esperado;
-                            });
-            EXPECT_EQ(esperado, ate + 1);
-            ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (?, 'depois')", {-ate});
+            if (onde != Onde::Fora)
+                t.emplace(db, onde == Onde::Instantaneo ? Transacao::Modo::Instantaneo
+                                                        : Transacao::Modo::Escrita);
+            le(ate);
+            le(ate);
+            if (onde != Onde::Instantaneo)
+                ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (?, 'depois')", {-ate});
             if (t)
                 t->confirma();
         }
@@ -140,10 +146,11 @@ TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
               14);
 }
 
-// Inside a transaction, where PostgreSQL's rows come in blocks: a refusal of the engine after the
+// Inside a snapshot, where PostgreSQL's rows come in blocks: a refusal of the engine after the
 // caller had rows (a division by zero met late in the read) throws ErroBanco with the engine's
-// description and fails the transaction, as any refused statement does; a caller that gives up
-// half-way leaves the transaction whole. After either the connection reads and writes at once.
+// description and fails the snapshot, as any refused statement does; a caller that gives up
+// half-way leaves the snapshot whole, its next read gives every row. After either the connection
+// reads and writes at once.
 TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
 {
     BancoTeste banco(GetParam());
@@ -161,16 +168,20 @@ TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
         EXPECT_GT(lidas, 1000);
     }
     {
-        Transacao t(db);
+        Transacao t(db, Transacao::Modo::Instantaneo);
         EXPECT_THROW(PercorreLeitura(db, "SELECT Numero FROM teste_numeros", {},
                                      [&](const LinhaLida& l) {
                                          if (l.inteiro(0) == 5000)
                                              throw std::runtime_error("desiste");
                                      }),
                      std::runtime_error);
-        ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
+        lidas = 0;
+        PercorreLeitura(db, "SELECT Numero FROM teste_numeros", {},
+                        [&](const LinhaLida&) { ++lidas; });
+        EXPECT_EQ(lidas, 20000);
         t.confirma();
     }
+    ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
     EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros").toInt(), 20001);
 }
 

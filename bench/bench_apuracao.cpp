@@ -73,6 +73,7 @@ FiltroLivroFiscal FiltroDoLivro()
     f.tributos = {DefinicaoApuracaoPorModelo(p.modelo)->tributo};
     f.pessoas = false;
     f.extras = false;
+    f.documento = false;
     return f;
 }
 

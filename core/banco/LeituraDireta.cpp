@@ -477,23 +477,24 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
     }
 }
 
-QString TextosRepetidos::operator()(const LinhaLida& l, int c)
+QString TextosRepetidos::operator()(QByteArrayView bytes, int c)
 {
-    const QByteArrayView bytes = l.bytes(c);
     if (bytes.isNull())
         return {};
     if (bytes.size() > MaiorTexto || c >= Colunas)
         return QString::fromUtf8(bytes);
     const std::string_view chave(bytes.data(), size_t(bytes.size()));
-    Anterior& anterior = anteriores_[c];
-    if (anterior.texto && anterior.chave == chave)
-        return *anterior.texto;
+    Recentes& recentes = recentes_[size_t(c)];
+    for (const auto& [texto, guardado] : recentes.textos)
+        if (guardado && texto == chave)
+            return *guardado;
     auto it = textos_.find(chave);
     if (it == textos_.end()) {
         if (textos_.size() >= MaisTextos)
             return QString::fromUtf8(bytes);
         it = textos_.emplace(std::string(chave), QString::fromUtf8(bytes)).first;
     }
-    anterior = {it->first, &it->second};
+    recentes.textos[recentes.proximo] = {it->first, &it->second};
+    recentes.proximo = (recentes.proximo + 1) % Recentes::Quantos;
     return it->second;
 }

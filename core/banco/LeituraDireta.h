@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 struct sqlite3_stmt;
 struct pg_result;
@@ -49,7 +50,8 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
 
 // The short texts that repeat from row to row of a read (models, codes, CFOPs, CSTs, products):
 // each one is made once and the rows share it, which spares a copy per row and per column. A
-// column that holds the text of the row before answers without a search.
+// column's last few texts answer without a search, so a column whose values take turns (the taxes
+// of an item's rows, the base codes) finds them there.
 class TextosRepetidos {
 public:
     TextosRepetidos() = default;
@@ -58,18 +60,21 @@ public:
     TextosRepetidos& operator=(const TextosRepetidos&) = delete;
 
     // The column c of the row, as LinhaLida::texto answers it.
-    QString operator()(const LinhaLida& l, int c);
+    QString operator()(const LinhaLida& l, int c) { return (*this)(l.bytes(c), c); }
+    // The same of a column's bytes as LinhaLida::bytes gives them (a null view for NULL).
+    QString operator()(QByteArrayView bytes, int c);
 
 private:
     static constexpr qsizetype MaiorTexto = 24;
     static constexpr size_t MaisTextos = 20000;
     static constexpr int Colunas = 64;
-    // The text a column held in the row before: its key and its copy, both kept by the map.
-    struct Anterior {
-        std::string_view chave;
-        const QString* texto = nullptr;
+    // The texts a column held in the rows before: their keys and copies, both kept by the map.
+    struct Recentes {
+        static constexpr size_t Quantos = 4;
+        std::array<std::pair<std::string_view, const QString*>, Quantos> textos{};
+        size_t proximo = 0;
     };
-    std::array<Anterior, Colunas> anteriores_{};
+    std::array<Recentes, Colunas> recentes_{};
     struct Espalha {
         using is_transparent = void;
         // The texts are short codes: a plain multiplicative hash of their bytes.

@@ -32,12 +32,13 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
     if (!l.entrada() && !l.saida())
         return l;
     l.cfop = f.cfop;
-    const QString& codigo = f.indicadorBase;
-    l.comValor = codigo == u"1"_s || codigo == u"2"_s || codigo == u"3"_s;
+    // The base code, "1" to "3", or 0 for any other.
+    const char16_t codigo = f.indicadorBase.size() == 1 ? f.indicadorBase.front().unicode() : 0;
+    l.comValor = codigo == u'1' || codigo == u'2' || codigo == u'3';
     if (!l.comValor)
         return l;
     l.valor = f.valorContabil;
-    if (codigo == u"1"_s) {
+    if (codigo == u'1') {
         l.tributada = true;
         l.baseReais = f.baseLiquida;
         // A base without a reduction is the base already in cents.
@@ -46,9 +47,9 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
         // The part a reduced base leaves untaxed.
         l.isentas = f.reducao;
         if (d.restanteEmOutras)
-            l.outras = std::max<qint64>(
-                0, l.valor - l.base - l.isentas - (d.impostoNoValor ? l.imposto : 0));
-    } else if (codigo == u"2"_s)
+            l.outras = std::max<qint64>(0, l.valor - l.base - l.isentas -
+                                               (d.impostoNoValor ? l.imposto : 0));
+    } else if (codigo == u'2')
         l.isentas = l.valor;
     else
         l.outras = l.valor;
@@ -139,6 +140,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.tributos = {d.tributo};
     f.pessoas = false;
     f.extras = false;
+    f.documento = false;
     f.cadaItem = d.cadaItem;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;

@@ -46,8 +46,13 @@ struct LinhaLivroApuracao {
     qint64 imposto = 0;
     qint64 isentas = 0; // base code 2: the value; base code 1: the reduction of its base
     qint64 outras = 0;  // base code 3: the value; base code 1: what the others leave
-    bool entrada() const { return indicadorES == QStringLiteral("E"); }
-    bool saida() const { return indicadorES == QStringLiteral("S"); }
+    bool entrada() const { return Unico(indicadorES, u'E'); }
+    bool saida() const { return Unico(indicadorES, u'S'); }
+    // Whether the text is the one character: a year's lines ask it of every line.
+    static bool Unico(const QString& texto, char16_t c)
+    {
+        return texto.size() == 1 && texto.front() == c;
+    }
 };
 Q_DECLARE_TYPEINFO(LinhaLivroApuracao, Q_RELOCATABLE_TYPE);
 

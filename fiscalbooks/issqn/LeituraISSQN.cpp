@@ -48,6 +48,7 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
     f.tributos = {u"ISSQN"_s};
     f.pessoas = false;
     f.extras = false;
+    f.documento = false;
     QHash<std::pair<qint64, int>, qint64> valores;
     PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
         valores.insert({l.cdDoc, l.linhaTributo}, l.valorContabil);

@@ -1,4 +1,5 @@
 #include "LinhasFiscais.h"
+#include "FormacaoAoLado.h"
 #include "PartesDaNota.h"
 
 #include "core/banco/ExecutaSQL.h"
@@ -66,28 +67,57 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
     return valores;
 }
 
-// The notes of the period, one row each, with their entry, persons and kind of document.
+// The notes of the period, one row each, with their entry's code and persons; a column the book
+// does not show is read as NULL, so the columns keep their places.
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
-    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, n.Serie, "
-           u"n.SubSerie, n.NrDoc, n.Emitente, n.EmitenteUf, n.Obs, "
+    return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, "_s +
+           (f.documento ? u"n.Serie, n.SubSerie, "_s : u"NULL, NULL, "_s) + u"n.NrDoc, "_s +
+           (f.documento ? u"n.Emitente, n.EmitenteUf, n.Obs, "_s : u"NULL, NULL, NULL, "_s) +
            u"n.ValorTotCont, n.CodNotaSS_LP, "_s +
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
-           u"dom.CdEscolha, dom.DsEscolha, n.VlContabil, n.SituacaoNotaICMS_IPI, n.CfopSS_LP "
-           u"FROM CLFNotasFiscais n "_s +
+           (f.documento ? u"n.VlContabil, "_s : u"NULL, "_s) +
+           u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP FROM CLFNotasFiscais n "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
                         u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
                       : QString()) +
-           // The kind of document's row, by its code or by it with a leading zero ("1" finds
-           // "01"): each row of the domain offered under both keys it answers to, so the join
-           // is one equality the engines can hash or index.
-           u"LEFT JOIN (SELECT CdEscolha, DsEscolha, CdEscolha AS Chave FROM CGeDominio WHERE "
-           u"CdDominio = 'DOCFISCAL' UNION ALL SELECT CdEscolha, DsEscolha, "
-           u"SUBSTR(CdEscolha, 2) FROM CGeDominio WHERE CdDominio = 'DOCFISCAL' AND "
-           u"SUBSTR(CdEscolha, 1, 1) = '0') dom ON dom.Chave = n.EspecieDoc WHERE "_s +
-           CondicaoNotas(f);
+           u"WHERE "_s + CondicaoNotas(f);
+}
+
+// How the notes' columns are copied: a column the book does not read (NULL in the read) is not
+// looked at.
+std::vector<TipoColuna> TiposNotas(const FiltroLivroFiscal& f)
+{
+    using enum TipoColuna;
+    const TipoColuna documento = f.documento ? Texto : Nula, pessoa = f.pessoas ? Texto : Nula;
+    return {Inteiro,       Data,   Data,      Texto,     Texto,     documento,
+            documento,     Texto,  documento, documento, documento, Real,
+            InteiroOuNulo, pessoa, pessoa,    pessoa,    pessoa,    f.documento ? Real : Nula,
+            Texto,         Texto};
+}
+
+// The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
+// note's EspecieDoc finds them with: its code, and the code without its leading zero ("1" finds
+// "01"). A code that finds two rows finds both, in that order. Read once: a few dozen rows.
+using EspeciesDocumento = QHash<QByteArray, QList<QString>>;
+EspeciesDocumento LeEspeciesDocumento(QSqlDatabase db)
+{
+    EspeciesDocumento especies;
+    std::vector<std::pair<QByteArray, QString>> semZero;
+    PercorreLeitura(db,
+                    u"SELECT CdEscolha, DsEscolha FROM CGeDominio WHERE CdDominio = 'DOCFISCAL'"_s,
+                    {}, [&](const LinhaLida& q) {
+                        const QByteArray codigo = q.bytes(0).toByteArray();
+                        const QString texto = q.texto(0) + u" - "_s + q.texto(1);
+                        especies[codigo].append(texto);
+                        if (codigo.startsWith('0'))
+                            semZero.emplace_back(codigo.mid(1), texto);
+                    });
+    for (auto& [codigo, texto] : semZero)
+        especies[codigo].append(texto);
+    return especies;
 }
 
 // The rows read after the period's notes by a code the notes hold (their CdDoc, their entry's
@@ -154,8 +184,8 @@ private:
 // stored NULL value reads 0).
 QString ConsultaLancamentos(const CodigosLidos& c)
 {
-    return u"SELECT l.codigo, COALESCE(l.valor, 0) FROM "_s +
-           c.origem(u"lancamentos"_s, u"l"_s) + u" AND l.codempresa = ?"_s;
+    return u"SELECT l.codigo, COALESCE(l.valor, 0) FROM "_s + c.origem(u"lancamentos"_s, u"l"_s) +
+           u" AND l.codempresa = ?"_s;
 }
 
 // The items of the period's notes: what pairs a tax row with its item, the goods total and what
@@ -240,7 +270,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         if (!motivos.split(u"; "_s).contains(motivo))
             motivos += u"; "_s + motivo;
     };
-    TextosRepetidos repetido;
+    TextosRepetidos textos;
+    const auto repetido = [&textos](const LinhaCopiada& q, int c) { return textos(q.bytes(c), c); };
 
     // The notes, each read once; the tax rows take their fields from here. A deque: a year's
     // wide rows stay where they are as more are read, instead of moving at each growth.
@@ -257,9 +288,20 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         }
         return ultimaNota;
     };
-    QByteArray especieCodigo, especieDescricao;
-    QString especieTexto;
-    PercorreLeitura(db, ConsultaNotas(f), valoresNotas, [&](const LinhaLida& q) {
+    const EspeciesDocumento especies = LeEspeciesDocumento(db);
+    // The kinds of document repeat from note to note: the last one looked up answers again.
+    QByteArray ultimaEspecie;
+    bool procurada = false;
+    const QList<QString>* descricoes = nullptr;
+    QHash<qint64, double> valorDoLancamento;
+    std::vector<TributoLido> doLivro;
+    // The rows are formed on a second thread while the engine steps the next ones; it stops
+    // before the rows it forms into go.
+    FormacaoAoLado aoLado;
+    using enum TipoColuna;
+    // What the next reads need of the notes: their codes and their entries' codes.
+    std::vector<qint64> docs, codigosLancamentos;
+    const auto formaNota = [&](const LinhaCopiada& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
         l.cdDoc = q.inteiro(0);
@@ -267,7 +309,6 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.dtEmissao = q.data(2);
         l.indicadorES = repetido(q, 3);
         l.especieDoc = repetido(q, 4);
-        const QString especie = l.especieDoc.trimmed();
         l.serie = repetido(q, 5);
         l.subSerie = repetido(q, 6);
         l.nrDoc = q.texto(7);
@@ -281,129 +322,163 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.emitenteCnpj = q.texto(14);
         l.emitenteIE = q.texto(15);
         l.destinatarioUf = q.texto(16);
-        if (especie.isEmpty() || especie == u"0"_s)
-            l.especie.clear();
-        else if (q.nula(17)) {
-            l.especie = especie;
-            n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
-        } else {
-            // The kinds of document repeat from note to note: a code and description joined once
-            // while they stay the same.
-            const QByteArrayView codigo = q.bytes(17), descricao = q.bytes(18);
-            if (especieTexto.isNull() || codigo != especieCodigo || descricao != especieDescricao) {
-                especieCodigo = codigo.toByteArray();
-                especieDescricao = descricao.toByteArray();
-                especieTexto = q.texto(17) + u" - "_s + q.texto(18);
-            }
-            l.especie = especieTexto;
-        }
-        l.contabilNota = CentavosDeReais(q.real(19));
+        l.contabilNota = CentavosDeReais(q.real(17));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 20));
+        n.cancelada = DocumentoSemValores(repetido(q, 18));
         // The note's own CFOP, which its tax rows replace with theirs.
-        l.cfop = repetido(q, 21);
+        l.cfop = repetido(q, 19);
         if (n.cancelada)
             l.contabilNota = 0;
-        const qsizetype indice = qsizetype(notas.size()) - 1;
-        auto it = nota.find(l.cdDoc);
-        if (it == nota.end())
-            nota.insert(l.cdDoc, indice);
-        else {
-            n.outra = notas[*it].outra;
-            notas[*it].outra = indice;
+        const QByteArrayView codigo = q.bytes(4);
+        if (!procurada || codigo != ultimaEspecie || codigo.isNull() != ultimaEspecie.isNull()) {
+            procurada = true;
+            ultimaEspecie = codigo.toByteArray();
+            const auto it = codigo.isNull() ? especies.cend() : especies.constFind(ultimaEspecie);
+            descricoes = it == especies.cend() ? nullptr : &*it;
         }
-    });
-
-    if (notas.empty())
+        const QString especie = l.especieDoc.trimmed();
+        if (especie.isEmpty() || especie == u"0"_s)
+            l.especie.clear();
+        else if (!descricoes) {
+            l.especie = especie;
+            n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
+        } else
+            l.especie = descricoes->front();
+        // A code that finds two kinds of document gives the note once with each.
+        const qsizetype vezes = descricoes ? descricoes->size() : 1;
+        for (qsizetype k = 0; k < vezes; ++k) {
+            if (k > 0) {
+                NotaLida& outra = notas.emplace_back(notas.back());
+                if (!outra.campos.especie.isEmpty())
+                    outra.campos.especie = (*descricoes)[k];
+            }
+            const qsizetype indice = qsizetype(notas.size()) - 1;
+            auto it = nota.find(l.cdDoc);
+            if (it == nota.end())
+                nota.insert(l.cdDoc, indice);
+            else {
+                notas[indice].outra = notas[*it].outra;
+                notas[*it].outra = indice;
+            }
+        }
+    };
+    aoLado.le(db, ConsultaNotas(f), valoresNotas, TiposNotas(f), formaNota,
+              [&](const LinhaCopiada& q) {
+                  docs.push_back(q.inteiro(0));
+                  if (!q.nula(12))
+                      codigosLancamentos.push_back(q.inteiro(12));
+              });
+    if (docs.empty())
         return incompletas;
-    std::vector<qint64> docs;
-    docs.reserve(size_t(nota.size()));
-    for (auto it = nota.cbegin(); it != nota.cend(); ++it)
-        docs.push_back(it.key());
 
     // The notes' entries, by their codes: each note's value.
-    std::vector<qint64> codigosLancamentos;
-    for (const NotaLida& n : notas)
-        if (n.lancamento)
-            codigosLancamentos.push_back(*n.lancamento);
-    const CodigosLidos lancamentos(std::move(codigosLancamentos), f, u"codigo"_s,
-                                   u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
+    const CodigosLidos lancamentos(
+        std::move(codigosLancamentos), f, u"codigo"_s,
+        u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
     if (!lancamentos.vazio()) {
-        QHash<qint64, double> valorDoLancamento;
         QVariantList valores = lancamentos.valores();
         valores << f.empresa;
-        PercorreLeitura(db, ConsultaLancamentos(lancamentos), valores, [&](const LinhaLida& q) {
-            valorDoLancamento.insert(q.inteiro(0), q.real(1));
-        });
-        for (NotaLida& n : notas) {
-            if (!n.lancamento)
-                continue;
-            const auto it = valorDoLancamento.constFind(*n.lancamento);
-            n.temLancamento = it != valorDoLancamento.cend();
-            if (n.temLancamento)
-                n.valorLancamento = *it;
-        }
+        aoLado.le(
+            db, ConsultaLancamentos(lancamentos), valores, {Inteiro, Real},
+            [&](const LinhaCopiada& q) { valorDoLancamento.insert(q.inteiro(0), q.real(1)); });
     }
 
     // The items: each note's goods total and each product's first item.
     const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
-    PercorreLeitura(db, ConsultaItens(lidos), lidos.valores(), [&](const LinhaLida& q) {
-        const qsizetype i = primeira(q.inteiro(0));
-        if (i < 0)
-            return;
-        const auto medida = [&q](int c) {
-            return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
-        };
-        notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
-                            q.nula(2) ? std::nullopt : std::optional<qint64>(q.inteiro(2)),
-                            medida(3), medida(4),
-                            {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
-                             CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
-    });
+    aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
+              {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
+              [&](const LinhaCopiada& q) {
+                  const qsizetype i = primeira(q.inteiro(0));
+                  if (i < 0)
+                      return;
+                  const auto medida = [&q](int c) {
+                      return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
+                  };
+                  notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
+                                      q.nula(2) ? std::nullopt
+                                                : std::optional<qint64>(q.inteiro(2)),
+                                      medida(3), medida(4),
+                                      {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                                       CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
+              });
 
     // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
     // to be formed once every note's split is whole.
-    std::vector<TributoLido> doLivro;
-    PercorreLeitura(db, ConsultaTributos(f, lidos), lidos.valores(), [&](const LinhaLida& q) {
-        const qsizetype doc = primeira(q.inteiro(0));
-        if (doc < 0)
+    std::vector<TipoColuna> tiposTributo{Inteiro, Texto, Texto, Texto,      Texto,
+                                         Real,    Real,  Real,  RealOuNulo, Inteiro};
+    if (f.extras)
+        tiposTributo.insert(tiposTributo.end(), {Real, Real, Real, Real});
+    // A note's tax rows mostly come together: once the next note's begin, a note with rows in
+    // the book has its value split here, on the forming thread. A row of it that comes later
+    // undoes the split, which its rows then form again.
+    qsizetype anterior = -1;
+    bool anteriorNoLivro = false;
+    const auto reparte = [&](qsizetype doc) {
+        NotaLida& n = notas[size_t(doc)];
+        if (n.cancelada || n.itens.totalItens() == 0 || n.itens.repartida())
             return;
-        const QString produto = repetido(q, 1), tributo = repetido(q, 2);
-        const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
-        const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
-        const qint64 centavosBase = CentavosDeReais(base);
-        const qint64 imposto = linhaDoLivro || ipi ? ImpostoDoTributo(q.nula(8), q.real(8),
-                                                                       aliquota, base - reducao)
-                                                    : 0;
-        if (!q.nula(1)) {
-            TributosDoProduto& t =
-                notas[doc].itens.tributo(produto, centavosBase, tributo, ipi ? imposto : 0);
-            if (f.cadaItem && tributo == u"ICMS"_s) {
-                const int linhaTributo = int(q.inteiro(9));
-                if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
-                    t.linhaIcms = linhaTributo;
-                    t.cfopIcms = repetido(q, 3);
-                }
-            }
-        }
-        if (!linhaDoLivro)
-            return;
-        TributoLido& r = doLivro.emplace_back();
-        r.doc = doc;
-        r.produto = produto;
-        r.tributo = tributo;
-        r.cfop = repetido(q, 3);
-        r.indicadorBase = repetido(q, 4);
-        r.base = base;
-        r.centavosBase = centavosBase;
-        r.reducao = reducao;
-        r.aliquota = aliquota;
-        r.imposto = imposto;
-        r.linha = int(q.inteiro(9));
-        if (f.extras)
-            r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
-                        CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
-    });
+        const auto it =
+            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
+        n.itens.partes(CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil));
+    };
+    aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), std::move(tiposTributo),
+              [&](const LinhaCopiada& q) {
+                  const qsizetype doc = primeira(q.inteiro(0));
+                  if (doc < 0)
+                      return;
+                  if (doc != anterior) {
+                      if (anteriorNoLivro)
+                          reparte(anterior);
+                      anterior = doc;
+                      anteriorNoLivro = false;
+                  }
+                  const QString produto = repetido(q, 1), tributo = repetido(q, 2);
+                  const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
+                  const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+                  const qint64 centavosBase = CentavosDeReais(base);
+                  const qint64 imposto =
+                      linhaDoLivro || ipi
+                          ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
+                          : 0;
+                  if (!q.nula(1)) {
+                      TributosDoProduto& t = notas[doc].itens.tributo(produto, centavosBase,
+                                                                      tributo, ipi ? imposto : 0);
+                      if (f.cadaItem && tributo == u"ICMS"_s) {
+                          const int linhaTributo = int(q.inteiro(9));
+                          if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
+                              t.linhaIcms = linhaTributo;
+                              t.cfopIcms = repetido(q, 3);
+                          }
+                      }
+                  }
+                  if (!linhaDoLivro)
+                      return;
+                  anteriorNoLivro = true;
+                  TributoLido& r = doLivro.emplace_back();
+                  r.doc = doc;
+                  r.produto = produto;
+                  r.tributo = tributo;
+                  r.cfop = repetido(q, 3);
+                  r.indicadorBase = repetido(q, 4);
+                  r.base = base;
+                  r.centavosBase = centavosBase;
+                  r.reducao = reducao;
+                  r.aliquota = aliquota;
+                  r.imposto = imposto;
+                  r.linha = int(q.inteiro(9));
+                  if (f.extras)
+                      r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
+                                  CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
+              });
+    aoLado.espera();
+    for (NotaLida& n : notas) {
+        if (!n.lancamento)
+            continue;
+        const auto it = valorDoLancamento.constFind(*n.lancamento);
+        n.temLancamento = it != valorDoLancamento.cend();
+        if (n.temLancamento)
+            n.valorLancamento = *it;
+    }
     // A company that is not an IPI payer credits no IPI: its purchases' IPI rows stand among
     // the other entries, the IPI staying in the line's value.
     const bool semCreditoIpi = SemCreditoDeIpi(db, f.empresa, f.regime);

@@ -44,6 +44,9 @@ struct FiltroLivroFiscal {
     // False for a book that shows none of an item's extras (expenses, freight, insurance and
     // discount): they are then left at 0, not read.
     bool extras = true;
+    // False for a book that shows none of the note's series, sub-series, issuer code and state,
+    // observation and own accounting value (VlContabil): they are then left empty or 0, not read.
+    bool documento = true;
     // A book of every document line (P8): an item with an ICMS row and no row of the book's
     // one tax (`tributos`) is handed as a row of that tax without amounts, on its ICMS row's
     // CFOP and row, code 2 on an exit (not taxed) and 3 on an entry (other entries).

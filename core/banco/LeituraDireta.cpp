@@ -7,11 +7,14 @@
 #include "Reconexao.h"
 #include "Transacao.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -30,9 +33,52 @@ struct LiberaResultado {
     throw ErroBanco(descricao);
 }
 
+// The rows handed to the caller between two looks at what the server has sent: about a
+// millisecond of the server's sending, which the system's socket buffers hold meanwhile; each
+// look moves the bytes not yet taken in to the front of libpq's buffer, so it is not made more
+// often.
+constexpr int LinhasEntreRecepcoes = 1024;
+
 } // namespace
 
 namespace {
+
+// A decimal of up to 15 digits and 22 decimals without an exponent ("-1234.5678"; a digit
+// first), the most of what PostgreSQL prints of the suite's values: its digits as a whole number,
+// exact in a double, divided by the power of ten, exact too, which rounds once, to the same double
+// the full parser gives. Anything else is left to it.
+bool DecimalCurto(const char* v, int tamanho, double& d)
+{
+    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = v;
+    const char* const fim = v + tamanho;
+    const bool negativo = p != fim && *p == '-';
+    p += negativo;
+    qint64 m = 0;
+    int algarismos = 0, decimais = -1;
+    for (; p != fim; ++p) {
+        if (*p == '.' && decimais < 0) {
+            decimais = 0;
+            continue;
+        }
+        if (*p < '0' || *p > '9')
+            return false;
+        if (m != 0 || *p != '0')
+            ++algarismos;
+        m = m * 10 + (*p - '0');
+        decimais += decimais >= 0;
+        if (algarismos > 15 || decimais > 22)
+            return false;
+    }
+    if (decimais == 0)
+        return false; // "5."
+    d = double(m) / Potencias[std::max(decimais, 0)];
+    if (negativo)
+        d = -d;
+    return true;
+}
 
 // PostgreSQL's text of a decimal number read in place, without a copy, when all of `v` is the
 // number; anything else (a word, a sign before it, more than fits) is left to Qt's parser.
@@ -42,6 +88,10 @@ template <typename N> bool LeNumero(const char* v, int tamanho, N& n)
     const char* algarismo = tamanho > 0 && v[0] == '-' ? v + 1 : v;
     if (algarismo == fim || *algarismo < '0' || *algarismo > '9')
         return false;
+    if constexpr (std::is_same_v<N, double>) {
+        if (DecimalCurto(v, tamanho, n))
+            return true;
+    }
     const auto [p, erro] = std::from_chars(v, fim, n);
     return erro == std::errc() && p == fim;
 }
@@ -69,6 +119,222 @@ QDate DataIso(const char* v, int tamanho)
 
 } // namespace
 
+namespace {
+
+// PostgreSQL's read. Inside a snapshot (the reads of a book or a file, Transacao::Modo::
+// Instantaneo), through a cursor fetched in blocks in pipeline mode: blocks are asked of the
+// server ahead of the caller, so the server's executing and sending overlap the caller's forming
+// of the rows. The cursor is declared and its first block fetched in one exchange, as a lone
+// statement is run; it is left to the snapshot's end or to the next such read, which closes it in
+// its own first exchange, so a read of few rows costs no exchange more. The cursor sees the
+// snapshot. Any other read (a lone statement, a save's lookups) is one statement, its whole
+// result in one exchange: a cursor would need a transaction of its own, or add statements to a
+// save's lean lookups. A refusal throws ErroBanco; a connection lost throws ErroConexaoPerdida,
+// or, before any row and outside a transaction, is made again and the read run again, as for any
+// read.
+class LeituraEmBlocos {
+public:
+    LeituraEmBlocos(QSqlDatabase db, const QString& sql, const QByteArray& numerado,
+                    const QVariantList& valores)
+        : db_(db), sql_(sql), numerado_(numerado), valores_(valores)
+    {
+    }
+    LeituraEmBlocos(const LeituraEmBlocos&) = delete;
+    LeituraEmBlocos& operator=(const LeituraEmBlocos&) = delete;
+    // A read left before its end (the caller threw) takes in the blocks it had asked.
+    ~LeituraEmBlocos()
+    {
+        if (c_ && PQpipelineStatus(c_) == PQ_PIPELINE_ON)
+            encerra();
+    }
+
+    // The first block (the whole result outside a transaction); a refusal throws.
+    PGresult* primeiro()
+    {
+        QString erro;
+        const auto executa = [&] {
+            c_ = AlcaPostgreSQL(db_);
+            const ParametrosPostgreSQL p(valores_);
+            if (!EmInstantaneo(db_.connectionName()) ||
+                PQtransactionStatus(c_) != PQTRANS_INTRANS) {
+                bloco_.reset(PQexecParams(c_, numerado_.constData(), p.quantos(), nullptr,
+                                          p.ponteiros.data(), nullptr, nullptr, 0));
+                fim_ = true;
+                if (PQresultStatus(bloco_.get()) == PGRES_TUPLES_OK)
+                    return true;
+                erro = Mensagem(nullptr);
+                return false;
+            }
+            if (comeca(p, erro))
+                return true;
+            c_ = nullptr; // out of pipeline mode, or lost and to be made again
+            return false;
+        };
+        if (!ExecutaComReconexao(db_, TipoComando::Leitura, executa))
+            Recusa(db_, sql_, erro);
+        return bloco_.get();
+    }
+
+    // The next block (the one before freed), or null at the end of the read.
+    PGresult* proximo()
+    {
+        bloco_.reset();
+        if (fim_) {
+            encerra();
+            return nullptr;
+        }
+        std::unique_ptr<PGresult, LiberaResultado> r = busca();
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+            const QString erro = Mensagem(r.get());
+            r.reset();
+            encerra();
+            if (PQstatus(c_) == CONNECTION_BAD)
+                perdida();
+            Recusa(db_, sql_, erro);
+        }
+        bloco_ = std::move(r);
+        pede(1, Bloco);
+        return bloco_.get();
+    }
+
+    // Takes in what the server has sent of the blocks asked, without waiting for it.
+    void recebe()
+    {
+        if (pedidos_)
+            PQconsumeInput(c_);
+    }
+
+private:
+    // The first block is small, so the caller starts early; the others spare statements.
+    static constexpr int PrimeiroBloco = 1000;
+    static constexpr int Bloco = 2000;
+    // The blocks asked ahead of the caller, so the server is never idle while it forms rows
+    // and libpq takes a block in.
+    static constexpr int Adiante = 4;
+
+    static QByteArray Busca(int linhas)
+    {
+        return "FETCH FORWARD " + QByteArray::number(linhas) + " FROM quillon_leitura";
+    }
+    QString Mensagem(const PGresult* r) const
+    {
+        const char* m = r ? PQresultErrorMessage(r) : "";
+        return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed();
+    }
+
+    void envia(const QByteArray& comando, const ParametrosPostgreSQL* p = nullptr)
+    {
+        PQsendQueryParams(c_, comando.constData(), p ? p->quantos() : 0, nullptr,
+                          p ? p->ponteiros.data() : nullptr, nullptr, nullptr, 0);
+    }
+
+    // The result of the oldest block asked, read with the end of its statement and its sync
+    // point (each block is asked with one, so a refusal spoils no block after it).
+    std::unique_ptr<PGresult, LiberaResultado> busca()
+    {
+        --pedidos_;
+        std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+        if (r)
+            DescartaAteSincronia();
+        return r;
+    }
+
+    // After a full block (of `pedidas` rows asked), `quantos` blocks more asked, each with its
+    // sync point, which has the server send it at once; after a short one, the read is at its
+    // end.
+    void pede(int quantos, int pedidas)
+    {
+        if (PQntuples(bloco_.get()) < pedidas) {
+            fim_ = true;
+            return;
+        }
+        for (int i = 0; i < quantos; ++i) {
+            envia(Busca(Bloco));
+            PQpipelineSync(c_);
+        }
+        pedidos_ += quantos;
+    }
+
+    // Closes the cursor a read before left open, declares this one and fetches its first block
+    // in one exchange, then asks the next blocks; false with the engine's message when refused
+    // or cut.
+    bool comeca(const ParametrosPostgreSQL& p, QString& erro)
+    {
+        if (!PQenterPipelineMode(c_)) {
+            erro = Mensagem(nullptr);
+            return false;
+        }
+        envia(QByteArrayLiteral("CLOSE ALL"));
+        envia("DECLARE quillon_leitura NO SCROLL CURSOR FOR " + numerado_, &p);
+        envia(Busca(PrimeiroBloco));
+        PQpipelineSync(c_);
+        for (int passo = 0; passo < 3; ++passo) {
+            std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+            if (PQstatus(c_) == CONNECTION_BAD) {
+                erro = Mensagem(r.get());
+                return false;
+            }
+            if (!r)
+                continue;
+            if (PQresultStatus(r.get()) != (passo < 2 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK)) {
+                if (erro.isEmpty())
+                    erro = Mensagem(r.get());
+            } else if (passo == 2)
+                bloco_ = std::move(r);
+            PQclear(PQgetResult(c_)); // the null that ends the statement's results
+        }
+        DescartaAteSincronia();
+        if (!bloco_) {
+            PQexitPipelineMode(c_);
+            return false;
+        }
+        pede(Adiante, PrimeiroBloco);
+        return true;
+    }
+
+    // Reads and drops results up to the pipeline's next sync point.
+    void DescartaAteSincronia()
+    {
+        for (int vazios = 0; vazios < 2 && PQstatus(c_) != CONNECTION_BAD;) {
+            std::unique_ptr<PGresult, LiberaResultado> r(PQgetResult(c_));
+            vazios = r ? 0 : vazios + 1;
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+                return;
+        }
+    }
+
+    // The read's end: the blocks still asked read and dropped, the connection out of pipeline
+    // mode.
+    void encerra()
+    {
+        while (pedidos_ > 0 && PQstatus(c_) != CONNECTION_BAD)
+            busca();
+        PQexitPipelineMode(c_);
+    }
+
+    // The connection lost after the caller had rows: made again (or given up) as for any
+    // statement, and the read reported cut, as nothing can give the caller the rest of it.
+    [[noreturn]] void perdida()
+    {
+        c_ = nullptr;
+        bool cortada = true;
+        ExecutaComReconexao(db_, TipoComando::Leitura,
+                            [&cortada] { return !std::exchange(cortada, false); });
+        throw ErroTransacaoInterrompida(db_);
+    }
+
+    QSqlDatabase db_;
+    const QString& sql_;
+    const QByteArray& numerado_;
+    const QVariantList& valores_;
+    PGconn* c_ = nullptr;
+    int pedidos_ = 0;  // blocks asked and not read
+    bool fim_ = false; // the last block is in hand
+    std::unique_ptr<PGresult, LiberaResultado> bloco_;
+};
+
+} // namespace
+
 bool LinhaLida::nula(int c) const
 {
     return comando_ ? sqlite3_column_type(comando_, c) == SQLITE_NULL
@@ -79,14 +345,16 @@ qint64 LinhaLida::inteiro(int c) const
 {
     if (comando_)
         return sqlite3_column_int64(comando_, c);
-    if (PQgetisnull(resultado_, linha_, c))
-        return 0;
+    // NULL, as an empty text, reads 0.
     const char* v = PQgetvalue(resultado_, linha_, c);
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    if (tamanho == 0)
+        return 0;
     // A boolean reads as 1 or 0, a number with decimals by its whole part.
     if (v[0] == 't' || v[0] == 'f')
         return v[0] == 't';
     qint64 n = 0;
-    if (LeNumero(v, PQgetlength(resultado_, linha_, c), n))
+    if (LeNumero(v, tamanho, n))
         return n;
     bool ok = false;
     n = QByteArray(v).toLongLong(&ok);
@@ -97,11 +365,13 @@ double LinhaLida::real(int c) const
 {
     if (comando_)
         return sqlite3_column_double(comando_, c);
-    if (PQgetisnull(resultado_, linha_, c))
-        return 0;
+    // NULL, as an empty text, reads 0.
     const char* v = PQgetvalue(resultado_, linha_, c);
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    if (tamanho == 0)
+        return 0;
     double d = 0;
-    if (LeNumero(v, PQgetlength(resultado_, linha_, c), d))
+    if (LeNumero(v, tamanho, d))
         return d;
     return QByteArray(v).toDouble();
 }
@@ -113,7 +383,9 @@ double LinhaLida::realOuNan(int c) const
         sqlite3_value* v = sqlite3_column_value(comando_, c);
         return sqlite3_value_type(v) == SQLITE_NULL ? std::nan("") : sqlite3_value_double(v);
     }
-    return PQgetisnull(resultado_, linha_, c) ? std::nan("") : real(c);
+    return PQgetlength(resultado_, linha_, c) == 0 && PQgetisnull(resultado_, linha_, c)
+               ? std::nan("")
+               : real(c);
 }
 
 QString LinhaLida::texto(int c) const
@@ -125,9 +397,8 @@ QString LinhaLida::texto(int c) const
         return QString::fromUtf8(reinterpret_cast<const char*>(t),
                                  sqlite3_column_bytes(comando_, c));
     }
-    if (PQgetisnull(resultado_, linha_, c))
-        return {};
-    return QString::fromUtf8(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
+    const QByteArrayView t = bytes(c);
+    return t.isNull() ? QString() : QString::fromUtf8(t.data(), t.size());
 }
 
 QByteArrayView LinhaLida::bytes(int c) const
@@ -140,9 +411,11 @@ QByteArrayView LinhaLida::bytes(int c) const
             return {};
         return {reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)};
     }
-    if (PQgetisnull(resultado_, linha_, c))
+    // Only an empty text may be NULL.
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    if (tamanho == 0 && PQgetisnull(resultado_, linha_, c))
         return {};
-    return {PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c)};
+    return {PQgetvalue(resultado_, linha_, c), tamanho};
 }
 
 QDate LinhaLida::data(int c) const
@@ -152,9 +425,9 @@ QDate LinhaLida::data(int c) const
         return t ? DataIso(reinterpret_cast<const char*>(t), sqlite3_column_bytes(comando_, c))
                  : QDate();
     }
-    if (PQgetisnull(resultado_, linha_, c))
-        return {};
-    return DataIso(PQgetvalue(resultado_, linha_, c), PQgetlength(resultado_, linha_, c));
+    // NULL, as an empty text, is no date.
+    const int tamanho = PQgetlength(resultado_, linha_, c);
+    return tamanho == 0 ? QDate() : DataIso(PQgetvalue(resultado_, linha_, c), tamanho);
 }
 
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
@@ -190,24 +463,18 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
         return;
     }
     const QByteArray numerado = NumeraMarcadores(texto);
-    std::unique_ptr<PGresult, LiberaResultado> resultado;
-    const auto executa = [&] {
-        pg_conn* c = AlcaPostgreSQL(db);
-        const ParametrosPostgreSQL p(valores);
-        resultado.reset(PQexecParams(c, numerado.constData(), p.quantos(), nullptr,
-                                     p.ponteiros.data(), nullptr, nullptr, 0));
-        if (PQresultStatus(resultado.get()) != PGRES_TUPLES_OK) {
-            erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-            return false;
+    LeituraEmBlocos leitura(db, sql, numerado, valores);
+    for (PGresult* bloco = leitura.primeiro(); bloco; bloco = leitura.proximo()) {
+        l.resultado_ = bloco;
+        const int linhas = PQntuples(bloco);
+        for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_) {
+            // What the server sent of the next block meanwhile is taken in, so it never waits
+            // for the caller's forming of this one.
+            if (l.linha_ % LinhasEntreRecepcoes == LinhasEntreRecepcoes - 1)
+                leitura.recebe();
+            linha(l);
         }
-        return true;
-    };
-    if (!ExecutaComReconexao(db, TipoComando::Leitura, executa))
-        Recusa(db, sql, erro);
-    l.resultado_ = resultado.get();
-    const int linhas = PQntuples(resultado.get());
-    for (l.linha_ = 0; l.linha_ < linhas; ++l.linha_)
-        linha(l);
+    }
 }
 
 QString TextosRepetidos::operator()(QByteArrayView bytes, int c)

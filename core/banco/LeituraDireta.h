@@ -40,9 +40,11 @@ private:
 };
 
 // Runs a read of the suite's SQL ("?" for each value, as ExecutaSQL takes it) and hands each row
-// to the caller, for reads of many rows and columns. No other read of the connection may be
-// half-read meanwhile (libpq runs one statement at a time). A refusal throws ErroBanco with the
-// database's description.
+// to the caller, for reads of many rows and columns. No other statement of the connection may run
+// while a read is half-read (libpq runs one statement at a time). A refusal throws ErroBanco with
+// the database's description. On PostgreSQL, inside a snapshot (Transacao::Modo::Instantaneo), the
+// rows come in blocks the server sends while the caller forms the ones before: a refusal or a
+// lost connection may then come after the caller had rows (ErroBanco, ErroConexaoPerdida).
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
                      const std::function<void(const LinhaLida&)>& linha);
 

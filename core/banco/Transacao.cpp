@@ -25,6 +25,7 @@ struct TransacoesDaConexao {
     int nivelFalha = 0; // 0: no failure
     QString falha;
     bool regraAplicada = false; // the write rule, in the open transaction
+    bool instantaneo = false;   // the outer transaction is a snapshot of a read
 };
 
 QHash<QString, TransacoesDaConexao>& TodasTransacoes()
@@ -104,6 +105,12 @@ bool EmTransacao(const QString& nomeConexao)
     return Transacoes(nomeConexao).profundidade > 0;
 }
 
+bool EmInstantaneo(const QString& nomeConexao)
+{
+    const TransacoesDaConexao& t = Transacoes(nomeConexao);
+    return t.profundidade > 0 && t.instantaneo;
+}
+
 bool TransacaoInterrompida(const QString& nomeConexao)
 {
     return Transacoes(nomeConexao).interrompidas > 0;
@@ -148,6 +155,8 @@ Transacao::Transacao(QSqlDatabase db, Modo modo) : db_(db)
         Executa(db_, QStringLiteral("SAVEPOINT ") + NomeSavepoint(nivel_), TipoComando::Escrita);
     TransacoesDaConexao& t = Transacoes(nome);
     geracao_ = t.geracao;
+    if (nivel_ == 1)
+        t.instantaneo = modo == Modo::Instantaneo;
     ++t.profundidade;
 }
 

@@ -38,6 +38,8 @@ private:
 
 // Whether the connection has a transaction open.
 bool EmTransacao(const QString& nomeConexao);
+// Whether the connection's transaction was opened as a snapshot of a read (Modo::Instantaneo).
+bool EmInstantaneo(const QString& nomeConexao);
 // Whether a transaction of the connection was cut by a lost connection and has not ended yet.
 bool TransacaoInterrompida(const QString& nomeConexao);
 // Forgets the open transactions of a connection that was lost: their objects end without a

@@ -1,8 +1,15 @@
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/Reconexao.h"
+#include "core/banco/Transacao.h"
+#include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/ServidorProprio.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -53,7 +60,160 @@ TEST_P(LeituraDireta, NumerosEDatasEmTodasAsFormas)
     EXPECT_EQ(lidas, casos.size());
 }
 
+// PostgreSQL's decimals read as the nearest double, as the full parser of their text reads them:
+// short ones, the longest that still take the short way and the first that do not, tiny ones.
+TEST_P(LeituraDireta, DecimaisComoOAnalisadorCompleto)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite hands its doubles as they are";
+    BancoTeste banco(GetParam());
+    const QList<QByteArray> textos = {"0.1",
+                                      "-2.75",
+                                      "1.005",
+                                      "0.30000000000000004",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "99999999999999.9",
+                                      "9007199254740993",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "-0.000123456789012345",
+                                      "3.14159265358979",
+                                      "-0",
+                                      "7",
+                                      "1.5e10"};
+    for (const QByteArray& t : textos) {
+        SCOPED_TRACE(t.toStdString());
+        int lidas = 0;
+        PercorreLeitura(banco.db(), "SELECT CAST(? AS NUMERIC), CAST(? AS DOUBLE PRECISION)",
+                        {QString::fromLatin1(t), QString::fromLatin1(t)}, [&](const LinhaLida& l) {
+                            ++lidas;
+                            EXPECT_EQ(l.real(0), t.toDouble());
+                            EXPECT_EQ(l.real(1), t.toDouble());
+                        });
+        EXPECT_EQ(lidas, 1);
+    }
+}
+
+// A table of the numbers 1 to n, in one statement.
+void Numeros(QSqlDatabase db, int n)
+{
+    ExecutaSQL(db, "CREATE TABLE teste_numeros (Numero INTEGER, Texto VARCHAR(20))");
+    ExecutaSQL(db,
+               "INSERT INTO teste_numeros WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT "
+               "i + 1 FROM s WHERE i < ?) SELECT i, 'n' || i FROM s",
+               {n});
+}
+
+// Reads of every size around the blocks PostgreSQL's rows come in inside a snapshot (none, fewer
+// than the first block, as many, one more, the first two blocks full, one more) give every row
+// once, in order, in a snapshot, in a write transaction and outside any, twice in a row, and
+// leave the connection ready for what follows: a write of the write transaction is kept.
+TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 9001);
+    const auto le = [&db](int ate) {
+        int esperado = 1;
+        PercorreLeitura(db,
+                        "SELECT Numero, Texto FROM teste_numeros WHERE Numero BETWEEN 1 AND ? "
+                        "ORDER BY Numero",
+                        {ate}, [&](const LinhaLida& l) {
+                            EXPECT_EQ(l.inteiro(0), esperado);
+                            EXPECT_EQ(l.texto(1), QStringLiteral("n%1").arg(esperado));
+                            ++esperado;
+                        });
+        EXPECT_EQ(esperado, ate + 1);
+    };
+    enum class Onde { Fora, Escrita, Instantaneo };
+    for (const Onde onde : {Onde::Fora, Onde::Escrita, Onde::Instantaneo}) {
+        for (const int ate : {0, 1, 999, 1000, 1001, 9000, 9001}) {
+            SCOPED_TRACE(QStringLiteral("%1 linhas, %2").arg(ate).arg(int(onde)).toStdString());
+            std::optional<Transacao> t;
+            if (onde != Onde::Fora)
+                t.emplace(db, onde == Onde::Instantaneo ? Transacao::Modo::Instantaneo
+                                                        : Transacao::Modo::Escrita);
+            le(ate);
+            le(ate);
+            if (onde != Onde::Instantaneo)
+                ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (?, 'depois')", {-ate});
+            if (t)
+                t->confirma();
+        }
+    }
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'depois'").toInt(),
+              14);
+}
+
+// Inside a snapshot, where PostgreSQL's rows come in blocks: a refusal of the engine after the
+// caller had rows (a division by zero met late in the read) throws ErroBanco with the engine's
+// description and fails the snapshot, as any refused statement does; a caller that gives up
+// half-way leaves the snapshot whole, its next read gives every row. After either the connection
+// reads and writes at once.
+TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 20000);
+    int lidas = 0;
+    try {
+        Transacao t(db, Transacao::Modo::Instantaneo);
+        PercorreLeitura(db, "SELECT 1 / (Numero - 15000) FROM teste_numeros", {},
+                        [&](const LinhaLida&) { ++lidas; });
+        if (GetParam() == Motor::PostgreSQL)
+            FAIL() << "a division by zero is refused";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains("division by zero")) << e.descricao().toStdString();
+        EXPECT_GT(lidas, 1000);
+    }
+    {
+        Transacao t(db, Transacao::Modo::Instantaneo);
+        EXPECT_THROW(PercorreLeitura(db, "SELECT Numero FROM teste_numeros", {},
+                                     [&](const LinhaLida& l) {
+                                         if (l.inteiro(0) == 5000)
+                                             throw std::runtime_error("desiste");
+                                     }),
+                     std::runtime_error);
+        lidas = 0;
+        PercorreLeitura(db, "SELECT Numero FROM teste_numeros", {},
+                        [&](const LinhaLida&) { ++lidas; });
+        EXPECT_EQ(lidas, 20000);
+        t.confirma();
+    }
+    ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros").toInt(), 20001);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LeituraDireta, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+// The server stopped while the caller forms the first rows of a long read inside a snapshot: the
+// read ends with ErroConexaoPerdida, the connection made again, and the next read gives every row.
+TEST(LeituraDiretaServidor, ServidorParadoNoMeioDaLeituraChegaComoConexaoPerdida)
+{
+    if (!ServidorProprio::disponivel())
+        GTEST_SKIP() << "no PostgreSQL server programs, or PostgreSQL tests off";
+    ServidorProprio servidor;
+    Numeros(ConexaoBanco, 50000);
+    int lidas = 0;
+    try {
+        Transacao instantaneo(ConexaoBanco, Transacao::Modo::Instantaneo);
+        PercorreLeitura(ConexaoBanco, "SELECT Numero FROM teste_numeros", {},
+                        [&](const LinhaLida&) {
+                            if (++lidas == 1)
+                                servidor.reinicia();
+                        });
+        FAIL() << "a read cut by the stop ends";
+    } catch (const ErroConexaoPerdida& e) {
+        EXPECT_TRUE(e.reconectada());
+        EXPECT_TRUE(e.descricao().contains("foi perdida")) << e.descricao().toStdString();
+        EXPECT_LT(lidas, 50000);
+    }
+    lidas = 0;
+    PercorreLeitura(ConexaoBanco, "SELECT Numero FROM teste_numeros", {},
+                    [&](const LinhaLida&) { ++lidas; });
+    EXPECT_EQ(lidas, 50000);
+}
 
 } // namespace

@@ -216,13 +216,13 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
     }
 }
 
-// The rows prepared for the engine on this thread, unless PostgreSQL reads codes back (its
-// parameters are formed from the rows themselves).
-LinhasMotor PreparaAqui(QSqlDatabase db, const QList<QVariantList>& linhas, bool devolvendo)
+// Rows written by statements with parameters: converted for SQLite, only counted for PostgreSQL,
+// whose parameters are formed from the rows themselves.
+LinhasMotor LinhasDeComandos(QSqlDatabase db, const QList<QVariantList>& linhas)
 {
     LinhasMotor m;
     m.sqlite = MotorDe(db) == Motor::SQLite;
-    if (m.sqlite || !devolvendo)
+    if (m.sqlite)
         for (const QVariantList& l : linhas)
             m.poe(l);
     else
@@ -261,9 +261,9 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
                                      const QString& coluna)
 {
     ExigeLinhasNaFaixa(tabela, colunas, linhas);
+    const LinhasMotor m = LinhasDeComandos(db, linhas);
     QList<qint64> codigos;
     codigos.reserve(linhas.size());
-    const LinhasMotor m = PreparaAqui(db, linhas, true);
     Insere(db, tabela, colunas, {&m}, &linhas, coluna, &codigos);
     if (codigos.size() != linhas.size())
         throw ErroBanco(u"Os códigos das novas linhas de %1 não foram obtidos."_s.arg(tabela));
@@ -275,7 +275,7 @@ void ExecutaComandoGuardado(QSqlDatabase db, const QString& sql, const QVariantL
     AplicaRegraDeEscrita(db, sql);
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     const QByteArray texto = sqlite ? sql.toUtf8() : NumeraMarcadores(sql);
-    const LinhasMotor m = PreparaAqui(db, {valores}, !sqlite);
+    const LinhasMotor m = LinhasDeComandos(db, {valores});
     QString erro;
     ExecutaNoMotor(db, texto, erro, [&] {
         erro.clear();

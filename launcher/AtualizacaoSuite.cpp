@@ -1,6 +1,7 @@
 #include "AtualizacaoSuite.h"
 
 #include "ScriptsBanco.h"
+#include "SomAbertura.h"
 #include "Tela.h"
 #include "frmMnuQuillon.h"
 
@@ -84,10 +85,11 @@ void AvisaFalha()
              BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Varnel"));
 }
 
-// The version checks: the newer suite version joins the list; a newer payroll version shows
-// the main window's hint.
+// The version checks, after the start sound is fetched when it is missing: the newer suite
+// version joins the list; a newer payroll version shows the main window's hint.
 void CarregaAtualizacao(frmAtualizacao& janela)
 {
+    BaixaSomAbertura(LugaresSomAbertura(), janela.controles().progresso);
     const QString suite = VersaoPublicada(QStringLiteral("versaoatualiza.asp"));
     if (VersaoPublicadaMaisNova(suite,
                                 VersaoInstalada(CaminhoDados(QStringLiteral("NVersao.ini")))))

@@ -8,10 +8,11 @@ class frmAtualizacao;
 namespace launcher {
 
 // The launcher's work of the update window: the notice board at every showing; at most once a
-// day (Update.ini) the SELIC rates, the UPF row, the suite's database script and the version
-// checks; then, when the update server publishes a newer suite version, the signed updater is
-// downloaded and started and the launcher ends. Files in the data folder: Update.ini ([UPDATE]
-// Date, dd/mm/yyyy), NVersao.ini and NVersaoPagrix.ini ([VERSAO] NVersao, x.y.z).
+// day (Update.ini) the SELIC rates, the UPF row, the suite's database script, the start sound
+// when it is missing and the version checks; then, when the update server publishes a newer suite
+// version, the signed updater is downloaded and started and the launcher ends. Files in the data
+// folder: Update.ini ([UPDATE] Date, dd/mm/yyyy), NVersao.ini and NVersaoPagrix.ini ([VERSAO]
+// NVersao, x.y.z).
 
 // Whether the published version is newer than the installed one, part by part as numbers
 // (2.1.10 is newer than 2.1.9); any version is newer than an empty one.

@@ -1,5 +1,8 @@
 #include "SomAbertura.h"
 
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Pastas.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +13,50 @@
 
 namespace launcher {
 
-QString ArquivoSomAbertura()
+namespace {
+
+const QString NomeSom = QStringLiteral("Intro2.wav");
+
+// A RIFF file of the WAVE form: "RIFF", the size, "WAVE".
+QString FormatoWav(const QByteArray& inicio)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Intro2.wav"));
+    if (inicio.size() >= 12 && inicio.startsWith("RIFF") && inicio.mid(8, 4) == "WAVE")
+        return {};
+    return QStringLiteral("a resposta não é um som WAV");
+}
+
+} // namespace
+
+QStringList LugaresSomAbertura()
+{
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(NomeSom), CaminhoDados(NomeSom)};
+}
+
+QString ArquivoSomAbertura(const QStringList& lugares)
+{
+    for (const QString& lugar : lugares) {
+        const QFileInfo info(lugar);
+        if (info.isFile() && info.size() > 0)
+            return lugar;
+    }
+    return lugares.value(0);
+}
+
+bool BaixaSomAbertura(const QStringList& lugares, const ControlesProgresso& progresso)
+{
+    for (const QString& lugar : lugares)
+        if (QFileInfo::exists(lugar))
+            return false;
+    for (const QString& lugar : lugares) {
+        const QFileInfo pasta(QFileInfo(lugar).absolutePath());
+        if (!pasta.isDir() || !pasta.isWritable())
+            continue;
+        if (BaixaArquivo(NomeSom, lugar, 4194304, progresso, FormatoWav))
+            return true;
+        GravaArquivoDoUsuario(lugar, {});
+        return false;
+    }
+    return false;
 }
 
 void TocaSom(const QString& arquivo)

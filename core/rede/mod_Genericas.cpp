@@ -127,7 +127,7 @@ void MostraAndamento(const ControlesProgresso& c, qint64 recebidos, qint64 total
 }
 
 bool Baixa(const QString& caminho, const QString& destino, const QString& primeiroTexto,
-           qint32 tamanho, const ControlesProgresso& controles)
+           qint32 tamanho, const ControlesProgresso& controles, const FormatoArquivo& formato = {})
 {
     MostraInicio(controles, primeiroTexto);
     ProcessaEventos();
@@ -143,7 +143,11 @@ bool Baixa(const QString& caminho, const QString& destino, const QString& primei
     };
     const ResultadoRede r = ObtemHTTPArquivo(
         Pedido(EnderecoSite + u'/' + caminho), destino,
-        [tamanho](const ResultadoRede& r) { return ConfereTamanho(r, tamanho); }, opcoes);
+        [tamanho, &formato](const ResultadoRede& r) {
+            const QString motivo = ConfereTamanho(r, tamanho);
+            return motivo.isEmpty() && formato ? formato(r.inicioCorpo) : motivo;
+        },
+        opcoes);
     return r.ok();
 }
 
@@ -201,9 +205,15 @@ bool BaixaArquivo(const QString& nomeArquivo, qint32 tamanho, const ControlesPro
 bool BaixaArquivo(const QString& nomeArquivo, const QString& destino, qint32 tamanho,
                   const ControlesProgresso& progresso)
 {
+    return BaixaArquivo(nomeArquivo, destino, tamanho, progresso, {});
+}
+
+bool BaixaArquivo(const QString& nomeArquivo, const QString& destino, qint32 tamanho,
+                  const ControlesProgresso& progresso, const FormatoArquivo& formato)
+{
     return Baixa(nomeArquivo, destino,
                  QStringLiteral("Transferindo arquivo ") + nomeArquivo + QStringLiteral("..."),
-                 tamanho, progresso);
+                 tamanho, progresso, formato);
 }
 
 QString FormataMilhares(qint64 valor)

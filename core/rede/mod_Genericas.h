@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -40,6 +42,13 @@ bool BaixaArquivo(const QString& nomeArquivo, qint32 tamanho,
 // The same into the file destino.
 bool BaixaArquivo(const QString& nomeArquivo, const QString& destino, qint32 tamanho,
                   const ControlesProgresso& progresso = {});
+
+// What a download's first bytes must be: "" when they are right, otherwise why not, in words.
+using FormatoArquivo = std::function<QString(const QByteArray& inicio)>;
+
+// The same, the file replacing destino only when its first bytes pass formato.
+bool BaixaArquivo(const QString& nomeArquivo, const QString& destino, qint32 tamanho,
+                  const ControlesProgresso& progresso, const FormatoArquivo& formato);
 
 // A count in the "0,000" pattern of the progress texts: at least four digits, thousands grouped
 // by the locale's separator (12 -> "0.012" under a Brazilian locale).

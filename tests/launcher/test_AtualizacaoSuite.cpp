@@ -6,6 +6,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "launcher/AtualizacaoSuite.h"
 #include "launcher/ScriptsBanco.h"
+#include "launcher/SomAbertura.h"
 #include "launcher/frmAtualizacaoLog.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/ChavesTeste.h"
@@ -13,9 +14,11 @@
 #include "tests/core/ServidorPastaHTTP.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -290,6 +293,73 @@ TEST_F(AtualizacaoLancador, ListaDeModulosDoVersionIni)
     frmAtualizacao outra;
     CarregaListaUpd(outra);
     EXPECT_EQ(outra.lblAtualizacoes->text(), QString());
+}
+
+// The start sound when it is missing: fetched from the update folder into the first folder that
+// can be written (beside the executables, else the data folder); an answer that is not a WAV,
+// a missing file or no server leave an empty file there; a sound present anywhere is kept.
+TEST_F(AtualizacaoLancador, SomDeAberturaBaixadoQuandoFalta)
+{
+    QByteArray wav = "RIFF";
+    wav += QByteArray("\x24\x00\x00\x00", 4) + "WAVEfmt " + QByteArray(20, '\x01') + "data" +
+           QByteArray(4, '\0');
+    servidor_->grava(QStringLiteral("som/Intro2.wav"), wav);
+    servidor_->grava(QStringLiteral("pagina/Intro2.wav"),
+                     "<html><body>Arquivo nao encontrado</body></html>");
+    struct Caso {
+        const char* nome;
+        QString endereco;
+        bool programaGravavel;
+        bool presenteNosDados;
+        bool baixa;
+        QByteArray noPrograma; // "-" when no file is there
+        QByteArray nosDados;
+    };
+    const QString semServidor = QStringLiteral("http://127.0.0.1:1");
+    const Caso casos[] = {
+        {"falta", servidor_->url(QStringLiteral("/som")), true, false, true, wav, "-"},
+        {"presente", servidor_->url(QStringLiteral("/som")), true, true, false, "-", "antigo"},
+        {"sem servidor", semServidor, true, false, false, "", "-"},
+        {"não é WAV", servidor_->url(QStringLiteral("/pagina")), true, false, false, "", "-"},
+        {"não existe", servidor_->url(QStringLiteral("/nada")), true, false, false, "", "-"},
+        {"pasta fechada", servidor_->url(QStringLiteral("/som")), false, false, true, "-", wav},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir raiz;
+        const QString programa = c.programaGravavel ? raiz.filePath(QStringLiteral("programa"))
+                                                    : raiz.filePath(QStringLiteral("ausente"));
+        if (c.programaGravavel) {
+            ASSERT_TRUE(QDir().mkpath(programa));
+        }
+        ASSERT_TRUE(QDir().mkpath(raiz.filePath(QStringLiteral("dados"))));
+        const QStringList lugares = {programa + QStringLiteral("/Intro2.wav"),
+                                     raiz.filePath(QStringLiteral("dados/Intro2.wav"))};
+        if (c.presenteNosDados)
+            Escreve(lugares[1], "antigo");
+        EnderecoSite = c.endereco;
+        RoteiroMensagens roteiro;
+        EXPECT_EQ(BaixaSomAbertura(lugares), c.baixa);
+        EXPECT_TRUE(roteiro.textos().isEmpty());
+        const QByteArray* esperados[] = {&c.noPrograma, &c.nosDados};
+        for (int i = 0; i < 2; ++i) {
+            QFile f(lugares[i]);
+            if (*esperados[i] == "-") {
+                EXPECT_FALSE(f.exists()) << lugares[i].toStdString();
+                continue;
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lugares[i].toStdString();
+            EXPECT_EQ(f.readAll(), *esperados[i]) << lugares[i].toStdString();
+        }
+        // The launcher plays the first sound it finds; an empty file is none.
+        const QString tocado = ArquivoSomAbertura(lugares);
+        EXPECT_EQ(tocado, c.noPrograma.isEmpty() && c.nosDados == "-"
+                              ? lugares[0]
+                              : lugares[c.noPrograma == "-" ? 1 : 0]);
+        // A second check finds the file (empty or not) and fetches nothing.
+        EnderecoSite = servidor_->url(QStringLiteral("/som"));
+        EXPECT_FALSE(BaixaSomAbertura(lugares));
+    }
 }
 
 } // namespace

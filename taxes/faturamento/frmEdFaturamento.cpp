@@ -202,7 +202,8 @@ void frmEdFaturamento::adiciona()
                 QStringLiteral("O faturamento referente ao mês informado já foi preenchido!"),
                 nullptr);
     }
-    AcrescentaLinha(lvwValores, cboMes->currentText(), cboAno->currentText(), TextoValor(*valor));
+    // The row shows the amount as typed; a stored row shows it formatted when the list is read.
+    AcrescentaLinha(lvwValores, cboMes->currentText(), cboAno->currentText(), txtRecBruta->text());
 }
 
 void frmEdFaturamento::remove()

@@ -57,10 +57,13 @@ TEST_P(JanelasReferencia, FaturamentoAnteriorSalvoDuasVezes)
                              "meses anteriores da empresa a ser cadastrada."));
     for (int i = 0; i < 10; ++i) {
         janela->cboMes->setCurrentIndex(i);
-        janela->txtRecBruta->setText(i < 9 ? QStringLiteral("200.000,00")
-                                           : QStringLiteral("200.000,01"));
+        janela->txtRecBruta->setText(i == 9   ? QStringLiteral("200.000,01")
+                                     : i == 1 ? QStringLiteral("200000")
+                                              : QStringLiteral("200.000,00"));
         janela->cmdAdicionar->click();
     }
+    // A row shows the amount as typed; read back from the table, formatted.
+    EXPECT_EQ(janela->lvwValores->topLevelItem(1)->text(2), QStringLiteral("200000"));
     janela->cmdAdicionar->click();
     EXPECT_EQ(mensagens.textos().last(),
               QStringLiteral("O faturamento referente ao mês informado já foi preenchido!"));
@@ -89,7 +92,10 @@ TEST_P(JanelasReferencia, FaturamentoAnteriorSalvoDuasVezes)
     // A failed save changes nothing.
     janela = abre<frmEdFaturamento>(QStringLiteral("frmEdFaturamento"));
     ASSERT_EQ(janela->lvwValores->topLevelItemCount(), 10);
-    EXPECT_EQ(janela->lvwValores->topLevelItem(0)->text(2), QStringLiteral("200.000,00"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(
+            janela->lvwValores->topLevelItem(i)->text(2).startsWith(QStringLiteral("200.000,0")))
+            << i;
     if (banco.motor() == Motor::SQLite)
         ExecutaSQL(db(), QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON HistFatSS BEGIN "
                                         "SELECT RAISE(ABORT, 'recusado'); END"));

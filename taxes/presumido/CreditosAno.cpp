@@ -19,9 +19,20 @@ bool GrupoContas::contem(const std::array<int, 5>& conta) const
 
 qint64 CreditosAno::soma(const ClasseContas& classe, int primeiro, int ultimo) const
 {
+    return somaDe(classe, primeiro, ultimo, false);
+}
+
+qint64 CreditosAno::somaSemDocumento(const ClasseContas& classe, int primeiro, int ultimo) const
+{
+    return somaDe(classe, primeiro, ultimo, true);
+}
+
+qint64 CreditosAno::somaDe(const ClasseContas& classe, int primeiro, int ultimo,
+                           bool soSemDocumento) const
+{
     qint64 total = 0;
     for (const Credito& c : creditos_) {
-        if (c.mes < primeiro || c.mes > ultimo)
+        if (c.mes < primeiro || c.mes > ultimo || (soSemDocumento && !c.semDocumento))
             continue;
         for (const GrupoContas& grupo : classe) {
             if (grupo.contem(c.niveis)) {
@@ -43,13 +54,17 @@ qint64 CreditosAno::baixasAtivo(int primeiro, int ultimo) const
 
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
 {
+    // An entry belongs to a document when a note of the company names it (CodNotaSS_LP).
     QSqlQuery q = ExecutaSQL(
         db,
-        u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento), SUM(centavos(l.valor)) "
+        u"SELECT N1, N2, N3, N4, N5, mes, semdoc, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
+        "p.N5, MONTH(l.lancamento) AS mes, CASE WHEN EXISTS (SELECT 1 FROM CLFNotasFiscais n "
+        "WHERE n.CodEmpresa = l.codempresa AND n.CodNotaSS_LP = l.codigo) THEN 0 ELSE 1 END AS "
+        "semdoc, centavos(l.valor) AS c "
         "FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
         "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
-        "AND l.lancamento >= ? AND l.lancamento <= ? "
-        "GROUP BY p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento)"_s,
+        "AND l.lancamento >= ? AND l.lancamento <= ?) x "
+        "GROUP BY N1, N2, N3, N4, N5, mes, semdoc"_s,
         {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)});
     QVector<CreditosAno::Credito> creditos;
     while (q.next()) {
@@ -57,7 +72,8 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
         for (int i = 0; i < 5; ++i)
             c.niveis[i] = q.value(i).toInt();
         c.mes = q.value(5).toInt();
-        c.centavos = qint64(std::llround(q.value(6).toDouble()));
+        c.semDocumento = q.value(6).toInt() == 1;
+        c.centavos = qint64(std::llround(q.value(7).toDouble()));
         creditos << c;
     }
     // The account of the book value of the fixed assets sold, debited and credited.

@@ -182,13 +182,28 @@ TEST_P(Presumido, PisCofinsDoMes)
     LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 3, 1, 1, 8}), 50);
     LancaLP(db(), QDate(2023, 3, 15), ContaPresumida(db(), {3, 1, 1, 1, 1}), 70);
     const CreditosAno creditos = LeCreditosAno(db(), EmpresaTeste, 2024);
+    // Entries no note names: the revenue booked without a document, on its line and in both
+    // bases.
     const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(creditos, 3));
-    ASSERT_EQ(t.size(), 9);
+    ASSERT_EQ(t.size(), 10);
+    EXPECT_EQ(Centavos(t, 2), 10000);
     EXPECT_EQ(Centavos(t, 3), 10000);
+    EXPECT_EQ(Centavos(t, 4), 10000);
     EXPECT_EQ(Centavos(t, LinhaPisAPagar), 65);
     EXPECT_EQ(Centavos(t, LinhaCofinsAPagar), 300);
     EXPECT_EQ(TextoApuracao(t[LinhaPisAPagar].valor), QStringLiteral("0,65"));
-    EXPECT_EQ(TextoApuracao(t[2].valor), QString());
+    EXPECT_EQ(TextoApuracao(t[8].valor), QString());
+    // The documents' bases added to it, each contribution on its own.
+    const TabelaApuracao comNotas =
+        CalculaPisCofins(SomasPisCofinsDe(creditos, 3, {90000, 80000, 500, 600}));
+    EXPECT_EQ(Centavos(comNotas, 3), 100000);
+    EXPECT_EQ(Centavos(comNotas, 4), 90000);
+    EXPECT_EQ(Centavos(comNotas, 5), 500);
+    EXPECT_EQ(Centavos(comNotas, LinhaPisAPagar), 650);
+    EXPECT_EQ(Centavos(comNotas, LinhaCofinsAPagar), 2700);
+    // An exact half cent goes away from zero, as the contributions' file rounds it:
+    // 10,00 x 0,65 % = 0,065.
+    EXPECT_EQ(Centavos(CalculaPisCofins({{1000, 1000, 0, 0}, 0}), LinhaPisAPagar), 7);
     EXPECT_EQ(Centavos(CalculaPisCofins(SomasPisCofinsDe(creditos, 0)), 3), 0);
     const TabelaApuracao retido = CalculaPisCofins(SomasPisCofinsDe(creditos, 3), {1315, 0});
     EXPECT_EQ(TextoApuracao(retido[LinhaPisAPagar].valor), QStringLiteral("-12,50"));
@@ -225,10 +240,9 @@ TEST(ApuracaoNoMaximo, IRPJCSLLPisCofinsExatos)
     csll.receita32 = Maximo;
     // 9 % of 32 % of the maximum, in millionths: 28.799.999.999,999712.
     EXPECT_EQ(*CalculaCSLL(csll, {})[LinhaCSLLAPagar].valor, 28799999999999712);
-    const TabelaApuracao pis = CalculaPisCofins({Maximo, 0}, {});
-    EXPECT_EQ(*pis[6].valor, 6499999999999935) << "0,65 %, in millionths";
-    EXPECT_EQ(Centavos(pis, 6), 650000000000);
-    EXPECT_EQ(*pis[8].valor, 29999999999999700) << "3 %, in millionths";
+    const TabelaApuracao pis = CalculaPisCofins({{}, Maximo}, {});
+    EXPECT_EQ(Centavos(pis, LinhaPisAPagar), 650000000000) << "6.499.999.999,999935 to the cent";
+    EXPECT_EQ(Centavos(pis, LinhaCofinsAPagar), 3000000000000) << "2.999.999.999.999,9997";
 }
 
 TEST(ApuracaoTexto, ArredondaEFormata)

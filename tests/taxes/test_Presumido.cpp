@@ -117,8 +117,8 @@ TEST_P(Presumido, GanhoDeCapitalNoTrimestreDaVenda)
     const int baixa = ContaPresumida(db(), {5, 1, 1, 1, 1});
     LancaLP(db(), QDate(2024, 2, 10), venda, 800);
     LancaLP(db(), QDate(2024, 2, 10), baixa, 500, true, false); // written off, then reversed
-    LancaLP(db(), QDate(2024, 3, 1), baixa, 500);
-    LancaLP(db(), QDate(2024, 5, 10), venda, 1000); // a loss: 1.000,00 for 1.400,00
+    LancaLP(db(), QDate(2024, 2, 10), baixa, 500);              // the reversal, paired by its date
+    LancaLP(db(), QDate(2024, 5, 10), venda, 1000);             // a loss: 1.000,00 for 1.400,00
     LancaLP(db(), QDate(2024, 5, 10), baixa, 1400, true, false);
     LancaLP(db(), QDate(2024, 8, 20), venda, 3000);
     LancaLP(db(), QDate(2024, 8, 20), baixa, 1400, true, false);

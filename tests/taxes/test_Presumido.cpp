@@ -1,5 +1,6 @@
 #include "PresumidoTeste.h"
 #include "taxes/faturamento/HistoricoPresumido.h"
+#include "taxes/presumido/AcumuladoDarf.h"
 #include "taxes/presumido/CalculoCSLL.h"
 #include "taxes/presumido/CalculoIRPJ.h"
 #include "taxes/presumido/CalculoPisCofins.h"
@@ -255,3 +256,53 @@ TEST(ApuracaoTexto, ArredondaEFormata)
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Presumido, ::testing::ValuesIn(MotoresDeTeste()), NomeDoMotor);
+
+// What earlier periods leave under the DARF's R$ 10,00, the nearest period first.
+TEST(MinimoDARF, AcumuladoAbaixoDoMinimo)
+{
+    const struct {
+        QVector<qint64> anteriores;
+        qint64 acumulado;
+    } casos[] = {
+        {{}, 0},
+        {{718}, 718},
+        {{300, 800}, 0},    // 8,00 carried, then 11,00 paid
+        {{500, 1200}, 500}, // 12,00 paid alone, then 5,00 under the minimum
+        {{0, 0, 718}, 718}, // months without tax pass it on
+        {{-200, 718}, 718}, // withheld above the tax: nothing due, nothing taken off
+        {{999, 1}, 0},      // 10,00 exactly is paid
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(AcumuladoAbaixoDoMinimo(c.anteriores), c.acumulado) << c.anteriores.size();
+}
+
+// The carried amounts read from the books, 600,00 of revenue in November 2023: the quarter's IRPJ
+// of 7,20 and CSLL of 6,48 (8 % and 12 % presumed) go into 2024's first and second quarters,
+// until a quarter pays; the PIS of 3,90 reaches January over an empty December, the COFINS of
+// 18,00 was paid. Nothing is carried from before the activity began.
+TEST_P(Presumido, DARFAbaixoDoMinimoSomadoAoProximoPeriodo)
+{
+    DefineLeituraContribuicoesDocumentos(
+        [](QSqlDatabase, int, const QDate&, const QDate&) { return ContribuicoesDocumentos{}; });
+    const int receita = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2023, 11, 20), receita, 600);
+    LancaLP(db(), QDate(2024, 5, 10), receita, 100000);
+    const QDate inicio(2020, 1, 1);
+    const auto acumulado = [&](const PeriodoApuracao& p, const QDate& desde) {
+        return LeAcumuladoDARF(db(), EmpresaTeste, p, desde, HojeTeste,
+                               LeCreditosAno(db(), EmpresaTeste, p.ano));
+    };
+    AcumuladoDARF a = acumulado({2024, 1, 0}, inicio);
+    EXPECT_EQ(a.irpj, 720);
+    EXPECT_EQ(a.csll, 648);
+    a = acumulado({2024, 2, 0}, inicio);
+    EXPECT_EQ(a.irpj, 720) << "an empty quarter passes it on";
+    EXPECT_EQ(a.csll, 648);
+    a = acumulado({2024, 3, 0}, inicio);
+    EXPECT_EQ(a.irpj, 0) << "the second quarter paid it";
+    EXPECT_EQ(a.csll, 0);
+    EXPECT_EQ(acumulado({2024, 1, 0}, QDate(2024, 1, 1)).irpj, 0);
+    a = acumulado({2024, 0, 1}, inicio);
+    EXPECT_EQ(a.pis, 390);
+    EXPECT_EQ(a.cofins, 0);
+}

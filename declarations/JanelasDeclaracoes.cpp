@@ -6,7 +6,7 @@
 #include "declarations/sintegra/frmSintegra.h"
 #include "declarations/sped/contabil/frmNCONT.h"
 #include "declarations/sped/contabil/frmSPED.h"
-#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
+#include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
 #include "declarations/sped/ecf/frmSpedContFiscal.h"
 #include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
@@ -25,9 +25,8 @@ template <class Janela> void Registra(const QString& nome)
 
 void RegistraJanelasDeclaracoes()
 {
-    // The PIS/COFINS computation leaves out the revenue the contributions' file declares
-    // without contribution, as that file reads it.
-    DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
+    // The PIS/COFINS computation takes the documents' base as the contributions' file reads it.
+    DefineLeituraContribuicoesDocumentos(ContribuicoesDoPeriodo);
     Registra<frmArquivosMagneticosDados>(u"frmArquivosMagneticosDados"_s);
     Registra<frmDime>(u"frmDime"_s);
     Registra<frmSintegra>(u"frmSintegra"_s);

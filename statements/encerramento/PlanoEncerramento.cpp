@@ -1,6 +1,7 @@
 #include "PlanoEncerramento.h"
 
 #include "Encerramentos.h"
+#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -164,4 +165,25 @@ QString MensagemEncerramento(SituacaoEncerramento situacao)
         break;
     }
     return {};
+}
+
+QString MensagemEncerrado(const PedidoEncerramento& pedido, const PlanoEncerramento& plano)
+{
+    const qsizetype entradas = plano.inventario.size() + plano.resultado.size();
+    // Balances are debits less credits: a result below zero is a profit.
+    const qint64 total = plano.total();
+    const QString resultado = total < 0   ? u"lucro de R$ "_s + TextoValor(-total)
+                              : total > 0 ? u"prejuízo de R$ "_s + TextoValor(total)
+                                          : u"nulo"_s;
+    QString texto = u"Encerramento de %1 registrado: %2 lançamento(s) de encerramento gravado(s), "
+                    "%3 de estoques e custo e %4 das contas de resultado. Resultado do exercício: "
+                    "%5."_s.arg(TextoDataLivro(pedido.data))
+                        .arg(entradas)
+                        .arg(plano.inventario.size())
+                        .arg(plano.resultado.size())
+                        .arg(resultado);
+    if (plano.linhaInventarioZero)
+        texto +=
+            u" O inventário de %1 foi registrado com valor zero."_s.arg(plano.anoInventarioZero);
+    return texto;
 }

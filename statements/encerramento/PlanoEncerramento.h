@@ -78,3 +78,7 @@ qint64 GravaEncerramento(QSqlDatabase db, const PedidoEncerramento& pedido,
 
 // The message that says why a confirmed closing wrote nothing.
 QString MensagemEncerramento(SituacaoEncerramento situacao);
+
+// The message that says what a closing wrote: its entries, the year's result and the zero
+// inventory row.
+QString MensagemEncerrado(const PedidoEncerramento& pedido, const PlanoEncerramento& plano);

@@ -185,23 +185,31 @@ private:
         linha(QString());
     }
 
-    // Cash received (credits) less cash paid (debits) per account; the total is their sum.
+    // Cash received (credits) and cash paid (debits) per account, each gross: an account with
+    // both stands on two rows, its receipts and then its payments; the total is their sum.
     // contas: the condition that finds the section's accounts in the chart.
     void secao(const QString& titulo, const QString& rotuloTotal, Classe classe,
                const char16_t* contas)
     {
         linha(titulo, {}, true);
-        QVector<SomaConta> somas;
+        QVector<SomaConta> recebido, pago;
         for (const Movimento& m :
              LeMovimentos(db_, pedido_, ano_, {{false, contas}, {true, contas}}))
-            if (Classifica(m.n) == classe && conta(m) && m.caixa)
-                Acumula(somas, m, m.credito ? m.valor : -m.valor);
-        qint64 total = 0;
-        for (const SomaConta& s : somas)
-            if (s.valor != 0) {
-                linha(u"   "_s + s.descricao, s.valor);
-                total += s.valor;
+            if (Classifica(m.n) == classe && conta(m) && m.caixa) {
+                // Both lists keep every account, in the accounts' order, so they pair by index.
+                Acumula(recebido, m, m.credito ? m.valor : 0);
+                Acumula(pago, m, m.credito ? 0 : m.valor);
             }
+        qint64 total = 0;
+        for (qsizetype i = 0; i < recebido.size(); ++i) {
+            const SomaConta &r = recebido[i], &p = pago[i];
+            const bool ambos = r.valor != 0 && p.valor != 0;
+            if (r.valor != 0)
+                linha(u"   "_s + r.descricao + (ambos ? u" - RECEBIMENTOS"_s : QString()), r.valor);
+            if (p.valor != 0)
+                linha(u"   "_s + p.descricao + (ambos ? u" - PAGAMENTOS"_s : QString()), -p.valor);
+            total += r.valor - p.valor;
+        }
         linha(rotuloTotal, total);
         linha(QString());
     }

@@ -11,7 +11,8 @@
 // year of the program's books (closing entries left out) on the accounts of each section of the
 // company's chart variant, counted when the account on their other side is a cash account
 // (1.1.1); the cash balances from the snapshot of the group 1.1.1. The cash from selling fixed
-// assets (3.4.1.1) is an investing receipt.
+// assets (3.4.1.1) is an investing receipt. Investing and financing show each account's
+// receipts and payments gross, never netted.
 
 struct LinhaDFC {
     QString texto;

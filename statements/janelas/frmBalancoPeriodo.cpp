@@ -125,6 +125,7 @@ void frmBalancoPeriodo::cmdExibir_Click()
         return;
     const qint64 estoque = CentavosDaCaixa(txtinventario);
     if (estoque < 0) {
+        descartaBalanco();
         Mensagem(u"O estoque não pode ser negativo: corrija o valor da caixa \"Estoque\"."_s,
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
         txtinventario->setFocus();
@@ -140,6 +141,7 @@ void frmBalancoPeriodo::cmdExibir_Click()
         p.estoqueFinal = estoque;
         balanco_ = MontaBalancoNaData(ConexaoBanco, p);
     } catch (const ErroBanco& e) {
+        descartaBalanco();
         AvisaFalhaBanco(u"Não foi possível calcular o balanço patrimonial; nada foi gravado."_s, e);
         return;
     }
@@ -158,20 +160,37 @@ void frmBalancoPeriodo::cmdExibir_Click()
     estoqueDigitado_ = false;
 }
 
+// A sheet refused or failed leaves none behind: the lists and figures are emptied and printing
+// waits for the next sheet shown.
+void frmBalancoPeriodo::descartaBalanco()
+{
+    balanco_ = {};
+    data_ = {};
+    for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
+        l->clear();
+    lvwAtivo->clear();
+    lvwPassivo->clear();
+    cmdImprimir->setEnabled(false);
+}
+
 void frmBalancoPeriodo::gravaEstoque(int ano, qint64 estoque)
 {
     try {
         const std::optional<qint64> guardado = EstoqueGuardado(ConexaoBanco, CodEmpresaAtual, ano);
-        if (!guardado || *guardado == estoque)
+        if (guardado && *guardado == estoque)
             return;
-        if (Mensagem(
+        if (guardado &&
+            Mensagem(
                 u"O inventário de %1 já está registrado com o valor de %2. Deseja substituí-lo "
                 "pelo estoque digitado, de %3?"_s.arg(ano)
                     .arg(TextoValor(*guardado), TextoValor(estoque)),
                 BotoesMensagem::SimNao, IconeMensagem::Pergunta,
                 u"Aviso"_s) != RespostaMensagem::Sim)
             return;
-        GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, ano, estoque);
+        if (!GravaEstoqueDigitado(ConexaoBanco, CodEmpresaAtual, ano, estoque))
+            Mensagem(u"O inventário de %1 está registrado item a item: o estoque digitado serve "
+                     "apenas a este balanço."_s.arg(ano),
+                     BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso"_s);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"O balanço patrimonial foi calculado, mas o estoque digitado não "
                         "foi gravado no inventário do ano."_s,

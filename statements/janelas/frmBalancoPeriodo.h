@@ -42,6 +42,7 @@ private:
     // The stock typed on the year's last day as the year's inventory, asked first where another
     // value is stored.
     void gravaEstoque(int ano, qint64 estoque);
+    void descartaBalanco();
     // Refuses a year closed for real: the message, and the window closes. False then.
     bool anoAberto(const QDate& data);
 

@@ -88,6 +88,9 @@ void frmECR::cmdConcordo_Click()
         if (r.situacao != SituacaoEncerramento::Encerrado)
             Mensagem(MensagemEncerramento(r.situacao), BotoesMensagem::Ok,
                      IconeMensagem::Exclamacao, u"Aviso"_s);
+        else
+            Mensagem(MensagemEncerrado(pedido_, plano_), BotoesMensagem::Ok,
+                     IconeMensagem::Informacao, u"Aviso"_s);
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível registrar o encerramento; nada foi gravado."_s, e);
         return;

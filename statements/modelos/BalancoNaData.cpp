@@ -52,22 +52,32 @@ std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano)
     return valor;
 }
 
-void GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos)
+bool GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos)
 {
     Transacao t(db);
     QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT codigo FROM inventario WHERE codempresa = ? AND ano = ? AND "
-                             "unico = TRUE"_s,
+                             u"SELECT codigo, unico FROM inventario WHERE codempresa = ? AND "
+                             "ano = ?"_s,
                              {empresa, ano});
     QVariantList codigos;
-    while (q.next())
+    bool soTotal = true;
+    while (q.next()) {
         codigos << q.value(0);
-    if (codigos.size() != 1)
-        return;
-    if (centavos == 0)
+        soTotal = soTotal && q.value(1).toBool();
+    }
+    if (codigos.isEmpty())
+        ExecutaComando(db,
+                       u"INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, "
+                       "quantidade, valor) VALUES (?, ?, TRUE, 'Valor final do estoque', '-', 1, "
+                       "?)"_s,
+                       {empresa, ano, double(centavos) / 100.0});
+    else if (codigos.size() != 1 || !soTotal)
+        return false;
+    else if (centavos == 0)
         ExecutaComando(db, u"DELETE FROM inventario WHERE codigo = ?"_s, {codigos[0]});
     else
         ExecutaComando(db, u"UPDATE inventario SET valor = ? WHERE codigo = ?"_s,
                        {double(centavos) / 100.0, codigos[0]});
     t.confirma();
+    return true;
 }

@@ -29,6 +29,7 @@ BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedi
 // The year's single inventory total in cents; none unless the year has exactly one such row.
 std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano);
 
-// Stores the typed closing stock of the year as its single total row: changes it, or deletes it
-// when the amount is zero. Nothing changes unless the year has exactly one such row.
-void GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos);
+// Stores the typed closing stock of the year as its single total row: adds it when the year has
+// no inventory, changes it (or deletes it when the amount is zero) when that row is the year's
+// only one. An inventory kept item by item is left alone: answers false.
+bool GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos);

@@ -1,35 +1,37 @@
 #include "CalculoPisCofins.h"
 
+#include "AliquotasContribuicoes.h"
 #include "Classes.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-SomasPisCofins SomasPisCofinsDe(const CreditosAno& c, int mes, const ReceitaSemContribuicao& sem)
+SomasPisCofins SomasPisCofinsDe(const CreditosAno& c, int mes, const ContribuicoesDocumentos& d)
 {
     if (mes < 1 || mes > 12)
         return {};
-    return {c.soma({G(3, 1)}, mes, mes),
-            c.soma({G(3, 3)}, mes, mes) - c.soma({G(3, 3, 1, 1, 8)}, mes, mes), sem.pis,
-            sem.cofins};
+    const qint64 semDocumento = c.somaSemDocumento({G(3, 1)}, mes, mes) +
+                                c.somaSemDocumento({G(3, 3)}, mes, mes) -
+                                c.somaSemDocumento({G(3, 3, 1, 1, 8)}, mes, mes);
+    return {d, semDocumento};
 }
 
 TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofins& r)
 {
-    const qint64 soma = s.atividade + s.demais;
-    // The base of a contribution: the revenue less that of the notes' items without it.
-    const auto base = [soma](qint64 sem) { return DeCentavos(std::max<qint64>(0, soma - sem)); };
+    const auto tributo = [](qint64 base, qint64 aliquota, qint64 retido) {
+        return DeCentavos(ValorNaAliquota(base, aliquota) - retido);
+    };
     const std::optional<Milionesimos> vazio;
     return {
-        {u"RECEITAS DA ATIVIDADE"_s, DeCentavos(s.atividade)},
-        {u"DEMAIS RECEITAS"_s, DeCentavos(s.demais)},
+        {u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS"_s, DeCentavos(s.documentos.basePis)},
+        {u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS"_s,
+         DeCentavos(s.documentos.baseCofins)},
+        {u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS)"_s, DeCentavos(s.semDocumento)},
+        {u"BASE DO PIS"_s, DeCentavos(s.basePis()), true},
+        {u"BASE DA COFINS"_s, DeCentavos(s.baseCofins()), true},
+        {u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE"_s, DeCentavos(s.documentos.semPis)},
+        {u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE"_s, DeCentavos(s.documentos.semCofins)},
+        {u"CÁLCULO DO PIS"_s, tributo(s.basePis(), AliquotaPis, r.pis), true},
         {QString(), vazio},
-        {u"SOMA"_s, DeCentavos(soma), true},
-        {u"(-)RECEITAS SEM PIS (CST 04 A 09)"_s, DeCentavos(s.semPis)},
-        {u"(-)RECEITAS SEM COFINS (CST 04 A 09)"_s, DeCentavos(s.semCofins)},
-        {u"CÁLCULO DO PIS"_s, Fracao(base(s.semPis), 65, 10000) - DeCentavos(r.pis), true},
-        {QString(), vazio},
-        {u"CÁLCULO DO COFINS"_s, Fracao(base(s.semCofins), 3, 100) - DeCentavos(r.cofins), true},
+        {u"CÁLCULO DO COFINS"_s, tributo(s.baseCofins(), AliquotaCofins, r.cofins), true},
     };
 }

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "Apuracao.h"
+#include "ContribuicoesDocumentos.h"
 #include "CreditosAno.h"
-#include "SemContribuicao.h"
 
-// The sums of the month's PIS and COFINS, in cents: from the books, the revenue of the activity
-// (group 3.1) and the other revenues (group 3.3 less 3.3.1.1.8); from the month's notes, the
-// revenue of their items without PIS and without COFINS (CST 04 to 09), which each base leaves
-// out.
+// The sums of the month's PIS and COFINS, in cents: from the month's documents, the base of
+// their items taxed at the rate and the revenue of their items without each contribution (CST
+// 04 to 09), as the EFD Contribuições declares them; from the books, the revenue booked without
+// a document (credits to group 3.1 and to group 3.3 less 3.3.1.1.8 of entries no note names).
 struct SomasPisCofins {
-    qint64 atividade = 0;
-    qint64 demais = 0;
-    qint64 semPis = 0, semCofins = 0;
+    ContribuicoesDocumentos documentos;
+    qint64 semDocumento = 0;
+
+    qint64 basePis() const { return documentos.basePis + semDocumento; }
+    qint64 baseCofins() const { return documentos.baseCofins + semDocumento; }
 };
 
-// The book sums with the month's revenue without contribution; month 0 (none chosen) covers no
-// month.
+// The month's sums; month 0 (none chosen) covers no month.
 SomasPisCofins SomasPisCofinsDe(const CreditosAno& creditos, int mes,
-                                const ReceitaSemContribuicao& semContribuicao = {});
+                                const ContribuicoesDocumentos& documentos = {});
 
 // The amounts withheld at source, in cents, taken off the two taxes.
 struct RetencoesPisCofins {
@@ -25,11 +26,11 @@ struct RetencoesPisCofins {
     qint64 cofins = 0;
 };
 
-// The nine rows of the window: the revenue, its sum, the revenue without each contribution
-// (rows 4 and 5), then row 6 the PIS payable and row 8 the COFINS payable, each on the sum less
-// its revenue without contribution.
+// The rows of the window: each base (the documents' and the revenue without a document), the
+// revenue without each contribution, then the PIS payable (row 7) and the COFINS payable (row 9),
+// each its base times the rate rounded once to the cent, less what was withheld.
 TabelaApuracao CalculaPisCofins(const SomasPisCofins& somas,
                                 const RetencoesPisCofins& retencoes = {});
 
-inline constexpr int LinhaPisAPagar = 6;
-inline constexpr int LinhaCofinsAPagar = 8;
+inline constexpr int LinhaPisAPagar = 7;
+inline constexpr int LinhaCofinsAPagar = 9;

@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 
 #include <QDate>
+#include <QMap>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,20 @@ bool GrupoContas::contem(const std::array<int, 5>& conta) const
 
 qint64 CreditosAno::soma(const ClasseContas& classe, int primeiro, int ultimo) const
 {
+    return somaDe(classe, primeiro, ultimo, false);
+}
+
+qint64 CreditosAno::somaSemDocumento(const ClasseContas& classe, int primeiro, int ultimo) const
+{
+    return somaDe(classe, primeiro, ultimo, true);
+}
+
+qint64 CreditosAno::somaDe(const ClasseContas& classe, int primeiro, int ultimo,
+                           bool soSemDocumento) const
+{
     qint64 total = 0;
     for (const Credito& c : creditos_) {
-        if (c.mes < primeiro || c.mes > ultimo)
+        if (c.mes < primeiro || c.mes > ultimo || (soSemDocumento && !c.semDocumento))
             continue;
         for (const GrupoContas& grupo : classe) {
             if (grupo.contem(c.niveis)) {
@@ -33,23 +45,28 @@ qint64 CreditosAno::soma(const ClasseContas& classe, int primeiro, int ultimo) c
     return total;
 }
 
-qint64 CreditosAno::baixasAtivo(int primeiro, int ultimo) const
+qint64 CreditosAno::ganhoAtivo(int primeiro, int ultimo) const
 {
     qint64 total = 0;
-    for (int mes = std::max(primeiro, 1); mes <= std::min(ultimo, 12); ++mes)
-        total += baixas_[mes - 1];
+    for (const VendaAtivo& v : vendas_)
+        if (v.mes >= primeiro && v.mes <= ultimo)
+            total += std::max<qint64>(0, v.preco - std::max<qint64>(0, v.baixa));
     return total;
 }
 
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
 {
+    // An entry belongs to a document when a note of the company names it (CodNotaSS_LP).
     QSqlQuery q = ExecutaSQL(
         db,
-        u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento), SUM(centavos(l.valor)) "
+        u"SELECT N1, N2, N3, N4, N5, mes, semdoc, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
+        "p.N5, MONTH(l.lancamento) AS mes, CASE WHEN EXISTS (SELECT 1 FROM CLFNotasFiscais n "
+        "WHERE n.CodEmpresa = l.codempresa AND n.CodNotaSS_LP = l.codigo) THEN 0 ELSE 1 END AS "
+        "semdoc, centavos(l.valor) AS c "
         "FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
         "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
-        "AND l.lancamento >= ? AND l.lancamento <= ? "
-        "GROUP BY p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento)"_s,
+        "AND l.lancamento >= ? AND l.lancamento <= ?) x "
+        "GROUP BY N1, N2, N3, N4, N5, mes, semdoc"_s,
         {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)});
     QVector<CreditosAno::Credito> creditos;
     while (q.next()) {
@@ -57,26 +74,47 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
         for (int i = 0; i < 5; ++i)
             c.niveis[i] = q.value(i).toInt();
         c.mes = q.value(5).toInt();
-        c.centavos = qint64(std::llround(q.value(6).toDouble()));
+        c.semDocumento = q.value(6).toInt() == 1;
+        c.centavos = qint64(std::llround(q.value(7).toDouble()));
         creditos << c;
     }
-    // The account of the book value of the fixed assets sold, debited and credited.
-    const QString baixas =
-        u"SELECT MONTH(l.lancamento), %1SUM(centavos(l.valor)) FROM lancamentos l INNER JOIN "
-        "planoLPSS p ON p.Codigo = l.%2 WHERE l.codempresa = ? AND l.LP = TRUE AND "
-        "(l.encerramento IS NULL OR l.encerramento = FALSE) AND p.N1 = 5 AND p.N2 = 1 AND p.N3 = 1 "
-        "AND p.N4 = 1 AND p.N5 = 1 "
-        "AND l.lancamento >= ? AND l.lancamento <= ? GROUP BY MONTH(l.lancamento)"_s;
-    std::array<qint64, 12> porMes{};
-    QSqlQuery b = ExecutaSQL(db,
-                             baixas.arg(QString(), u"codcdebito"_s) + u" UNION ALL "_s +
-                                 baixas.arg(u"-"_s, u"codccredito"_s),
-                             {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31), empresa,
-                              QDate(ano, 1, 1), QDate(ano, 12, 31)});
+    // The sales of fixed assets and the book values written off, debited and credited, by date
+    // and document number.
+    const QString ativo =
+        u"SELECT %1 AS tipo, l.lancamento, l.no_doc, %2SUM(centavos(l.valor)) FROM lancamentos l "
+        "INNER JOIN planoLPSS p ON p.Codigo = l.%3 WHERE l.codempresa = ? AND l.LP = TRUE AND "
+        "(l.encerramento IS NULL OR l.encerramento = FALSE) AND p.N1 = %4 AND p.N2 = %5 AND "
+        "p.N3 = 1 AND p.N4 = 1 AND p.N5 = 1 AND l.lancamento >= ? AND l.lancamento <= ? "
+        "GROUP BY l.lancamento, l.no_doc"_s;
+    const QVariantList periodo{empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)};
+    QSqlQuery b = ExecutaSQL(
+        db,
+        ativo.arg(u"0"_s, QString(), u"codccredito"_s, u"3"_s, u"4"_s) + u" UNION ALL "_s +
+            ativo.arg(u"1"_s, QString(), u"codcdebito"_s, u"5"_s, u"1"_s) + u" UNION ALL "_s +
+            ativo.arg(u"1"_s, u"-"_s, u"codccredito"_s, u"5"_s, u"1"_s),
+        periodo + periodo + periodo);
+    // A sale and its write-offs meet under one key: the document number, or the date of an
+    // entry without one.
+    QMap<QString, CreditosAno::VendaAtivo> porChave;
+    QMap<QString, qint64> baixas;
     while (b.next()) {
-        const int mes = b.value(0).toInt();
-        if (mes >= 1 && mes <= 12)
-            porMes[mes - 1] += qint64(std::llround(b.value(1).toDouble()));
+        const QDate data = b.value(1).toDate();
+        const QString documento = b.value(2).toString().trimmed();
+        const QString chave =
+            documento.isEmpty() ? u"D"_s + data.toString(Qt::ISODate) : u"N"_s + documento;
+        const qint64 centavos = qint64(std::llround(b.value(3).toDouble()));
+        if (b.value(0).toInt() == 0) {
+            CreditosAno::VendaAtivo& v = porChave[chave];
+            v.mes = v.preco == 0 ? data.month() : std::min(v.mes, data.month());
+            v.preco += centavos;
+        } else {
+            baixas[chave] += centavos;
+        }
     }
-    return CreditosAno(ano, std::move(creditos), porMes);
+    QVector<CreditosAno::VendaAtivo> vendas;
+    for (auto i = porChave.begin(); i != porChave.end(); ++i) {
+        i->baixa = baixas.value(i.key());
+        vendas << *i;
+    }
+    return CreditosAno(ano, std::move(creditos), std::move(vendas));
 }

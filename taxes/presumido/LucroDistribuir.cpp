@@ -26,12 +26,12 @@ Milionesimos Valor(const TabelaApuracao& tabela, int linha)
 } // namespace
 
 ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate& inicio,
-                              const QDate& hoje, const ReceitaSemContribuicao& semContribuicao)
+                              const QDate& hoje, const ContribuicoesDocumentos& documentos)
 {
     const PeriodoApuracao periodo{creditos.ano(), 0, mes};
     return {CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo),
             CalculaCSLL(SomasCSLLDe(creditos, periodo), {}),
-            CalculaPisCofins(SomasPisCofinsDe(creditos, mes, semContribuicao))};
+            CalculaPisCofins(SomasPisCofinsDe(creditos, mes, documentos))};
 }
 
 TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qint64 jaDistribuido)
@@ -81,7 +81,7 @@ EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db, const PedidoL
     const CreditosAno creditos = LeCreditosAno(db, p.empresa, p.ano);
     for (int mes = 1; mes <= p.mes; ++mes)
         e.meses << ImpostosDoMesDe(creditos, mes, p.inicioAtividade, p.hoje,
-                                   LeReceitaSemContribuicao(db, p.empresa, p.ano, mes));
+                                   LeContribuicoesDocumentos(db, p.empresa, p.ano, mes));
     if (p.mes != 0) {
         const QDate inicio(p.ano, p.mes, 1);
         // Credits to 4.2.2.4.1, .4, .6, .7 and .8 dated in the month, closing entries included.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Apuracao.h"
+#include "ContribuicoesDocumentos.h"
 #include "CreditosAno.h"
-#include "SemContribuicao.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <QDate>
@@ -14,15 +14,14 @@
 // presumed basis (the presumed profit of the months less their taxes) and on the book basis
 // (the income statement's net result plus the profits kept from earlier years).
 
-// The taxes of one month, each computed for that month alone; the PIS and the COFINS leave out
-// the revenue of the month's notes without contribution.
+// The taxes of one month, each computed for that month alone; the PIS and the COFINS on the
+// month's documents' base and its revenue booked without a document.
 struct ImpostosDoMes {
     TabelaApuracao irpj, csll, pisCofins;
 };
 
 ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate& inicioAtividade,
-                              const QDate& hoje,
-                              const ReceitaSemContribuicao& semContribuicao = {});
+                              const QDate& hoje, const ContribuicoesDocumentos& documentos = {});
 
 // What the statement is computed from, read once for a year and month.
 struct EntradasLucroDistribuir {

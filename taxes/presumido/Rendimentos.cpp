@@ -15,10 +15,9 @@ RendimentosPeriodo RendimentosDe(const CreditosAno& c, int de, int ate)
     r.variacao = c.soma({G(3, 3, 1, 1, 4)}, de, ate);
     GrupoContas lancamentos = G(3, 3, 1, 1);
     lancamentos.soLancamento = true;
-    // A fixed asset sold adds its gain, not its price: the sale's revenue less the book value
-    // written off in the same period; a loss adds nothing.
-    const qint64 ganho = std::max<qint64>(0, c.soma({G(3, 4, 1, 1, 1)}, de, ate) -
-                                                 std::max<qint64>(0, c.baixasAtivo(de, ate)));
+    // A fixed asset sold adds its gain, not its price: each sale's revenue less its own book
+    // value; a loss adds nothing.
+    const qint64 ganho = c.ganhoAtivo(de, ate);
     r.demais = c.soma({lancamentos}, de, ate) -
                c.soma({G(3, 3, 1, 1, 4), G(3, 3, 1, 1, 6), G(3, 3, 1, 1, 7), G(3, 3, 1, 1, 8),
                        G(3, 3, 1, 1, 10)},

@@ -10,8 +10,8 @@ struct RendimentosPeriodo {
     qint64 recuperacao = 0; // 3.3.1.1.10
     qint64 variacao = 0;    // 3.3.1.1.4
     // Other income and gains: the posting accounts of 3.3.1.1, less the accounts above and
-    // 3.3.1.1.8, which reaches no base, and the gain on fixed assets sold (3.4.1.1.1 less the
-    // book value written off, 5.1.1.1.1, never below zero).
+    // 3.3.1.1.8, which reaches no base, and the gain on fixed assets sold (each sale to
+    // 3.4.1.1.1 less its own book value written off to 5.1.1.1.1, never below zero).
     qint64 demais = 0;
 };
 

@@ -41,6 +41,21 @@ QString CodigoReceita(TributoDARF tributo)
     return {};
 }
 
+QString NomeTributo(TributoDARF tributo)
+{
+    switch (tributo) {
+    case TributoDARF::IRPJ:
+        return QStringLiteral("IRPJ");
+    case TributoDARF::CSLL:
+        return QStringLiteral("CSLL");
+    case TributoDARF::PIS:
+        return QStringLiteral("PIS");
+    case TributoDARF::COFINS:
+        break;
+    }
+    return QStringLiteral("COFINS");
+}
+
 PrazoDARF PrazoDoTributo(TributoDARF tributo, int periodo, int ano)
 {
     const int ultimoMes = Trimestral(tributo) ? 3 * periodo : periodo;

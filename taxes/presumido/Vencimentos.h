@@ -15,6 +15,8 @@ enum class TributoDARF { IRPJ = 1, CSLL = 2, PIS = 3, COFINS = 4 };
 bool Trimestral(TributoDARF tributo);
 // The revenue code of box 04 ("2089", "2372", "8109", "2172").
 QString CodigoReceita(TributoDARF tributo);
+// The tax's name ("IRPJ", "CSLL", "PIS", "COFINS").
+QString NomeTributo(TributoDARF tributo);
 
 // The period of assessment and the due date of a tax: quarter 1 to 4 of the quarterly taxes,
 // month 1 to 12 of the monthly ones. The period ends on the period's last day; IRPJ and CSLL

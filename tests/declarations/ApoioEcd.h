@@ -99,8 +99,10 @@ protected:
             contaLP(c.codigo, c.n, c.nome);
     }
 
-    // An entry of the presumed-profit books posted through the entry save.
-    void gravaLP(const QDate& data, int debito, int credito, double valor) const
+    // An entry of the presumed-profit books posted through the entry save, with its document's
+    // number when given.
+    void gravaLP(const QDate& data, int debito, int credito, double valor,
+                 const QString& documento = {}) const
     {
         Gravacao g;
         g.lancamento.empresa = Empresa;
@@ -110,6 +112,7 @@ protected:
         g.lancamento.lancamento = data;
         g.lancamento.historico = QStringLiteral("LANCAMENTO");
         g.lancamento.valor = valor;
+        g.lancamento.noDoc = documento;
         GravaLancamento(db(), g);
     }
 

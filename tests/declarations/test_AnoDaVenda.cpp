@@ -57,13 +57,18 @@ protected:
                   {ValorContabil,
                    {5, 1, 1, 1, 1},
                    "VALOR CONTABIL DOS BENS DO ATIVO PERMANENTE ALIENADOS"}});
+        lancaAno();
+        encerra(2025, true, true);
+    }
+
+    virtual void lancaAno()
+    {
         gravaLP({2025, 2, 10}, Caixa, Vendas, 25000.00);
         gravaLP({2025, 4, 15}, Moveis, Caixa, 5000.00);
         gravaLP({2025, 5, 20}, Caixa, Vendas, 10000.00);
         gravaLP({2025, 8, 20}, Bancos, Alienacao, 3000.00);
         gravaLP({2025, 8, 20}, ValorContabil, Moveis, 1400.00);
         gravaLP({2025, 11, 5}, Caixa, Vendas, 5000.00);
-        encerra(2025, true, true);
     }
 
     static std::unique_ptr<JanelaApuracao> TerceiroTrimestre(const QString& nome)
@@ -143,5 +148,65 @@ TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
 }
 
 INSTANCIA_MOTORES(AnoDaVenda);
+
+// Two fixed assets sold in the third quarter of 2025, each entry with its note's number, beside
+// 15.000,00 of sales on 10/07 (and the sales of the other quarters):
+//   note 7001 of 20/08: 3.000,00 for furniture whose book value of 1.400,00 is written off on
+//   02/10 under the same number: a gain of 1.600,00, in the quarter of the sale
+//   note 7002 of 20/08: 200,00 for furniture of 700,00 written off the same day: a loss of
+//   500,00, no deduction
+// Q3: IRPJ (8 % of 15.000,00 = 1.200,00) + 1.600,00 = 2.800,00 x 15 % = 420,00; CSLL (12 % =
+// 1.800,00) + 1.600,00 = 3.400,00 x 9 % = 306,00. Netting the quarter's sales against its
+// write-offs (3.200,00 - 700,00) would give 555,00 and 387,00; netting both assets, 345,00 and
+// 261,00. Q4 holds a write-off without its sale: nothing.
+class DoisBensNoTrimestre : public AnoDaVenda {
+protected:
+    void lancaAno() override
+    {
+        gravaLP({2025, 2, 10}, Caixa, Vendas, 25000.00);
+        gravaLP({2025, 4, 15}, Moveis, Caixa, 5000.00);
+        gravaLP({2025, 7, 10}, Caixa, Vendas, 15000.00);
+        gravaLP({2025, 8, 20}, Bancos, Alienacao, 3000.00, u"7001"_s);
+        gravaLP({2025, 8, 20}, Caixa, Alienacao, 200.00, u"7002"_s);
+        gravaLP({2025, 8, 20}, ValorContabil, Moveis, 700.00, u"7002"_s);
+        gravaLP({2025, 10, 2}, ValorContabil, Moveis, 1400.00, u"7001"_s);
+        gravaLP({2025, 5, 20}, Caixa, Vendas, 10000.00);
+        gravaLP({2025, 11, 5}, Caixa, Vendas, 5000.00);
+    }
+};
+
+TEST_P(DoisBensNoTrimestre, CadaBemComSeuGanho)
+{
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(programa == Programa::Brevant ? "Brevant" : "Orlumo");
+        DefineProgramaAtual(programa);
+        const std::unique_ptr<JanelaApuracao> irpj = TerceiroTrimestre(u"frmCalcLucPreDIR"_s);
+        ASSERT_TRUE(irpj);
+        EXPECT_EQ(Valor(*irpj, 16), u"1.600,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"420,00"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"420,00"_s), 4) << "principal and total, two copies";
+        irpj->close();
+        const std::unique_ptr<JanelaApuracao> csll = TerceiroTrimestre(u"frmCalcLucPreCS"_s);
+        ASSERT_TRUE(csll);
+        EXPECT_EQ(Valor(*csll, 14), u"1.600,00"_s);
+        EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"306,00"_s);
+        EXPECT_EQ(TextosDoDARF(*csll).count(u"306,00"_s), 4);
+        csll->close();
+        const std::unique_ptr<JanelaApuracao> quarto =
+            AbreNoPeriodo(u"frmCalcLucPreDIR"_s, 2025, &JanelaApuracao::cboPeriodo, 3);
+        ASSERT_TRUE(quarto);
+        EXPECT_EQ(Valor(*quarto, 16), u"0,00"_s);
+        quarto->close();
+    }
+    const QByteArray conteudo = ecfPelaJanela();
+    EXPECT_TRUE(conteudo.contains("|P200|4||15000,00|\r\n|P200|9|RECEITAS FINANCEIRAS E DEMAIS "
+                                  "RECEITAS|1600,00|\r\n|P300|3||420,00|\r\n"))
+        << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains("|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|1600,00|\r\n"
+                                  "|P500|2||306,00|\r\n"))
+        << conteudo.toStdString();
+}
+
+INSTANCIA_MOTORES(DoisBensNoTrimestre);
 
 } // namespace

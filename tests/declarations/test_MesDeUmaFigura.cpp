@@ -190,7 +190,8 @@ protected:
     }
 
     // A file's window of the registry, shown, with the month typed.
-    template <class Janela> std::unique_ptr<Janela> abreNoMes(const QString& nome) const
+    template <class Janela>
+    std::unique_ptr<Janela> abreNoMes(const QString& nome, int mes = 3) const
     {
         std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
         if (!janela) {
@@ -199,8 +200,9 @@ protected:
         }
         janela->show();
         QCoreApplication::processEvents();
-        janela->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
-        janela->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        const QDate inicio(ano_, mes, 1);
+        janela->txtDataIni->setText(inicio.toString(u"dd/MM/yyyy"_s));
+        janela->txtDataFim->setText(inicio.addMonths(1).addDays(-1).toString(u"dd/MM/yyyy"_s));
         return janela;
     }
 
@@ -233,9 +235,10 @@ protected:
     // (preenche sets what else the window asks); its content.
     template <class Janela>
     QByteArray ArquivoSpedPelaJanela(const QString& nome,
-                                     const std::function<void(Janela*)>& preenche = {}) const
+                                     const std::function<void(Janela*)>& preenche = {},
+                                     int mes = 3) const
     {
-        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome);
+        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome, mes);
         if (!janela)
             return {};
         const QString destino = banco->arquivo(nome + u".txt"_s);
@@ -252,10 +255,11 @@ protected:
 
     // The month's contributions file as its window writes it, passing its structure and its own
     // sums: its totals.
-    TotaisSped contribuicoesDoMes() const
+    TotaisSped contribuicoesDoMes(int mes = 3) const
     {
-        const QByteArray arquivo = ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
-        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 31)), arquivo),
+        const QByteArray arquivo =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s, {}, mes);
+        EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, mes, 1)), arquivo),
                   QStringList());
         TotaisSped totais(arquivo);
         EXPECT_EQ(totais.divergencias(), QStringList());
@@ -585,8 +589,8 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) +
-                               t.isentas + t.outras);
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) + t.isentas +
+                               t.outras);
     }
 }
 
@@ -892,12 +896,13 @@ protected:
                    QString::fromLatin1(ipi), QString::fromLatin1(pis), QString::fromLatin1(cofins),
                    QString::fromLatin1(total));
     }
-    NFeGerada Nota(const char* numero, int dia, const char* total) const
+    NFeGerada Nota(const char* numero, int dia, const char* total, int mes = 3) const
     {
         NFeGerada g;
         g.numero = QString::fromLatin1(numero);
-        g.data = u"%1-03-%2T10:00:00-03:00"_s.arg(ano_).arg(
-            QString::number(dia).rightJustified(2, u'0'));
+        g.data = u"%1-%2-%3T10:00:00-03:00"_s.arg(ano_)
+                     .arg(QString::number(mes).rightJustified(2, u'0'))
+                     .arg(QString::number(dia).rightJustified(2, u'0'));
         g.pagamento =
             u"<detPag><tPag>01</tPag><vPag>%1</vPag></detPag>"_s.arg(QString::fromLatin1(total));
         return g;
@@ -1033,14 +1038,21 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
 
 INSTANCIA_MOTORES(MesImportado);
 
-// A month of taxed and zero-rated sales brought in by the XML batch, the revenue credited to the
-// chart's sales account; Brevant and Orlumo. Hand computation (March of this year):
-//  2001 NF-e of 04/03: A 3 x 123,4567 = 370,37 taxed (CST 01: PIS 2,41, COFINS 11,11) and
-//       Z 166,42 at zero rate (CST 06); total 536,79
+// Two months of taxed and zero-rated sales brought in by the XML batch, the revenue credited to
+// the chart's sales account; Brevant and Orlumo. Each note states its items' PIS and COFINS
+// base, freight and IPI outside it. Hand computation (this year):
+//  2001 NF-e of 04/03: A 3 x 123,4567 = 370,37 taxed (CST 01: PIS 2,41, COFINS 11,11) with a
+//       freight of 46,52, and Z 113,78 at zero rate (CST 06) with a freight of 6,12; total 536,79
 //  2002 NF-e of 12/03: B 700,84 less a discount of 20,00 = 680,84 taxed (PIS 4,43, COFINS 20,43)
-// The month's revenue 536,79 + 680,84 = 1.217,63, of which 166,42 carries no contribution: the
-// base is 1.051,21, PIS 1.051,21 x 0,65 % = 6,832865 -> 6,83 and COFINS x 3 % = 31,5363 -> 31,54
-// (the whole revenue would give 7,91 and 36,53).
+//  March's revenue in the books 536,79 + 680,84 = 1.217,63; the base is the taxed items'
+//  370,37 + 680,84 = 1.051,21: PIS x 0,65 % = 6,832865 -> 6,83 and COFINS x 3 % = 31,5363 ->
+//  31,54 (the books less the zero-rated items, 1.103,85, would give 7,18 and 33,12). The PIS of
+//  6,83 is under R$ 10,00: no DARF, the amount goes on to April.
+//  2003 NF-e of 10/04: C 1.000,00 taxed with IPI 100,00 (10 %) and a freight of 20,00, and
+//       D 10,00 taxed; total 1.130,00
+//  April's base 1.010,00: PIS 6,565 -> 6,57 (the exact half cent away from zero, as the file
+//  rounds it) and COFINS 30,30; April's PIS DARF pays 6,57 + 6,83 = 13,40. The books' 1.130,00
+//  would give 7,35 and 33,90. The distributable profit to April takes 13,40 and 61,84.
 class MesSemContribuicao : public MesImportado {
 protected:
     void gravaMes(const ProgramaDoMes& p) override
@@ -1052,12 +1064,12 @@ protected:
                        .toInt();
         ASSERT_GT(receita_, 0);
         NFeGerada mista = Nota("2001", 4, "536.79");
-        ItemGerado a = Item("A", "123.4567", {}, Icms00("370.37", "17.0000", "62.96"), {},
+        ItemGerado a = Item("A", "123.4567", u"46.52"_s, Icms00("416.89", "17.0000", "70.87"), {},
                             Contribuicoes("370.37", "2.41", "11.11"));
         a.qCom = u"3.0000"_s;
-        mista.itens = {a, Item("Z", "166.42", {}, Icms00("166.42", "17.0000", "28.29"), {},
+        mista.itens = {a, Item("Z", "113.78", u"6.12"_s, Icms00("119.90", "17.0000", "20.38"), {},
                                SemContribuicoes("06"))};
-        mista.totais = Totais("536.79", "91.25", "0.00", "0.00", "2.41", "11.11", "536.79");
+        mista.totais = Totais("536.79", "91.25", "52.64", "0.00", "2.41", "11.11", "536.79");
         lote(p, mista);
 
         NFeGerada comDesconto = Nota("2002", 12, "680.84");
@@ -1070,6 +1082,16 @@ protected:
             "<vPIS>4.43</vPIS><vCOFINS>20.43</vCOFINS><vOutro>0.00</vOutro><vNF>680.84</vNF>"
             "</ICMSTot>"_s;
         lote(p, comDesconto);
+
+        NFeGerada comIpi = Nota("2003", 10, "1130.00", 4);
+        comIpi.itens = {Item("C", "1000.00", u"20.00"_s, Icms00("1020.00", "17.0000", "173.40"),
+                             u"<IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>10.0000</pIPI>"
+                             "<vIPI>100.00</vIPI></IPITrib>"_s,
+                             Contribuicoes("1000.00", "6.50", "30.00")),
+                        Item("D", "10.00", {}, Icms00("10.00", "17.0000", "1.70"), {},
+                             Contribuicoes("10.00", "0.07", "0.30"))};
+        comIpi.totais = Totais("1030.00", "175.10", "20.00", "100.00", "6.57", "30.30", "1130.00");
+        lote(p, comIpi);
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CInProduto SET codtipoitem = '00'");
     }
@@ -1090,6 +1112,31 @@ protected:
         return TextosDoDARF(janela);
     }
 
+    // The list of the PIS/COFINS window for the month, caption and amount of each row.
+    std::unique_ptr<JanelaApuracao> janelaDoMes(int mes, QStringList& linhas) const
+    {
+        std::unique_ptr<JanelaApuracao> janela =
+            AbreNoPeriodo(u"frmCalcLucPrePISCOFINS"_s, ano_, &JanelaApuracao::cboPeriodo, mes - 1);
+        if (!janela)
+            return janela;
+        for (int i = 0; i < janela->lvwTabela->topLevelItemCount(); ++i)
+            linhas << janela->lvwTabela->topLevelItem(i)->text(0).trimmed() + u' ' +
+                          janela->lvwTabela->topLevelItem(i)->text(1);
+        return janela;
+    }
+
+    // The distributable profit up to the month: its PIS and COFINS.
+    QStringList lucroAte(int mes) const
+    {
+        const std::unique_ptr<frmCalcLucPreDLD> lucro =
+            AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, mes - 1);
+        if (!lucro)
+            return {};
+        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(0), u"PIS"_s);
+        return {lucro->lvwTabela->topLevelItem(4)->text(1),
+                lucro->lvwTabela->topLevelItem(5)->text(1)};
+    }
+
     int receita_ = 0;
 };
 
@@ -1099,49 +1146,77 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
     emCadaPrograma([&](const ProgramaDoMes& p) {
         if (!p.presumido)
             return;
-        constexpr qint64 Receita = 121763, SemContribuicao = 16642, Base = 105121;
-        ASSERT_EQ(Receita - SemContribuicao, Base);
-        const qint64 pis = (Base * 65 + 5000) / 10000, cofins = (Base * 3 + 50) / 100;
-        ASSERT_EQ(pis, 683);
-        ASSERT_EQ(cofins, 3154);
+        constexpr qint64 Base = 37037 + 68084, SemContribuicao = 11378, BaseAbril = 101000;
+        const auto pis = [](qint64 base) { return (base * 65 + 5000) / 10000; };
+        const auto cofins = [](qint64 base) { return (base * 3 + 50) / 100; };
+        ASSERT_EQ(pis(Base), 683);
+        ASSERT_EQ(cofins(Base), 3154);
+        ASSERT_EQ(pis(BaseAbril), 657) << "6,565: the half cent away from zero";
+        ASSERT_EQ(cofins(BaseAbril), 3030);
 
-        // The window, March chosen: the revenue, the part without contribution on its lines,
-        // each tax on the rest.
-        const std::unique_ptr<JanelaApuracao> janela =
-            AbreNoPeriodo(u"frmCalcLucPrePISCOFINS"_s, ano_, &JanelaApuracao::cboPeriodo, 2);
-        ASSERT_TRUE(janela);
+        // March: the documents' base, the zero-rated items outside it, nothing booked without a
+        // document; the PIS under R$ 10,00 issues no DARF.
         QStringList linhas;
-        for (int i = 0; i < janela->lvwTabela->topLevelItemCount(); ++i)
-            linhas << janela->lvwTabela->topLevelItem(i)->text(0).trimmed() + u' ' +
-                          janela->lvwTabela->topLevelItem(i)->text(1);
-        EXPECT_EQ(
-            linhas,
-            (QStringList{u"RECEITAS DA ATIVIDADE 1.217,63"_s, u"DEMAIS RECEITAS 0,00"_s, u" "_s,
-                         u"SOMA 1.217,63"_s, u"(-)RECEITAS SEM PIS (CST 04 A 09) 166,42"_s,
-                         u"(-)RECEITAS SEM COFINS (CST 04 A 09) 166,42"_s, u"CÁLCULO DO PIS 6,83"_s,
-                         u" "_s, u"CÁLCULO DO COFINS 31,54"_s}));
-        EXPECT_EQ(DARF(*janela, janela->optPis).count(u"6,83"_s), 4)
+        std::unique_ptr<JanelaApuracao> janela = janelaDoMes(3, linhas);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(linhas,
+                  (QStringList{u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS 1.051,21"_s,
+                               u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS 1.051,21"_s,
+                               u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
+                               u"BASE DO PIS 1.051,21"_s, u"BASE DA COFINS 1.051,21"_s,
+                               u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE 113,78"_s,
+                               u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
+                               u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DO COFINS 31,54"_s,
+                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"PIS A RECOLHER NO DARF 6,83"_s,
+                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"COFINS A RECOLHER NO DARF 31,54"_s}));
+        {
+            RoteiroMensagens mensagens;
+            AtendeModais modais([](QWidget* w) { w->close(); });
+            janela->optPis->setChecked(true);
+            janela->cmdImprimir->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(modais.atendidas(), QStringList()) << "no slip";
+            EXPECT_EQ(mensagens.textos(),
+                      QStringList{u"O valor de PIS deste período é de R$ 6,83, menor que R$ "
+                                  "10,00: nenhum DARF é emitido. Ele será somado ao valor de PIS "
+                                  "do próximo período (Lei 9.430/1996, art. 68)."_s});
+        }
+        EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4)
             << "principal and total, two copies";
-        EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4);
         janela->close();
+        EXPECT_EQ(lucroAte(3), (QStringList{u"6,83"_s, u"31,54"_s}));
+        const TotaisSped marco = contribuicoesDoMes();
+        EXPECT_EQ(marco.soma(u"M210"_s, 4), Base);
+        EXPECT_EQ(marco.soma(u"M210"_s, 16), pis(Base));
+        EXPECT_EQ(marco.soma(u"M610"_s, 4), Base);
+        EXPECT_EQ(marco.soma(u"M610"_s, 16), cofins(Base));
+        EXPECT_EQ(marco.soma(u"M400"_s, 3), SemContribuicao);
+        EXPECT_EQ(marco.soma(u"M800"_s, 3), SemContribuicao);
 
-        // The distributable profit up to March takes the same two taxes off.
-        const std::unique_ptr<frmCalcLucPreDLD> lucro =
-            AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
-        ASSERT_TRUE(lucro);
-        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(0), u"PIS"_s);
-        EXPECT_EQ(lucro->lvwTabela->topLevelItem(4)->text(1), u"6,83"_s);
-        EXPECT_EQ(lucro->lvwTabela->topLevelItem(5)->text(1), u"31,54"_s);
-        lucro->close();
-
-        // The contributions' file of the month through its window: the same base and taxes.
-        const TotaisSped c = contribuicoesDoMes();
-        EXPECT_EQ(c.soma(u"M210"_s, 4), Base);
-        EXPECT_EQ(c.soma(u"M210"_s, 16), pis);
-        EXPECT_EQ(c.soma(u"M610"_s, 4), Base);
-        EXPECT_EQ(c.soma(u"M610"_s, 16), cofins);
-        EXPECT_EQ(c.soma(u"M400"_s, 3), SemContribuicao);
-        EXPECT_EQ(c.soma(u"M800"_s, 3), SemContribuicao);
+        // April: IPI and freight outside the base, the half cent as the file rounds it, and
+        // March's PIS carried into the slip.
+        linhas.clear();
+        janela = janelaDoMes(4, linhas);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(linhas.mid(3, 2),
+                  (QStringList{u"BASE DO PIS 1.010,00"_s, u"BASE DA COFINS 1.010,00"_s}));
+        EXPECT_EQ(linhas.mid(7),
+                  (QStringList{u"CÁLCULO DO PIS 6,57"_s, u" "_s, u"CÁLCULO DO COFINS 30,30"_s,
+                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 6,83"_s,
+                               u"PIS A RECOLHER NO DARF 13,40"_s,
+                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"COFINS A RECOLHER NO DARF 30,30"_s}));
+        EXPECT_EQ(DARF(*janela, janela->optPis).count(u"13,40"_s), 4);
+        EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"30,30"_s), 4);
+        janela->close();
+        EXPECT_EQ(lucroAte(4), (QStringList{u"13,40"_s, u"61,84"_s}));
+        const TotaisSped abril = contribuicoesDoMes(4);
+        EXPECT_EQ(abril.soma(u"M210"_s, 4), BaseAbril);
+        EXPECT_EQ(abril.soma(u"M210"_s, 16), pis(BaseAbril));
+        EXPECT_EQ(abril.soma(u"M200"_s, 12), pis(BaseAbril));
+        EXPECT_EQ(abril.soma(u"M610"_s, 16), cofins(BaseAbril));
     });
 }
 
@@ -1598,11 +1673,11 @@ protected:
 
     static QString Ipi(const char* cst, const char* base, const char* imposto)
     {
-        return imposto ? u"<IPITrib><CST>%1</CST><vBC>%2</vBC><pIPI>10.0000</pIPI><vIPI>%3"
-                         "</vIPI></IPITrib>"_s.arg(QString::fromLatin1(cst),
-                                                   QString::fromLatin1(base),
-                                                   QString::fromLatin1(imposto))
-                       : u"<IPINT><CST>%1</CST></IPINT>"_s.arg(QString::fromLatin1(cst));
+        return imposto
+                   ? u"<IPITrib><CST>%1</CST><vBC>%2</vBC><pIPI>10.0000</pIPI><vIPI>%3"
+                     "</vIPI></IPITrib>"_s.arg(QString::fromLatin1(cst), QString::fromLatin1(base),
+                                               QString::fromLatin1(imposto))
+                   : u"<IPINT><CST>%1</CST></IPINT>"_s.arg(QString::fromLatin1(cst));
     }
 
     void gravaMes(const ProgramaDoMes& p) override
@@ -1617,8 +1692,7 @@ protected:
                  SemContribuicoes("06")),
         };
         duasCfops.itens[1].cfop = u"5101"_s;
-        duasCfops.totais =
-            Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
+        duasCfops.totais = Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
         loteDaJanela({NotaDiferida(), duasCfops});
 
         if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
@@ -1636,14 +1710,13 @@ protected:
         compra.emitente = u"F9"_s;
         compra.destinatario = estabelecimento_;
         compra.tipo = u"FORN"_s;
-        completaNoFormulario(GravaNotaDoLancamento(db(), compra),
-                             {{u"9001"_s,
-                               u"1000,00"_s,
-                               {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
-                                {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
-                              {u"9002"_s,
-                               u"500,00"_s,
-                               {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
+        completaNoFormulario(
+            GravaNotaDoLancamento(db(), compra),
+            {{u"9001"_s,
+              u"1000,00"_s,
+              {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
+               {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
+             {u"9002"_s, u"500,00"_s, {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
         NotaDoLancamento servico = lancamento(p, "701", 7, 300, "5933");
         servico.emitente = estabelecimento_;
         servico.destinatario = u"C9"_s;
@@ -1686,33 +1759,33 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
         const bool creditaIpi = p.programa != Programa::Orlumo;
         // P1: the purchase's lines as its items state them; the ICMS line's IPI on a code-3
         // row of its own, the code-3 line's value under "BC/VO".
-        livro<frmRelatorios>(
-            &frmRelParam::optRegEntradas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
-            [&](frmRelatorios* j) {
-                ASSERT_NE(j->registro(), nullptr);
-                const TabelaRegistro& t = j->registro()->tabela();
-                ConfereSomaDasLinhas(t, u"P1"_s);
-                EXPECT_EQ(Linhas(t, 7, 16),
-                          (QStringList{u"1.100,00||1102|1|1.000,00|12,00|120,00|||"_s,
-                                       u"||1102|3|100,00|||||"_s,
-                                       creditaIpi ? u"||1102|||||1|1.000,00|100,00"_s
-                                                  : u"||1102|||||3|1.100,00|"_s,
-                                       u"500,00||1556|3|500,00|||||"_s}));
-                EXPECT_EQ(t.totalContabil(), 160000);
-            });
+        livro<frmRelatorios>(&frmRelParam::optRegEntradas, &frmRelParam::opt1,
+                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 ConfereSomaDasLinhas(t, u"P1"_s);
+                                 EXPECT_EQ(
+                                     Linhas(t, 7, 16),
+                                     (QStringList{u"1.100,00||1102|1|1.000,00|12,00|120,00|||"_s,
+                                                  u"||1102|3|100,00|||||"_s,
+                                                  creditaIpi ? u"||1102|||||1|1.000,00|100,00"_s
+                                                             : u"||1102|||||3|1.100,00|"_s,
+                                                  u"500,00||1556|3|500,00|||||"_s}));
+                                 EXPECT_EQ(t.totalContabil(), 160000);
+                             });
         // P2: the exits, the stated 0,00 of the deferred item, each CFOP's own line.
         livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
                              &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
                                  ASSERT_NE(j->registro(), nullptr);
                                  const TabelaRegistro& t = j->registro()->tabela();
                                  ConfereSomaDasLinhas(t, u"P2"_s);
-                                 EXPECT_EQ(Linhas(t, 5, 13),
-                                           (QStringList{
-                                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
-                                               u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
-                                               u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
-                                               u"||5102|IPI|800,00|10,00|80,00||"_s,
-                                               u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
+                                 EXPECT_EQ(
+                                     Linhas(t, 5, 13),
+                                     (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                                  u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                                  u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
+                                                  u"||5102|IPI|800,00|10,00|80,00||"_s,
+                                                  u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
                                  EXPECT_EQ(t.totalContabil(), 278000);
                              });
         // P8: every document line under its code, the columns adding to the value.
@@ -1723,13 +1796,12 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 const ApuracaoLivro& p8 = r->apuracao()->livro();
                 ConfereSomaDasLinhas(p8);
                 EXPECT_EQ(Linhas(p8),
-                          (QStringList{u"S 5102 2 100000 0 0 100000 0"_s,
-                                       u"S 5102 2 10000 0 0 10000 0"_s,
-                                       u"S 5102 1 88000 80000 8000 0 0"_s,
-                                       u"S 5101 2 80000 0 0 80000 0"_s,
-                                       creditaIpi ? u"E 1102 1 110000 100000 10000 0 0"_s
-                                                  : u"E 1102 3 110000 0 0 0 110000"_s,
-                                       u"E 1556 3 50000 0 0 0 50000"_s}));
+                          (QStringList{
+                              u"S 5102 2 100000 0 0 100000 0"_s, u"S 5102 2 10000 0 0 10000 0"_s,
+                              u"S 5102 1 88000 80000 8000 0 0"_s, u"S 5101 2 80000 0 0 80000 0"_s,
+                              creditaIpi ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                         : u"E 1102 3 110000 0 0 0 110000"_s,
+                              u"E 1556 3 50000 0 0 0 50000"_s}));
                 EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
                 EXPECT_EQ(p8.totais[TotalSaidas].valor, 278000);
             });

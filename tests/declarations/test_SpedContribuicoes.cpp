@@ -13,9 +13,9 @@
 #include "core/programa/CentavosExatos.h"
 #include "declarations/sped/contribuicoes/ApuracaoContribuicoes.h"
 #include "declarations/sped/contribuicoes/BlocosContribuicoes.h"
+#include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
-#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -229,12 +229,12 @@ TEST_P(SpedContribuicoesTeste, ContribuicaoEABaseVezesAliquotaComANfce)
                     .contains(u"M210: base 203 x 0,65 não dá 1,33"_s));
 }
 
-// August of imported-like notes saved with their entries: the PIS/COFINS window's revenue (the
-// revenue accounts) is the file's M210 base plus the notes' zero-rated (CST 06) and exempt
-// (CST 07) items, to the cent, and the window leaves those out of its base: its PIS and COFINS
-// are M210's and M610's. Each item's base is its value after its discount, whatever its ICMS
-// base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base reduced to 150,00) and the NFC-e's
-// 99,99 give 639,99; the zero-rated 113,78 and the exempt 50,00 make the window's 803,77.
+// August of imported-like notes saved with their entries: the PIS/COFINS window's base is the
+// file's M210 base, and the notes' zero-rated (CST 06) and exempt (CST 07) items stand on their
+// lines outside it: its PIS and COFINS are M210's and M610's. Each item's base is its value
+// after its discount, whatever its ICMS base: 290,00 (2 x 150,00 less 10,00), 250,00 (ICMS base
+// reduced to 150,00) and the NFC-e's 99,99 give 639,99; the zero-rated 113,78 and the exempt
+// 50,00 make the books' 803,77.
 TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
 {
     produto("P3", "", "CHAPA");
@@ -303,7 +303,7 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
 
     // The PIS/COFINS window of August, opened through the registry: its revenue of the activity.
     RegistraJanelasImpostos();
-    DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
+    DefineLeituraContribuicoesDocumentos(ContribuicoesDoPeriodo);
     struct Restaura {
         int codigo = CodEmpresaAtual;
         ~Restaura() { CodEmpresaAtual = codigo; }
@@ -324,8 +324,10 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     j->cboPeriodo->setCurrentIndex(7);
     Q_EMIT j->cboPeriodo->activated(7);
     ASSERT_TRUE(j->lvwTabela->topLevelItem(0));
-    EXPECT_EQ(j->lvwTabela->topLevelItem(0)->text(1), u"803,77"_s);
-    const qint64 janela = 80377;
+    EXPECT_EQ(j->lvwTabela->topLevelItem(0)->text(1), u"639,99"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(1)->text(1), u"639,99"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(2)->text(1), u"0,00"_s) << "every credit has its note";
+    const qint64 livros = 80377;
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 8, 1}, {2024, 8, 31}));
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
@@ -339,9 +341,9 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     EXPECT_EQ(Linhas(e, u"M400"_s), (QStringList{u"|M400|06|113,78|||"_s, u"|M400|07|50|||"_s}));
     EXPECT_EQ(Linhas(e, u"M810"_s), (QStringList{u"|M810|101|113,78|||"_s, u"|M810|101|50|||"_s}));
     const qint64 semContribuicao = 11378 + 5000;
-    EXPECT_EQ(63999 + semContribuicao, janela);
-    EXPECT_EQ(j->lvwTabela->topLevelItem(4)->text(1), u"163,78"_s);
+    EXPECT_EQ(63999 + semContribuicao, livros);
     EXPECT_EQ(j->lvwTabela->topLevelItem(5)->text(1), u"163,78"_s);
+    EXPECT_EQ(j->lvwTabela->topLevelItem(6)->text(1), u"163,78"_s);
     EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaPisAPagar)->text(1), u"4,16"_s);
     EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaCofinsAPagar)->text(1), u"19,20"_s);
 }

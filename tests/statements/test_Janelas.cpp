@@ -89,6 +89,12 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     EXPECT_FALSE(ecr && ecr->isVisible());
     EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 2);
+    // It says what it wrote: the two result accounts closed, 3.000,00 - 800,25 of profit.
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Encerramento de 31/12/2023 registrado: 2 lançamento(s) de encerramento "
+              "gravado(s), 0 de estoques e custo e 2 das contas de resultado. Resultado do "
+              "exercício: lucro de R$ 2.199,75. O inventário de 2023 foi registrado com valor "
+              "zero."_s);
 
     QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
     ASSERT_TRUE(dre);

@@ -15,6 +15,7 @@
 #include "statements/janelas/frmBalanco.h"
 #include "statements/janelas/frmBalancoPeriodo.h"
 #include "statements/janelas/frmResultados.h"
+#include "statements/nucleo/Saldos.h"
 #include "tests/apoio/ServidorTeste.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/books/LivrosTeste.h"
@@ -251,7 +252,18 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoNoUltimoDiaDoAnoEPerguntad
     EXPECT_EQ(mensagens.textos().size(), antes);
     EXPECT_EQ(inventario(2023), 800.0);
 
-    // A negative stock is refused naming the box, the focus on it, and nothing is shown.
+    // 31 December of a year without inventory: the typed stock becomes the year's, asking
+    // nothing, and the closing reads it.
+    tela->txtDataF->setText(u"31/12/2022"_s);
+    digita(tela->txtinventario, u"300000"_s);
+    tela->cmdExibir_Click();
+    EXPECT_EQ(mensagens.textos().size(), antes);
+    EXPECT_EQ(inventario(2022), 3000.0);
+    EXPECT_EQ(ValorInventario(db(), Empresa, 2022), 300000);
+    EXPECT_TRUE(tela->cmdImprimir->isEnabled());
+
+    // A negative stock is refused naming the box, the focus on it; the sheet shown before is
+    // emptied and cannot be printed.
     tela->txtDataF->setText(u"30/06/2024"_s);
     tela->txtinventario->setText(u"-1.234,56"_s);
     antes = mensagens.textos().size();
@@ -260,7 +272,9 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoNoUltimoDiaDoAnoEPerguntad
     EXPECT_EQ(mensagens.textos().last(),
               u"O estoque não pode ser negativo: corrija o valor da caixa \"Estoque\"."_s);
     EXPECT_EQ(QApplication::focusWidget(), tela->txtinventario);
-    EXPECT_EQ(tela->lblEstFinalV->text(), u"5.000,00 "_s);
+    EXPECT_EQ(tela->lblEstFinalV->text(), QString());
+    EXPECT_EQ(tela->lvwAtivo->topLevelItemCount(), 0);
+    EXPECT_FALSE(tela->cmdImprimir->isEnabled());
     EXPECT_EQ(inventario(2024), 5000.0);
 
     // 31/02/2024 has ten characters and is no date.

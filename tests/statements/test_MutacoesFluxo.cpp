@@ -256,6 +256,7 @@ TEST_P(MutacoesFluxo, DFCSecoes)
     lancaTodos(QDate(2024, 2, 10), Caixa, Maquinas, 2500);
     lancaTodos(QDate(2024, 3, 10), Maquinas, Emprestimos, 4000);
     lancaTodos(QDate(2024, 4, 10), Bancos, Emprestimos, 8000);
+    lancaTodos(QDate(2024, 9, 10), Emprestimos, Bancos, 3000); // part of the loan repaid
     lancaTodos(QDate(2024, 5, 10), Caixa, JurosAtivos, 1000);
     lancaTodos(QDate(2024, 5, 11), Clientes, JurosAtivos, 400); // not cash: nowhere
     lancaTodos(QDate(2024, 6, 10), Compras, Caixa, 300);
@@ -270,7 +271,7 @@ TEST_P(MutacoesFluxo, DFCSecoes)
         const DFC f = dfc(p, 2024);
         EXPECT_TRUE(f.semConta.isEmpty());
         EXPECT_EQ(
-            Linhas(f).mid(0, 13),
+            Linhas(f).mid(0, 15),
             (QStringList{
                 u"ATIVIDADES OPERACIONAIS:|"_s,
                 u"   RECEITAS|1.000,00"_s,
@@ -279,16 +280,18 @@ TEST_P(MutacoesFluxo, DFCSecoes)
                 u"Caixa líquido resultante das atividades operacionais    ------>|500,00"_s,
                 u"|"_s,
                 u"ATIVIDADE DE INVESTIMENTO:|"_s,
-                u"   MÁQUINAS E EQUIPAMENTOS|-7.500,00"_s,
+                u"   MÁQUINAS E EQUIPAMENTOS - RECEBIMENTOS|2.500,00"_s,
+                u"   MÁQUINAS E EQUIPAMENTOS - PAGAMENTOS|-10.000,00"_s,
                 u"Caixa líquido resultante das atividades de investimento    ------>|-7.500,00"_s,
                 u"|"_s,
                 u"ATIVIDADES DE FINANCIAMENTO:|"_s,
-                u"   EMPRÉSTIMOS BANCÁRIOS|8.000,00"_s,
-                u"Caixa líquido resultante das atividades de financiamento    ------>|8.000,00"_s,
+                u"   EMPRÉSTIMOS BANCÁRIOS - RECEBIMENTOS|8.000,00"_s,
+                u"   EMPRÉSTIMOS BANCÁRIOS - PAGAMENTOS|-3.000,00"_s,
+                u"Caixa líquido resultante das atividades de financiamento    ------>|5.000,00"_s,
             }));
-        EXPECT_EQ(
-            Linhas(f).mid(14, 1),
-            QStringList{u"AUMENTO/DIMINUIÇÃO LÍQUIDO DE CAIXA E EQUIVALENTES DE CAIXA|951,00"_s});
+        EXPECT_EQ(Linhas(f).mid(16, 1),
+                  QStringList{
+                      u"AUMENTO/DIMINUIÇÃO LÍQUIDO DE CAIXA E EQUIVALENTES DE CAIXA|-2.049,00"_s});
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/Programa.h"
-#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
+#include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "statements/impressao/ImpressaoTela.h"
 #include "statements/janelas/frmCalcLucPreImpTela.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         RegistraJanelasImpostos();
-        DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
+        DefineLeituraContribuicoesDocumentos(ContribuicoesDoPeriodo);
         EmpresaPresumida(db(), QDate(2020, 1, 1));
     }
     QSqlDatabase db() const { return banco.db(); }
@@ -87,7 +87,7 @@ TEST_P(JanelasPresumido, IRPJDoTrimestreAtualComAvisoUmaVez)
     EXPECT_EQ(j->objectName(), QStringLiteral("frmCalcLucPreDIR"));
     EXPECT_EQ(j->cboAno->currentText(), QString::number(hoje.year()));
     EXPECT_EQ(j->cboPeriodo->currentIndex(), trimestre - 1);
-    ASSERT_EQ(j->lvwTabela->topLevelItemCount(), 37);
+    ASSERT_EQ(j->lvwTabela->topLevelItemCount(), 39);
     EXPECT_EQ(Valor(j, 5), QStringLiteral("96.000,00"));
     EXPECT_EQ(Valor(j, 34), QStringLiteral("18.000,00"));
     EXPECT_EQ(Valor(j, 0), QString());
@@ -215,20 +215,21 @@ TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
     EXPECT_EQ(j->cboPeriodo->objectName(), QStringLiteral("cboMes"));
     EXPECT_EQ(j->cboPeriodo->currentIndex(), hoje.month() - 1);
     EXPECT_TRUE(j->optPis->isChecked());
-    EXPECT_EQ(Valor(j, 6), QStringLiteral("6,50"));
-    EXPECT_EQ(Valor(j, 8), QStringLiteral("30,00"));
+    EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("6,50"));
+    EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("30,00"));
     Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->setText(QStringLiteral("19,00"));
     Filho<QLineEdit>(j, QStringLiteral("txtCOFINSPISVlrCompL"))->setText(QStringLiteral("10,00"));
-    EXPECT_EQ(Valor(j, 6), QStringLiteral("6,50")); // only "Recalcular >>" applies them
+    EXPECT_EQ(Valor(j, LinhaPisAPagar),
+              QStringLiteral("6,50")); // only "Recalcular >>" applies them
     j->cmdRecalcular->click();
-    EXPECT_EQ(Valor(j, 6), QStringLiteral("-12,50"));
-    EXPECT_EQ(Valor(j, 8), QStringLiteral("20,00"));
+    EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("-12,50"));
+    EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("20,00"));
     // Another month: its taxes without deductions, the boxes back at "0".
     const int outro = hoje.month() == 1 ? 1 : 0;
     j->cboPeriodo->setCurrentIndex(outro);
     Q_EMIT j->cboPeriodo->activated(outro);
     EXPECT_EQ(Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->text(), QStringLiteral("0"));
-    EXPECT_EQ(Valor(j, 6), QStringLiteral("0,00"));
+    EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("0,00"));
     j->close();
 }
 
@@ -245,7 +246,7 @@ TEST_P(JanelasPresumido, DARFComEncargosPedeADataESelic)
     j->cboPeriodo->setCurrentIndex(0);
     Q_EMIT j->cboPeriodo->activated(0);
     j->optCofins->setChecked(true);
-    EXPECT_EQ(Valor(j, 8), QStringLiteral("3.000,00"));
+    EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("3.000,00"));
 
     // A date before today is refused; today is taken, and the missing rate stops the slip.
     const auto pagaHoje = [this](QWidget* janela) {
@@ -450,6 +451,9 @@ INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresD
 TEST_P(JanelasPresumido, IRPJMostraTodasAsLinhasEODARFCabeNasCelulas)
 {
     DefineProgramaAtual(Programa::Brevant);
+    // A quarter with a tax to pay: a slip is issued from R$ 10,00.
+    LancaLP(db(), QDate(hoje.year(), 3 * trimestre - 2, 1), ContaPresumida(db(), {3, 1, 1, 3, 1}),
+            300000);
     QPointer<mdiPrincipal> principal = new mdiPrincipal;
     principal->resize(1366, 768);
     principal->show();
@@ -459,7 +463,7 @@ TEST_P(JanelasPresumido, IRPJMostraTodasAsLinhasEODARFCabeNasCelulas)
     MostraJanela(j, false);
     ProcessaEventos();
     QTreeWidget* lista = j->lvwTabela;
-    ASSERT_EQ(lista->topLevelItemCount(), 37);
+    ASSERT_EQ(lista->topLevelItemCount(), 39);
     const QRect vista = lista->viewport()->rect();
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lista->topLevelItem(i);

@@ -1,5 +1,5 @@
 #include "PresumidoTeste.h"
-#include "declarations/sped/contribuicoes/ReceitaSemContribuicao.h"
+#include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"
 #include "taxes/presumido/LucroDistribuir.h"
 
 namespace {
@@ -22,13 +22,13 @@ qint64 Contabil(const TabelaLucroDistribuir& t, int linha)
 
 const QDate HojeTeste(2025, 6, 10);
 
-// 93.750,00 of revenue at 32 % in each of the first months of 2024: a presumed profit and an
-// IRPJ base of 30.000,00 a month.
+// 93.750,00 of revenue at 32 % booked without a document in each of the first months of 2024: a
+// presumed profit and an IRPJ base of 30.000,00 a month.
 EntradasLucroDistribuir TresMeses(int meses)
 {
     QVector<CreditosAno::Credito> creditos;
     for (int mes = 1; mes <= 3; ++mes)
-        creditos << CreditosAno::Credito{{3, 1, 1, 3, 1}, mes, 9375000};
+        creditos << CreditosAno::Credito{{3, 1, 1, 3, 1}, mes, 9375000, true};
     const CreditosAno ano(2024, creditos);
     EntradasLucroDistribuir e;
     for (int mes = 1; mes <= meses; ++mes)
@@ -49,11 +49,11 @@ TEST(LucroDistribuir, TresMesesComAdicionalDoLimiteMensal)
     // Each month alone: 15 % of 30.000,00 and 10 % of what passes 20.000,00.
     EXPECT_EQ(Presumido(t, 2), 3 * (450000 + 100000));
     EXPECT_EQ(Presumido(t, 3), 3 * 270000); // CSLL: 9 % of 32 %
-    EXPECT_EQ(Presumido(t, 4), 182812);     // PIS: 3 × 609,375, shown to the even cent
+    EXPECT_EQ(Presumido(t, 4), 182814);     // PIS: 3 × 609,375 each rounded to 609,38
     EXPECT_EQ(Presumido(t, 5), 3 * 281250); // COFINS 3 %
     EXPECT_EQ(Presumido(t, 6), 30000);
-    // 90.000,00 − (16.500,00 + 8.100,00 + 1.828,125 + 8.437,50 + 300,00), unrounded until shown.
-    EXPECT_EQ(t[8].presumido, Milionesimos(54834375000));
+    // 90.000,00 − (16.500,00 + 8.100,00 + 1.828,14 + 8.437,50 + 300,00).
+    EXPECT_EQ(t[8].presumido, Milionesimos(54834360000));
     EXPECT_EQ(Contabil(t, 0), 5000000);
     EXPECT_EQ(Contabil(t, 8), 5000000);
     for (int linha : {2, 3, 4, 5, 6})
@@ -91,11 +91,11 @@ TEST(LucroDistribuir, SaldosAPartirDoQueJaFoiDistribuido)
     const Caso casos[] = {
         // Month 0: no tax and no statement, the whole year's equity balances still shown.
         {"mes zero", comSaldos({}), 0, 0, 0, 500000 - 150000},
-        // 55.134,375 to distribute, shown to the even cent.
-        {"ja distribuido acima da linha 8", comSaldos(TresMeses(3)), 100000000, 5513438, 0, 0},
-        {"prejuizo contabil", prejuizo, 100000, 5513438, 5413438, 0},
+        // 55.134,36 to distribute.
+        {"ja distribuido acima da linha 8", comSaldos(TresMeses(3)), 100000000, 5513436, 0, 0},
+        {"prejuizo contabil", prejuizo, 100000, 5513436, 5413436, 0},
         // A negative amount to distribute stays in row 8; only the balance stops at 0.
-        {"impostos acima do presumido", impostos, 0, -4486562, 0, 0},
+        {"impostos acima do presumido", impostos, 0, -4486564, 0, 0},
     };
     for (const Caso& c : casos) {
         const TabelaLucroDistribuir t = MontaLucroDistribuir(c.entradas, c.ja);
@@ -119,7 +119,7 @@ class LeituraLucroDistribuir : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
     {
-        DefineLeituraSemContribuicao(ReceitaSemContribuicaoDoPeriodo);
+        DefineLeituraContribuicoesDocumentos(ContribuicoesDoPeriodo);
         EmpresaPresumida(db(), QDate(2020, 1, 1));
     }
     QSqlDatabase db() const { return banco.db(); }

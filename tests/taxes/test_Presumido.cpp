@@ -1,5 +1,6 @@
 #include "PresumidoTeste.h"
 #include "taxes/faturamento/HistoricoPresumido.h"
+#include "taxes/presumido/AcumuladoDarf.h"
 #include "taxes/presumido/CalculoCSLL.h"
 #include "taxes/presumido/CalculoIRPJ.h"
 #include "taxes/presumido/CalculoPisCofins.h"
@@ -117,8 +118,8 @@ TEST_P(Presumido, GanhoDeCapitalNoTrimestreDaVenda)
     const int baixa = ContaPresumida(db(), {5, 1, 1, 1, 1});
     LancaLP(db(), QDate(2024, 2, 10), venda, 800);
     LancaLP(db(), QDate(2024, 2, 10), baixa, 500, true, false); // written off, then reversed
-    LancaLP(db(), QDate(2024, 3, 1), baixa, 500);
-    LancaLP(db(), QDate(2024, 5, 10), venda, 1000); // a loss: 1.000,00 for 1.400,00
+    LancaLP(db(), QDate(2024, 2, 10), baixa, 500);              // the reversal, paired by its date
+    LancaLP(db(), QDate(2024, 5, 10), venda, 1000);             // a loss: 1.000,00 for 1.400,00
     LancaLP(db(), QDate(2024, 5, 10), baixa, 1400, true, false);
     LancaLP(db(), QDate(2024, 8, 20), venda, 3000);
     LancaLP(db(), QDate(2024, 8, 20), baixa, 1400, true, false);
@@ -182,13 +183,28 @@ TEST_P(Presumido, PisCofinsDoMes)
     LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 3, 1, 1, 8}), 50);
     LancaLP(db(), QDate(2023, 3, 15), ContaPresumida(db(), {3, 1, 1, 1, 1}), 70);
     const CreditosAno creditos = LeCreditosAno(db(), EmpresaTeste, 2024);
+    // Entries no note names: the revenue booked without a document, on its line and in both
+    // bases.
     const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(creditos, 3));
-    ASSERT_EQ(t.size(), 9);
+    ASSERT_EQ(t.size(), 10);
+    EXPECT_EQ(Centavos(t, 2), 10000);
     EXPECT_EQ(Centavos(t, 3), 10000);
+    EXPECT_EQ(Centavos(t, 4), 10000);
     EXPECT_EQ(Centavos(t, LinhaPisAPagar), 65);
     EXPECT_EQ(Centavos(t, LinhaCofinsAPagar), 300);
     EXPECT_EQ(TextoApuracao(t[LinhaPisAPagar].valor), QStringLiteral("0,65"));
-    EXPECT_EQ(TextoApuracao(t[2].valor), QString());
+    EXPECT_EQ(TextoApuracao(t[8].valor), QString());
+    // The documents' bases added to it, each contribution on its own.
+    const TabelaApuracao comNotas =
+        CalculaPisCofins(SomasPisCofinsDe(creditos, 3, {90000, 80000, 500, 600}));
+    EXPECT_EQ(Centavos(comNotas, 3), 100000);
+    EXPECT_EQ(Centavos(comNotas, 4), 90000);
+    EXPECT_EQ(Centavos(comNotas, 5), 500);
+    EXPECT_EQ(Centavos(comNotas, LinhaPisAPagar), 650);
+    EXPECT_EQ(Centavos(comNotas, LinhaCofinsAPagar), 2700);
+    // An exact half cent goes away from zero, as the contributions' file rounds it:
+    // 10,00 x 0,65 % = 0,065.
+    EXPECT_EQ(Centavos(CalculaPisCofins({{1000, 1000, 0, 0}, 0}), LinhaPisAPagar), 7);
     EXPECT_EQ(Centavos(CalculaPisCofins(SomasPisCofinsDe(creditos, 0)), 3), 0);
     const TabelaApuracao retido = CalculaPisCofins(SomasPisCofinsDe(creditos, 3), {1315, 0});
     EXPECT_EQ(TextoApuracao(retido[LinhaPisAPagar].valor), QStringLiteral("-12,50"));
@@ -225,10 +241,9 @@ TEST(ApuracaoNoMaximo, IRPJCSLLPisCofinsExatos)
     csll.receita32 = Maximo;
     // 9 % of 32 % of the maximum, in millionths: 28.799.999.999,999712.
     EXPECT_EQ(*CalculaCSLL(csll, {})[LinhaCSLLAPagar].valor, 28799999999999712);
-    const TabelaApuracao pis = CalculaPisCofins({Maximo, 0}, {});
-    EXPECT_EQ(*pis[6].valor, 6499999999999935) << "0,65 %, in millionths";
-    EXPECT_EQ(Centavos(pis, 6), 650000000000);
-    EXPECT_EQ(*pis[8].valor, 29999999999999700) << "3 %, in millionths";
+    const TabelaApuracao pis = CalculaPisCofins({{}, Maximo}, {});
+    EXPECT_EQ(Centavos(pis, LinhaPisAPagar), 650000000000) << "6.499.999.999,999935 to the cent";
+    EXPECT_EQ(Centavos(pis, LinhaCofinsAPagar), 3000000000000) << "2.999.999.999.999,9997";
 }
 
 TEST(ApuracaoTexto, ArredondaEFormata)
@@ -241,3 +256,53 @@ TEST(ApuracaoTexto, ArredondaEFormata)
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Presumido, ::testing::ValuesIn(MotoresDeTeste()), NomeDoMotor);
+
+// What earlier periods leave under the DARF's R$ 10,00, the nearest period first.
+TEST(MinimoDARF, AcumuladoAbaixoDoMinimo)
+{
+    const struct {
+        QVector<qint64> anteriores;
+        qint64 acumulado;
+    } casos[] = {
+        {{}, 0},
+        {{718}, 718},
+        {{300, 800}, 0},    // 8,00 carried, then 11,00 paid
+        {{500, 1200}, 500}, // 12,00 paid alone, then 5,00 under the minimum
+        {{0, 0, 718}, 718}, // months without tax pass it on
+        {{-200, 718}, 718}, // withheld above the tax: nothing due, nothing taken off
+        {{999, 1}, 0},      // 10,00 exactly is paid
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(AcumuladoAbaixoDoMinimo(c.anteriores), c.acumulado) << c.anteriores.size();
+}
+
+// The carried amounts read from the books, 600,00 of revenue in November 2023: the quarter's IRPJ
+// of 7,20 and CSLL of 6,48 (8 % and 12 % presumed) go into 2024's first and second quarters,
+// until a quarter pays; the PIS of 3,90 reaches January over an empty December, the COFINS of
+// 18,00 was paid. Nothing is carried from before the activity began.
+TEST_P(Presumido, DARFAbaixoDoMinimoSomadoAoProximoPeriodo)
+{
+    DefineLeituraContribuicoesDocumentos(
+        [](QSqlDatabase, int, const QDate&, const QDate&) { return ContribuicoesDocumentos{}; });
+    const int receita = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2023, 11, 20), receita, 600);
+    LancaLP(db(), QDate(2024, 5, 10), receita, 100000);
+    const QDate inicio(2020, 1, 1);
+    const auto acumulado = [&](const PeriodoApuracao& p, const QDate& desde) {
+        return LeAcumuladoDARF(db(), EmpresaTeste, p, desde, HojeTeste,
+                               LeCreditosAno(db(), EmpresaTeste, p.ano));
+    };
+    AcumuladoDARF a = acumulado({2024, 1, 0}, inicio);
+    EXPECT_EQ(a.irpj, 720);
+    EXPECT_EQ(a.csll, 648);
+    a = acumulado({2024, 2, 0}, inicio);
+    EXPECT_EQ(a.irpj, 720) << "an empty quarter passes it on";
+    EXPECT_EQ(a.csll, 648);
+    a = acumulado({2024, 3, 0}, inicio);
+    EXPECT_EQ(a.irpj, 0) << "the second quarter paid it";
+    EXPECT_EQ(a.csll, 0);
+    EXPECT_EQ(acumulado({2024, 1, 0}, QDate(2024, 1, 1)).irpj, 0);
+    a = acumulado({2024, 0, 1}, inicio);
+    EXPECT_EQ(a.pis, 390);
+    EXPECT_EQ(a.cofins, 0);
+}

@@ -4,15 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-qint64 ValorNaAliquota(qint64 baseCentavos, qint64 aliquota)
-{
-    // base (cents) x rate / 100 %, the rate in ten-thousandths: one division, the half away
-    // from zero.
-    const qint64 produto = baseCentavos * aliquota;
-    constexpr qint64 divisor = 100 * 10000;
-    return produto >= 0 ? (produto + divisor / 2) / divisor : -((-produto + divisor / 2) / divisor);
-}
-
 double AliquotaPercentual(qint64 aliquota)
 {
     return double(aliquota) / 10000.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxes/presumido/AliquotasContribuicoes.h"
+
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
@@ -9,13 +11,6 @@
 // value of the item, the base and the contribution, its own base times the rate rounded to the
 // cent. Block M's base is the sum of the lines' bases and its contribution that base times the
 // rate rounded once, so the lines' contributions add to it within their roundings.
-
-// Rates in ten-thousandths of a percent: 0,65 % and 3 %.
-inline constexpr qint64 AliquotaPis = 6500;
-inline constexpr qint64 AliquotaCofins = 30000;
-
-// The contribution of a base at a rate, rounded half away from zero to the cent.
-qint64 ValorNaAliquota(qint64 baseCentavos, qint64 aliquota);
 
 // A rate as the file writes it ("0,65", "3").
 double AliquotaPercentual(qint64 aliquota);

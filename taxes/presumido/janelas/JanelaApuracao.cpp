@@ -282,7 +282,9 @@ void JanelaApuracao::MontaTabela()
         zeros = CalculaPisCofins({});
         break;
     }
-    for (const LinhaApuracao& l : zeros) {
+    acumulado_ = {};
+    mostra(zeros);
+    for (const LinhaApuracao& l : tabela_) {
         auto* item = new QTreeWidgetItem(lvwTabela, {l.legenda, TextoApuracao(l.valor)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         if (l.negrito) {
@@ -292,20 +294,22 @@ void JanelaApuracao::MontaTabela()
             item->setFont(1, fonte);
         }
     }
-    tabela_ = zeros;
 }
 
 void JanelaApuracao::escolhePeriodo()
 {
     const PeriodoApuracao p = periodo();
     std::optional<CreditosAno> lidos;
-    ReceitaSemContribuicao semContribuicao;
+    ContribuicoesDocumentos documentos;
+    AcumuladoDARF acumulado;
     const bool lido = SemFalhaBanco([&] {
         // The books and the month's notes read from one state of the database.
         const LeituraInstantanea instantaneo(ConexaoBanco);
         lidos = LeCreditosAno(ConexaoBanco, CodEmpresaAtual, p.ano);
         if (definicao_.tributo == Tributo::PisCofins)
-            semContribuicao = LeReceitaSemContribuicao(ConexaoBanco, CodEmpresaAtual, p.ano, p.mes);
+            documentos = LeContribuicoesDocumentos(ConexaoBanco, CodEmpresaAtual, p.ano, p.mes);
+        acumulado = LeAcumuladoDARF(ConexaoBanco, CodEmpresaAtual, p, inicio(),
+                                    QDate::currentDate(), *lidos);
     });
     // A failed read keeps the computation shown, with the choice it was made for, and nothing
     // acts on the one that was not made until a read succeeds.
@@ -324,7 +328,8 @@ void JanelaApuracao::escolhePeriodo()
         for (QLineEdit* caixa : caixas)
             caixa->setText(u"0"_s);
     creditos_ = std::move(lidos);
-    semContribuicao_ = semContribuicao;
+    documentos_ = documentos;
+    acumulado_ = acumulado;
     AtualizaValores();
     if (definicao_.tributo == Tributo::IRPJ && creditos_)
         avisaReceitaAcumulada(SomasIRPJDe(*creditos_, p, QDate::currentDate()).receitaAcumulada);
@@ -351,35 +356,56 @@ void JanelaApuracao::AtualizaValores()
     case Tributo::IRPJ: {
         ValoresIRPJ irpj{};
         std::copy(v.begin(), v.end(), irpj.begin());
-        tabela_ = CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio(), p);
+        mostra(CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio(), p));
         break;
     }
     case Tributo::CSLL: {
         ValoresCSLL csll{};
         std::copy(v.begin(), v.end(), csll.begin());
-        tabela_ = CalculaCSLL(SomasCSLLDe(creditos, p), csll);
+        mostra(CalculaCSLL(SomasCSLLDe(creditos, p), csll));
         break;
     }
     case Tributo::PisCofins:
-        tabela_ = CalculaPisCofins(somasPisCofins());
+        mostra(CalculaPisCofins(somasPisCofins()));
         break;
     }
+}
+
+void JanelaApuracao::mostra(TabelaApuracao tabela)
+{
+    switch (definicao_.tributo) {
+    case Tributo::IRPJ:
+        linhaDARF_ = AcrescentaLinhasDARF(tabela, u"IRPJ"_s, LinhaIRPJAPagar, acumulado_.irpj);
+        break;
+    case Tributo::CSLL:
+        linhaDARF_ = AcrescentaLinhasDARF(tabela, u"CSLL"_s, LinhaCSLLAPagar, acumulado_.csll);
+        break;
+    case Tributo::PisCofins:
+        linhaDARF_ = AcrescentaLinhasDARF(tabela, u"PIS"_s, LinhaPisAPagar, acumulado_.pis);
+        linhaDARFCofins_ =
+            AcrescentaLinhasDARF(tabela, u"COFINS"_s, LinhaCofinsAPagar, acumulado_.cofins);
+        break;
+    }
+    tabela_ = std::move(tabela);
     for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
         lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
 }
 
+int JanelaApuracao::linhaDARF(TributoDARF tributo) const
+{
+    return tributo == TributoDARF::COFINS ? linhaDARFCofins_ : linhaDARF_;
+}
+
 SomasPisCofins JanelaApuracao::somasPisCofins() const
 {
-    return SomasPisCofinsDe(creditos_.value_or(CreditosAno()), periodo().mes, semContribuicao_);
+    return SomasPisCofinsDe(creditos_.value_or(CreditosAno()), periodo().mes, documentos_);
 }
 
 void JanelaApuracao::Recalcular()
 {
     const QVector<qint64> v = valores();
     const RetencoesPisCofins retencoes{v[0] + v[1] + v[2] + v[3], v[4] + v[5] + v[6] + v[7]};
-    tabela_ = CalculaPisCofins(somasPisCofins(), retencoes);
-    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
-        lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
+    mostra(CalculaPisCofins(somasPisCofins(), retencoes));
 }
 
 void JanelaApuracao::imprimeTela()
@@ -417,11 +443,18 @@ void JanelaApuracao::geraDARF(bool comEncargos)
     dados.tributo = tributoDARF();
     dados.periodo = p.mes != 0 ? p.mes : p.trimestre;
     dados.ano = p.ano;
-    const int linha = dados.tributo == TributoDARF::IRPJ   ? LinhaIRPJAPagar
-                      : dados.tributo == TributoDARF::CSLL ? LinhaCSLLAPagar
-                      : dados.tributo == TributoDARF::PIS  ? LinhaPisAPagar
-                                                           : LinhaCofinsAPagar;
-    dados.principal = EmCentavos(tabela_.value(linha).valor.value_or(0));
+    dados.principal = EmCentavos(tabela_.value(linhaDARF(dados.tributo)).valor.value_or(0));
+    if (dados.principal < MinimoDARF) {
+        const QString nome = NomeTributo(dados.tributo);
+        Mensagem(
+            dados.principal <= 0
+                ? u"Não há valor de %1 a recolher neste período: nenhum DARF é emitido."_s.arg(nome)
+                : u"O valor de %1 deste período é de R$ %2, menor que R$ 10,00: nenhum "
+                  "DARF é emitido. Ele será somado ao valor de %1 do próximo período (Lei "
+                  "9.430/1996, art. 68)."_s.arg(nome, TextoApuracao(DeCentavos(dados.principal))),
+            BotoesMensagem::Ok, IconeMensagem::Informacao, windowTitle());
+        return;
+    }
     if (comEncargos) {
         const std::optional<QDate> pagamento = PedeDataPagamento(this);
         if (!pagamento) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ControlesApuracao.h"
+#include "taxes/presumido/AcumuladoDarf.h"
 #include "taxes/presumido/Apuracao.h"
 #include "taxes/presumido/CalculoPisCofins.h"
 #include "taxes/presumido/CreditosAno.h"
 #include "taxes/presumido/Periodo.h"
-#include "taxes/presumido/SemContribuicao.h"
 #include "taxes/presumido/Vencimentos.h"
 
 #include <QDate>
@@ -70,6 +70,8 @@ public:
     const TabelaApuracao& tabela() const { return tabela_; }
     // The tax of the DARF buttons and its row of the list.
     TributoDARF tributoDARF() const;
+    // The row of the list that holds the amount of that tax's DARF.
+    int linhaDARF(TributoDARF tributo) const;
 
 private:
     // A new year or period: the book sums read again, the computation shown.
@@ -77,8 +79,10 @@ private:
     void selecionaPeriodoAtual(const QDate& hoje) override;
     void AtualizaValores();
     void Recalcular();
-    // The month's sums of the PIS/COFINS window: the books' and the notes' without contribution.
+    // The month's sums of the PIS/COFINS window: the documents' and the books' without one.
     SomasPisCofins somasPisCofins() const;
+    // The computation with the rows of its DARF (or both DARFs) at its end.
+    void mostra(TabelaApuracao tabela);
     void MontaTabela() override;
     void dimensionaTabela();
     PeriodoApuracao periodo() const;
@@ -89,8 +93,10 @@ private:
 
     DefinicaoApuracao definicao_;
     std::optional<CreditosAno> creditos_;
-    ReceitaSemContribuicao semContribuicao_; // of the month read, PIS/COFINS window
-    int anoLido_ = -1, periodoLido_ = -1;    // the choice the shown computation was read for
+    ContribuicoesDocumentos documentos_; // of the month read, PIS/COFINS window
+    AcumuladoDARF acumulado_;            // what earlier periods left under the DARF's minimum
+    int linhaDARF_ = -1, linhaDARFCofins_ = -1;
+    int anoLido_ = -1, periodoLido_ = -1; // the choice the shown computation was read for
     TabelaApuracao tabela_;
 };
 

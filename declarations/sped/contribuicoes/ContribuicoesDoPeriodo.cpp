@@ -1,4 +1,4 @@
-#include "ReceitaSemContribuicao.h"
+#include "ContribuicoesDoPeriodo.h"
 
 #include "BlocosContribuicoes.h"
 #include "LeiauteSpedContribuicoes.h"
@@ -18,8 +18,8 @@ qint64 Declarada(const SomaContribuicao& s)
 
 } // namespace
 
-ReceitaSemContribuicao ReceitaSemContribuicaoDoPeriodo(QSqlDatabase db, int empresa,
-                                                       const QDate& inicio, const QDate& fim)
+ContribuicoesDocumentos ContribuicoesDoPeriodo(QSqlDatabase db, int empresa, const QDate& inicio,
+                                               const QDate& fim)
 {
     PedidoSpedContribuicoes p;
     p.empresa = empresa;
@@ -29,5 +29,6 @@ ReceitaSemContribuicao ReceitaSemContribuicaoDoPeriodo(QSqlDatabase db, int empr
     EscritorArquivo e(LeiauteSpedContribuicoes(fim));
     const LeituraInstantanea instantaneo(db);
     const BlocosDocumentosContribuicoes b = BlocosDocumentos(db, p, e);
-    return {Declarada(b.apuracao.pis), Declarada(b.apuracao.cofins)};
+    return {b.apuracao.pis.base, b.apuracao.cofins.base, Declarada(b.apuracao.pis),
+            Declarada(b.apuracao.cofins)};
 }

@@ -22,7 +22,7 @@ QString FormatoWav(const QByteArray& inicio)
 {
     if (inicio.size() >= 12 && inicio.startsWith("RIFF") && inicio.mid(8, 4) == "WAVE")
         return {};
-    return QStringLiteral("a resposta não é um som WAV");
+    return QStringLiteral("a resposta não é um arquivo de som");
 }
 
 } // namespace

@@ -1181,7 +1181,7 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
             EXPECT_EQ(mensagens.textos(),
                       QStringList{u"O valor de PIS deste período é de R$ 6,83, menor que R$ "
                                   "10,00: nenhum DARF é emitido. Ele será somado ao valor de PIS "
-                                  "do próximo período (Lei 9.430/1996, art. 68)."_s});
+                                  "do próximo período (Lei 9.430/1996, artigo 68)."_s});
         }
         EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4)
             << "principal and total, two copies";

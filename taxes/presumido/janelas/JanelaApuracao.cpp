@@ -451,7 +451,7 @@ void JanelaApuracao::geraDARF(bool comEncargos)
                 ? u"Não há valor de %1 a recolher neste período: nenhum DARF é emitido."_s.arg(nome)
                 : u"O valor de %1 deste período é de R$ %2, menor que R$ 10,00: nenhum "
                   "DARF é emitido. Ele será somado ao valor de %1 do próximo período (Lei "
-                  "9.430/1996, art. 68)."_s.arg(nome, TextoApuracao(DeCentavos(dados.principal))),
+                  "9.430/1996, artigo 68)."_s.arg(nome, TextoApuracao(DeCentavos(dados.principal))),
             BotoesMensagem::Ok, IconeMensagem::Informacao, windowTitle());
         return;
     }

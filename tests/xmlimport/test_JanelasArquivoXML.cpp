@@ -256,13 +256,21 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
          u"Não é possível importar esta nota por ela ser referente a empresa: OUTRA EMPRESA"_s},
         {"saida de ninguem", S, TextoNFe(deNinguem), 900,
          u"Esta ferramenta não contempla lançamentos de entrada"_s},
-        {"saida chave nao numerica", S, chaveTorta, 900, inconsistencia},
+        {"saida chave nao numerica", S, chaveTorta, 900,
+         inconsistencia +
+             u". A chave de acesso (Id de <infNFe>) \"%1\" não tem 44 algarismos."_s.arg(torta)},
         {"saida sem estabelecimento", S, TextoNFe(NFeGerada{}), 0,
          u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
         {"entrada propria", E, TextoNFe(NFeGerada{}), 900,
          u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
-        {"entrada para outro", E, TextoNFe(paraOutro), 900, inconsistencia},
-        {"entrada sem estabelecimento", E, TextoNFe(recebidaOk), 0, inconsistencia},
+        {"entrada para outro", E, TextoNFe(paraOutro), 900,
+         inconsistencia + u". O destinatário da nota (<CNPJ> \"%1\") não é o estabelecimento "
+                          "atual da empresa (%2)."_s.arg(QString::fromLatin1(CnpjOutraEmpresa),
+                                                         QString::fromLatin1(CnpjEmpresa))},
+        {"entrada sem estabelecimento", E, TextoNFe(recebidaOk), 0,
+         inconsistencia + u". O destinatário da nota (<CNPJ> \"%1\") não é o estabelecimento "
+                          "atual da empresa, que não tem CNPJ cadastrado."_s.arg(
+                              QString::fromLatin1(CnpjEmpresa))},
         {"saida propria", S, TextoNFe(NFeGerada{}), 900, Sucesso},
         {"entrada ok", E, TextoNFe(recebidaOk), 900, Sucesso},
     };

@@ -360,14 +360,6 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
 
 } // namespace
 
-std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
-                                                CadastrosLote& cadastros, const NotaXML& n,
-                                                const QString& arquivo)
-{
-    ConsultasGrupo consultas(ctx, {&n});
-    return Verifica(ctx, &cadastros, &consultas, n, arquivo, Conferencias::Todas);
-}
-
 QList<std::optional<ResultadoImportacao>>
 VerificaSemComplemento(const ContextoImportacao& ctx, CadastrosLote& cadastros,
                        const QList<NotaParaImportar>& notas)

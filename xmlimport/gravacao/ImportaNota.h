@@ -65,11 +65,6 @@ struct NotaParaImportar {
     NotaPreparada* preparada = nullptr;
 };
 
-// The checks of a note before anything is written: its refusal, or nothing when it may go.
-std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
-                                                CadastrosLote& cadastros, const NotaXML& nota,
-                                                const QString& arquivo);
-
 // The checks of notes that need nothing of the complement, run before it is asked: tax
 // substitution, a cancellation another file of the batch carries (ctx.canceladas), the access
 // key, a key the company already stored, the instalments' amounts, the issuer and the recipient.

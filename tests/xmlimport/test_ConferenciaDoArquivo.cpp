@@ -741,7 +741,7 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
             EXPECT_TRUE(e.modais.isEmpty()) << j.janela;
             EXPECT_EQ(
                 e.mensagens.value(0),
-                u"A nota do lote não pode ser importada; nada foi perguntado nem gravado:\n"_s +
+                u"A nota do lote não pode ser importada; nada foi perguntado nem gravado:\n\n"_s +
                     banco->arquivo(u"xml"_s) + u"/n1.xml: "_s + st)
                 << j.janela;
         }
@@ -884,10 +884,10 @@ TEST_P(ConferenciaDoArquivo, LoteSemNadaAImportarNadaPergunta)
             ASSERT_EQ(e.linhas.size(), 4) << e.mensagens.join(u"|"_s).toStdString();
             EXPECT_EQ(e.linhas[0], u"n1.xml: O total <vNF> \"21.00\" da nota difere do que os seus "
                                    "totais somam (20,00): lance a nota manualmente."_s);
-            EXPECT_TRUE(e.linhas[1].startsWith(
-                u"n2.xml: Existe uma inconsistência na nota, cadastre ela manualmente. A chave de "
-                "acesso (Id de <infNFe>) \"%1\" termina no dígito verificador"_s.arg(torta)))
-                << e.linhas[1].toStdString();
+            EXPECT_EQ(e.linhas[1],
+                      u"n2.xml: Existe uma inconsistência na nota, cadastre ela manualmente. A "
+                      "chave (Id de <infNFe>) termina em %1, e os seus algarismos dão %2."_s.arg(
+                          torta.right(1), certa.right(1)));
             EXPECT_TRUE(e.linhas[2].startsWith(u"n3.xml: "_s) &&
                         (e.linhas[2].contains(outra) || e.linhas[2].contains(u"OUTRA EMPRESA"_s)))
                 << e.linhas[2].toStdString();
@@ -896,7 +896,7 @@ TEST_P(ConferenciaDoArquivo, LoteSemNadaAImportarNadaPergunta)
                 << e.linhas[3].toStdString();
             EXPECT_EQ(e.mensagens,
                       (QStringList{u"Nenhuma nota do lote pode ser importada; nada foi perguntado "
-                                   "nem gravado:\n"_s +
+                                   "nem gravado:\n\n"_s +
                                        e.linhas.join(u"\n"_s),
                                    u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
             EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc >= '901' AND NrDoc <= '999'"), 0);

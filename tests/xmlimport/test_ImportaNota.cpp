@@ -191,10 +191,8 @@ TEST_P(ImportaNota_, RecusasDeCadaJanela)
     const auto digitoErrado = [](const NFeGerada& g) {
         const QString chave = ChaveGerada(g);
         const int certo = chave[43].unicode() - u'0';
-        return u"Existe uma inconsistência na nota, cadastre ela manualmente. A chave de acesso "
-               "(Id de <infNFe>) \"%1%2\" termina no dígito verificador %2, e os seus "
-               "algarismos dão %3."_s.arg(chave.left(43))
-                   .arg((certo + 1) % 10)
+        return u"Existe uma inconsistência na nota, cadastre ela manualmente. A chave (Id de "
+               "<infNFe>) termina em %1, e os seus algarismos dão %2."_s.arg((certo + 1) % 10)
                    .arg(certo);
     };
     const struct {

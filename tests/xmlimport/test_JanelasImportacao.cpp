@@ -242,7 +242,7 @@ TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
         } else
             EXPECT_EQ(roteiro.textos(),
                       (QStringList{u"Nenhuma nota do lote pode ser importada; nada foi perguntado "
-                                   "nem gravado:\n"_s +
+                                   "nem gravado:\n\n"_s +
                                        c.linhas.join(u"\n"_s),
                                    pergunta}))
                 << c.janela;

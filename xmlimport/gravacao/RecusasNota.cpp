@@ -39,24 +39,23 @@ QString ElementoDoDocumento(const QString& documento)
 
 std::optional<QString> InconsistenciaDaChave(const NotaXML& n)
 {
-    const QString chave = u"A chave de acesso (Id de <infNFe>) \"%1\""_s.arg(n.chave);
+    // Short, so the printed list of notes not imported holds it after its row's text.
     if (n.chave.isEmpty())
         return u"A nota não tem a chave de acesso (Id de <infNFe>)."_s;
     const int digito = DigitoDaChave(n.chave);
     if (digito < 0)
-        return chave + u" não tem 44 algarismos."_s;
+        return u"A chave de acesso (Id de <infNFe>) \"%1\" não tem 44 algarismos."_s.arg(n.chave);
     if (digito != n.chave[43].unicode() - '0')
-        return chave + u" termina no dígito verificador %1, e os seus algarismos dão %2."_s
-                           .arg(n.chave.right(1))
-                           .arg(digito);
+        return u"A chave (Id de <infNFe>) termina em %1, e os seus algarismos dão %2."_s
+            .arg(n.chave.right(1))
+            .arg(digito);
     const QString documento = SoDigitos(n.emit.documento);
     if (n.chave.mid(6, 14) != documento.rightJustified(14, u'0'))
-        return chave +
-               u" é do emitente %1, e o %2 do emitente é \"%3\"."_s.arg(
-                   n.chave.mid(6, 14), ElementoDoDocumento(documento), n.emit.documento.trimmed());
+        return u"A chave (Id de <infNFe>) é do emitente %1, e o %2 do emitente \"%3\"."_s.arg(
+            n.chave.mid(6, 14), ElementoDoDocumento(documento), n.emit.documento.trimmed());
     if (n.chave.mid(20, 2) != n.mod)
-        return chave +
-               u" é do modelo %1, e o <mod> da nota é \"%2\"."_s.arg(n.chave.mid(20, 2), n.mod);
+        return u"A chave (Id de <infNFe>) é do modelo %1, e o <mod> da nota \"%2\"."_s.arg(
+            n.chave.mid(20, 2), n.mod);
     return std::nullopt;
 }
 

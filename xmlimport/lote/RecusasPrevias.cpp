@@ -143,9 +143,9 @@ QString AvisoDeNadaAImportar(const QList<ArquivoLote>& arquivos, const QList<Rec
 {
     QStringList linhas{recusas.size() == 1
                            ? u"A nota do lote não pode ser importada; nada foi perguntado nem "
-                             "gravado:"_s
+                             "gravado:\n"_s
                            : u"Nenhuma nota do lote pode ser importada; nada foi perguntado nem "
-                             "gravado:"_s};
+                             "gravado:\n"_s};
     for (int k = 0; k < recusas.size() && k < ArquivosNoAviso; ++k)
         linhas << arquivos[recusas[k].indice].nome + u": "_s + LinhaDaLista(recusas[k].resultado);
     if (recusas.size() > ArquivosNoAviso)

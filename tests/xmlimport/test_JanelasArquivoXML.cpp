@@ -280,6 +280,21 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
         EXPECT_EQ(importa(c.janela, c.texto, &pediu), c.mensagem) << c.nome;
         EXPECT_EQ(pediu, c.mensagem == Sucesso) << c.nome;
     }
+    // A key whose digits do not give its check digit: refused, naming it, before the complement
+    // is asked, in both windows.
+    for (const auto& [janela, nota] : {std::pair{S, NFeGerada{}}, std::pair{E, recebida()}}) {
+        CodEstabelecimentoAtual = 900;
+        const QString chave = ChaveGerada(nota);
+        const QChar outro(u'0' + (chave[43].unicode() - u'0' + 1) % 10);
+        bool pediu = false;
+        const QString m =
+            importa(janela, TextoNFe(nota).replace(chave, chave.left(43) + outro), &pediu);
+        EXPECT_TRUE(m.startsWith(u"Existe uma inconsistência na nota "_s)) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(u"manualmente. A chave (Id de <infNFe>) termina em %1, e os seus "
+                               "algarismos dão %2."_s.arg(outro, chave.right(1))))
+            << m.toStdString();
+        EXPECT_FALSE(pediu);
+    }
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
 }
 

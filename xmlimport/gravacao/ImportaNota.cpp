@@ -304,7 +304,7 @@ private:
 // decide are left out).
 enum class Conferencias { Todas, DaNota, DosCadastros, SemComplemento };
 
-// The checks of VerificaNota, in their order, with the group's reads; cadastros and consultas
+// The checks of a note, in their order, with the group's reads; cadastros and consultas
 // are not used for Conferencias::DaNota.
 std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, CadastrosLote* cadastros,
                                             ConsultasGrupo* consultas, const NotaXML& n,

@@ -448,7 +448,7 @@ qint64 MedeEscrita(QSqlDatabase db, const ContextoImportacao& base, const QList<
 void LoteDaJanela(ContextoImportacao ctx, const QStringList& arquivos, const EventosLote& eventos)
 {
     const QList<ArquivoLote> todos = ArquivosDaSelecao(arquivos);
-    const std::optional<LeituraPrevia> previa = LeAntesDoComplemento(*ctx.variante, todos, {});
+    const std::optional<LeituraPrevia> previa = LeAntesDoComplemento(ctx, todos, {});
     ctx.canceladas = previa->canceladas;
     ImportaLote(ctx, SemAsRecusadas(todos, previa->recusas), eventos);
 }
@@ -607,7 +607,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                     Notas, memoria.pico, memoria.acima(), memoria.antes,
                     bench::CargaDaMaquina().constData());
     else
-        std::printf("            pico de memória do lote: ? (/proc/self/clear_refs indisponível)\n");
+        std::printf(
+            "            pico de memória do lote: ? (/proc/self/clear_refs indisponível)\n");
     bench::ImprimeTurnos(nome, "importação",
                          sqlite ? "piso (pugixml em 3 threads sobreposto à API C, um bloco por "
                                   "transação)"

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 // Small NF-e files for the import tests and the benchmark, written from a few values. The key is
 // built from the issuer, model, series and number with its check digit.
@@ -117,10 +118,21 @@ inline QString TotaisDosItens(const NFeGerada& n, const QString& totais, qint64 
     const auto escrito = [&t](const char* nome) {
         return CentavosDoElemento(t, QString::fromLatin1(nome));
     };
+    // PIS and COFINS under substitution count where their group says so (indSoma... 1).
+    qint64 contribuicoesST = 0;
+    for (const ItemGerado& it : n.itens)
+        for (const auto& [grupo, valor] :
+             {std::pair{QStringLiteral("PISST"), QStringLiteral("vPIS")},
+              std::pair{QStringLiteral("COFINSST"), QStringLiteral("vCOFINS")}}) {
+            const QRegularExpression g(QStringLiteral("<%1>(.*?)</%1>").arg(grupo));
+            const QString texto = g.match(it.pisCofins).captured(1);
+            if (texto.contains(QStringLiteral("<indSoma%1>1<").arg(grupo)))
+                contribuicoesST += CentavosDoElemento(texto, valor);
+        }
     escreve(QStringLiteral("vNF"), vProd - somas[6] - escrito("vICMSDeson") + somas[2] +
-                                       escrito("vFCPST") + somas[4] + somas[5] + somas[7] +
-                                       escrito("vII") + somas[3] + escrito("vIPIDevol") +
-                                       escrito("vServ"));
+                                       escrito("vFCPST") + escrito("vICMSMonoReten") + somas[4] +
+                                       somas[5] + somas[7] + escrito("vII") + somas[3] +
+                                       escrito("vIPIDevol") + escrito("vServ") + contribuicoesST);
     return t;
 }
 
@@ -149,9 +161,8 @@ inline QString TextoNFe(const NFeGerada& n)
                     : it.pisCofins) +
                QStringLiteral("</imposto></det>");
     }
-    const QString vProdTotal = n.vProdTotal.isEmpty()
-                                   ? QString::number(somaProdutos / 100.0, 'f', 2)
-                                   : n.vProdTotal;
+    const QString vProdTotal =
+        n.vProdTotal.isEmpty() ? QString::number(somaProdutos / 100.0, 'f', 2) : n.vProdTotal;
     const QString dest =
         n.comDestinatario
             ? QStringLiteral("<dest><CNPJ>%1</CNPJ><xNome>%2</xNome><enderDest><xLgr>RUA B</xLgr>"
@@ -174,12 +185,11 @@ inline QString TextoNFe(const NFeGerada& n)
                "<UF>SC</UF></enderEmit><IE>123</IE><CRT>1</CRT></emit>%3%4<total>%5</total>"
                "<transp>%6</transp>")
                .arg(ChaveGerada(n).right(1), n.emitente, dest, det,
-                    TotaisDosItens(
-                        n,
-                        QString(n.totais).replace(
-                            QRegularExpression(QStringLiteral("<vProd>[^<]*</vProd>")),
-                            QStringLiteral("<vProd>%1</vProd>").arg(vProdTotal)),
-                        std::llround(vProdTotal.toDouble() * 100)),
+                    TotaisDosItens(n,
+                                   QString(n.totais).replace(
+                                       QRegularExpression(QStringLiteral("<vProd>[^<]*</vProd>")),
+                                       QStringLiteral("<vProd>%1</vProd>").arg(vProdTotal)),
+                                   std::llround(vProdTotal.toDouble() * 100)),
                     n.transporte) +
            (n.cobranca.isEmpty() ? QString() : QStringLiteral("<cobr>%1</cobr>").arg(n.cobranca)) +
            QStringLiteral("<pag>") + n.pagamento + QStringLiteral("</pag>") +

@@ -192,9 +192,14 @@ TEST_P(ArquivoUnicoLucroPresumido, TitularDaNotaRecebida)
         QString texto;
         QString mensagem;
     } casos[] = {
-        {"destinatario sem documento", textoSemDocumento, Inconsistencia},
-        {"destinatario de outra empresa", TextoNFe(paraOutra), Inconsistencia},
-        {"sem chave de acesso", textoSemChave, Inconsistencia},
+        {"destinatario sem documento", textoSemDocumento,
+         Inconsistencia + u". O destinatário da nota não tem <CNPJ> nem <CPF>, e deve ser o "
+                          "estabelecimento atual da empresa (11222333000181)."_s},
+        {"destinatario de outra empresa", TextoNFe(paraOutra),
+         Inconsistencia + u". O destinatário da nota (<CNPJ> \"99888777000155\") não é o "
+                          "estabelecimento atual da empresa (11222333000181)."_s},
+        {"sem chave de acesso", textoSemChave,
+         Inconsistencia + u". A nota não tem a chave de acesso (Id de <infNFe>)."_s},
         {"emitida pela propria empresa", TextoNFe(Tributada()),
          u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
     };

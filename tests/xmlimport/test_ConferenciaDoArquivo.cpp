@@ -194,12 +194,12 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
     const auto negativo = [](const char* elemento, const char* onde, const char* texto) {
         return u"O elemento <%1> %2 contém um valor negativo: \"%3\" (os valores de uma nota "
                "nunca são negativos)."_s.arg(QLatin1String(elemento), QString::fromUtf8(onde),
-                                              QLatin1String(texto));
+                                             QLatin1String(texto));
     };
     const auto maior = [](const char* elemento, const char* onde, const char* texto) {
         return u"O elemento <%1> %2 contém um valor maior que o campo da nota guarda: \"%3\" "
-               "(aceito até 999,9999)."_s.arg(QLatin1String(elemento), QString::fromUtf8(onde),
-                                              QLatin1String(texto));
+               "(aceito até 999,9999): lance a nota manualmente."_s.arg(
+                   QLatin1String(elemento), QString::fromUtf8(onde), QLatin1String(texto));
     };
     const auto item = [](const char* vProd) {
         return u"O item 1 (CIMENTO CP II 50KG) tem o valor <vProd> \"%1\", que difere em mais de "
@@ -231,6 +231,20 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         return u"O troco <vTroco> \"%1\" da nota não é menor que o valor pago (<vPag> 332,00): "
                "lance a nota manualmente."_s.arg(QLatin1String(vTroco));
     };
+    // The first item at 320,014 a unit, its value (and the totals) written as given: the
+    // product is rounded to the cent (320,01) before the cent allowed.
+    const auto precoDeTresCasas = [](const QString& numero, const char* vProd) {
+        NFeGerada g = Venda(numero);
+        g.itens[0].vUnCom = u"320.014"_s;
+        const qint64 centavos = std::llround(QByteArray(vProd).toDouble() * 100);
+        const auto escrito = [](qint64 c) { return QString::number(c / 100.0, 'f', 2); };
+        return TextoNFe(g)
+            .replace(u"<vProd>320.01</vProd>"_s, u"<vProd>%1</vProd>"_s.arg(QLatin1String(vProd)))
+            .replace(u"<vProd>333.01</vProd>"_s,
+                     u"<vProd>%1</vProd>"_s.arg(escrito(centavos + 1300)))
+            .replace(u"<vNF>332.01</vNF>"_s, u"<vNF>%1</vNF>"_s.arg(escrito(centavos + 1200)))
+            .toUtf8();
+    };
     // The base of the first item at the largest amount: the accounting value vBC + vICMS above it.
     NFeGerada grande = Venda(u"1318"_s);
     grande.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>"
@@ -238,11 +252,11 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
                            "</ICMS00>"_s;
     const auto duplicatas = [](const QString& numero, int quantas) {
         NFeGerada g = Venda(numero);
-        g.cobranca = u"<fat><nFat>%1</nFat><vOrig>332.00</vOrig><vLiq>332.00</vLiq></fat>"_s.arg(
-            numero);
+        g.cobranca =
+            u"<fat><nFat>%1</nFat><vOrig>332.00</vOrig><vLiq>332.00</vLiq></fat>"_s.arg(numero);
         for (int k = 1; k <= quantas; ++k)
-            g.cobranca += u"<dup><nDup>%1</nDup><dVenc>%2-04-05</dVenc><vDup>%3</vDup></dup>"_s.arg(
-                k, 3, 10, QLatin1Char('0'))
+            g.cobranca += u"<dup><nDup>%1</nDup><dVenc>%2-04-05</dVenc><vDup>%3</vDup></dup>"_s
+                              .arg(k, 3, 10, QLatin1Char('0'))
                               .arg(QDate::currentDate().year())
                               .arg(k == 1 ? u"332.00"_s : u"0.00"_s);
         return TextoNFe(g).toUtf8();
@@ -283,16 +297,17 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         {"pICMS de 1.000 %",
          Troca(Venda(u"1313"_s), u"<pICMS>17.0000</pICMS>"_s, u"<pICMS>1000.0000</pICMS>"_s),
          maior("pICMS", "do item 1", "1000.0000")},
-        {"qCom negativo", Troca(Venda(u"1314"_s), u"<qCom>1.0000</qCom>"_s, u"<qCom>-1.0000</qCom>"_s),
+        {"qCom negativo",
+         Troca(Venda(u"1314"_s), u"<qCom>1.0000</qCom>"_s, u"<qCom>-1.0000</qCom>"_s),
          negativo("qCom", "do item 1", "-1.0000")},
-        {"vProd negativo",
-         comVProd(u"1308"_s, "-1.00"), item("-1.00")},
-        {"vProd de outro valor",
-         comVProd(u"1309"_s, "+1.00"), item("+1.00")},
-        {"vProd com milésimos",
-         comVProd(u"1310"_s, "320.001"), item("320.001")},
-        {"vProd a dois centavos",
-         comVProd(u"1315"_s, "320.02"), item("320.02")},
+        {"vProd negativo", comVProd(u"1308"_s, "-1.00"), item("-1.00")},
+        {"vProd de outro valor", comVProd(u"1309"_s, "+1.00"), item("+1.00")},
+        {"vProd com milésimos", comVProd(u"1310"_s, "320.001"), item("320.001")},
+        {"vProd a dois centavos", comVProd(u"1315"_s, "320.02"), item("320.02")},
+        {"vProd a dois centavos do produto arredondado", precoDeTresCasas(u"1335"_s, "320.03"),
+         u"O item 1 (CIMENTO CP II 50KG) tem o valor <vProd> \"320.03\", que difere em mais de "
+         "0,01 da quantidade vezes o preço (<qCom> \"1.0000\" × <vUnCom> \"320.014\" = "
+         "320,01): lance a nota manualmente."_s},
         {"desconto acima do item",
          Troca(Venda(u"1316"_s), u"<vDesc>1.00</vDesc>"_s, u"<vDesc>14.00</vDesc>"_s),
          u"O item 2 (AREIA MEDIA M3) tem o desconto <vDesc> \"14.00\", maior que o seu valor "
@@ -307,8 +322,8 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         {"redução de 95 %", reduzida(u"1317"_s, "95.0000"), semReducao("95.0000", "6.400,00")},
         {"redução de 99,9999 %", reduzida(u"1319"_s, "99.9999"),
          semReducao("99.9999", "320.000.000,00")},
-        {"vNF um real acima", Troca(Venda(u"1321"_s), u"<vNF>332.00</vNF>"_s, u"<vNF>333.00</vNF>"_s),
-         vNF("333.00")},
+        {"vNF um real acima",
+         Troca(Venda(u"1321"_s), u"<vNF>332.00</vNF>"_s, u"<vNF>333.00</vNF>"_s), vNF("333.00")},
         {"vNF no maior valor",
          Troca(Venda(u"1322"_s), u"<vNF>332.00</vNF>"_s, u"<vNF>9999999999999.99</vNF>"_s),
          vNF("9999999999999.99")},
@@ -343,16 +358,19 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
     complementar.itens[0].vUnCom = u"0.0000000000"_s;
     complementar.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>50.00"
                                  "</vBC><pICMS>17.00</pICMS><vICMS>8.50</vICMS></ICMS00>"_s;
-    const QString textoComplementar = TextoNFe(complementar)
-                                          .replace(u"<finNFe>1</finNFe>"_s, u"<finNFe>2</finNFe>"_s)
-                                          .replace(u"<vProd>0.00</vProd>"_s, u"<vProd>50.00</vProd>"_s)
-                                          .replace(u"<vNF>0.00</vNF>"_s, u"<vNF>50.00</vNF>"_s);
+    const QString textoComplementar =
+        TextoNFe(complementar)
+            .replace(u"<finNFe>1</finNFe>"_s, u"<finNFe>2</finNFe>"_s)
+            .replace(u"<vProd>0.00</vProd>"_s, u"<vProd>50.00</vProd>"_s)
+            .replace(u"<vNF>0.00</vNF>"_s, u"<vNF>50.00</vNF>"_s);
     const QList<QByteArray> tomadas{TextoNFe(Venda(u"1300"_s)).toUtf8(), umCentavo.toUtf8(),
-                                    textoComplementar.toUtf8(), duplicatas(u"1333"_s, 120)};
-    const QStringList numerosTomados{u"1300"_s, u"1331"_s, u"1332"_s, u"1333"_s};
+                                    textoComplementar.toUtf8(), duplicatas(u"1333"_s, 120),
+                                    precoDeTresCasas(u"1334"_s, "320.00")};
+    const QStringList numerosTomados{u"1300"_s, u"1331"_s, u"1332"_s, u"1333"_s, u"1334"_s};
     // The batches: the good notes imported, every bad one listed with its message.
     for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
-        sql("DELETE FROM CLFNotasFiscais WHERE NrDoc IN ('1300', '1331', '1332', '1333')");
+        sql("DELETE FROM CLFNotasFiscais WHERE NrDoc IN ('1300', '1331', '1332', '1333', "
+            "'1334')");
         QList<QByteArray> conteudos = tomadas;
         QStringList esperadas;
         for (const auto& c : casos) {
@@ -368,7 +386,7 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
                      "p.CodLancamento",
                      "COUNT(*)", "n.NrDoc = '1333'", "1"),
               QStringList{u"120"_s});
-    const char* fora = "NrDoc LIKE '13%' AND NrDoc NOT IN ('1300', '1331', '1332', '1333')";
+    const char* fora = "NrDoc LIKE '13%' AND NrDoc NOT IN ('1300', '1331', '1332', '1333', '1334')";
     EXPECT_EQ(conta("CLFNotasFiscais", fora), 0);
 
     // The window of one file of each program: refused when chosen, naming the file.
@@ -383,7 +401,7 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
     }
     EXPECT_EQ(conta("CLFNotasFiscais", fora), 0);
     EXPECT_EQ(conta("lancamentos", "no_doc LIKE '13%' AND no_doc NOT IN ('1300', '1331', '1332', "
-                                   "'1333')"),
+                                   "'1333', '1334')"),
               0);
 
     // Cash 50,00 for a note of 20,00 with 30,00 of change: the credit is the 20,00 paid.
@@ -413,7 +431,8 @@ TEST_P(ConferenciaDoArquivo, UmaRegraEmTodaJanela)
 {
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     const QString mensagem = u"O elemento <pIPI> do item 1 contém um valor maior que o campo da "
-                             "nota guarda: \"1000.0000\" (aceito até 999,9999)."_s;
+                             "nota guarda: \"1000.0000\" (aceito até 999,9999): lance a nota "
+                             "manualmente."_s;
     const auto comIpi = [](const NFeGerada& g, int numero, const char* pIPI) {
         return Tributada(g, QString::number(numero),
                          u"<IPITrib><CST>50</CST><vBC>20.00</vBC><pIPI>%1</pIPI><vIPI>0.20"
@@ -440,8 +459,9 @@ TEST_P(ConferenciaDoArquivo, UmaRegraEmTodaJanela)
             if (l.tervanoApenas && programa != Programa::Tervano)
                 continue;
             const int boa = ++numero, ruim = ++numero;
-            const Execucao e = lote(programa, l.janela,
-                                    {comIpi(l.nota, boa, "1.0000"), comIpi(l.nota, ruim, "1000.0000")});
+            const Execucao e =
+                lote(programa, l.janela,
+                     {comIpi(l.nota, boa, "1.0000"), comIpi(l.nota, ruim, "1000.0000")});
             EXPECT_EQ(e.linhas, QStringList{u"n2.xml: "_s + mensagem}) << l.janela << int(programa);
             EXPECT_EQ(notas(QString::number(boa)), 1) << l.janela << int(programa);
             EXPECT_EQ(notas(QString::number(ruim)), 0) << l.janela << int(programa);
@@ -540,10 +560,10 @@ TEST_P(ConferenciaDoArquivo, TodaRecusaNomeiaOArquivo)
     for (const auto& c : casos) {
         DefineProgramaAtual(c.programa);
         const QString caminho = arquivo(c.texto);
-        const QStringList textos =
-            escolheNaJanela(caminho, c.janela, c.aoImportar);
+        const QStringList textos = escolheNaJanela(caminho, c.janela, c.aoImportar);
         ASSERT_EQ(textos.size(), 1) << c.caso << textos.join(u'\n').toStdString();
-        EXPECT_TRUE(textos[0].startsWith(QString(c.inicio).replace(u"%1"_s, caminho))) << textos[0].toStdString();
+        EXPECT_TRUE(textos[0].startsWith(QString(c.inicio).replace(u"%1"_s, caminho)))
+            << textos[0].toStdString();
         EXPECT_TRUE(textos[0].contains(caminho)) << textos[0].toStdString();
     }
     EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc LIKE '135%'"), 0);
@@ -556,8 +576,7 @@ TEST_P(ConferenciaDoArquivo, TodaRecusaNomeiaOArquivo)
         u"O arquivo traz só um pedido de cancelamento da nota 1357 (chave %1) que a SEFAZ "
         "rejeitou (cStat 573): um evento rejeitado não cancela a nota, e o arquivo não traz nota "
         "a importar."_s.arg(ChaveGerada(venda));
-    const Execucao e =
-        lote(Programa::Brevant, "frmLoteXML", {rejeitado, TextoNFe(venda).toUtf8()});
+    const Execucao e = lote(Programa::Brevant, "frmLoteXML", {rejeitado, TextoNFe(venda).toUtf8()});
     EXPECT_EQ(e.linhas, QStringList{u"n1.xml: "_s + mensagem});
     EXPECT_EQ(notas(u"1357"_s), 1);
     DefineProgramaAtual(Programa::Orlumo);
@@ -706,8 +725,8 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
                                "tributário."_s.arg(QString::fromUtf8(j.direcao));
             const QString a = QString::number(++numero), b = QString::number(++numero),
                           c = QString::number(++numero);
-            Execucao e =
-                lote(programa, j.janela, {comSt(j.nota, a), Tributada(j.nota, b), comSt(j.nota, c)});
+            Execucao e = lote(programa, j.janela,
+                              {comSt(j.nota, a), Tributada(j.nota, b), comSt(j.nota, c)});
             EXPECT_TRUE(e.avisoAntesDoComplemento) << j.janela << int(programa);
             EXPECT_EQ(e.mensagens.value(0),
                       st + u" Estas notas não serão importadas; anote os seus nomes e lance-as "
@@ -717,15 +736,170 @@ TEST_P(ConferenciaDoArquivo, SubstituicaoRecusadaAntesDeQualquerPergunta)
             EXPECT_EQ(e.linhas, (QStringList{u"n1.xml: "_s + st, u"n3.xml: "_s + st})) << j.janela;
             EXPECT_EQ(notas(a) + notas(c), 0) << j.janela;
             EXPECT_EQ(notas(b), 1) << j.janela << int(programa);
-            // Only such notes: the message, the list, no question.
+            // Only such notes: the file and why, the list, no question.
             e = lote(programa, j.janela, {comSt(j.nota, QString::number(++numero))});
             EXPECT_TRUE(e.modais.isEmpty()) << j.janela;
-            EXPECT_EQ(e.mensagens.value(0),
-                      st +
-                          u" Esta nota não será importada; anote o seu nome e lance-a "
-                          "manualmente: "_s +
-                          banco->arquivo(u"xml"_s) + u"/n1.xml."_s)
+            EXPECT_EQ(
+                e.mensagens.value(0),
+                u"A nota do lote não pode ser importada; nada foi perguntado nem gravado:\n\n"_s +
+                    banco->arquivo(u"xml"_s) + u"/n1.xml: "_s + st)
                 << j.janela;
+        }
+}
+
+// vNF as the layout sums it, in every window: a note whose item carries PIS-ST with indSomaPISST
+// 1 (0,33 on 20,00) and one whose fuel item (ICMS15) carries 5,00 of single-phase ICMS under
+// retention are imported with their totals (20,33 and 25,00) by the batches of the three
+// programs (issued, received, consumer notes, the special entries) and by the windows of one
+// file; the same notes with a vNF that leaves those out are refused naming the file, vNF as
+// written and the sum, before the complement is asked.
+TEST_P(ConferenciaDoArquivo, TotalDaNotaComoOLeiauteSomaEmTodaJanela)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    const auto comPisST = [](NFeGerada g, int numero) {
+        g.numero = QString::number(numero);
+        g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+                          "<pICMS>17.0000</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
+        g.itens[0].pisCofins =
+            u"<PIS><PISAliq><CST>01</CST><vBC>20.00</vBC><pPIS>1.6500</pPIS><vPIS>0.33</vPIS>"
+            "</PISAliq></PIS><PISST><vBC>20.00</vBC><pPIS>1.6500</pPIS><vPIS>0.33</vPIS>"
+            "<indSomaPISST>1</indSomaPISST></PISST><COFINS><COFINSNT><CST>07</CST></COFINSNT>"
+            "</COFINS>"_s;
+        return g;
+    };
+    const auto comMonofasico = [](NFeGerada g, int numero) {
+        g.numero = QString::number(numero);
+        g.itens[0].xProd = u"OLEO DIESEL S10"_s;
+        g.itens[0].icms = u"<ICMS15><orig>0</orig><CST>15</CST><qBCMono>5.0000</qBCMono>"
+                          "<adRemICMS>1.0000</adRemICMS><vICMSMono>5.00</vICMSMono><qBCMonoReten>"
+                          "5.0000</qBCMonoReten><adRemICMSReten>1.0000</adRemICMSReten>"
+                          "<vICMSMonoReten>5.00</vICMSMonoReten></ICMS15>"_s;
+        g.totais.replace(u"<vNF>"_s, u"<vICMSMonoReten>5.00</vICMSMonoReten><vNF>"_s);
+        return g;
+    };
+    // The note with a vNF that leaves the addend out.
+    const auto semParcela = [](const NFeGerada& g, const char* vNF) {
+        return TextoNFe(g).replace(QRegularExpression(u"<vNF>[^<]*</vNF>"_s),
+                                   u"<vNF>%1</vNF>"_s.arg(QLatin1String(vNF)));
+    };
+    const auto recusa = [](const char* vNF, const char* soma) {
+        return u"O total <vNF> \"%1\" da nota difere do que os seus totais somam (%2): lance a "
+               "nota manualmente."_s.arg(QLatin1String(vNF), QLatin1String(soma));
+    };
+    const auto totalDaNota = [this](int numero) {
+        return linhas("CLFNotasFiscais", "ValorTotCont", "NrDoc = ?", "CdDoc",
+                      {QString::number(numero)});
+    };
+    const NFeGerada nfce = DeConsumidor();
+    const struct {
+        const char* janela;
+        NFeGerada nota;
+        bool tervanoApenas;
+    } lotes[] = {{"frmLoteXML", DesteAno(NFeGerada{}), false},
+                 {"frmLoteXMLEntrada", DesteAno(recebida()), false},
+                 {"frmLoteXMLNFC", nfce, false},
+                 {"frmLoteXMLEntradaEspecial", DesteAno(NFeGerada{}), true}};
+    int numero = 800;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        for (const auto& l : lotes) {
+            if (l.tervanoApenas && programa != Programa::Tervano)
+                continue;
+            SCOPED_TRACE(std::string(l.janela) + " " + std::to_string(int(programa)));
+            const int pis = ++numero, mono = ++numero, pisFora = ++numero, monoFora = ++numero;
+            const Execucao e =
+                lote(programa, l.janela,
+                     {TextoNFe(comPisST(l.nota, pis)).toUtf8(),
+                      TextoNFe(comMonofasico(l.nota, mono)).toUtf8(),
+                      semParcela(comPisST(l.nota, pisFora), "20.00").toUtf8(),
+                      semParcela(comMonofasico(l.nota, monoFora), "20.00").toUtf8()});
+            EXPECT_EQ(e.linhas, (QStringList{u"n3.xml: "_s + recusa("20.00", "20,33"),
+                                             u"n4.xml: "_s + recusa("20.00", "25,00")}));
+            EXPECT_EQ(totalDaNota(pis), QStringList{u"20.33"_s});
+            EXPECT_EQ(totalDaNota(mono), QStringList{u"25"_s});
+            EXPECT_EQ(notas(QString::number(pisFora)) + notas(QString::number(monoFora)), 0);
+        }
+    const struct {
+        const char* janela;
+        NFeGerada nota;
+    } janelas[] = {{"frmXML", DesteAno(NFeGerada{})},
+                   {"frmXMLEntrada", DesteAno(recebida())},
+                   {"frmXMLNFC", nfce}};
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        for (const auto& j : janelas) {
+            SCOPED_TRACE(std::string(j.janela) + " " + std::to_string(int(programa)));
+            const QString fora = arquivo(semParcela(comPisST(j.nota, ++numero), "20.00"));
+            EXPECT_EQ(escolheNaJanela(fora, j.janela),
+                      QStringList{recusa("20.00", "20,33") + u"\nArquivo: "_s + fora});
+            const int bom = ++numero;
+            escolheNaJanela(arquivo(TextoNFe(comMonofasico(j.nota, bom))), j.janela, true);
+            EXPECT_EQ(totalDaNota(bom), QStringList{u"25"_s});
+        }
+    }
+}
+
+// A batch whose every file is refused whatever the complement says (a figure, the access key's
+// check digit, an issuer or recipient that is not the window's, a cancellation event alone) asks
+// nothing: one message lists each file and why, the list holds their rows, nothing is written;
+// in every batch window of the three programs.
+TEST_P(ConferenciaDoArquivo, LoteSemNadaAImportarNadaPergunta)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    const QString outra = QString::fromLatin1(CnpjOutraEmpresa);
+    const NFeGerada nfce = DeConsumidor();
+    const struct {
+        const char* janela;
+        NFeGerada nota;
+        bool recebida; // the other company is its recipient, else its issuer
+        bool tervanoApenas;
+    } lotes[] = {{"frmLoteXML", DesteAno(NFeGerada{}), false, false},
+                 {"frmLoteXMLEntrada", DesteAno(recebida()), true, false},
+                 {"frmLoteXMLNFC", nfce, false, false},
+                 {"frmLoteXMLEntradaEspecial", DesteAno(NFeGerada{}), false, true}};
+    int numero = 900;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        for (const auto& l : lotes) {
+            if (l.tervanoApenas && programa != Programa::Tervano)
+                continue;
+            SCOPED_TRACE(std::string(l.janela) + " " + std::to_string(int(programa)));
+            // Taxed by CST (an issued note taxed by CSOSN ends the presumed-profit batches).
+            NFeGerada base = l.nota;
+            base.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00"
+                                 "</vBC><pICMS>17.00</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
+            NFeGerada figura = base, chave = base, parte = base, cancelada = base;
+            figura.numero = QString::number(++numero);
+            chave.numero = QString::number(++numero);
+            parte.numero = QString::number(++numero);
+            cancelada.numero = QString::number(++numero);
+            (l.recebida ? parte.destinatario : parte.emitente) = outra;
+            const QString certa = ChaveGerada(chave);
+            const QString torta =
+                certa.left(43) + QChar(u'0' + (certa[43].unicode() - u'0' + 1) % 10);
+            const Execucao e =
+                lote(programa, l.janela,
+                     {Troca(figura, u"<vNF>20.00</vNF>"_s, u"<vNF>21.00</vNF>"_s),
+                      TextoNFe(chave).replace(certa, torta).toUtf8(), TextoNFe(parte).toUtf8(),
+                      (u"<?xml version=\"1.0\"?>"_s + Cancelamento(cancelada)).toUtf8()});
+            EXPECT_TRUE(e.modais.isEmpty());
+            ASSERT_EQ(e.linhas.size(), 4) << e.mensagens.join(u"|"_s).toStdString();
+            EXPECT_EQ(e.linhas[0], u"n1.xml: O total <vNF> \"21.00\" da nota difere do que os seus "
+                                   "totais somam (20,00): lance a nota manualmente."_s);
+            EXPECT_EQ(e.linhas[1],
+                      u"n2.xml: Existe uma inconsistência na nota, cadastre ela manualmente. A "
+                      "chave (Id de <infNFe>) termina em %1, e os seus algarismos dão %2."_s.arg(
+                          torta.right(1), certa.right(1)));
+            EXPECT_TRUE(e.linhas[2].startsWith(u"n3.xml: "_s) &&
+                        (e.linhas[2].contains(outra) || e.linhas[2].contains(u"OUTRA EMPRESA"_s)))
+                << e.linhas[2].toStdString();
+            EXPECT_TRUE(
+                e.linhas[3].startsWith(u"n4.xml: O arquivo traz só o cancelamento da nota"_s))
+                << e.linhas[3].toStdString();
+            EXPECT_EQ(e.mensagens,
+                      (QStringList{u"Nenhuma nota do lote pode ser importada; nada foi perguntado "
+                                   "nem gravado:\n\n"_s +
+                                       e.linhas.join(u"\n"_s),
+                                   u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
+            EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc >= '901' AND NrDoc <= '999'"), 0);
         }
 }
 

@@ -184,15 +184,24 @@ TEST_P(ImportaNota_, RecusasDeCadaJanela)
     recebidaDeOutro.destinatario = QString::fromLatin1(CnpjOutraEmpresa);
     const QString inconsistente =
         u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo com os "
-        "seus dados, por favor, lance manualmente esta nota."_s;
+        "seus dados, por favor, lance manualmente esta nota. O destinatário da nota (<CNPJ> "
+        "\"%1\") não é o estabelecimento atual da empresa (%2)."_s.arg(
+            QString::fromLatin1(CnpjOutraEmpresa), QString::fromLatin1(CnpjEmpresa));
+    // The key with its check digit one up, named with the digit its digits give.
+    const auto digitoErrado = [](const NFeGerada& g) {
+        const QString chave = ChaveGerada(g);
+        const int certo = chave[43].unicode() - u'0';
+        return u"Existe uma inconsistência na nota, cadastre ela manualmente. A chave (Id de "
+               "<infNFe>) termina em %1, e os seus algarismos dão %2."_s.arg((certo + 1) % 10)
+                   .arg(certo);
+    };
     const struct {
         const char* caso;
         J janela;
         QString texto;
         QString linha;
     } casos[] = {
-        {"chave", J::LoteSaida, chaveErrada(NFeGerada{}),
-         u"Existe uma inconsistência na nota, cadastre ela manualmente."_s},
+        {"chave", J::LoteSaida, chaveErrada(NFeGerada{}), digitoErrado(NFeGerada{})},
         {"nota de fornecedor", J::LoteSaida, TextoNFe(fornecedorEmite),
          u"Esta ferramenta não contempla lançamentos de entrada."_s},
         {"estabelecimento alheio", J::LoteSaida, TextoNFe(outraEmpresaEmite),
@@ -208,8 +217,7 @@ TEST_P(ImportaNota_, RecusasDeCadaJanela)
         {"CSOSN 202 recebida", J::LoteEntrada,
          TextoNFe(substituicao).replace(QString::fromLatin1(CnpjEmpresa), u"x"_s),
          u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s},
-        {"chave recebida", J::LoteEntrada, chaveErrada(recebida()),
-         u"Existe uma inconsistência na nota, cadastre ela manualmente."_s},
+        {"chave recebida", J::LoteEntrada, chaveErrada(recebida()), digitoErrado(recebida())},
     };
     for (const auto& c : casos) {
         const ResultadoImportacao r = importa(c.janela, c.texto);
@@ -346,10 +354,10 @@ TEST_P(ImportaNota_, NotaQueAGravacaoRecusaNoMeioDoGrupoEhRecusadaSozinha)
               (QStringList{u"123"_s, u"125"_s}));
     EXPECT_EQ(conta("lancamentos"), 2);
     EXPECT_EQ(conta("CInProduto", "DsProduto = 'SO DA SEGUNDA'"), 0);
-    EXPECT_EQ(linhas("LancamentosParcelas p JOIN lancamentos l ON l.codigo = p.CodLancamento",
-                     "l.no_doc, p.NParcela, p.ValorParcela", "1 = 1", "l.no_doc, p.NParcela"),
-              (QStringList{u"123|1|23.25"_s, u"123|2|23.25"_s, u"125|1|23.25"_s,
-                           u"125|2|23.25"_s}));
+    EXPECT_EQ(
+        linhas("LancamentosParcelas p JOIN lancamentos l ON l.codigo = p.CodLancamento",
+               "l.no_doc, p.NParcela, p.ValorParcela", "1 = 1", "l.no_doc, p.NParcela"),
+        (QStringList{u"123|1|23.25"_s, u"123|2|23.25"_s, u"125|1|23.25"_s, u"125|2|23.25"_s}));
 }
 
 TEST_P(ImportaNota_, AvisoDeInutilizacaoNoSegundoDeQuatroEncerraOLote)
@@ -408,7 +416,7 @@ TEST_P(ImportaNota_, NumeroForaDaFaixaRecusaSoASuaNota)
          u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
          "<pICMS>1000.00</pICMS><vICMS>200.00</vICMS></ICMS00>"_s,
          u"O elemento <pICMS> do item 1 contém um valor maior que o campo da nota guarda: "
-         "\"1000.00\" (aceito até 999,9999)."_s},
+         "\"1000.00\" (aceito até 999,9999): lance a nota manualmente."_s},
     };
     int numero = 300;
     for (const auto& c : casos) {
@@ -428,8 +436,7 @@ TEST_P(ImportaNota_, NumeroForaDaFaixaRecusaSoASuaNota)
         const QStringList recusadas = lote(JanelaImportacao::LoteSaida, textos);
         ASSERT_EQ(recusadas.size(), 1) << recusadas.join(u'\n').toStdString();
         EXPECT_TRUE(recusadas[0].startsWith(u"n2.xml: "_s)) << recusadas[0].toStdString();
-        EXPECT_TRUE(recusadas[0].contains(c.mensagem))
-            << recusadas[0].toStdString();
+        EXPECT_TRUE(recusadas[0].contains(c.mensagem)) << recusadas[0].toStdString();
         EXPECT_EQ(conta("CLFNotasFiscais"), antes + 2);
         EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {QString::number(numero - 1)}), 0);
     }

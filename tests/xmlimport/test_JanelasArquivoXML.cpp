@@ -256,13 +256,21 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
          u"Não é possível importar esta nota por ela ser referente a empresa: OUTRA EMPRESA"_s},
         {"saida de ninguem", S, TextoNFe(deNinguem), 900,
          u"Esta ferramenta não contempla lançamentos de entrada"_s},
-        {"saida chave nao numerica", S, chaveTorta, 900, inconsistencia},
+        {"saida chave nao numerica", S, chaveTorta, 900,
+         inconsistencia +
+             u". A chave de acesso (Id de <infNFe>) \"%1\" não tem 44 algarismos."_s.arg(torta)},
         {"saida sem estabelecimento", S, TextoNFe(NFeGerada{}), 0,
          u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
         {"entrada propria", E, TextoNFe(NFeGerada{}), 900,
          u"Não é possível importar esta nota por ela ser referente a empresa: EMPRESA ESTAB"_s},
-        {"entrada para outro", E, TextoNFe(paraOutro), 900, inconsistencia},
-        {"entrada sem estabelecimento", E, TextoNFe(recebidaOk), 0, inconsistencia},
+        {"entrada para outro", E, TextoNFe(paraOutro), 900,
+         inconsistencia + u". O destinatário da nota (<CNPJ> \"%1\") não é o estabelecimento "
+                          "atual da empresa (%2)."_s.arg(QString::fromLatin1(CnpjOutraEmpresa),
+                                                         QString::fromLatin1(CnpjEmpresa))},
+        {"entrada sem estabelecimento", E, TextoNFe(recebidaOk), 0,
+         inconsistencia + u". O destinatário da nota (<CNPJ> \"%1\") não é o estabelecimento "
+                          "atual da empresa, que não tem CNPJ cadastrado."_s.arg(
+                              QString::fromLatin1(CnpjEmpresa))},
         {"saida propria", S, TextoNFe(NFeGerada{}), 900, Sucesso},
         {"entrada ok", E, TextoNFe(recebidaOk), 900, Sucesso},
     };
@@ -271,6 +279,21 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
         bool pediu = false;
         EXPECT_EQ(importa(c.janela, c.texto, &pediu), c.mensagem) << c.nome;
         EXPECT_EQ(pediu, c.mensagem == Sucesso) << c.nome;
+    }
+    // A key whose digits do not give its check digit: refused, naming it, before the complement
+    // is asked, in both windows.
+    for (const auto& [janela, nota] : {std::pair{S, NFeGerada{}}, std::pair{E, recebida()}}) {
+        CodEstabelecimentoAtual = 900;
+        const QString chave = ChaveGerada(nota);
+        const QChar outro(u'0' + (chave[43].unicode() - u'0' + 1) % 10);
+        bool pediu = false;
+        const QString m =
+            importa(janela, TextoNFe(nota).replace(chave, chave.left(43) + outro), &pediu);
+        EXPECT_TRUE(m.startsWith(u"Existe uma inconsistência na nota "_s)) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(u"manualmente. A chave (Id de <infNFe>) termina em %1, e os seus "
+                               "algarismos dão %2."_s.arg(outro, chave.right(1))))
+            << m.toStdString();
+        EXPECT_FALSE(pediu);
     }
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
 }

@@ -230,12 +230,22 @@ TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
         EXPECT_EQ(modais.atendidas(),
                   c.importadas > 0 ? QStringList{u"frmXMLComplementoContabil"_s} : QStringList())
             << c.janela;
-        ASSERT_EQ(roteiro.textos().size(), 3) << c.janela;
-        EXPECT_TRUE(roteiro.textos()[0].startsWith(c.linhas[0].mid(8))) << c.janela;
-        EXPECT_EQ(roteiro.textos().mid(1),
-                  (QStringList{Resumo(c.importadas, int(c.linhas.size())),
-                               u"Algumas notas não foram importadas, gostaria de vê-las?"_s}))
-            << c.janela;
+        // With notes to import: the notice, the summary and the list's question; with none, one
+        // message that lists each file and why, then the question.
+        const QString pergunta = u"Algumas notas não foram importadas, gostaria de vê-las?"_s;
+        if (c.importadas > 0) {
+            ASSERT_EQ(roteiro.textos().size(), 3) << c.janela;
+            EXPECT_TRUE(roteiro.textos()[0].startsWith(c.linhas[0].mid(8))) << c.janela;
+            EXPECT_EQ(roteiro.textos().mid(1),
+                      (QStringList{Resumo(c.importadas, int(c.linhas.size())), pergunta}))
+                << c.janela;
+        } else
+            EXPECT_EQ(roteiro.textos(),
+                      (QStringList{u"Nenhuma nota do lote pode ser importada; nada foi perguntado "
+                                   "nem gravado:\n\n"_s +
+                                       c.linhas.join(u"\n"_s),
+                                   pergunta}))
+                << c.janela;
         EXPECT_EQ(linhasDaLista, c.linhas) << c.janela;
         gravadas += c.importadas;
         EXPECT_EQ(conta("CLFNotasFiscais"), gravadas) << c.janela;

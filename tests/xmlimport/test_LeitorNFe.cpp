@@ -1,10 +1,12 @@
 #include "GeradorNFe.h"
+#include "core/interface/ValorDigitado.h"
 #include "xmlimport/leitura/ArvoreXML.h"
 #include "xmlimport/leitura/CentavosDoTexto.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 
 #include <QStringEncoder>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -204,8 +206,9 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         return QString(nota).replace(u"<vNF>20.00</vNF>"_s,
                                      u"<vNF>%1</vNF>"_s.arg(QString::fromLatin1(valor)));
     };
-    const QString maior = u"O elemento <vNF> dos totais da nota contém um valor maior que o campo da nota guarda: "
-                          "\"%1\" (aceito até 9.999.999.999.999,99)."_s;
+    const QString maior =
+        u"O elemento <vNF> dos totais da nota contém um valor maior que o campo da nota guarda: "
+        "\"%1\" (aceito até 9.999.999.999.999,99)."_s;
     a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
     const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
     const QByteArray latin2 =
@@ -433,3 +436,139 @@ TEST(LeitorNFe, TotalDosProdutosConfereComOsItens)
 }
 
 } // namespace
+
+namespace {
+
+// A sale of one item of 320,00 at 17 % of ICMS, its totals and vNF as the layout sums them.
+NFeGerada VendaDeUmItem()
+{
+    NFeGerada g;
+    g.itens[0].xProd = u"CIMENTO CP II 50KG"_s;
+    g.itens[0].qCom = u"1.0000"_s;
+    g.itens[0].vUnCom = u"320.00"_s;
+    g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>320.00</vBC>"
+                      "<pICMS>17.0000</pICMS><vICMS>54.40</vICMS></ICMS00>"_s;
+    return g;
+}
+
+// The item's PIS and COFINS taxed at 1,65 % and 7,60 %, with PIS-ST and COFINS-ST whose
+// indSoma... flags are as given.
+QString ContribuicoesComST(const char* somaPis, const char* somaCofins)
+{
+    return u"<PIS><PISAliq><CST>01</CST><vBC>320.00</vBC><pPIS>1.6500</pPIS><vPIS>5.28</vPIS>"
+           "</PISAliq></PIS><PISST><vBC>320.00</vBC><pPIS>1.6500</pPIS><vPIS>5.28</vPIS>"
+           "<indSomaPISST>%1</indSomaPISST></PISST><COFINS><COFINSAliq><CST>01</CST><vBC>320.00"
+           "</vBC><pCOFINS>7.6000</pCOFINS><vCOFINS>24.32</vCOFINS></COFINSAliq></COFINS>"
+           "<COFINSST><vBC>320.00</vBC><pCOFINS>7.6000</pCOFINS><vCOFINS>24.32</vCOFINS>"
+           "<indSomaCOFINSST>%2</indSomaCOFINSST></COFINSST>"_s.arg(QLatin1String(somaPis),
+                                                                    QLatin1String(somaCofins));
+}
+
+// The element of the totals written before vNF.
+void NosTotais(NFeGerada& g, const QString& elemento)
+{
+    g.totais.replace(u"<vNF>"_s, elemento + u"<vNF>"_s);
+}
+
+QString ComVNF(const QString& texto, qint64 centavos)
+{
+    return QString(texto).replace(
+        QRegularExpression(u"<vNF>[^<]*</vNF>"_s),
+        u"<vNF>%1</vNF>"_s.arg(QString::number(centavos / 100.0, 'f', 2)));
+}
+
+} // namespace
+
+// vNF is what the layout adds: for each addend a note holding it, its vNF summed with it, is
+// read; the same note with a vNF that leaves it out is refused naming vNF and the sum, but where
+// the authority takes it so (the relieved ICMS, the ST of new vehicles sold directly). PIS-ST and
+// COFINS-ST add only where their flag is 1: with the flag 0 a vNF that adds them is refused.
+TEST(LeitorNFe, TotalDaNotaComoOLeiauteSoma)
+{
+    const QString icms10 =
+        u"<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>320.00</vBC><pICMS>17.0000"
+        "</pICMS><vICMS>54.40</vICMS><modBCST>4</modBCST><pMVAST>40.0000</pMVAST><vBCST>448.00"
+        "</vBCST><pICMSST>17.0000</pICMSST><vICMSST>21.76</vICMSST></ICMS10>"_s;
+    const struct {
+        const char* caso;
+        std::function<void(NFeGerada&)> monta;
+        qint64 parcela;             // in cents, as it enters vNF: a vNF less this leaves it out
+        bool podeFaltar = false;    // the authority also takes the vNF without it
+        bool deixadaDeFora = false; // its flag leaves it out: the vNF less parcela adds it
+    } casos[] = {
+        {"vDesc", [](NFeGerada& g) { g.itens[0].extra = u"<vDesc>10.00</vDesc>"_s; }, -1000},
+        {"vICMSDeson",
+         [](NFeGerada& g) {
+             g.itens[0].icms = u"<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>54.40"
+                               "</vICMSDeson><motDesICMS>9</motDesICMS></ICMS40>"_s;
+             NosTotais(g, u"<vICMSDeson>54.40</vICMSDeson>"_s);
+         },
+         -5440, true},
+        {"vST", [&](NFeGerada& g) { g.itens[0].icms = icms10; }, 2176},
+        {"vST de veículo novo em venda direta",
+         [&](NFeGerada& g) {
+             g.itens[0].icms = icms10;
+             g.itens[0].extra = u"<veicProd><tpOp>2</tpOp><chassi>9BWZZZ377VT004251</chassi>"
+                                "</veicProd>"_s;
+         },
+         2176, true},
+        {"vFCPST", [](NFeGerada& g) { NosTotais(g, u"<vFCPST>6.40</vFCPST>"_s); }, 640},
+        {"vICMSMonoReten",
+         [](NFeGerada& g) {
+             g.itens[0].icms = u"<ICMS15><orig>0</orig><CST>15</CST><qBCMono>100.0000</qBCMono>"
+                               "<adRemICMS>1.0000</adRemICMS><vICMSMono>100.00</vICMSMono>"
+                               "<qBCMonoReten>100.0000</qBCMonoReten><adRemICMSReten>1.0000"
+                               "</adRemICMSReten><vICMSMonoReten>100.00</vICMSMonoReten>"
+                               "</ICMS15>"_s;
+             NosTotais(g, u"<vICMSMonoReten>100.00</vICMSMonoReten>"_s);
+         },
+         10000},
+        {"vFrete", [](NFeGerada& g) { g.itens[0].extra = u"<vFrete>15.00</vFrete>"_s; }, 1500},
+        {"vSeg", [](NFeGerada& g) { g.itens[0].extra = u"<vSeg>3.20</vSeg>"_s; }, 320},
+        {"vOutro", [](NFeGerada& g) { g.itens[0].extra = u"<vOutro>7.00</vOutro>"_s; }, 700},
+        {"vII", [](NFeGerada& g) { NosTotais(g, u"<vII>4.00</vII>"_s); }, 400},
+        {"vIPI",
+         [](NFeGerada& g) {
+             g.itens[0].ipi = u"<IPITrib><CST>50</CST><vBC>320.00</vBC><pIPI>10.0000</pIPI>"
+                              "<vIPI>32.00</vIPI></IPITrib>"_s;
+         },
+         3200},
+        {"vIPIDevol", [](NFeGerada& g) { NosTotais(g, u"<vIPIDevol>6.00</vIPIDevol>"_s); }, 600},
+        {"vServ", [](NFeGerada& g) { g.totais += u"<ISSQNtot><vServ>50.00</vServ></ISSQNtot>"_s; },
+         5000},
+        {"PIS-ST com indSomaPISST 1",
+         [](NFeGerada& g) { g.itens[0].pisCofins = ContribuicoesComST("1", "0"); }, 528},
+        {"COFINS-ST com indSomaCOFINSST 1",
+         [](NFeGerada& g) { g.itens[0].pisCofins = ContribuicoesComST("0", "1"); }, 2432},
+        // Left out by their flags: a vNF that adds them is the one refused.
+        {"PIS-ST com indSomaPISST 0",
+         [](NFeGerada& g) { g.itens[0].pisCofins = ContribuicoesComST("0", "0"); }, -528, false,
+         true},
+        {"COFINS-ST com indSomaCOFINSST 0",
+         [](NFeGerada& g) { g.itens[0].pisCofins = ContribuicoesComST("0", "0"); }, -2432, false,
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        NFeGerada g = VendaDeUmItem();
+        c.monta(g);
+        const QString texto = TextoNFe(g);
+        const LeituraNota lida = LeNFe(texto.toUtf8());
+        if (!lida.lida()) {
+            ADD_FAILURE() << lida.mensagem.toStdString();
+            continue;
+        }
+        // The flags at 0 leave the note at the item's value; every other addend is in it.
+        const qint64 vNF = 32000 + (c.deixadaDeFora ? 0 : c.parcela);
+        EXPECT_EQ(std::llround(lida.nota.totais.vNF * 100), vNF);
+        const LeituraNota fora = LeNFe(ComVNF(texto, vNF - c.parcela).toUtf8());
+        if (c.podeFaltar) {
+            EXPECT_TRUE(fora.lida()) << fora.mensagem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(fora.mensagem,
+                  u"O total <vNF> \"%1\" da nota difere do que os seus totais somam (%2): lance "
+                  "a nota manualmente."_s.arg(QString::number((vNF - c.parcela) / 100.0, 'f', 2),
+                                              TextoValorCentavos(vNF)));
+    }
+}

@@ -39,6 +39,18 @@ bool Substituicao(const NotaXML& n, bool porCst)
     return false;
 }
 
+// The refusal of a note's import as the window shows it, naming the file.
+ResultadoArquivoUnico DaImportacao(const ResultadoImportacao& r, const QString& caminho)
+{
+    ResultadoArquivoUnico resultado;
+    resultado.avisos = r.avisos;
+    if (resultado.avisos.isEmpty())
+        resultado.avisos << AvisoNota{r.linha};
+    NomeiaArquivo(resultado.avisos, caminho);
+    resultado.limpaCaminho = r.limpaCaminho;
+    return resultado;
+}
+
 bool TemCsosn(const NotaXML& n)
 {
     for (const ItemXML& i : n.itens)
@@ -117,7 +129,8 @@ ImportacaoArquivoUnico::verificaTitular(const NotaXML& n, const CadastrosLote& c
     // The issuer's CNPJ inside the access key.
     const QString emissor = n.chave.mid(6, 14);
     if (n.chave.size() != 44 || SoDigitos(emissor) != emissor)
-        return Recusa(Inconsistencia, u"Aviso"_s, true);
+        return Recusa(Inconsistencia + u". "_s + InconsistenciaDaChave(n).value_or(QString()),
+                      u"Aviso"_s, true);
     const QString proprio = cadastros.documentoEstabelecimento();
     const bool daEmpresa = !proprio.isEmpty() && emissor == proprio;
     const auto outraEmpresa = [&](const QString& nome) {
@@ -140,7 +153,8 @@ ImportacaoArquivoUnico::verificaTitular(const NotaXML& n, const CadastrosLote& c
             return outraEmpresa(cadastros.estabelecimento()->nome);
         // The recipient must be the current establishment.
         if (proprio.isEmpty() || SoDigitos(n.dest.documento) != proprio)
-            return Recusa(Inconsistencia, u"Aviso"_s, true);
+            return Recusa(Inconsistencia + u". "_s + DestinatarioDiferente(n, proprio), u"Aviso"_s,
+                          true);
         break;
     case PapelEmitente::PessoaDaEmpresa:
         break;
@@ -186,6 +200,19 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
         return *r;
     }
 
+    ContextoImportacao ctx;
+    ctx.db = db_;
+    ctx.variante = &v_;
+    ctx.empresa = empresa_;
+    ctx.hoje = hoje_;
+    ctx.codFilial =
+        ValorSQL(db_, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {empresa_})
+            .toString();
+    // What the import refuses whatever the complement says, before it is asked.
+    if (const std::optional<ResultadoImportacao> r =
+            VerificaSemComplemento(ctx, cadastros, {{&leitura.nota, caminho}}).value(0))
+        return DaImportacao(*r, caminho);
+
     const NotaXML& lida = leitura.nota;
     PedidoComplemento pedido;
     pedido.nota = &lida;
@@ -213,15 +240,7 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
     if (v_.dataDoComplemento && escolhas->data.isValid())
         nota.dSaiEnt = escolhas->data;
 
-    ContextoImportacao ctx;
-    ctx.db = db_;
-    ctx.variante = &v_;
     ctx.escolhas = *escolhas;
-    ctx.empresa = empresa_;
-    ctx.hoje = hoje_;
-    ctx.codFilial =
-        ValorSQL(db_, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {empresa_})
-            .toString();
     const ResultadoImportacao r = ImportaNota(ctx, cadastros, nota, caminho);
     ResultadoArquivoUnico resultado;
     if (r.desfecho == DesfechoNota::Importada) {
@@ -232,10 +251,5 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
         resultado.avisos << AvisoNota{u"Nota importada com sucesso!"_s};
         return resultado;
     }
-    resultado.avisos = r.avisos;
-    if (resultado.avisos.isEmpty())
-        resultado.avisos << AvisoNota{r.linha};
-    NomeiaArquivo(resultado.avisos, caminho);
-    resultado.limpaCaminho = r.limpaCaminho;
-    return resultado;
+    return DaImportacao(r, caminho);
 }

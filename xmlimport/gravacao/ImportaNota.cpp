@@ -1,5 +1,4 @@
 #include "ImportaNota.h"
-#include "core/programa/ChaveAcesso.h"
 
 #include "RecusasNota.h"
 #include "core/banco/ErroBanco.h"
@@ -191,13 +190,16 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     const QString emissor = SoDigitos(n.emit.documento);
     const bool proprio =
         !cad.documentoEstabelecimento().isEmpty() && emissor == cad.documentoEstabelecimento();
-    const auto inconsistente = [&] {
+    // The party that does not agree, named by its element and document as the file writes them.
+    const auto inconsistente = [&](const QString& detalhe) {
         return Recusa(u"A nota "_s + arquivo +
                           u" contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo "
                           "com os seus dados, por favor, anote o nome e lance manualmente está "
-                          "nota."_s,
+                          "nota. "_s +
+                          detalhe,
                       u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de "
-                      "acordo com os seus dados, por favor, lance manualmente esta nota."_s);
+                      "acordo com os seus dados, por favor, lance manualmente esta nota. "_s +
+                          detalhe);
     };
     const std::optional<PessoaCadastrada>& estab = cad.estabelecimento();
     codigos.estabelecimento = QString::number(cad.codigoEstabelecimento());
@@ -216,7 +218,7 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
         // The recipient must be the company's current establishment.
         if (SoDigitos(n.dest.documento) != cad.documentoEstabelecimento() ||
             cad.documentoEstabelecimento().isEmpty())
-            return inconsistente();
+            return inconsistente(DestinatarioDiferente(n, cad.documentoEstabelecimento()));
         codigos.destinatario = estab->cdPessoa;
         if (escreve) {
             const PessoaCadastrada f = cad.garantePessoa(n.emit, u"FORN"_s);
@@ -229,7 +231,9 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     case PapelEmitente::PessoaDaEmpresa: {
         const std::optional<PessoaCadastrada> empresa = cad.pessoa(emissor);
         if (!empresa)
-            return inconsistente();
+            return inconsistente(
+                u"O %1 do emitente \"%2\" não é de uma pessoa ativa da empresa."_s.arg(
+                    ElementoDoDocumento(n.emit.documento), n.emit.documento.trimmed()));
         codigos.destinatario = empresa->cdPessoa;
         break;
     }
@@ -295,10 +299,12 @@ private:
 
 // Which checks of a note Verifica runs: all of them; those of the note alone, which read neither
 // the registers nor the database (run ahead on the reading threads, the file's name not known
-// there); or the others, once those passed.
-enum class Conferencias { Todas, DaNota, DosCadastros };
+// there); the others, once those passed; or those that need nothing of the complement (before
+// it is asked: the years, whose date the complement may give, and what its accounts and taxes
+// decide are left out).
+enum class Conferencias { Todas, DaNota, DosCadastros, SemComplemento };
 
-// The checks of VerificaNota, in their order, with the group's reads; cadastros and consultas
+// The checks of a note, in their order, with the group's reads; cadastros and consultas
 // are not used for Conferencias::DaNota.
 std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, CadastrosLote* cadastros,
                                             ConsultasGrupo* consultas, const NotaXML& n,
@@ -307,24 +313,22 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
     const VarianteImportacao& v = *ctx.variante;
     const bool daNota = quais != Conferencias::DosCadastros;
     const bool dosCadastros = quais != Conferencias::DaNota;
+    const bool semComplemento = quais == Conferencias::SemComplemento;
     if (daNota) {
         if (auto r = RecusaSubstituicao(n, v, arquivo))
             return r;
         if (const auto cancelada = ctx.canceladas.constFind(n.chave);
             cancelada != ctx.canceladas.cend())
-            return Recusa(QString(),
-                          u"O arquivo %1 do lote traz o cancelamento da nota %2: uma nota "
-                          "cancelada não é importada."_s.arg(*cancelada, n.nNF));
+            return RecusaCanceladaNoLote(*cancelada, n);
         if (auto r = EncerraPorCsosn(n, v))
             return r;
         // The access key: 44 digits with their check digit, naming the issuer and the model.
-        if (!ChaveAcessoValida(n.chave) ||
-            n.chave.mid(6, 14) != SoDigitos(n.emit.documento).rightJustified(14, u'0') ||
-            n.chave.mid(20, 2) != n.mod)
+        if (const std::optional<QString> chave = InconsistenciaDaChave(n))
             return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
                                              : u"Existe uma inconsistência na nota "_s + arquivo) +
-                              v.fimInconsistencia,
-                          u"Existe uma inconsistência na nota, cadastre ela manualmente."_s);
+                              v.fimInconsistencia + u". "_s + *chave,
+                          u"Existe uma inconsistência na nota, cadastre ela manualmente. "_s +
+                              *chave);
     }
     if (dosCadastros && consultas->repetida(n.chave))
         return Repetida(arquivo);
@@ -336,6 +340,8 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
         if (auto r = Partes(ctx, *cadastros, n, arquivo, codigos, false))
             return r;
     }
+    if (semComplemento)
+        return std::nullopt;
     if (daNota)
         if (auto r = RecusaPeloAno(n, v, ctx.hoje, arquivo))
             return r;
@@ -354,12 +360,22 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
 
 } // namespace
 
-std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
-                                                CadastrosLote& cadastros, const NotaXML& n,
-                                                const QString& arquivo)
+QList<std::optional<ResultadoImportacao>>
+VerificaSemComplemento(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                       const QList<NotaParaImportar>& notas)
 {
-    ConsultasGrupo consultas(ctx, {&n});
-    return Verifica(ctx, &cadastros, &consultas, n, arquivo, Conferencias::Todas);
+    QList<const NotaXML*> lidas;
+    for (const NotaParaImportar& n : notas)
+        lidas << n.nota;
+    ConsultasGrupo consultas(ctx, lidas);
+    QList<std::optional<ResultadoImportacao>> resultados;
+    for (const NotaParaImportar& n : notas) {
+        resultados << Verifica(ctx, &cadastros, &consultas, *n.nota, n.arquivo,
+                               Conferencias::SemComplemento);
+        if (resultados.last() && resultados.last()->desfecho == DesfechoNota::EncerraLote)
+            break;
+    }
+    return resultados;
 }
 
 NotaPreparada PreparaNota(const ContextoImportacao& ctx, const NotaXML& n)
@@ -417,10 +433,10 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             for (int k = de; k < ate; ++k) {
                 const NotaXML& n = *notas[k].nota;
                 const NotaPreparada* preparada = notas[k].preparada;
-                std::optional<ResultadoImportacao> recusa = Verifica(
-                    ctx, &cadastros, &consultas, n, notas[k].arquivo,
-                    preparada && preparada->conferida ? Conferencias::DosCadastros
-                                                      : Conferencias::Todas);
+                std::optional<ResultadoImportacao> recusa =
+                    Verifica(ctx, &cadastros, &consultas, n, notas[k].arquivo,
+                             preparada && preparada->conferida ? Conferencias::DosCadastros
+                                                               : Conferencias::Todas);
                 grupo << recusa.value_or(ResultadoImportacao{});
                 if (recusa) {
                     if (recusa->desfecho == DesfechoNota::EncerraLote)

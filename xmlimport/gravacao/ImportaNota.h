@@ -65,10 +65,14 @@ struct NotaParaImportar {
     NotaPreparada* preparada = nullptr;
 };
 
-// The checks of a note before anything is written: its refusal, or nothing when it may go.
-std::optional<ResultadoImportacao> VerificaNota(const ContextoImportacao& ctx,
-                                                CadastrosLote& cadastros, const NotaXML& nota,
-                                                const QString& arquivo);
+// The checks of notes that need nothing of the complement, run before it is asked: tax
+// substitution, a cancellation another file of the batch carries (ctx.canceladas), the access
+// key, a key the company already stored, the instalments' amounts, the issuer and the recipient.
+// One result each, in order (the refusal, or nothing); a note that ends the batch (an issued note
+// taxed by CSOSN) ends them. The stored keys are read once for all the notes.
+QList<std::optional<ResultadoImportacao>>
+VerificaSemComplemento(const ContextoImportacao& ctx, CadastrosLote& cadastros,
+                       const QList<NotaParaImportar>& notas);
 
 // Checks one note read from a file and writes it whole, or nothing: its journal entry (through
 // the entry save), its invoice with items, tax rows and transport (through the note save), its

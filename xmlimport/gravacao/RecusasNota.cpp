@@ -1,6 +1,8 @@
 #include "RecusasNota.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/mod_Formatacao.h"
+#include "core/programa/ChaveAcesso.h"
 #include "entries/nucleo/Exercicio.h"
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,53 @@ ResultadoImportacao Repetida(const QString& arquivo)
                       u"A nota já foi cadastrada!"_s);
     return Recusa(u"A nota "_s + arquivo + u" já foi cadastrada!"_s,
                   u"A nota já foi cadastrada!"_s);
+}
+
+QString ElementoDoDocumento(const QString& documento)
+{
+    return SoDigitos(documento).size() == 11 ? u"<CPF>"_s : u"<CNPJ>"_s;
+}
+
+std::optional<QString> InconsistenciaDaChave(const NotaXML& n)
+{
+    // Short, so the printed list of notes not imported holds it after its row's text.
+    if (n.chave.isEmpty())
+        return u"A nota não tem a chave de acesso (Id de <infNFe>)."_s;
+    const int digito = DigitoDaChave(n.chave);
+    if (digito < 0)
+        return u"A chave de acesso (Id de <infNFe>) \"%1\" não tem 44 algarismos."_s.arg(n.chave);
+    if (digito != n.chave[43].unicode() - '0')
+        return u"A chave (Id de <infNFe>) termina em %1, e os seus algarismos dão %2."_s
+            .arg(n.chave.right(1))
+            .arg(digito);
+    const QString documento = SoDigitos(n.emit.documento);
+    if (n.chave.mid(6, 14) != documento.rightJustified(14, u'0'))
+        return u"A chave (Id de <infNFe>) é do emitente %1, e o %2 do emitente \"%3\"."_s.arg(
+            n.chave.mid(6, 14), ElementoDoDocumento(documento), n.emit.documento.trimmed());
+    if (n.chave.mid(20, 2) != n.mod)
+        return u"A chave (Id de <infNFe>) é do modelo %1, e o <mod> da nota \"%2\"."_s.arg(
+            n.chave.mid(20, 2), n.mod);
+    return std::nullopt;
+}
+
+QString DestinatarioDiferente(const NotaXML& n, const QString& documentoEstabelecimento)
+{
+    const QString estabelecimento =
+        documentoEstabelecimento.isEmpty()
+            ? u"o estabelecimento atual da empresa, que não tem CNPJ cadastrado"_s
+            : u"o estabelecimento atual da empresa (%1)"_s.arg(documentoEstabelecimento);
+    const QString documento = n.dest.documento.trimmed();
+    if (documento.isEmpty())
+        return u"O destinatário da nota não tem <CNPJ> nem <CPF>, e deve ser %1."_s.arg(
+            estabelecimento);
+    return u"O destinatário da nota (%1 \"%2\") não é %3."_s.arg(ElementoDoDocumento(documento),
+                                                                 documento, estabelecimento);
+}
+
+ResultadoImportacao RecusaCanceladaNoLote(const QString& arquivoDoCancelamento, const NotaXML& n)
+{
+    return Recusa(QString(), u"O arquivo %1 do lote traz o cancelamento da nota %2: uma nota "
+                             "cancelada não é importada."_s.arg(arquivoDoCancelamento, n.nNF));
 }
 
 ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao)

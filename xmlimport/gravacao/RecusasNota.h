@@ -20,6 +20,21 @@ QString LinhaDaLista(const ResultadoImportacao& r);
 // The company already has a note with that key.
 ResultadoImportacao Repetida(const QString& arquivo);
 
+// What of the access key (infNFe's Id) does not agree with itself or the note: its digits, its
+// check digit, the issuer's CNPJ or CPF and the model it names; one sentence naming the element
+// and the values as the file writes them; nothing when it agrees.
+std::optional<QString> InconsistenciaDaChave(const NotaXML& n);
+
+// The element a person's document stands in: <CPF> for 11 digits, else <CNPJ>.
+QString ElementoDoDocumento(const QString& documento);
+
+// The sentence of a received note whose recipient is not the company's current establishment,
+// naming the recipient's element and document as written and the establishment's.
+QString DestinatarioDiferente(const NotaXML& n, const QString& documentoEstabelecimento);
+
+// A note whose key's registered cancellation another file of the batch carries.
+ResultadoImportacao RecusaCanceladaNoLote(const QString& arquivoDoCancelamento, const NotaXML& n);
+
 // A note the database refused.
 ResultadoImportacao NaoGravada(const QString& arquivo, const QString& descricao);
 

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -144,42 +145,41 @@ void JanelaLoteXML::cmdImportaXML_Click()
         QApplication::processEvents();
         return !progresso->wasCanceled();
     };
-    // The notes refused outright are found before the complement asks anything for them.
-    mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
-    const std::optional<LeituraPrevia> previa =
-        LeAntesDoComplemento(variante_, arquivos, avancaProgresso);
-    progresso.reset();
-    if (!previa)
-        return;
-    // Said before anything is asked; their rows stand in the list at the end.
-    if (!previa->recusas.isEmpty())
-        Mensagem(AvisoDasRecusasPrevias(variante_, arquivos, previa->recusas), BotoesMensagem::Ok,
-                 IconeMensagem::Informacao, u"Aviso!"_s);
-    const QList<ArquivoLote> restantes = SemAsRecusadas(arquivos, previa->recusas);
-    frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
-    std::optional<EscolhasComplemento> escolhas;
-    if (!variante_.complementoPorNota && !restantes.isEmpty()) {
-        const bool pasta = arquivos_.size() > 1;
-        complemento.prepara(variante_,
-                            pasta ? QFileInfo(arquivos_[0]).absolutePath() : arquivos_[0], pasta);
-        escolhas = complemento.pede();
-        // Its close box cancels the batch.
-        if (!escolhas)
-            return;
-    }
-    FormImpXMLErro().lvwListaErros->clear();
-
     ContextoImportacao ctx;
     ctx.db = ConexaoBanco;
     ctx.variante = &variante_;
-    ctx.escolhas = escolhas.value_or(EscolhasComplemento{});
     ctx.empresa = CodEmpresaAtual;
     ctx.cnpjEmpresa = CNPJEmpresaAtual;
-    ctx.canceladas = previa->canceladas;
     ctx.codFilial =
         ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual})
             .toString();
+    // The notes refused whatever the complement says are found before it asks anything.
+    mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
+    const std::optional<LeituraPrevia> previa =
+        LeAntesDoComplemento(ctx, arquivos, avancaProgresso);
+    progresso.reset();
+    if (!previa)
+        return;
+    ctx.canceladas = previa->canceladas;
+    FormImpXMLErro().lvwListaErros->clear();
+    const bool nada = NadaAImportar(*previa, int(arquivos.size()));
+    // Said before anything is asked; their rows stand in the list at the end.
+    if (const QString aviso = AvisoDasRecusasPrevias(variante_, arquivos, previa->recusas);
+        !aviso.isEmpty() && !nada)
+        Mensagem(aviso, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Aviso!"_s);
+    const QList<ArquivoLote> restantes = SemAsRecusadas(arquivos, previa->recusas);
+    frmXMLComplementoContabil& complemento = FormXMLComplementoContabil();
+    if (!variante_.complementoPorNota && !nada) {
+        const bool pasta = arquivos_.size() > 1;
+        complemento.prepara(variante_,
+                            pasta ? QFileInfo(arquivos_[0]).absolutePath() : arquivos_[0], pasta);
+        const std::optional<EscolhasComplemento> escolhas = complemento.pede();
+        // Its close box cancels the batch.
+        if (!escolhas)
+            return;
+        ctx.escolhas = *escolhas;
+    }
     EventosLote eventos;
     // A note's message goes over the run's progress: the dialog steps aside (its pending showing
     // stopped too) and comes back with the next note.
@@ -191,8 +191,16 @@ void JanelaLoteXML::cmdImportaXML_Click()
         if (cancelado)
             progresso->cancel();
     };
-    eventos.erro = [](const ArquivoLote& a, const QString& mensagem) {
-        AdicionaErroImportacao(a.numero, a.nome, mensagem);
+    // The rows of the notes refused, before the complement or by the import, listed in the
+    // order of the files.
+    std::map<int, std::pair<QString, QString>> linhas;
+    eventos.erro = [&linhas](const ArquivoLote& a, const QString& mensagem) {
+        linhas.try_emplace(a.numero, a.nome, mensagem);
+    };
+    const auto listaAsRecusadas = [&linhas] {
+        for (const auto& [numero, linha] : linhas)
+            AdicionaErroImportacao(numero, linha.first, linha.second);
+        linhas.clear();
     };
     eventos.complementoDaNota = [this, &complemento](const NotaXML& nota,
                                                      const ArquivoLote& arquivo) {
@@ -203,7 +211,17 @@ void JanelaLoteXML::cmdImportaXML_Click()
     ResumoLote resumo;
     for (const RecusaPrevia& r : previa->recusas)
         ContaResultado(resumo, eventos, arquivos[r.indice], r.resultado);
-    if (!restantes.isEmpty()) {
+    if (nada && previa->encerramento) {
+        // The file that ends the batch comes before any note to import: its message, and the
+        // batch ends as it would have there.
+        ContaResultado(resumo, eventos, arquivos[previa->encerramento->indice],
+                       previa->encerramento->resultado);
+        listaAsRecusadas();
+        if (resumo.limpaCaminho)
+            txtCaminho->clear();
+        return;
+    }
+    if (!nada) {
         // A batch that asks the complement for each note waits on the user between the notes: it
         // shows no progress over that dialog.
         if (!variante_.complementoPorNota) {
@@ -217,13 +235,18 @@ void JanelaLoteXML::cmdImportaXML_Click()
         resumo.interrompido = lote.interrompido;
         resumo.limpaCaminho = resumo.limpaCaminho || lote.limpaCaminho;
     }
+    listaAsRecusadas();
     if (resumo.limpaCaminho)
         txtCaminho->clear();
     if (resumo.interrompido)
         return;
-    Mensagem(u"Operação concluída!\rNotas importadas: %1.\rNotas não importadas: %2."_s
-                 .arg(resumo.importadas)
-                 .arg(resumo.recusadas));
+    if (nada)
+        Mensagem(AvisoDeNadaAImportar(arquivos, previa->recusas), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, u"Aviso!"_s);
+    else
+        Mensagem(u"Operação concluída!\rNotas importadas: %1.\rNotas não importadas: %2."_s
+                     .arg(resumo.importadas)
+                     .arg(resumo.recusadas));
     if (FormImpXMLErro().lvwListaErros->topLevelItemCount() > 0) {
         if (Mensagem(u"Algumas notas não foram importadas, gostaria de vê-las?"_s,
                      BotoesMensagem::SimNao, IconeMensagem::Pergunta,

@@ -113,10 +113,10 @@ void frmXMLNFC::cmdImportaXML_Click()
                  {CodEmpresaAtual})
             .toString();
     CadastrosLote cadastros(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual);
-    // The issuer, the key and the years, before the complement is asked, in the words of a window
-    // of one file ("esta nota"), the file named below them.
+    // What needs nothing of the complement (the key, the issuer), before it is asked, in the
+    // words of a window of one file ("esta nota"), the file named below them.
     if (const std::optional<ResultadoImportacao> r =
-            VerificaNota(ctx, cadastros, leitura.nota, QString())) {
+            VerificaSemComplemento(ctx, cadastros, {{&leitura.nota, QString()}}).value(0)) {
         MostraRecusa(*r, caminho);
         if (r->limpaCaminho)
             txtCaminho->clear();

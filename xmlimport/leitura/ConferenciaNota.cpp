@@ -6,12 +6,22 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString Manualmente = u": lance a nota manualmente."_s;
+
+// The refusal of a value the reader gives, ending with what to do, as the checks' own refusals.
+QString RecusaDoValor(const ValorInvalido& v)
+{
+    QString mensagem = ElementoInvalido(v).mensagem;
+    if (mensagem.endsWith(u'.'))
+        mensagem.chop(1);
+    return mensagem + Manualmente;
+}
 
 // The element's text as the file writes it, quoted; "ausente" when the file lacks it.
 QString Escrito(const pugi::xml_node& pai, const char* nome)
@@ -59,7 +69,7 @@ std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
                 NumeroNaFaixa(n, faixa);
             } catch (ValorInvalido v) {
                 v.onde = onde();
-                recusa = ElementoInvalido(v).mensagem;
+                recusa = RecusaDoValor(v);
                 return Passo::Para;
             }
             return Passo::Salta;
@@ -113,28 +123,27 @@ __int128 Potencia10(int n)
     return p;
 }
 
-// Whether vProd (in cents) is qCom × vUnCom within the item's tolerance, computed on the texts
-// exactly; produto takes the product in cents, rounded.
-bool ValorDoItemConfere(qint64 vProd, const ItemXML& i, const pugi::xml_node& qCom,
-                        const pugi::xml_node& vUnCom, qint64& produto)
+// The product qCom × vUnCom in cents, rounded half up, computed on the texts exactly (a product
+// beyond what a cent count holds is the largest one).
+qint64 ProdutoEmCentavos(const ItemXML& i, const pugi::xml_node& qCom, const pugi::xml_node& vUnCom)
 {
     const std::optional<Decimal> q = DecimalExato(qCom), p = DecimalExato(vUnCom);
     const int casas = q && p ? q->casas + p->casas : 0;
-    if (!q || !p || casas > 22) {
-        const long double exato = static_cast<long double>(i.qCom) * i.vUnCom;
-        produto = std::llround(exato * 100.0L);
-        return std::fabs(vProd / 100.0L - exato) <= ToleranciaDoItemCentavos / 100.0L + 1e-12L;
-    }
+    if (!q || !p || casas > 22)
+        return std::llround(static_cast<long double>(i.qCom) * i.vUnCom * 100.0L);
     const __int128 multiplicado = q->digitos * p->digitos;
-    if (casas >= 2) {
-        const __int128 escala = Potencia10(casas - 2);
-        const __int128 diferenca = __int128(vProd) * escala - multiplicado;
-        produto = qint64((multiplicado + escala / 2) / escala);
-        return (diferenca < 0 ? -diferenca : diferenca) <= ToleranciaDoItemCentavos * escala;
-    }
-    const __int128 emCentavos = multiplicado * Potencia10(2 - casas);
-    produto = qint64(emCentavos);
-    const __int128 diferenca = vProd - emCentavos;
+    const __int128 escala = casas >= 2 ? Potencia10(casas - 2) : 1;
+    const __int128 centavos =
+        casas >= 2 ? (multiplicado + escala / 2) / escala : multiplicado * Potencia10(2 - casas);
+    return centavos > std::numeric_limits<qint64>::max() ? std::numeric_limits<qint64>::max()
+                                                         : qint64(centavos);
+}
+
+// Whether vProd (in cents) is the item's product as the authority checks it: qCom × vUnCom
+// rounded to the cent first, then within the item's tolerance.
+bool ValorDoItemConfere(qint64 vProd, qint64 produto)
+{
+    const __int128 diferenca = __int128(vProd) - produto;
     return (diferenca < 0 ? -diferenca : diferenca) <= ToleranciaDoItemCentavos;
 }
 
@@ -162,8 +171,8 @@ std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i,
     const Filhos prod(Filho(det, "prod"));
     const auto item = [&] { return u"O item %1 (%2)"_s.arg(numero).arg(i.xProd); };
     const qint64 vProd = CentavosDoValor(i.vProd);
-    qint64 produto = 0;
-    const bool confere = ValorDoItemConfere(vProd, i, prod("qCom"), prod("vUnCom"), produto);
+    const qint64 produto = ProdutoEmCentavos(i, prod("qCom"), prod("vUnCom"));
+    const bool confere = ValorDoItemConfere(vProd, produto);
     if (i.vProd < 0 || !TextoEmCentavos(prod("vProd")) || (!complementar && !confere))
         return item() +
                u" tem o valor <vProd> \"%1\", que difere em mais de %2 da quantidade vezes o "
@@ -258,47 +267,115 @@ std::optional<QString> RecusaDosTotais(const pugi::xml_node& icmsTot, const Nota
     return std::nullopt;
 }
 
-// vNF is what the totals make: vProd − vDesc − vICMSDeson + vST + vFCPST + vFrete + vSeg +
-// vOutro + vII + vIPI + vIPIDevol + vServ. The authority also takes it with the relieved ICMS
-// not subtracted, without the ST of a direct sale of new vehicles (tpOp 2), and does not apply
-// the rule to imports (CFOP 3...).
+// Where an addend of vNF is read: a total of the note's ICMS or ISSQN group, or the sum over the
+// items of an element of one of their tax groups.
+enum class Origem { TotalDoIcms, TotalDoIssqn, GrupoDoItem };
+
+// What else the authority takes: the sum with the addend left out, or without it on a direct
+// sale of new vehicles (tpOp 2).
+enum class Excecao { Nenhuma, PodeFaltar, SemVeiculosNovos };
+
+struct ParcelaDoTotal {
+    const char* elemento;
+    int sinal;
+    Origem origem = Origem::TotalDoIcms;
+    const char* grupo = nullptr;     // the item's tax group that holds it
+    const char* indicador = nullptr; // the group's flag: the element adds when it is 1
+    Excecao excecao = Excecao::Nenhuma;
+};
+
+// What the layout's vNF (W16) is made of, each addend with the note that says so.
+constexpr ParcelaDoTotal ParcelasDoTotal[] = {
+    // W07: the goods and services of the items that count in the total (indTot 1).
+    {"vProd", +1},
+    // W10: the discounts.
+    {"vDesc", -1},
+    // W04a: the relieved ICMS; NT 2013/005 v1.22: a vNF that does not subtract it is taken.
+    {"vICMSDeson", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::PodeFaltar},
+    // W06: the ICMS under substitution; the rule does not apply it to a direct sale of new
+    // vehicles.
+    {"vST", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::SemVeiculosNovos},
+    // W06a, NT 2016.002: the poverty fund withheld by substitution.
+    {"vFCPST", +1},
+    // NT 2023.001: the single-phase ICMS on fuels under retention (ICMS15).
+    {"vICMSMonoReten", +1},
+    // W08, W09, W15: freight, insurance and other charges.
+    {"vFrete", +1},
+    {"vSeg", +1},
+    {"vOutro", +1},
+    // W11: the import tax.
+    {"vII", +1},
+    // W12: the IPI; W12a, NT 2016.002: the IPI of returned goods.
+    {"vIPI", +1},
+    {"vIPIDevol", +1},
+    // W18, NT 2011/004: the services of the ISSQN totals.
+    {"vServ", +1, Origem::TotalDoIssqn},
+    // R05, NT 2020.005: the PIS under substitution of an item whose indSomaPISST is 1.
+    {"vPIS", +1, Origem::GrupoDoItem, "PISST", "indSomaPISST"},
+    // T05, NT 2020.005: the COFINS under substitution of an item whose indSomaCOFINSST is 1.
+    {"vCOFINS", +1, Origem::GrupoDoItem, "COFINSST", "indSomaCOFINSST"},
+};
+
+// vNF is the sum of ParcelasDoTotal; the authority also takes it with an addend its exceptions
+// let out, and does not apply the rule to imports (CFOP 3...).
 std::optional<QString> RecusaDoTotalDaNota(const pugi::xml_node& infNFe, const NotaXML& n)
 {
-    bool veiculosNovos = false;
     for (const ItemXML& i : n.itens)
         if (i.cfop.startsWith(u'3'))
             return std::nullopt;
+    QList<pugi::xml_node> itens;
+    bool veiculosNovos = false;
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
-        if (d.type() == pugi::node_element && TemNome(d, "det") &&
-            Texto(Filho(Filho(d, "prod"), "veicProd"), "tpOp") == u"2"_s)
-            veiculosNovos = true;
+        if (d.type() == pugi::node_element && TemNome(d, "det")) {
+            itens << d;
+            veiculosNovos =
+                veiculosNovos || Texto(Filho(Filho(d, "prod"), "veicProd"), "tpOp") == u"2"_s;
+        }
     const pugi::xml_node total = Filho(infNFe, "total");
     const pugi::xml_node icmsTot = Filho(total, "ICMSTot");
-    const TotaisXML& t = n.totais;
-    qint64 vFCPST = 0, vIPIDevol = 0, vServ = 0;
+    const pugi::xml_node issqnTot = Filho(total, "ISSQNtot");
+    qint64 soma = 0;
+    QList<qint64> dispensaveis; // what the exceptions may leave out of the sum
     try {
-        vFCPST = CentavosDoValor(Valor(icmsTot, "vFCPST"));
-        vIPIDevol = CentavosDoValor(Valor(icmsTot, "vIPIDevol"));
-        vServ = CentavosDoValor(Valor(Filho(total, "ISSQNtot"), "vServ"));
+        for (const ParcelaDoTotal& p : ParcelasDoTotal) {
+            qint64 valor = 0;
+            if (p.origem == Origem::GrupoDoItem)
+                for (int k = 0; k < itens.size(); ++k) {
+                    const pugi::xml_node grupo = Filho(Filho(itens[k], "imposto"), p.grupo);
+                    if (Texto(grupo, p.indicador) != u"1"_s)
+                        continue;
+                    try {
+                        valor += CentavosDoValor(Valor(grupo, p.elemento));
+                    } catch (ValorInvalido v) {
+                        v.onde = u" do item %1"_s.arg(k + 1);
+                        throw v;
+                    }
+                }
+            else
+                valor = CentavosDoValor(
+                    Valor(p.origem == Origem::TotalDoIssqn ? issqnTot : icmsTot, p.elemento));
+            soma += p.sinal * valor;
+            if (p.excecao == Excecao::PodeFaltar ||
+                (p.excecao == Excecao::SemVeiculosNovos && veiculosNovos))
+                dispensaveis << p.sinal * valor;
+        }
     } catch (ValorInvalido v) {
-        v.onde = u" dos totais da nota"_s;
-        return ElementoInvalido(v).mensagem;
+        if (v.onde.isEmpty())
+            v.onde = u" dos totais da nota"_s;
+        return RecusaDoValor(v);
     }
-    const qint64 semDesoneracao =
-        CentavosDoValor(t.vProd) - CentavosDoValor(t.vDesc) + CentavosDoValor(t.vST) + vFCPST +
-        CentavosDoValor(t.vFrete) + CentavosDoValor(t.vSeg) + CentavosDoValor(t.vOutro) +
-        CentavosDoValor(t.vII) + CentavosDoValor(t.vIPI) + vIPIDevol + vServ;
-    const qint64 partes = semDesoneracao - CentavosDoValor(t.vICMSDeson);
-    const qint64 vNF = CentavosDoValor(t.vNF);
-    const auto confere = [&](qint64 soma) {
-        return std::llabs(vNF - soma) <= ToleranciaDosTotaisCentavos;
-    };
-    const qint64 st = veiculosNovos ? CentavosDoValor(t.vST) : 0;
-    if (confere(partes) || confere(semDesoneracao) || confere(partes - st) ||
-        confere(semDesoneracao - st))
-        return std::nullopt;
+    const qint64 vNF = CentavosDoValor(n.totais.vNF);
+    // Every choice of the addends left out, none first.
+    for (int escolha = 0; escolha < 1 << dispensaveis.size(); ++escolha) {
+        qint64 alternativa = soma;
+        for (int k = 0; k < dispensaveis.size(); ++k)
+            if (escolha & (1 << k))
+                alternativa -= dispensaveis[k];
+        if (std::llabs(vNF - alternativa) <= ToleranciaDosTotaisCentavos)
+            return std::nullopt;
+    }
     return u"O total <vNF> %1 da nota difere do que os seus totais somam (%2)"_s.arg(
-               Escrito(icmsTot, "vNF"), TextoValorCentavos(partes)) +
+               Escrito(icmsTot, "vNF"), TextoValorCentavos(soma)) +
            Manualmente;
 }
 

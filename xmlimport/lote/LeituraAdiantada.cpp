@@ -29,8 +29,7 @@ LeituraAdiantada::~LeituraAdiantada()
 
 bool LeituraAdiantada::podeLer() const
 {
-    return !encerra_ && enchendo_ && proxima_ < caminhos_.size() &&
-           proxima_ < tomadas_ + adiante_;
+    return !encerra_ && enchendo_ && proxima_ < caminhos_.size() && proxima_ < tomadas_ + adiante_;
 }
 
 void LeituraAdiantada::trabalha()
@@ -59,7 +58,7 @@ void LeituraAdiantada::trabalha()
         std::exception_ptr erro;
         try {
             lida->leitura = LeArquivoNFe(caminhos_[i]);
-            if (lida->leitura.lida())
+            if (prepara_ && lida->leitura.lida())
                 lida->preparada = prepara_(lida->leitura.nota);
         } catch (...) {
             erro = std::current_exception();

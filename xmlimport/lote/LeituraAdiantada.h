@@ -26,7 +26,7 @@ using NotasLidas = std::vector<std::unique_ptr<NotaLida>>;
 // live as long as the object: never more than `adiante` files beyond the last one taken. They
 // read in bursts, until `adiante` files are ahead and again once half of them were taken: workers
 // woken for every group of notes slow down the writes' round trips more than the reading itself
-// costs. The files are taken in order. `prepara` runs on those threads.
+// costs. The files are taken in order. `prepara`, when given, runs on those threads.
 class LeituraAdiantada {
 public:
     LeituraAdiantada(const QStringList& caminhos, int adiante,

@@ -1,115 +1,125 @@
 #include "RecusasPrevias.h"
 
+#include "LeituraAdiantada.h"
+#include "core/programa/EstadoPrograma.h"
 #include "xmlimport/gravacao/RecusasNota.h"
-#include "xmlimport/leitura/ArvoreXML.h"
-#include "xmlimport/leitura/LeitorNFe.h"
 
-#include <QByteArrayView>
 #include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool Branco(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// A character of an XML name (ASCII; any byte above it may be one too).
-bool CaractereDeNome(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == '.' || c == ':' || (static_cast<unsigned char>(c) & 0x80);
-}
-
-// Whether an element of that name (any prefix) may hold a situation of tax substitution. Every
-// occurrence of the name in the bytes is looked at: as the name of a closing tag it says nothing;
-// as an opening tag "<nome>" (or "<prefixo:nome>") followed by digits alone, blanks around them,
-// and a closing tag, the digits are the situation; in any other form XML allows (blanks or
-// attributes in the tag, a comment, a processing instruction, a CDATA section or a character
-// reference in its text) the scan cannot tell, and the file is parsed.
-bool SituacaoDeSubstituicaoNosBytes(QByteArrayView b, QByteArrayView nome)
-{
-    for (qsizetype p = b.indexOf(nome); p >= 0; p = b.indexOf(nome, p + 1)) {
-        const qsizetype fimDoNome = p + nome.size();
-        // Part of another name, or a word of a text.
-        if (fimDoNome < b.size() && CaractereDeNome(b[fimDoNome]) && b[fimDoNome] != ':')
-            continue;
-        qsizetype inicio = p;
-        if (inicio > 0 && b[inicio - 1] == ':') {
-            --inicio;
-            while (inicio > 0 && CaractereDeNome(b[inicio - 1]) && b[inicio - 1] != ':')
-                --inicio;
-        } else if (inicio > 0 && CaractereDeNome(b[inicio - 1]))
-            continue;
-        if (inicio >= 2 && b[inicio - 1] == '/' && b[inicio - 2] == '<')
-            continue; // a closing tag
-        if (inicio == 0 || b[inicio - 1] != '<')
-            continue; // a word of a text
-        if (fimDoNome >= b.size() || b[fimDoNome] != '>')
-            return true;
-        qsizetype i = fimDoNome + 1;
-        while (i < b.size() && Branco(b[i]))
-            ++i;
-        const qsizetype digitos = i;
-        while (i < b.size() && b[i] >= '0' && b[i] <= '9')
-            ++i;
-        const QByteArrayView situacao = b.sliced(digitos, i - digitos);
-        while (i < b.size() && Branco(b[i]))
-            ++i;
-        if (i + 1 >= b.size() || b[i] != '<' || b[i + 1] != '/')
-            return true;
-        QString texto = QString::fromLatin1(situacao);
-        if (texto.size() == 2)
-            texto.prepend(u'0');
-        if (SituacaoDeSubstituicao(texto))
-            return true;
-    }
-    return false;
-}
-
-// Whether the file must be parsed before the complement: text of more bytes a letter (UTF-16,
-// UTF-32), which the scan does not read; an event (tpEvento, in whatever form its tags take: a
-// cancellation may be one); or, where the batch refuses tax substitution, an element CST or
-// CSOSN that may hold such a situation.
-bool PrecisaDeLeituraPrevia(const QByteArray& conteudo, bool recusaSubstituicao)
-{
-    const QByteArrayView b(conteudo);
-    if (b.size() < 4 || b.first(4).contains('\0') || b.startsWith("\xFF\xFE") ||
-        b.startsWith("\xFE\xFF"))
-        return true;
-    if (b.contains("tpEvento"))
-        return true;
-    return recusaSubstituicao && (SituacaoDeSubstituicaoNosBytes(b, "CST") ||
-                                  SituacaoDeSubstituicaoNosBytes(b, "CSOSN"));
-}
+// The files a message of nothing to import lists by name.
+constexpr int ArquivosNoAviso = 15;
 
 } // namespace
 
-std::optional<LeituraPrevia> LeAntesDoComplemento(const VarianteImportacao& v,
+std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
                                                   const QList<ArquivoLote>& arquivos,
                                                   const std::function<bool(int, int)>& progresso)
 {
     LeituraPrevia previa;
+    const VarianteImportacao& v = *ctx.variante;
     if (v.servico)
         return previa;
     const int total = int(arquivos.size());
-    for (int i = 0; i < total; ++i) {
-        LeituraNota recusa;
-        const std::optional<QByteArray> conteudo = ConteudoDoArquivo(arquivos[i].caminho, recusa);
-        if (conteudo && PrecisaDeLeituraPrevia(*conteudo, !v.mensagemSubstituicao.isEmpty())) {
-            const LeituraNota lida = LeNFe(*conteudo);
-            if (TrazCancelamento(lida) && !previa.canceladas.contains(lida.nota.chave))
-                previa.canceladas.insert(lida.nota.chave, arquivos[i].nome);
-            else if (lida.lida())
-                if (auto r = RecusaSubstituicao(lida.nota, v, arquivos[i].nome))
-                    previa.recusas.append({i, *r});
+    QStringList caminhos;
+    for (const ArquivoLote& a : arquivos)
+        caminhos << a.caminho;
+    LeituraAdiantada lidas(caminhos, NotasPorTransacao, {});
+    CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
+    // The cancellations other files carry are matched once every file was looked at.
+    ContextoImportacao semCanceladas = ctx;
+    semCanceladas.canceladas.clear();
+    struct Aceita {
+        int indice;
+        QString chave, nNF;
+    };
+    QList<Aceita> aceitas;
+    for (int i = 0; i < total && !previa.encerramento;) {
+        NotasLidas bloco;
+        try {
+            bloco = lidas.toma(i, std::min(i + NotasPorTransacao, total));
+        } catch (...) {
+            break; // a file that cannot be read is the batch's to refuse, with its row
         }
-        if (progresso && !progresso(i + 1, total))
-            return std::nullopt;
+        if (bloco.empty())
+            break;
+        QList<NotaParaImportar> notas;
+        QList<int> indices;
+        for (size_t k = 0; k < bloco.size(); ++k) {
+            const int indice = i + int(k);
+            const LeituraNota& l = bloco[k]->leitura;
+            if (l.situacao == SituacaoLeitura::Inutilizacao) {
+                ResultadoImportacao r;
+                r.desfecho = DesfechoNota::EncerraLote;
+                r.avisos << AvisoNota{l.mensagem};
+                r.limpaCaminho = true;
+                previa.encerramento = RecusaPrevia{indice, r};
+                break;
+            }
+            if (!l.lida()) {
+                if (TrazCancelamento(l) && !previa.canceladas.contains(l.nota.chave))
+                    previa.canceladas.insert(l.nota.chave, arquivos[indice].nome);
+                previa.recusas.append(
+                    {indice, Recusa(QString(), MensagemDoCancelamento(ctx.db, ctx.empresa, l))});
+                continue;
+            }
+            if (auto r = RecusaSubstituicao(l.nota, v, arquivos[indice].nome)) {
+                previa.recusas.append({indice, *r, true});
+                continue;
+            }
+            notas.append({&l.nota, arquivos[indice].nome});
+            indices << indice;
+        }
+        const QList<std::optional<ResultadoImportacao>> resultados =
+            VerificaSemComplemento(semCanceladas, cadastros, notas);
+        for (int j = 0; j < resultados.size(); ++j) {
+            const std::optional<ResultadoImportacao>& r = resultados[j];
+            if (!r)
+                aceitas.append({indices[j], notas[j].nota->chave, notas[j].nota->nNF});
+            else if (r->desfecho == DesfechoNota::EncerraLote) {
+                if (!previa.encerramento || previa.encerramento->indice > indices[j])
+                    previa.encerramento = RecusaPrevia{indices[j], *r};
+            } else
+                previa.recusas.append({indices[j], *r});
+        }
+        const int lidasNoBloco = int(bloco.size());
+        lidas.devolve(std::move(bloco));
+        for (int k = 0; k < lidasNoBloco; ++k)
+            if (progresso && !progresso(i + k + 1, total))
+                return std::nullopt;
+        i += lidasNoBloco;
     }
+    for (const Aceita& a : std::as_const(aceitas))
+        if (const auto c = previa.canceladas.constFind(a.chave); c != previa.canceladas.cend()) {
+            NotaXML n;
+            n.nNF = a.nNF;
+            previa.recusas.append({a.indice, RecusaCanceladaNoLote(*c, n)});
+        }
+    // What stands after the file that ends the batch is the batch's: it ends before them.
+    if (previa.encerramento) {
+        const int fim = previa.encerramento->indice;
+        previa.recusas.removeIf([fim](const RecusaPrevia& r) { return r.indice > fim; });
+    }
+    std::stable_sort(
+        previa.recusas.begin(), previa.recusas.end(),
+        [](const RecusaPrevia& a, const RecusaPrevia& b) { return a.indice < b.indice; });
     return previa;
+}
+
+bool NadaAImportar(const LeituraPrevia& previa, int arquivos)
+{
+    const int ate = previa.encerramento ? previa.encerramento->indice : arquivos;
+    QSet<int> recusados;
+    for (const RecusaPrevia& r : previa.recusas)
+        recusados.insert(r.indice);
+    for (int i = 0; i < ate; ++i)
+        if (!recusados.contains(i))
+            return false;
+    return true;
 }
 
 QString AvisoDasRecusasPrevias(const VarianteImportacao& v, const QList<ArquivoLote>& arquivos,
@@ -117,13 +127,31 @@ QString AvisoDasRecusasPrevias(const VarianteImportacao& v, const QList<ArquivoL
 {
     QStringList nomes;
     for (const RecusaPrevia& r : recusas)
-        nomes << arquivos[r.indice].nome;
+        if (r.substituicao)
+            nomes << arquivos[r.indice].nome;
+    if (nomes.isEmpty())
+        return {};
     return v.mensagemSubstituicao +
            (nomes.size() == 1
                 ? u" Esta nota não será importada; anote o seu nome e lance-a manualmente: %1."_s
                 : u" Estas notas não serão importadas; anote os seus nomes e lance-as "
                   "manualmente: %1."_s)
                .arg(nomes.join(u", "_s));
+}
+
+QString AvisoDeNadaAImportar(const QList<ArquivoLote>& arquivos, const QList<RecusaPrevia>& recusas)
+{
+    QStringList linhas{recusas.size() == 1
+                           ? u"A nota do lote não pode ser importada; nada foi perguntado nem "
+                             "gravado:\n"_s
+                           : u"Nenhuma nota do lote pode ser importada; nada foi perguntado nem "
+                             "gravado:\n"_s};
+    for (int k = 0; k < recusas.size() && k < ArquivosNoAviso; ++k)
+        linhas << arquivos[recusas[k].indice].nome + u": "_s + LinhaDaLista(recusas[k].resultado);
+    if (recusas.size() > ArquivosNoAviso)
+        linhas << u"... e mais %1 (veja a lista das notas não importadas)."_s.arg(recusas.size() -
+                                                                                  ArquivosNoAviso);
+    return linhas.join(u"\n"_s);
 }
 
 QList<ArquivoLote> SemAsRecusadas(const QList<ArquivoLote>& arquivos,

@@ -175,8 +175,14 @@ void frmDashboard::registra()
     if (gravado.documentosIguais > 1)
         Mensagem(u"Existe lançamento em duplicidade sob o Nº Doc. Fiscal: "_s + e.noDoc,
                  BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-    txtSerie->clear();
-    txtNoDoc->clear();
+    // The next quick entry starts as the first one, its document and person emptied.
+    CaixasDocumento documento;
+    documento.valor = txtValor;
+    documento.noDoc = txtNoDoc;
+    documento.serie = txtSerie;
+    documento.cfop = txtCfop;
+    documento.pessoas = {cboFornecedor};
+    IniciaDocumento(documento);
     Mensagem(u"Lançamento Salvo com sucesso!"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
              Aviso);
     cmdRegistrar->setEnabled(false);

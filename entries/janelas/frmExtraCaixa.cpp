@@ -297,19 +297,9 @@ void frmExtraCaixa::escolheConta(bool debito)
     }
 }
 
-void frmExtraCaixa::DesabilitaCampos()
+QList<QComboBox*> frmExtraCaixa::caixasPessoa() const
 {
-    txtValor->clear();
-    cboFornecedor->setEditText(QString());
-    cboCliente->setEditText(QString());
-    txtSerie->clear();
-    // Brevant and Orlumo also empty the sub-series and leave the situation to be chosen anew.
-    if (LivrosPresumido()) {
-        txtSubSerie->clear();
-        cboSituacaoNota->setCurrentIndex(-1);
-    } else {
-        cboSituacaoNota->setCurrentIndex(0);
-    }
+    return {cboFornecedor, cboCliente};
 }
 
 void frmExtraCaixa::cmdAdicionar_Click()
@@ -387,7 +377,6 @@ void frmExtraCaixa::cmdAdicionar_Click()
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());
     }
-    DesabilitaCampos();
     pessoaEscolhida_ = false;
     try {
         // Refilling the list is no choice of a supplier: the kind of entry stays as it was.

@@ -312,9 +312,6 @@ void frmLancamento::cmdRegistrar_Click()
     }
     cmdEntrada->setStyleSheet(QString());
     cmdSaida->setStyleSheet(QString());
-    txtSerie->clear();
-    txtSubSerie->clear();
-    txtNoDoc->clear();
     lblMovimento->clear();
     pessoaEscolhida_ = false;
     // The next entry begins with its kind, chosen from the keyboard.
@@ -388,6 +385,11 @@ void frmLancamento::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Não foi possível ler a conta do parâmetro."_s, e.descricao());
     }
+}
+
+QList<QComboBox*> frmLancamento::caixasPessoa() const
+{
+    return {cboFornecedor};
 }
 
 void frmLancamento::limpaModelo()

@@ -413,11 +413,9 @@ void FormularioLancamento::recuperaModelo(const QString& codigo)
 {
     try {
         const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
+        // A code no template has (one still being typed) replaces nothing the user typed.
         if (!m.codigo) {
-            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop})
-                w->clear();
-            cboHistorico->setEditText(QString());
-            limpaModelo();
+            txtDescricaoParam->clear();
             return;
         }
         aplicaModelo(m, false);
@@ -644,11 +642,16 @@ FormularioLancamento::cadastroPessoa(const QString& janela, const QString& tipo,
         };
     if (auto* rotulo = cadastro->findChild<QLabel*>(u"lblCadastro"_s))
         rotulo->setText(tipo);
+    const QString anterior = caixaNome ? caixaNome->currentText() : QString();
     PreparaCadastroPessoa(busca);
     MostraJanela(cadastro, true);
     const qint64 codigo = PessoaDoCadastro();
-    if (!codigo)
+    if (!codigo) {
+        // Cancelled: the name typed there does not stay in the box.
+        if (caixaNome)
+            caixaNome->setEditText(anterior);
         return std::nullopt;
+    }
     const QString nome = ValorSQL(ConexaoBanco,
                                   u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND "
                                   "CodEmpresa = ? AND TipoRelCom = ?"_s,

@@ -134,10 +134,8 @@ protected:
                                          QComboBox* caixaNome = nullptr);
 
     virtual void aplicaModelo(const ModeloLancamento& m, bool duploClique) = 0;
-    // The template of that personal code applied; with none, the template's fields emptied.
+    // The template of that personal code applied; a code no template has changes no field.
     void recuperaModelo(const QString& codigo);
-    // Empties the form's own fields that a template fills (accounts, persons).
-    virtual void limpaModelo() = 0;
     virtual ModeloLancamento modeloDaJanela() const = 0;
 
     void abrePainel(bool abre);

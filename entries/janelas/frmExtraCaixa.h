@@ -47,7 +47,6 @@ protected:
     void aoAtivar() override;
     void devolveSeta(bool oculta) override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
-    void limpaModelo() override;
     QList<QComboBox*> caixasPessoa() const override;
     ModeloLancamento modeloDaJanela() const override;
     void defineConsumidor(qint64 codigo) override;

@@ -391,11 +391,3 @@ QList<QComboBox*> frmLancamento::caixasPessoa() const
 {
     return {cboFornecedor};
 }
-
-void frmLancamento::limpaModelo()
-{
-    txtConta->clear();
-    lblCodConta->clear();
-    cboFornecedor->setEditText(QString());
-    pessoaEscolhida_ = false;
-}

@@ -4,6 +4,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/AbreEndereco.h"
+#include "core/programa/ChaveAcesso.h"
 #include "core/programa/Programa.h"
 #include "entries/janelas/frmAltLancamentos1.h"
 #include "entries/janelas/frmAltLancamentosNew.h"
@@ -15,6 +16,7 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -334,13 +336,13 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
                                 {consumidor})
                               .toString();
     EXPECT_EQ(geral->lblCodLF->text(), cdDoc);
-    EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), -1); // asked again for the next entry
-    // The save button waits while the progress runs, then the note of this save is offered;
-    // typing a new document withdraws the offer.
+    EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), 0); // the next entry as the first one
+    // The note of this save is offered beside the save button, which never waits; typing a new
+    // document withdraws the offer.
     EXPECT_TRUE(geral->Timer2->isActive());
     EsperaOferta(*geral);
     EXPECT_TRUE(geral->cmdConcluirFiscal->isVisible());
-    EXPECT_FALSE(geral->cmdAdicionar->isEnabled());
+    EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
     geral->txtNoDoc->setFocus();
     ProcessaEventos();
     EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
@@ -649,6 +651,63 @@ TEST_P(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
     lista->cmdLocalizar->click();
     EXPECT_EQ(mensagens.textos().last(),
               u"É preciso preencher a data inicial e final para o intervalo."_s);
+}
+
+// An entry whose NF-e is changed to cancelled in the edit dialog asks for the note's access key
+// as the entry windows do: refused without a whole key, then the entry and its note cancelled
+// with the key kept.
+TEST_P(Janelas, AlteracaoParaCanceladaPedeAChaveDaNFe)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO lancamentos (codigo, codempresa, lancamento, dateSaida, codcdebito, "
+               "codccredito, valor, SS, cfop, historico, Tipo, SituacaoNota, no_doc, serie) VALUES "
+               "(9001, ?, ?, ?, 5, 30, 187.9, TRUE, '5102', 'VENDA', 'CLIE', '00', '1105', '1')"_s,
+               {CodEmpresaAtual, QDate::currentDate(), QDate::currentDate()});
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc, Serie, "
+               "EspecieDoc, IndicadorES, SituacaoNota, SituacaoNotaICMS_IPI, CfopSS_LP, SS, LP) "
+               "VALUES (7001, ?, 9001, '1105', '1', '55', 'S', 'Ativa', '00', '5102', TRUE, "
+               "FALSE)"_s,
+               {CodEmpresaAtual});
+    // A key of model 55 with its check digit.
+    QString chave = u"4224031122233300018155001000001105100000001"_s;
+    for (int d = 0; d < 10; ++d)
+        if (ChaveAcessoValida(chave + QString::number(d))) {
+            chave += QString::number(d);
+            break;
+        }
+    auto lista = abre<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+    ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 1);
+    lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(0));
+    bool pediu = false, pedeComNota = false;
+    NoProximoModal<frmAltLancamentos1>([&](frmAltLancamentos1* d) {
+        pedeComNota = !d->txtChaveAcesso->isVisibleTo(d);
+        d->cboSituacaoNota->setCurrentIndex(1);
+        pediu = d->txtChaveAcesso->isVisibleTo(d);
+        d->txtChaveAcesso->setText(chave.left(43));
+        d->cmdSalvar->click();
+        EXPECT_EQ(mensagens.textos().value(0),
+                  u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com o "
+                  u"dígito verificador."_s);
+        EXPECT_EQ(valor("SELECT SituacaoNota FROM lancamentos WHERE codigo = 9001").toString(),
+                  u"00"_s);
+        d->txtChaveAcesso->setText(chave);
+        d->cmdSalvar->click();
+    });
+    // The save then opens the note in the invoice form, closed here.
+    AtendeModais fechaNota([](QWidget* w) {
+        if (!qobject_cast<frmAltLancamentos1*>(w))
+            w->close();
+    });
+    lista->cmdAlterar->click();
+    EXPECT_TRUE(pedeComNota) << "a regular note asks no key";
+    EXPECT_TRUE(pediu);
+    EXPECT_EQ(valor("SELECT SituacaoNota FROM lancamentos WHERE codigo = 9001").toString(),
+              u"02"_s);
+    EXPECT_EQ(valor("SELECT NrXML || '|' || SituacaoNotaICMS_IPI FROM CLFNotasFiscais WHERE "
+                    "CdDoc = 7001")
+                  .toString(),
+              chave + u"|02"_s);
 }
 
 // "Alterar/Excluir" of an entry window opens the search on the year of the date typed there,

@@ -6,14 +6,15 @@
 #include "entries/nucleo/Modelos.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -245,8 +246,8 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
             Tecla(Qt::Key_Tab);
             paradas << NomeFoco();
         }
-        const QStringList caixas{u"txtData"_s, u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
-                                 u"txtContaD"_s, u"txtContaC"_s, u"txtValor"_s};
+        const QStringList caixas{u"txtData"_s,   u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
+                                 u"txtContaD"_s, u"txtContaC"_s,          u"txtValor"_s};
         EXPECT_EQ(paradas.mid(0, caixas.size()), caixas);
         for (const char* botao : {"cmdIncluirHistorico", "imgCFOP", "cmdBuscaEspecie"})
             EXPECT_FALSE(paradas.contains(QString::fromLatin1(botao))) << botao;
@@ -278,9 +279,8 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
     TabAte(u"cmdAdicionar"_s);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList());
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ?", {EmpresaTeste})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ?", {EmpresaTeste}).toInt(), 1);
     EXPECT_EQ(NomeFoco(), u"txtData"_s);
 }
 
@@ -299,9 +299,8 @@ TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         DefineProgramaAtual(programa);
         abre(u"frmExtraCaixa"_s);
-        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
-                                                           ? u"cboFornecedorFORN"_s
-                                                           : u"cboCliente"_s);
+        auto* cliente = Filho<QComboBox>(
+            janela.get(), programa == Programa::Tervano ? u"cboFornecedorFORN"_s : u"cboCliente"_s);
         cliente->setFocus();
         Assenta();
         QString escolhida, foco;
@@ -342,6 +341,29 @@ TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
     }
 }
 
+// In the general entry of the three programs Tab goes from each person box to its "Buscar", and
+// Enter in a person box moves on without opening a lookup.
+TEST_P(TecladoLancamentos, PessoaDoGeralSeguidaDoSeuBuscar)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        const bool lp = programa != Programa::Tervano;
+        abre(u"frmExtraCaixa"_s);
+        const QString cliente = lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s;
+        campo<QComboBox>(lp ? "cboCliente" : "cboFornecedorFORN")->setFocus();
+        Assenta();
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(NomeFoco(), lp ? u"cmdBuscaCodClie"_s : u"cmdBuscaForn"_s);
+        TabAte(u"cboFornecedor"_s);
+        AtendeModais fecha([](QWidget* w) { w->close(); });
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(fecha.atendidas().isEmpty()) << fecha.atendidas().join(u'/').toStdString();
+        EXPECT_EQ(NomeFoco(), u"cmdBuscaCodigo"_s);
+        janela.reset();
+    }
+}
+
 // Each button's Alt+letter, as its caption shows it now, does that button's action, and a letter
 // that no caption shows does nothing: the save button's caption follows the person box.
 TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
@@ -351,9 +373,8 @@ TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
         DefineProgramaAtual(programa);
         abre(u"frmExtraCaixa"_s);
         auto* salvar = campo<QPushButton>("cmdAdicionar");
-        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
-                                                           ? u"cboFornecedorFORN"_s
-                                                           : u"cboCliente"_s);
+        auto* cliente = Filho<QComboBox>(
+            janela.get(), programa == Programa::Tervano ? u"cboFornecedorFORN"_s : u"cboCliente"_s);
         const auto tecla = [](const QAbstractButton* b) {
             return QKeySequence::mnemonic(b->text()).toString();
         };

@@ -350,7 +350,7 @@ TEST_P(TecladoLancamentos, PessoaDoGeralSeguidaDoSeuBuscar)
         DefineProgramaAtual(programa);
         const bool lp = programa != Programa::Tervano;
         abre(u"frmExtraCaixa"_s);
-        const QString cliente = lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
         campo<QComboBox>(lp ? "cboCliente" : "cboFornecedorFORN")->setFocus();
         Assenta();
         Tecla(Qt::Key_Tab);

@@ -142,9 +142,10 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     });
     connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] { concluirNoFiscal(); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] {
-        // A cancelled lookup empties the CFOP (the save then asks for one).
-        const QString codigo = BuscaCfop();
-        txtCfop->setText(codigo.isEmpty() ? QString() : codigo.rightJustified(4, u'0'));
+        // A cancelled lookup leaves the CFOP as it was.
+        const QString codigo = BuscaCfop(txtCfop->text());
+        if (!codigo.isEmpty())
+            txtCfop->setText(codigo.rightJustified(4, u'0'));
     });
     // Tervano completes a lone "0" to "0000"; the presumed-profit books keep what is typed.
     if (!RegimeAtual().presumido)
@@ -170,7 +171,10 @@ void frmAltLancamentos1::declaraTeclas()
         Teclas(combo).selecionaAoEntrar().enterAvanca();
     Teclas(txtNoDoc).selecionaAoEntrar().enterAvanca();
     Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
-    Teclas(cboEstabelecimento).enterAvanca();
+    // Enter moves on in every box, never pressing a lookup's "...".
+    for (QWidget* caixa :
+         std::initializer_list<QWidget*>{txtCfop, txtEspecie, cboEstabelecimento, cboSituacaoNota})
+        Teclas(caixa).enterAvanca();
     // Tervano opens the CFOP lookup on any key pressed in its box; the accounts are typed or
     // chosen in their pickers (button or Down arrow).
     if (!RegimeAtual().presumido)

@@ -496,9 +496,9 @@ TEST_P(TecladoLancamentos, CadaTeclaDeAcessoNumSoBotao)
     EXPECT_EQ(repetidas, QStringList());
 }
 
-// A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the
-// save asks for one.
-TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
+// A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP as it was, and
+// Enter in a box of the dialog moves on without pressing a lookup's "...".
+TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaMantemOCfop)
 {
     ExecutaSQL(banco.db(),
                u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, codcdebito, "
@@ -509,8 +509,8 @@ TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
     auto* lista = Filho<QTreeWidget>(janela.get(), u"lvwLista"_s);
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     lista->setCurrentItem(lista->topLevelItem(0));
-    QString antes, depois;
-    QStringList avisos;
+    QString antes, depois, aposEnter;
+    QStringList avisos, abertas;
     NoModal([&](QWidget* dialogo) {
         auto* cfop = Filho<QLineEdit>(dialogo, u"txtCfop"_s);
         antes = cfop->text();
@@ -522,17 +522,28 @@ TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
         });
         Tecla(Qt::Key_1);
         depois = cfop->text();
+        // Enter in the kind's box, which has a lookup beside it: the focus moves on.
+        Filho<QLineEdit>(dialogo, u"txtEspecie"_s)->setFocus();
+        Assenta();
+        NoModal([&](QWidget* modal) {
+            if (modal == dialogo)
+                return;
+            abertas << modal->objectName();
+            modal->close();
+        });
+        Tecla(Qt::Key_Return);
+        aposEnter = NomeFoco();
         TabAte(u"cmdSalvar"_s);
         Tecla(Qt::Key_Return);
         avisos = mensagens.textos();
-        TabAte(u"cmdCancelar"_s);
-        Tecla(Qt::Key_Return);
     });
     TabAte(u"cmdAlterar"_s);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(antes, u"5102"_s);
-    EXPECT_EQ(depois, QString());
-    EXPECT_EQ(avisos, QStringList{u"Você deve informar o CFOP!"_s});
+    EXPECT_EQ(depois, u"5102"_s);
+    EXPECT_EQ(abertas, QStringList());
+    EXPECT_NE(aposEnter, u"txtEspecie"_s);
+    EXPECT_EQ(avisos, QStringList());
     EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"5102"_s);
 }
 

@@ -105,7 +105,9 @@ void frmDashboard::escolheConta()
 void frmDashboard::buscaCfop()
 {
     try {
-        txtCfop->setText(BuscaCfop());
+        // A cancelled lookup leaves the CFOP as it was.
+        if (const QString codigo = BuscaCfop(txtCfop->text()); !codigo.isEmpty())
+            txtCfop->setText(codigo);
     } catch (const ErroBanco& e) {
         MostraFalha(u"A busca de CFOP não foi concluída."_s, e);
     }

@@ -232,6 +232,34 @@ TEST_P(Janelas, CaixaOutraOperacaoLimpaContaECfopETabLevaADataDeEntrada)
     EXPECT_EQ(QApplication::focusWidget(), caixa->txtDtaEntradaSaida);
 }
 
+// The cash window starts the entry after an NFC-e sale as its first one, and its save button
+// never waits for the fiscal offer.
+TEST_P(Janelas, CaixaComecaOProximoLancamentoLimpo)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    PreencheCaixa(*caixa, &frmLancamento::cmdEntrada, u"VENDA NFC-E"_s, u"30"_s, u"187,90"_s);
+    caixa->txtNoDoc->setText(u"4521"_s);
+    caixa->txtSerie->setText(u"1"_s);
+    caixa->txtCfop->setText(u"5102"_s);
+    caixa->txtEspecie->setText(u"65"_s);
+    ASSERT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
+    caixa->cmdRegistrar->click();
+    ASSERT_EQ(valor("SELECT no_doc || '/' || cfop || '/' || TRIM(fornecedor) FROM lancamentos")
+                  .toString(),
+              u"4521/5102/Consumidor"_s)
+        << mensagens.textos().join(u'/').toStdString();
+    for (QLineEdit* w : {caixa->txtValor, caixa->txtNoDoc, caixa->txtSerie, caixa->txtSubSerie})
+        EXPECT_TRUE(w->text().isEmpty()) << w->objectName().toStdString();
+    EXPECT_EQ(caixa->txtCfop->text(), u"0000"_s);
+    EXPECT_EQ(caixa->txtEspecie->text(), u"01"_s);
+    EXPECT_EQ(caixa->cboSituacaoNota->currentIndex(), 0);
+    EXPECT_TRUE(caixa->cboFornecedor->currentText().isEmpty());
+    EXPECT_EQ(caixa->cboHistorico->currentText(), u"VENDA NFC-E"_s);
+    EsperaOferta(*caixa);
+    EXPECT_TRUE(caixa->cmdConcluirFiscal->isVisible());
+    EXPECT_TRUE(caixa->cmdRegistrar->isEnabled());
+}
+
 TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);

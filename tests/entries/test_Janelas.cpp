@@ -125,7 +125,8 @@ protected:
 
 const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
 
-// The person register hands the name over to the general entry's box as it is typed.
+// The person register hands the name over to the general entry's box as it is typed, and takes
+// it back when closed without a person.
 TEST_P(Janelas, GeralRecebeONomeDigitadoNoCadastroDePessoa)
 {
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
@@ -143,6 +144,26 @@ TEST_P(Janelas, GeralRecebeONomeDigitadoNoCadastroDePessoa)
     geral->cmdAdicionaClienteFornecedor->click();
     ASSERT_TRUE(aberto);
     EXPECT_EQ(vistoNaCaixa, u"MERCADO AZUL"_s);
+    // Closed without saving: the name typed there does not stay in the box.
+    EXPECT_EQ(geral->cboFornecedor->currentText(), QString());
+}
+
+// A code typed in "Buscar Código Reduzido" that no template has replaces nothing typed.
+TEST_P(Janelas, CodigoReduzidoSemModeloNaoApagaODigitado)
+{
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    geral->cboHistorico->setEditText(u"COMPRA DE MERCADORIAS"_s);
+    geral->txtContaD->setText(u"1.1.1.1.1"_s);
+    geral->lblCodContaD->setText(u"5"_s);
+    geral->txtCfop->setText(u"1102"_s);
+    geral->txtSerie->setText(u"1"_s);
+    geral->txtBuscaParametro->setFocus();
+    QTest::keyClicks(geral->txtBuscaParametro, u"97"_s);
+    EXPECT_EQ(geral->cboHistorico->currentText(), u"COMPRA DE MERCADORIAS"_s);
+    EXPECT_EQ(geral->txtContaD->text(), u"1.1.1.1.1"_s);
+    EXPECT_EQ(geral->lblCodContaD->text(), u"5"_s);
+    EXPECT_EQ(geral->txtCfop->text(), u"1102"_s);
+    EXPECT_EQ(geral->txtSerie->text(), u"1"_s);
 }
 
 // The cash entry's picker hides after a choice and comes back as it was left; Esc unloads it,

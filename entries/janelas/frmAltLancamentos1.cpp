@@ -214,7 +214,7 @@ bool frmAltLancamentos1::carregaLancamento()
         return false;
     }
     if (rs.text(u"SituacaoNota"_s).toInt() == 2) {
-        Mensagem(u"Notas canceladas não podem ser alteradas, somente excluidas!"_s);
+        Mensagem(u"Notas canceladas não podem ser alteradas, somente excluídas!"_s);
         // The presumed-profit books still open the dialog, empty and with nothing to save.
         if (!RegimeAtual().presumido)
             return false;

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHideEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <utility>
@@ -55,6 +57,12 @@ void CicloFormulario::carrega()
     primeiraAtivacao_ = true;
     aoCarregar();
     AcompanhaColunasListas(janela_);
+    // In a dialog a lookup's "..." is never the button Enter presses from a box: only a focused
+    // "..." takes Enter (EnterPressionaBotoes).
+    if (qobject_cast<QDialog*>(janela_))
+        for (QPushButton* botao : janela_->findChildren<QPushButton*>())
+            if (botao->text() == QLatin1String("...") && !botao->isDefault())
+                botao->setAutoDefault(false);
     EnterPressionaBotoes(janela_);
     TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);

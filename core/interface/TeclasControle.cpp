@@ -6,24 +6,24 @@
 #include "mod_Formatacao.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QRadioButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -442,11 +442,17 @@ QWidget* FormularioDe(QWidget* controle)
     return nullptr;
 }
 
+// Alt alone (with Shift or the keypad at most), the modifier of access keys.
+bool SoAlt(const QKeyEvent* e)
+{
+    return (e->modifiers() & Qt::AltModifier) &&
+           !(e->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
 // The one button of the form, shown and enabled, whose access key is the key pressed with Alt.
 QAbstractButton* BotaoDaTecla(QWidget* formulario, const QKeyEvent* e)
 {
-    if ((e->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier)) ||
-        !(e->modifiers() & Qt::AltModifier))
+    if (!SoAlt(e))
         return nullptr;
     const QKeySequence sequencia(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
     QAbstractButton* achado = nullptr;
@@ -474,8 +480,11 @@ protected:
         auto* tecla = static_cast<QKeyEvent*>(evento);
         QWidget* formulario = FormularioDe(controle);
         QAbstractButton* botao = formulario ? BotaoDaTecla(formulario, tecla) : nullptr;
+        // A letter held with Alt that no caption of the form shows does nothing: it is not typed
+        // into the box (AltGr, Ctrl+Alt on some keyboards, still types its character).
         if (!botao)
-            return false;
+            return formulario && tipo == QEvent::KeyPress && SoAlt(tecla) &&
+                   !tecla->text().isEmpty() && tecla->text().front().isPrint();
         if (tipo == QEvent::ShortcutOverride) {
             // Taken from the shortcuts: the key press comes to this filter instead.
             tecla->accept();

@@ -105,7 +105,9 @@ void frmDashboard::escolheConta()
 void frmDashboard::buscaCfop()
 {
     try {
-        txtCfop->setText(BuscaCfop());
+        // A cancelled lookup leaves the CFOP as it was.
+        if (const QString codigo = BuscaCfop(txtCfop->text()); !codigo.isEmpty())
+            txtCfop->setText(codigo);
     } catch (const ErroBanco& e) {
         MostraFalha(u"A busca de CFOP não foi concluída."_s, e);
     }
@@ -175,8 +177,14 @@ void frmDashboard::registra()
     if (gravado.documentosIguais > 1)
         Mensagem(u"Existe lançamento em duplicidade sob o Nº Doc. Fiscal: "_s + e.noDoc,
                  BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
-    txtSerie->clear();
-    txtNoDoc->clear();
+    // The next quick entry starts as the first one, its document and person emptied.
+    CaixasDocumento documento;
+    documento.valor = txtValor;
+    documento.noDoc = txtNoDoc;
+    documento.serie = txtSerie;
+    documento.cfop = txtCfop;
+    documento.pessoas = {cboFornecedor};
+    IniciaDocumento(documento);
     Mensagem(u"Lançamento Salvo com sucesso!"_s, BotoesMensagem::Ok, IconeMensagem::Informacao,
              Aviso);
     cmdRegistrar->setEnabled(false);

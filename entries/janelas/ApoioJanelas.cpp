@@ -12,6 +12,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/programa/ChaveAcesso.h"
 #include "core/programa/EstadoPrograma.h"
 #include "entries/nucleo/Busca.h"
 #include "entries/nucleo/Gravacao.h"
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +186,48 @@ qint64 CodigoSelecionadoNaLista(QTreeWidget* lista)
     if (!item || !item->isSelected())
         return 0;
     return item->data(0, Qt::UserRole).toString().mid(1).toLongLong();
+}
+
+void IniciaDocumento(const CaixasDocumento& c)
+{
+    for (QLineEdit* caixa : {c.valor, c.noDoc, c.serie, c.subSerie, c.chaveAcesso})
+        if (caixa)
+            caixa->clear();
+    if (c.valor)
+        c.valor->setEnabled(true);
+    if (c.cfop)
+        c.cfop->setText(u"0000"_s);
+    if (c.especie)
+        c.especie->setText(u"01"_s);
+    if (c.situacao)
+        c.situacao->setCurrentIndex(c.situacao->count() ? 0 : -1);
+    for (QComboBox* pessoa : c.pessoas)
+        pessoa->setEditText(QString());
+}
+
+bool ExigeChaveAcesso(const QString& especie, const QString& situacao)
+{
+    static const QStringList semValores{u"02"_s, u"03"_s, u"04"_s, u"05"_s};
+    return especie.trimmed() == u"55"_s && semValores.contains(situacao.left(2));
+}
+
+void DeclaraCaixaChaveAcesso(QLineEdit* caixa)
+{
+    caixa->setMaxLength(44);
+    caixa->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), caixa));
+    Teclas(caixa).selecionaAoEntrar().enterAvanca();
+}
+
+std::optional<QString> ChaveAcessoDigitada(QLineEdit* caixa)
+{
+    const QString chave = caixa->text().trimmed();
+    if (ChaveAcessoValida(chave) && ModeloDaChave(chave) == u"55"_s)
+        return chave;
+    Mensagem(u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com o dígito "
+             u"verificador."_s,
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao);
+    caixa->setFocus();
+    return std::nullopt;
 }
 
 void AvisaFalha(const QString& oque, const QString& descricao)

@@ -62,6 +62,32 @@ QTreeWidget* CriaListaLancamentos(QWidget* pai);
 // The code of the list's selected row, 0 when none.
 qint64 CodigoSelecionadoNaLista(QTreeWidget* lista);
 
+// The boxes of an entry's document, as a window has them (a box it lacks stays null).
+struct CaixasDocumento {
+    QLineEdit* valor = nullptr;
+    QLineEdit* noDoc = nullptr;
+    QLineEdit* serie = nullptr;
+    QLineEdit* subSerie = nullptr;
+    QLineEdit* cfop = nullptr;
+    QLineEdit* especie = nullptr;
+    QComboBox* situacao = nullptr;
+    QLineEdit* chaveAcesso = nullptr;
+    QList<QComboBox*> pessoas;
+};
+// After a save every entry window starts the next entry as its first one: no amount, no
+// document, CFOP "0000", kind "01", a regular note, no person. The dates, the history and the
+// accounts are the user's and stay.
+void IniciaDocumento(const CaixasDocumento& caixas);
+
+// Whether an entry's note takes its access key: an NF-e (kind 55) cancelled, denied or voided,
+// whose record in the files carries the key because the note has no other.
+bool ExigeChaveAcesso(const QString& especie, const QString& situacao);
+// The access key box of the entry windows: digits, at most 44.
+void DeclaraCaixaChaveAcesso(QLineEdit* caixa);
+// The key typed in its box when it is a whole NF-e key (44 digits, its check digit right);
+// otherwise the message, the focus in the box and nothing.
+std::optional<QString> ChaveAcessoDigitada(QLineEdit* caixa);
+
 // Shows a database failure: what failed and the database's words.
 void AvisaFalha(const QString& oque, const QString& descricao);
 

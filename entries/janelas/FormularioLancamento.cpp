@@ -16,7 +16,6 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
-#include "core/programa/ChaveAcesso.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Busca.h"
@@ -74,9 +73,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
     lblChaveAcesso = Rotulo(u"lblChaveAcesso"_s, u"Chave de Acesso da NF-e"_s);
     txtChaveAcesso = Nomeado(new QLineEdit, u"txtChaveAcesso"_s);
-    txtChaveAcesso->setMaxLength(44);
-    txtChaveAcesso->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), txtChaveAcesso));
+    DeclaraCaixaChaveAcesso(txtChaveAcesso);
     lblChaveAcesso->hide();
     txtChaveAcesso->hide();
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
@@ -188,7 +185,6 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     connect(cboSituacaoNota, &QComboBox::currentIndexChanged, this,
             [this] { mostraChaveAcesso(); });
     connect(txtEspecie, &QLineEdit::textChanged, this, [this] { mostraChaveAcesso(); });
-    Teclas(txtChaveAcesso).selecionaAoEntrar().enterAvanca();
     connect(cboHistorico->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         QString s = t;
         s.remove(u'\'');
@@ -224,8 +220,6 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         prbProgresso->show();
         for (QWidget* linha : linhasGuia_)
             linha->show();
-        if (registrar_)
-            registrar_->setEnabled(false);
         ContadorProgresso += 20;
         if (ContadorProgresso <= 100)
             prbProgresso->setValue(ContadorProgresso);
@@ -253,7 +247,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         encerraOferta();
         devolveSeta(true);
         optAVista->setChecked(true);
-        AbreNotaFiscal(CodLF, txtCfop->text(), ultimoLancamento_, this);
+        AbreNotaFiscal(CodLF, cfopDaNota_, ultimoLancamento_, this);
         txtValor->clear();
     });
     // The search opens on the year of the entry date typed here (else on the year being worked).
@@ -332,9 +326,7 @@ void FormularioLancamento::linhaChaveAcesso(Grade& g)
 
 bool FormularioLancamento::exigeChaveAcesso() const
 {
-    static const QStringList semValores{u"02"_s, u"03"_s, u"04"_s, u"05"_s};
-    return txtEspecie->text().trimmed() == u"55"_s &&
-           semValores.contains(cboSituacaoNota->currentText().left(2));
+    return ExigeChaveAcesso(txtEspecie->text(), cboSituacaoNota->currentText());
 }
 
 void FormularioLancamento::mostraChaveAcesso()
@@ -409,8 +401,7 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
 void FormularioLancamento::aoCarregar()
 {
     lblCLFN->clear();
-    txtCfop->setText(u"0000"_s);
-    cboSituacaoNota->setCurrentIndex(0);
+    iniciaDocumento();
     try {
         abrePainel(Frame1->carrega());
     } catch (const ErroBanco& e) {
@@ -422,11 +413,9 @@ void FormularioLancamento::recuperaModelo(const QString& codigo)
 {
     try {
         const ModeloLancamento m = BuscaModelo(ConexaoBanco, Frame1->chave(), codigo);
+        // A code no template has (one still being typed) replaces nothing the user typed.
         if (!m.codigo) {
-            for (QLineEdit* w : {txtDescricaoParam, txtSerie, txtSubSerie, txtCfop})
-                w->clear();
-            cboHistorico->setEditText(QString());
-            limpaModelo();
+            txtDescricaoParam->clear();
             return;
         }
         aplicaModelo(m, false);
@@ -434,6 +423,13 @@ void FormularioLancamento::recuperaModelo(const QString& codigo)
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Não foi possível ler o parâmetro."_s, e.descricao());
     }
+}
+
+void FormularioLancamento::iniciaDocumento()
+{
+    cfopTomado_.clear();
+    IniciaDocumento({txtValor, txtNoDoc, txtSerie, txtSubSerie, txtCfop, txtEspecie,
+                     cboSituacaoNota, txtChaveAcesso, caixasPessoa()});
 }
 
 void FormularioLancamento::encerraOferta()
@@ -550,23 +546,19 @@ std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& gra
 {
     Gravacao g = gravacao;
     if (g.nota && exigeChaveAcesso()) {
-        const QString chave = txtChaveAcesso->text().trimmed();
-        if (!ChaveAcessoValida(chave) || ModeloDaChave(chave) != u"55"_s) {
-            Mensagem(u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com "
-                     u"o dígito verificador."_s,
-                     BotoesMensagem::Ok, IconeMensagem::Exclamacao);
-            txtChaveAcesso->setFocus();
+        const std::optional<QString> chave = ChaveAcessoDigitada(txtChaveAcesso);
+        if (!chave)
             return std::nullopt;
-        }
-        g.nota->chaveAcesso = chave;
+        g.nota->chaveAcesso = *chave;
     }
     try {
         const LancamentoGravado r = GravaLancamento(ConexaoBanco, g);
-        txtChaveAcesso->clear();
         ultimoLancamento_ = r.codigo;
-        // Only the note of this save is offered.
+        // Only the note of this save is offered, with its own CFOP.
         CodLF = qint32(r.cdDoc);
+        cfopDaNota_ = g.lancamento.cfop;
         encerraOferta();
+        iniciaDocumento();
         if (g.lancamento.situacaoNota.left(2) != u"02"_s && !g.lancamento.noDoc.isEmpty()) {
             ContadorProgresso = 0;
             Timer2->start();
@@ -650,11 +642,16 @@ FormularioLancamento::cadastroPessoa(const QString& janela, const QString& tipo,
         };
     if (auto* rotulo = cadastro->findChild<QLabel*>(u"lblCadastro"_s))
         rotulo->setText(tipo);
+    const QString anterior = caixaNome ? caixaNome->currentText() : QString();
     PreparaCadastroPessoa(busca);
     MostraJanela(cadastro, true);
     const qint64 codigo = PessoaDoCadastro();
-    if (!codigo)
+    if (!codigo) {
+        // Cancelled: the name typed there does not stay in the box.
+        if (caixaNome)
+            caixaNome->setEditText(anterior);
         return std::nullopt;
+    }
     const QString nome = ValorSQL(ConexaoBanco,
                                   u"SELECT DsPessoa FROM CGePessoa WHERE CdPessoa = ? AND "
                                   "CodEmpresa = ? AND TipoRelCom = ?"_s,

@@ -59,9 +59,9 @@ public:
     QPushButton* cmdFechaListaParam;
     QPushButton* cmdAdicionaParametro;
     PainelModelos* Frame1;
-    // The fiscal completion after a save with a document: Timer2 fills the progress bar while
-    // the save button waits, Timer1 then offers the note this save wrote, timSomeBotoes
-    // withdraws the offer.
+    // The fiscal completion after a save with a document: Timer2 fills the progress bar beside
+    // the save button, which never waits for it; Timer1 then offers the note this save wrote,
+    // timSomeBotoes withdraws the offer.
     QProgressBar* prbProgresso;
     QTimer* Timer1;
     QTimer* Timer2;
@@ -134,13 +134,15 @@ protected:
                                          QComboBox* caixaNome = nullptr);
 
     virtual void aplicaModelo(const ModeloLancamento& m, bool duploClique) = 0;
-    // The template of that personal code applied; with none, the template's fields emptied.
+    // The template of that personal code applied; a code no template has changes no field.
     void recuperaModelo(const QString& codigo);
-    // Empties the form's own fields that a template fills (accounts, persons).
-    virtual void limpaModelo() = 0;
     virtual ModeloLancamento modeloDaJanela() const = 0;
 
     void abrePainel(bool abre);
+    // The next entry as the first one: its document, amount and person emptied (IniciaDocumento).
+    void iniciaDocumento();
+    // The window's person boxes, emptied with the document.
+    virtual QList<QComboBox*> caixasPessoa() const = 0;
     // Ends the progress and the offer: everything hidden, the timers stopped, the save button
     // enabled again.
     void encerraOferta();
@@ -165,6 +167,8 @@ private:
     bool estabelecimentosLidos_ = false;
     // The CFOP the box took last (typed or chosen), so leaving it again counts no further use.
     QString cfopTomado_;
+    // The CFOP of the note the offer completes (the box starts the next entry at "0000").
+    QString cfopDaNota_;
     QPushButton* registrar_ = nullptr;
     void mostraChaveAcesso();
 };

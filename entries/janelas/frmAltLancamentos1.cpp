@@ -74,6 +74,11 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
         LarguraDaJanela(lista);
     cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
     cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
+    lblChaveAcesso = Rotulo(u"lblChaveAcesso"_s, u"Chave de Acesso da NF-e"_s);
+    txtChaveAcesso = Nomeado(new QLineEdit, u"txtChaveAcesso"_s);
+    DeclaraCaixaChaveAcesso(txtChaveAcesso);
+    lblChaveAcesso->hide();
+    txtChaveAcesso->hide();
     cmdSalvar = Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s);
     cmdCancelar = Nomeado(new QPushButton(u"&Cancelar"_s), u"cmdCancelar"_s);
     cmdConcluirFiscal = Nomeado(new QPushButton(u"Concluir no Fiscal"_s), u"cmdConcluirFiscal"_s);
@@ -105,6 +110,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     linha(u"Espécie"_s, txtEspecie, cmdBuscaEspecie);
     linha(u"Estabelecimento"_s, cboEstabelecimento);
     linha(u"Situação da Nota"_s, cboSituacaoNota);
+    g->addWidget(lblChaveAcesso, r, 0);
+    g->addWidget(txtChaveAcesso, r++, 1);
     auto* v = new QVBoxLayout(this);
     v->addWidget(Rotulo(u"lblRodape"_s, u"Alteração de lançamento"_s));
     v->addWidget(Rotulo(u"lblSubTitulo"_s,
@@ -135,9 +142,10 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     });
     connect(cmdConcluirFiscal, &QPushButton::clicked, this, [this] { concluirNoFiscal(); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] {
-        // A cancelled lookup empties the CFOP (the save then asks for one).
-        const QString codigo = BuscaCfop();
-        txtCfop->setText(codigo.isEmpty() ? QString() : codigo.rightJustified(4, u'0'));
+        // A cancelled lookup leaves the CFOP as it was.
+        const QString codigo = BuscaCfop(txtCfop->text());
+        if (!codigo.isEmpty())
+            txtCfop->setText(codigo.rightJustified(4, u'0'));
     });
     // Tervano completes a lone "0" to "0000"; the presumed-profit books keep what is typed.
     if (!RegimeAtual().presumido)
@@ -146,6 +154,9 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
                 txtCfop->setText(u"0000"_s);
         });
     connect(cmdBuscaEspecie, &QPushButton::clicked, this, [this] { EscolheEspecie(txtEspecie); });
+    connect(cboSituacaoNota, &QComboBox::currentIndexChanged, this,
+            [this] { mostraChaveAcesso(); });
+    connect(txtEspecie, &QLineEdit::textChanged, this, [this] { mostraChaveAcesso(); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(); });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
@@ -160,7 +171,10 @@ void frmAltLancamentos1::declaraTeclas()
         Teclas(combo).selecionaAoEntrar().enterAvanca();
     Teclas(txtNoDoc).selecionaAoEntrar().enterAvanca();
     Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
-    Teclas(cboEstabelecimento).enterAvanca();
+    // Enter moves on in every box, never pressing a lookup's "...".
+    for (QWidget* caixa :
+         std::initializer_list<QWidget*>{txtCfop, txtEspecie, cboEstabelecimento, cboSituacaoNota})
+        Teclas(caixa).enterAvanca();
     // Tervano opens the CFOP lookup on any key pressed in its box; the accounts are typed or
     // chosen in their pickers (button or Down arrow).
     if (!RegimeAtual().presumido)
@@ -200,7 +214,7 @@ bool frmAltLancamentos1::carregaLancamento()
         return false;
     }
     if (rs.text(u"SituacaoNota"_s).toInt() == 2) {
-        Mensagem(u"Notas canceladas não podem ser alteradas, somente excluidas!"_s);
+        Mensagem(u"Notas canceladas não podem ser alteradas, somente excluídas!"_s);
         // The presumed-profit books still open the dialog, empty and with nothing to save.
         if (!RegimeAtual().presumido)
             return false;
@@ -235,6 +249,7 @@ bool frmAltLancamentos1::carregaLancamento()
               "WHERE CodNotaSS_LP = ? AND CodEmpresa = ? ORDER BY CdDoc"_s,
               {lblCodLancamento->text().toLongLong(), CodEmpresaAtual});
     cmdConcluirFiscal->setVisible(nota.eof());
+    temNota_ = !nota.eof();
     if (!nota.eof()) {
         txtEspecie->setText(nota.text(u"EspecieDoc"_s));
         const QString pessoa = nota.text(u"IndicadorES"_s) == u"E"_s ? nota.text(u"Emitente"_s)
@@ -247,7 +262,22 @@ bool frmAltLancamentos1::carregaLancamento()
             pessoaNota_ = pessoa;
         }
     }
+    mostraChaveAcesso();
     return true;
+}
+
+bool frmAltLancamentos1::exigeChaveAcesso() const
+{
+    return temNota_ && ExigeChaveAcesso(txtEspecie->text(), cboSituacaoNota->currentText());
+}
+
+void frmAltLancamentos1::mostraChaveAcesso()
+{
+    const bool exige = exigeChaveAcesso();
+    lblChaveAcesso->setVisible(exige);
+    txtChaveAcesso->setVisible(exige);
+    if (!exige)
+        txtChaveAcesso->clear();
 }
 
 void frmAltLancamentos1::buscaPessoa()
@@ -315,6 +345,12 @@ void frmAltLancamentos1::cmdSalvar_Click()
             if (QWidget* w = recusa->foco.isEmpty() ? nullptr : findChild<QWidget*>(recusa->foco))
                 w->setFocus();
             return;
+        }
+        if (exigeChaveAcesso()) {
+            const std::optional<QString> chave = ChaveAcessoDigitada(txtChaveAcesso);
+            if (!chave)
+                return;
+            a.chaveAcesso = *chave;
         }
         a.codigo = e.codigo;
         a.empresa = CodEmpresaAtual;

@@ -37,6 +37,9 @@ public:
     QPushButton* cmdBuscaEspecie;
     QComboBox* cboEstabelecimento;
     QComboBox* cboSituacaoNota;
+    // The access key of an NF-e note changed to cancelled, asked as the entry windows ask it.
+    QLabel* lblChaveAcesso;
+    QLineEdit* txtChaveAcesso;
     QPushButton* cmdSalvar;
     QPushButton* cmdCancelar;
     QPushButton* cmdConcluirFiscal;
@@ -53,7 +56,11 @@ private:
     void buscaPessoa();
     void escolheConta(bool debito);
     void concluirNoFiscal();
+    // The key's row shown when the entry's note takes a key (ExigeChaveAcesso).
+    void mostraChaveAcesso();
+    bool exigeChaveAcesso() const;
 
     ListaLancamentos* opener_;
     QString pessoaNota_; // the tag of the person box: the note person's CdPessoa
+    bool temNota_ = false;
 };

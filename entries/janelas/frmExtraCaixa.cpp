@@ -153,6 +153,10 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
                 QString(),
                 {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
 
+    // A person box takes no typing but the letter that opens its lookup: Tab goes from it to its
+    // "Buscar", then on to the next box.
+    QWidget::setTabOrder(cboCliente, cmdBuscaCodClie);
+    QWidget::setTabOrder(cboFornecedor, cmdBuscaCodigo);
     connect(cmdAdicionar, &QPushButton::clicked, this, [this] { cmdAdicionar_Click(); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(u"FORN"_s); });
     connect(cmdBuscaCodClie, &QPushButton::clicked, this, [this] { buscaPessoa(u"CLIE"_s); });
@@ -191,9 +195,10 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             }
             pessoaMudou(t);
         });
-    // A character typed in a person box opens its lookup, the character starting the search.
-    Teclas(cboCliente).teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true);
-    Teclas(cboFornecedor).teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true);
+    // A character typed in a person box opens its lookup, the character starting the search;
+    // Enter moves on, as Tab does.
+    Teclas(cboCliente).teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true).enterAvanca();
+    Teclas(cboFornecedor).teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true).enterAvanca();
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
     // A complete entry/exit date confirmed with Enter moves on to the history.
     Teclas(txtDtaEntradaSaida).enter([this] {
@@ -297,19 +302,9 @@ void frmExtraCaixa::escolheConta(bool debito)
     }
 }
 
-void frmExtraCaixa::DesabilitaCampos()
+QList<QComboBox*> frmExtraCaixa::caixasPessoa() const
 {
-    txtValor->clear();
-    cboFornecedor->setEditText(QString());
-    cboCliente->setEditText(QString());
-    txtSerie->clear();
-    // Brevant and Orlumo also empty the sub-series and leave the situation to be chosen anew.
-    if (LivrosPresumido()) {
-        txtSubSerie->clear();
-        cboSituacaoNota->setCurrentIndex(-1);
-    } else {
-        cboSituacaoNota->setCurrentIndex(0);
-    }
+    return {cboFornecedor, cboCliente};
 }
 
 void frmExtraCaixa::cmdAdicionar_Click()
@@ -387,7 +382,6 @@ void frmExtraCaixa::cmdAdicionar_Click()
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());
     }
-    DesabilitaCampos();
     pessoaEscolhida_ = false;
     try {
         // Refilling the list is no choice of a supplier: the kind of entry stays as it was.
@@ -461,17 +455,6 @@ void frmExtraCaixa::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     } catch (const ErroBanco& e) {
         AvisaFalha(u"Não foi possível ler as contas do parâmetro."_s, e.descricao());
     }
-}
-
-void frmExtraCaixa::limpaModelo()
-{
-    txtContaC->clear();
-    txtContaD->clear();
-    lblCodContaD->clear();
-    lblCodContaC->clear();
-    cboFornecedor->setEditText(QString());
-    cboCliente->setEditText(QString());
-    pessoaEscolhida_ = false;
 }
 
 void frmExtraCaixa::pessoaMudou(const QString& texto)

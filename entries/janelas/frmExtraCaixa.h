@@ -47,7 +47,7 @@ protected:
     void aoAtivar() override;
     void devolveSeta(bool oculta) override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
-    void limpaModelo() override;
+    QList<QComboBox*> caixasPessoa() const override;
     ModeloLancamento modeloDaJanela() const override;
     void defineConsumidor(qint64 codigo) override;
 
@@ -57,7 +57,6 @@ private:
     void adicionaPessoa(const QString& tipo);
     void escolheConta(bool debito);
     void mostraContas();
-    void DesabilitaCampos();
     // A person box's text changed: a person set slides the arrow in anew, the boxes emptied
     // withdraw arrow and payment choice.
     void pessoaMudou(const QString& texto);

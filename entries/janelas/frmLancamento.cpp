@@ -312,9 +312,6 @@ void frmLancamento::cmdRegistrar_Click()
     }
     cmdEntrada->setStyleSheet(QString());
     cmdSaida->setStyleSheet(QString());
-    txtSerie->clear();
-    txtSubSerie->clear();
-    txtNoDoc->clear();
     lblMovimento->clear();
     pessoaEscolhida_ = false;
     // The next entry begins with its kind, chosen from the keyboard.
@@ -390,10 +387,7 @@ void frmLancamento::aplicaModelo(const ModeloLancamento& m, bool duploClique)
     }
 }
 
-void frmLancamento::limpaModelo()
+QList<QComboBox*> frmLancamento::caixasPessoa() const
 {
-    txtConta->clear();
-    lblCodConta->clear();
-    cboFornecedor->setEditText(QString());
-    pessoaEscolhida_ = false;
+    return {cboFornecedor};
 }

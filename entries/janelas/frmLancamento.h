@@ -28,7 +28,7 @@ public:
 protected:
     void aoAtivar() override;
     void aplicaModelo(const ModeloLancamento& m, bool duploClique) override;
-    void limpaModelo() override;
+    QList<QComboBox*> caixasPessoa() const override;
     ModeloLancamento modeloDaJanela() const override;
     void defineConsumidor(qint64 codigo) override;
 

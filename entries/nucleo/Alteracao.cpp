@@ -1,6 +1,7 @@
 #include "Alteracao.h"
 
 #include "Exercicio.h"
+#include "core/banco/ChaveUnica.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
@@ -41,6 +42,21 @@ void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
                    u"UPDATE CLFNFItensTrib SET CdCFOP = ?, EspecieDoc = ?, DtLancamento = ? "
                    "WHERE CdDoc = ?"_s,
                    {a.cfop, a.especie, a.data, cdDoc});
+    // Only a cancellation reaches the note's situation: an imported note keeps its own.
+    if (a.situacao.left(2) != u"02"_s)
+        return;
+    try {
+        ExecutaComando(
+            db,
+            u"UPDATE CLFNotasFiscais SET SituacaoNotaICMS_IPI = '02', NrXML = "
+            "COALESCE(?, NrXML) WHERE CdDoc = ? AND CodEmpresa = ?"_s,
+            {a.chaveAcesso.isEmpty() ? QVariant() : QVariant(a.chaveAcesso), cdDoc, a.empresa});
+    } catch (const ErroBanco& e) {
+        if (RecusaDeChaveUnica(db, e.descricao(), u"clfnotasfiscais_chave_xml"_s))
+            throw ErroBanco(
+                u"Esta chave de acesso já é de outra nota desta empresa: %1."_s.arg(a.chaveAcesso));
+        throw;
+    }
 }
 
 } // namespace

@@ -23,11 +23,13 @@ struct AlteracaoLancamento {
     QString especie;
     QString pessoaNota;      // CdPessoa of the note's person
     QString estabelecimento; // CdPessoa of the current establishment
+    QString chaveAcesso;     // the NF-e key of a note changed to cancelled, else empty
 };
 
 // Writes the entry and, by the CFOP's first digit, its note's direction, parties, dates and
 // document fields and its item taxes, in one transaction. The dates of entry/exit go by the
 // stored kind (Tipo): a supplier's to dateEntrada, a customer's to dateSaida, none to both.
+// An entry changed to cancelled ("02") cancels its note, which keeps the access key given.
 // Returns the CdDoc of the entry's note, 0 when it has none. A value outside the range of an
 // entry's value (FaixaDoCampo) is refused with ErroBanco naming it, before anything is written.
 qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a);

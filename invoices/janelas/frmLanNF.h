@@ -145,6 +145,8 @@ private:
     bool carregando_ = false;
     // The user typed the tax box of the row being formed: it is no longer worked out.
     bool impostoDigitado_ = false;
+    // The item row whose tax is being formed (-1: none), so choosing it again replaces nothing.
+    int itemDosTributos_ = -1;
     // The stored quantity and price "Alterar" wrote into their boxes, with the text written: a
     // box the user left as it was stands for the stored figure, whatever its decimals.
     struct ValorCarregado {

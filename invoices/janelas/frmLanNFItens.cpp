@@ -304,6 +304,7 @@ void frmLanNF::avancaItens()
         return;
     }
     mostraEtapa(3);
+    itemDosTributos_ = -1;
     if (nota_.itens.size() == 1) {
         escolheItemDosTributos(0);
     } else {

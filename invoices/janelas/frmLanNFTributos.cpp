@@ -176,8 +176,11 @@ void frmLanNF::montaTributos()
     grade->addWidget(cmdNovoItem, 9, 6);
     grade->addWidget(cmdSalvar, 9, 7);
 
-    connect(lvwTribsItens, &QTreeView::clicked, this,
-            [this](const QModelIndex& i) { escolheItemDosTributos(i.row()); });
+    // The item whose tax is being formed, clicked again, keeps what the user typed for it.
+    connect(lvwTribsItens, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (i.row() != itemDosTributos_)
+            escolheItemDosTributos(i.row());
+    });
     connect(cmdBase1, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"1"_s); }));
     connect(cmdBase2, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"2"_s); }));
     connect(cmdBase3, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"3"_s); }));
@@ -306,6 +309,7 @@ void frmLanNF::escolheItemDosTributos(int linha)
     if (linha < 0 || linha >= nota_.itens.size())
         return;
     lvwTribsItens->setCurrentIndex(itens_->index(linha, ColunaItem::Descricao));
+    itemDosTributos_ = linha;
     impostoDigitado_ = false;
     const ItemNota& item = nota_.itens[linha];
     const bool varios = item.produto.toLongLong() == codItem_ && codItem_ != 0;
@@ -472,6 +476,7 @@ void frmLanNF::IncluiTributo()
     for (QLineEdit* c : {txtReducaoBase, txtBaseCalculo, txtValorTributo})
         c->clear();
     impostoDigitado_ = false;
+    itemDosTributos_ = -1;
     issDados()->txtCSTISS->setText(u"0"_s);
     issDados()->txtCFPS->setText(u"0"_s);
 }

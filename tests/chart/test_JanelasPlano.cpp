@@ -11,6 +11,8 @@
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/FormularioTeste.h"
 
+#include "chart/plano/ContaPlano.h"
+#include "core/interface/TeclasControle.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +227,35 @@ TEST_P(JanelasPlano, SeletoresRecusamEDevolvemAConta)
     // Brevant has no dashboard picker.
     Seleciona(Programa::Brevant, 12);
     EXPECT_EQ(CriaJanela(QStringLiteral("frmPlanoDash")), nullptr);
+}
+
+// The picker's tree takes what is typed: a code, or the start of an account's name without its
+// accents or capitals, growing with each key; Enter then takes that account.
+TEST_P(JanelasPlano, SeletorTomaONomeDigitado)
+{
+    auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlanoD"));
+    QTreeWidgetItem* caixa = Item(seletor->trvPlanos, QStringLiteral("1.1.1.1.1 - "));
+    ASSERT_TRUE(caixa);
+    const QString nome = SeparaRotulo(caixa->text(0)).nome.trimmed();
+    struct Caso {
+        QString digitado;
+        QString linha;
+    };
+    const Caso casos[] = {{QStringLiteral("1.1.1.1.1"), QStringLiteral("1.1.1.1.1 - ")},
+                          {ChaveDeProcura(nome).left(4), QStringLiteral("1.1.1.1.1 - ")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        seletor->trvPlanos->keyboardSearch(QString());
+        seletor->trvPlanos->setCurrentItem(seletor->trvPlanos->topLevelItem(0));
+        seletor->trvPlanos->setFocus();
+        QTest::keyClicks(seletor->trvPlanos, c.digitado);
+        ASSERT_TRUE(seletor->trvPlanos->currentItem());
+        EXPECT_TRUE(seletor->trvPlanos->currentItem()->text(0).startsWith(c.linha))
+            << seletor->trvPlanos->currentItem()->text(0).toStdString();
+    }
+    QTest::keyClick(seletor->trvPlanos, Qt::Key_Return);
+    ASSERT_TRUE(seletor->escolha());
+    EXPECT_EQ(seletor->escolha()->conta, QStringLiteral("1.1.1.1.1"));
 }
 
 TEST_P(JanelasPlano, ImportacaoCriaUmGrupoPorGrupoDeOrigemEParaNoNao)

@@ -505,7 +505,7 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
     EXPECT_EQ(p->cboHistorico->currentText(), u"VENDA A VISTA "_s);
     QTest::keyClicks(p->txtValor, u"123456"_s);
     EXPECT_EQ(p->txtValor->text(), u"1.234,56"_s);
-    // Both lookups cancelled: the person register opens instead, the CFOP field is emptied.
+    // Both lookups cancelled: the person register opens instead, the CFOP stays as it was.
     {
         QString cadastro;
         AtendeModais atende([&cadastro](QWidget* modal) {
@@ -519,7 +519,8 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
                   (QStringList{u"frmBuscaGenerica"_s, u"frmCadPessoaLF"_s, u"frmBuscaGenerica"_s}));
         EXPECT_EQ(cadastro, u"CLIE"_s);
     }
-    EXPECT_EQ(p->txtCfop->text(), QString());
+    EXPECT_EQ(p->txtCfop->text(), u"0000"_s);
+    p->txtSerie->setText(u"1"_s);
     // What the account picker writes.
     p->txtConta->setText(u"3.1.1.1.1"_s);
     p->txtDescricao->setText(u"VENDAS"_s);
@@ -529,6 +530,10 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
     EXPECT_FALSE(p->cmdRegistrar->isEnabled());
     EXPECT_EQ(p->lblMovimento->text(), QString());
     EXPECT_EQ(p->lblCLFN->text(), u"CLIE"_s);
+    // The next quick entry starts as the first one.
+    for (QLineEdit* caixa : {p->txtValor, p->txtNoDoc, p->txtSerie})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(p->txtCfop->text(), u"0000"_s);
 
     const LivroCaixa livro = CalculaLivroCaixa(banco.db(), EmpresaDashboard, u"SS"_s,
                                                QDate(2024, 4, 1), QDate(2024, 4, 30), true);

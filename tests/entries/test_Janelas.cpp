@@ -4,6 +4,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/AbreEndereco.h"
+#include "core/programa/ChaveAcesso.h"
 #include "core/programa/Programa.h"
 #include "entries/janelas/frmAltLancamentos1.h"
 #include "entries/janelas/frmAltLancamentosNew.h"
@@ -15,6 +16,7 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,7 +125,8 @@ protected:
 
 const QString Janelas::Hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
 
-// The person register hands the name over to the general entry's box as it is typed.
+// The person register hands the name over to the general entry's box as it is typed, and takes
+// it back when closed without a person.
 TEST_P(Janelas, GeralRecebeONomeDigitadoNoCadastroDePessoa)
 {
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
@@ -141,6 +144,26 @@ TEST_P(Janelas, GeralRecebeONomeDigitadoNoCadastroDePessoa)
     geral->cmdAdicionaClienteFornecedor->click();
     ASSERT_TRUE(aberto);
     EXPECT_EQ(vistoNaCaixa, u"MERCADO AZUL"_s);
+    // Closed without saving: the name typed there does not stay in the box.
+    EXPECT_EQ(geral->cboFornecedor->currentText(), QString());
+}
+
+// A code typed in "Buscar Código Reduzido" that no template has replaces nothing typed.
+TEST_P(Janelas, CodigoReduzidoSemModeloNaoApagaODigitado)
+{
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    geral->cboHistorico->setEditText(u"COMPRA DE MERCADORIAS"_s);
+    geral->txtContaD->setText(u"1.1.1.1.1"_s);
+    geral->lblCodContaD->setText(u"5"_s);
+    geral->txtCfop->setText(u"1102"_s);
+    geral->txtSerie->setText(u"1"_s);
+    geral->txtBuscaParametro->setFocus();
+    QTest::keyClicks(geral->txtBuscaParametro, u"97"_s);
+    EXPECT_EQ(geral->cboHistorico->currentText(), u"COMPRA DE MERCADORIAS"_s);
+    EXPECT_EQ(geral->txtContaD->text(), u"1.1.1.1.1"_s);
+    EXPECT_EQ(geral->lblCodContaD->text(), u"5"_s);
+    EXPECT_EQ(geral->txtCfop->text(), u"1102"_s);
+    EXPECT_EQ(geral->txtSerie->text(), u"1"_s);
 }
 
 // The cash entry's picker hides after a choice and comes back as it was left; Esc unloads it,
@@ -228,6 +251,34 @@ TEST_P(Janelas, CaixaOutraOperacaoLimpaContaECfopETabLevaADataDeEntrada)
     ASSERT_EQ(QApplication::focusWidget(), caixa->txtData);
     QTest::keyClick(caixa->txtData, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), caixa->txtDtaEntradaSaida);
+}
+
+// The cash window starts the entry after an NFC-e sale as its first one, and its save button
+// never waits for the fiscal offer.
+TEST_P(Janelas, CaixaComecaOProximoLancamentoLimpo)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    PreencheCaixa(*caixa, &frmLancamento::cmdEntrada, u"VENDA NFC-E"_s, u"30"_s, u"187,90"_s);
+    caixa->txtNoDoc->setText(u"4521"_s);
+    caixa->txtSerie->setText(u"1"_s);
+    caixa->txtCfop->setText(u"5102"_s);
+    caixa->txtEspecie->setText(u"65"_s);
+    ASSERT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
+    caixa->cmdRegistrar->click();
+    ASSERT_EQ(valor("SELECT no_doc || '/' || cfop || '/' || TRIM(fornecedor) FROM lancamentos")
+                  .toString(),
+              u"4521/5102/Consumidor"_s)
+        << mensagens.textos().join(u'/').toStdString();
+    for (QLineEdit* w : {caixa->txtValor, caixa->txtNoDoc, caixa->txtSerie, caixa->txtSubSerie})
+        EXPECT_TRUE(w->text().isEmpty()) << w->objectName().toStdString();
+    EXPECT_EQ(caixa->txtCfop->text(), u"0000"_s);
+    EXPECT_EQ(caixa->txtEspecie->text(), u"01"_s);
+    EXPECT_EQ(caixa->cboSituacaoNota->currentIndex(), 0);
+    EXPECT_TRUE(caixa->cboFornecedor->currentText().isEmpty());
+    EXPECT_EQ(caixa->cboHistorico->currentText(), u"VENDA NFC-E"_s);
+    EsperaOferta(*caixa);
+    EXPECT_TRUE(caixa->cmdConcluirFiscal->isVisible());
+    EXPECT_TRUE(caixa->cmdRegistrar->isEnabled());
 }
 
 TEST_P(Janelas, CaixaGravaEntradaAPrazoComParcelasEMostraListaESaldo)
@@ -334,13 +385,13 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
                                 {consumidor})
                               .toString();
     EXPECT_EQ(geral->lblCodLF->text(), cdDoc);
-    EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), -1); // asked again for the next entry
-    // The save button waits while the progress runs, then the note of this save is offered;
-    // typing a new document withdraws the offer.
+    EXPECT_EQ(geral->cboSituacaoNota->currentIndex(), 0); // the next entry as the first one
+    // The note of this save is offered beside the save button, which never waits; typing a new
+    // document withdraws the offer.
     EXPECT_TRUE(geral->Timer2->isActive());
     EsperaOferta(*geral);
     EXPECT_TRUE(geral->cmdConcluirFiscal->isVisible());
-    EXPECT_FALSE(geral->cmdAdicionar->isEnabled());
+    EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
     geral->txtNoDoc->setFocus();
     ProcessaEventos();
     EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
@@ -649,6 +700,63 @@ TEST_P(Janelas, ListaAchaAlteraEExcluiPeloDialogo)
     lista->cmdLocalizar->click();
     EXPECT_EQ(mensagens.textos().last(),
               u"É preciso preencher a data inicial e final para o intervalo."_s);
+}
+
+// An entry whose NF-e is changed to cancelled in the edit dialog asks for the note's access key
+// as the entry windows do: refused without a whole key, then the entry and its note cancelled
+// with the key kept.
+TEST_P(Janelas, AlteracaoParaCanceladaPedeAChaveDaNFe)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO lancamentos (codigo, codempresa, lancamento, dateSaida, codcdebito, "
+               "codccredito, valor, SS, cfop, historico, Tipo, SituacaoNota, no_doc, serie) VALUES "
+               "(9001, ?, ?, ?, 5, 30, 187.9, TRUE, '5102', 'VENDA', 'CLIE', '00', '1105', '1')"_s,
+               {CodEmpresaAtual, QDate::currentDate(), QDate::currentDate()});
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, NrDoc, Serie, "
+               "EspecieDoc, IndicadorES, SituacaoNota, SituacaoNotaICMS_IPI, CfopSS_LP, SS, LP) "
+               "VALUES (7001, ?, 9001, '1105', '1', '55', 'S', 'Ativa', '00', '5102', TRUE, "
+               "FALSE)"_s,
+               {CodEmpresaAtual});
+    // A key of model 55 with its check digit.
+    QString chave = u"4224031122233300018155001000001105100000001"_s;
+    for (int d = 0; d < 10; ++d)
+        if (ChaveAcessoValida(chave + QString::number(d))) {
+            chave += QString::number(d);
+            break;
+        }
+    auto lista = abre<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+    ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 1);
+    lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(0));
+    bool pediu = false, pedeComNota = false;
+    NoProximoModal<frmAltLancamentos1>([&](frmAltLancamentos1* d) {
+        pedeComNota = !d->txtChaveAcesso->isVisibleTo(d);
+        d->cboSituacaoNota->setCurrentIndex(1);
+        pediu = d->txtChaveAcesso->isVisibleTo(d);
+        d->txtChaveAcesso->setText(chave.left(43));
+        d->cmdSalvar->click();
+        EXPECT_EQ(mensagens.textos().value(0),
+                  u"Informe a chave de acesso da NF-e cancelada: os 44 dígitos da nota, com o "
+                  u"dígito verificador."_s);
+        EXPECT_EQ(valor("SELECT SituacaoNota FROM lancamentos WHERE codigo = 9001").toString(),
+                  u"00"_s);
+        d->txtChaveAcesso->setText(chave);
+        d->cmdSalvar->click();
+    });
+    // The save then opens the note in the invoice form, closed here.
+    AtendeModais fechaNota([](QWidget* w) {
+        if (!qobject_cast<frmAltLancamentos1*>(w))
+            w->close();
+    });
+    lista->cmdAlterar->click();
+    EXPECT_TRUE(pedeComNota) << "a regular note asks no key";
+    EXPECT_TRUE(pediu);
+    EXPECT_EQ(valor("SELECT SituacaoNota FROM lancamentos WHERE codigo = 9001").toString(),
+              u"02"_s);
+    EXPECT_EQ(valor("SELECT NrXML || '|' || SituacaoNotaICMS_IPI FROM CLFNotasFiscais WHERE "
+                    "CdDoc = 7001")
+                  .toString(),
+              chave + u"|02"_s);
 }
 
 // "Alterar/Excluir" of an entry window opens the search on the year of the date typed there,

@@ -212,7 +212,7 @@ TEST_P(ListaPresumido, AlterarComNotaAbreODialogoSemEsperarNemAtualizarNoAnoAber
     lista->cmdAlterar->click();
     ProcessaEventos();
     EXPECT_EQ(mensagens.textos().last(),
-              u"Notas canceladas não podem ser alteradas, somente excluidas!"_s);
+              u"Notas canceladas não podem ser alteradas, somente excluídas!"_s);
     dialogo = lista->findChild<frmAltLancamentos1*>();
     ASSERT_TRUE(dialogo);
     EXPECT_TRUE(dialogo->isVisible());

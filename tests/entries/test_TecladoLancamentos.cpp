@@ -6,14 +6,15 @@
 #include "entries/nucleo/Modelos.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -245,8 +246,8 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
             Tecla(Qt::Key_Tab);
             paradas << NomeFoco();
         }
-        const QStringList caixas{u"txtData"_s, u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
-                                 u"txtContaD"_s, u"txtContaC"_s, u"txtValor"_s};
+        const QStringList caixas{u"txtData"_s,   u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
+                                 u"txtContaD"_s, u"txtContaC"_s,          u"txtValor"_s};
         EXPECT_EQ(paradas.mid(0, caixas.size()), caixas);
         for (const char* botao : {"cmdIncluirHistorico", "imgCFOP", "cmdBuscaEspecie"})
             EXPECT_FALSE(paradas.contains(QString::fromLatin1(botao))) << botao;
@@ -278,9 +279,8 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
     TabAte(u"cmdAdicionar"_s);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos(), QStringList());
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ?", {EmpresaTeste})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ?", {EmpresaTeste}).toInt(), 1);
     EXPECT_EQ(NomeFoco(), u"txtData"_s);
 }
 
@@ -299,9 +299,8 @@ TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         DefineProgramaAtual(programa);
         abre(u"frmExtraCaixa"_s);
-        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
-                                                           ? u"cboFornecedorFORN"_s
-                                                           : u"cboCliente"_s);
+        auto* cliente = Filho<QComboBox>(
+            janela.get(), programa == Programa::Tervano ? u"cboFornecedorFORN"_s : u"cboCliente"_s);
         cliente->setFocus();
         Assenta();
         QString escolhida, foco;
@@ -342,6 +341,29 @@ TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
     }
 }
 
+// In the general entry of the three programs Tab goes from each person box to its "Buscar", and
+// Enter in a person box moves on without opening a lookup.
+TEST_P(TecladoLancamentos, PessoaDoGeralSeguidaDoSeuBuscar)
+{
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        const bool lp = programa != Programa::Tervano;
+        abre(u"frmExtraCaixa"_s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        campo<QComboBox>(lp ? "cboCliente" : "cboFornecedorFORN")->setFocus();
+        Assenta();
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(NomeFoco(), lp ? u"cmdBuscaCodClie"_s : u"cmdBuscaForn"_s);
+        TabAte(u"cboFornecedor"_s);
+        AtendeModais fecha([](QWidget* w) { w->close(); });
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(fecha.atendidas().isEmpty()) << fecha.atendidas().join(u'/').toStdString();
+        EXPECT_EQ(NomeFoco(), u"cmdBuscaCodigo"_s);
+        janela.reset();
+    }
+}
+
 // Each button's Alt+letter, as its caption shows it now, does that button's action, and a letter
 // that no caption shows does nothing: the save button's caption follows the person box.
 TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
@@ -351,9 +373,8 @@ TEST_P(TecladoLancamentos, TeclaDeAcessoSegueALegendaDoBotao)
         DefineProgramaAtual(programa);
         abre(u"frmExtraCaixa"_s);
         auto* salvar = campo<QPushButton>("cmdAdicionar");
-        auto* cliente = Filho<QComboBox>(janela.get(), programa == Programa::Tervano
-                                                           ? u"cboFornecedorFORN"_s
-                                                           : u"cboCliente"_s);
+        auto* cliente = Filho<QComboBox>(
+            janela.get(), programa == Programa::Tervano ? u"cboFornecedorFORN"_s : u"cboCliente"_s);
         const auto tecla = [](const QAbstractButton* b) {
             return QKeySequence::mnemonic(b->text()).toString();
         };
@@ -475,9 +496,9 @@ TEST_P(TecladoLancamentos, CadaTeclaDeAcessoNumSoBotao)
     EXPECT_EQ(repetidas, QStringList());
 }
 
-// A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP empty, so the
-// save asks for one.
-TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
+// A CFOP lookup opened by a key in the edit dialog and cancelled leaves the CFOP as it was, and
+// Enter in a box of the dialog moves on without pressing a lookup's "...".
+TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaMantemOCfop)
 {
     ExecutaSQL(banco.db(),
                u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, codcdebito, "
@@ -488,8 +509,8 @@ TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
     auto* lista = Filho<QTreeWidget>(janela.get(), u"lvwLista"_s);
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     lista->setCurrentItem(lista->topLevelItem(0));
-    QString antes, depois;
-    QStringList avisos;
+    QString antes, depois, aposEnter;
+    QStringList avisos, abertas;
     NoModal([&](QWidget* dialogo) {
         auto* cfop = Filho<QLineEdit>(dialogo, u"txtCfop"_s);
         antes = cfop->text();
@@ -501,17 +522,28 @@ TEST_P(TecladoLancamentos, AlteracaoBuscaDeCfopCanceladaEsvaziaOCfop)
         });
         Tecla(Qt::Key_1);
         depois = cfop->text();
+        // Enter in the kind's box, which has a lookup beside it: the focus moves on.
+        Filho<QLineEdit>(dialogo, u"txtEspecie"_s)->setFocus();
+        Assenta();
+        NoModal([&](QWidget* modal) {
+            if (modal == dialogo)
+                return;
+            abertas << modal->objectName();
+            modal->close();
+        });
+        Tecla(Qt::Key_Return);
+        aposEnter = NomeFoco();
         TabAte(u"cmdSalvar"_s);
         Tecla(Qt::Key_Return);
         avisos = mensagens.textos();
-        TabAte(u"cmdCancelar"_s);
-        Tecla(Qt::Key_Return);
     });
     TabAte(u"cmdAlterar"_s);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(antes, u"5102"_s);
-    EXPECT_EQ(depois, QString());
-    EXPECT_EQ(avisos, QStringList{u"Você deve informar o CFOP!"_s});
+    EXPECT_EQ(depois, u"5102"_s);
+    EXPECT_EQ(abertas, QStringList());
+    EXPECT_NE(aposEnter, u"txtEspecie"_s);
+    EXPECT_EQ(avisos, QStringList());
     EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"5102"_s);
 }
 

@@ -63,8 +63,8 @@ protected:
         d.data = QDate(2024, 3, 10);
         d.valor = 20;
         const qint64 doc = GravaNotaDoLancamento(db(), d);
-        entrada = valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc})
-                      .toLongLong();
+        entrada =
+            valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toLongLong();
         return doc;
     }
     // What a list shows: its rows, and a row's text in one of the columns the user sees.
@@ -540,8 +540,9 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtCST->text(), u"020"_s);
 }
 
-// The tax box states what the row states: 0,00 under a CST that defers, what the user types,
-// and nothing where the user empties it; the list, the save and a second opening keep each.
+// The tax box states what the row states: 0,00 under a CST that defers, what the user types
+// (the item chosen again included), and nothing where the user empties it; the list, the save and
+// a second opening keep each.
 TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
 {
     const qint64 doc = notaACompletar();
@@ -569,16 +570,17 @@ TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
                 j->txtValorTributo->selectAll();
                 QTest::keyClick(j->txtValorTributo, Qt::Key_Backspace);
                 QTest::keyClicks(j->txtValorTributo, QString::fromLatin1(c.digitado));
-                // What the user typed stays when the rate changes.
+                // What the user typed stays when the rate changes, and when the item is
+                // chosen again.
                 j->txtAliquota->setText(u"17,00"_s);
                 j->txtAliquota->setText(u"18,00"_s);
+                clica(j->lvwTribsItens, i);
             }
             EXPECT_EQ(j->txtValorTributo->text(), QString::fromLatin1(c.caixa)) << c.cst;
             j->tlbMenuTribs->actions().at(0)->trigger();
         }
         ASSERT_EQ(linhas(j->lvwTribs), 2) << mensagens.textos().join(u"\n"_s).toStdString();
-        EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
-                  (QStringList{u"0,00"_s, QString()}));
+        EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"0,00"_s, QString()}));
         j->cmdSalvar->click();
         ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
     }
@@ -589,23 +591,20 @@ TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
                              {doc});
     while (q.next())
         gravados << q.value(0).toString() + u' ' +
-                        (q.value(1).isNull() ? u"NULL"_s
-                                             : TextoNumero(q.value(1).toDouble()));
+                        (q.value(1).isNull() ? u"NULL"_s : TextoNumero(q.value(1).toDouble()));
     EXPECT_EQ(gravados, (QStringList{u"P1 0"_s, u"P2 NULL"_s}));
 
     auto j = abre(doc, u"5102"_s);
     j->cmdAvancar1->click();
     j->cmdAvancar2->click();
-    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
-              (QStringList{u"0,00"_s, QString()}));
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"0,00"_s, QString()}));
     // "Alterar" brings the row back into the boxes as stated, and "Adicionar" keeps it.
     clica(j->lvwTribsItens, 1);
     clica(j->lvwTribs, 1);
     j->tlbMenuTribs->actions().at(1)->trigger();
     EXPECT_TRUE(j->txtValorTributo->text().isEmpty());
     j->tlbMenuTribs->actions().at(0)->trigger();
-    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
-              (QStringList{u"0,00"_s, QString()}));
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"0,00"_s, QString()}));
 }
 
 // Three items with a tax each; the middle one taken back: both item lists, the tax list, the

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -203,6 +205,155 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
                       .toString(),
                   QStringLiteral("5/30/VENDA A VISTA/15025"))
             << mensagens.textos().join(u'/').toStdString();
+        fecha();
+    }
+}
+
+// A company with its establishment and the chart the three programs see.
+void PreparaEmpresaComEstabelecimento(QSqlDatabase db)
+{
+    PreparaEmpresaEContas(db);
+    ExecutaSQL(db,
+               QStringLiteral("UPDATE empresas SET cnpj = '11222333000181' WHERE "
+                              "codigo_empresa = ?"),
+               {EmpresaTeste});
+    ExecutaSQL(db, QStringLiteral("INSERT INTO filiais (cnpj_matriz, cnpj_filial, tipo, estado, "
+                                  "cnpj_cgcte) VALUES ('11222333000181', '11222333000181', 'M', "
+                                  "'SC', '254000123')"));
+    ExecutaSQL(db, QStringLiteral("UPDATE planoLPSS SET LP = TRUE"));
+}
+
+// An NFC-e sale, then a bank fee typed and saved at once, in the window F5 opens ("Lançamentos"):
+// the fee carries nothing of the sale (no document, CFOP "0000", kind "01", a regular note, no
+// person), the save button never waits for the fiscal offer, and an Alt+letter that no caption
+// shows neither saves nor empties anything.
+TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM lancamentos"));
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM CLFNotasFiscais"));
+        ExecutaSQL(db(),
+                   QStringLiteral("UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE "
+                                  "codigo_empresa = ?"),
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = QStringLiteral("11222333000181");
+        const auto lancamentos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), QStringLiteral("frmExtraCaixa"));
+            ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+            const auto caixa = [janela](const char* nome) {
+                return Filho<QLineEdit>(janela, QString::fromLatin1(nome));
+            };
+            auto* cliente = Filho<QComboBox>(janela, lp ? QStringLiteral("cboCliente")
+                                                        : QStringLiteral("cboFornecedorFORN"));
+            auto* situacao = Filho<QComboBox>(janela, QStringLiteral("cboSituacaoNota"));
+            auto* registrar = Filho<QPushButton>(janela, QStringLiteral("cmdAdicionar"));
+            const auto conta = [](const QString& codigo) {
+                teclado::Digita(codigo);
+                teclado::Tecla(Qt::Key_Tab);
+            };
+
+            // The sale: an NFC-e of two items, its customer the company's "Consumidor".
+            teclado::Digita(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+            teclado::TabAte(QStringLiteral("cboHistorico"));
+            teclado::Digita(QStringLiteral("VENDA NFC-E"));
+            teclado::TabAte(QStringLiteral("txtContaD"));
+            conta(QStringLiteral("1.1.1.1.1"));
+            teclado::TabAte(QStringLiteral("txtContaC"));
+            conta(QStringLiteral("3.1.1.1.1"));
+            teclado::TabAte(QStringLiteral("txtValor"));
+            teclado::Digita(QStringLiteral("18790"));
+            teclado::TabAte(QStringLiteral("txtNoDoc"));
+            teclado::Digita(QStringLiteral("4521"));
+            teclado::TabAte(QStringLiteral("txtSerie"));
+            teclado::Digita(QStringLiteral("1"));
+            teclado::TabAte(QStringLiteral("txtCfop"));
+            teclado::Digita(QStringLiteral("5102"));
+            teclado::TabAte(QStringLiteral("txtEspecie"));
+            teclado::Digita(QStringLiteral("65"));
+            EXPECT_EQ(cliente->currentText(), QStringLiteral("Consumidor"));
+            // No caption shows this letter: nothing is saved, no box is emptied.
+            const Qt::Key semLegenda = lp ? Qt::Key_R : Qt::Key_J;
+            teclado::Tecla(semLegenda, Qt::AltModifier);
+            EXPECT_EQ(caixa("txtData")->text(), hoje);
+            EXPECT_EQ(caixa("txtDtaEntradaSaida")->text(), hoje);
+            EXPECT_EQ(caixa("txtEspecie")->text(), QStringLiteral("65"));
+            EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt(),
+                      0);
+            teclado::TabAte(QStringLiteral("cmdAdicionar"));
+            teclado::Tecla(Qt::Key_Return);
+            ASSERT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM lancamentos")).toInt(), 1)
+                << mensagens.textos().join(u'/').toStdString();
+
+            // The next entry starts as the first one; the date and the history stay the user's.
+            EXPECT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+            EXPECT_EQ(caixa("txtData")->text(), hoje);
+            EXPECT_TRUE(caixa("txtNoDoc")->text().isEmpty());
+            EXPECT_TRUE(caixa("txtSerie")->text().isEmpty());
+            EXPECT_TRUE(caixa("txtValor")->text().isEmpty());
+            EXPECT_EQ(caixa("txtCfop")->text(), QStringLiteral("0000"));
+            EXPECT_EQ(caixa("txtEspecie")->text(), QStringLiteral("01"));
+            EXPECT_EQ(situacao->currentText(), QStringLiteral("00 - Documento regular"));
+            EXPECT_TRUE(cliente->currentText().isEmpty());
+            // The fiscal offer comes beside the save button, which stays enabled.
+            for (int i = 0;
+                 i < 400 && !Filho<QWidget>(janela, QStringLiteral("prbProgresso"))->isVisible();
+                 ++i)
+                QTest::qWait(10);
+            EXPECT_TRUE(Filho<QWidget>(janela, QStringLiteral("prbProgresso"))->isVisible());
+            EXPECT_TRUE(registrar->isEnabled());
+
+            // The bank fee, typed and saved at once.
+            teclado::TabAte(QStringLiteral("cboHistorico"));
+            teclado::Digita(QStringLiteral("TARIFA BANCARIA"));
+            teclado::TabAte(QStringLiteral("txtContaD"));
+            conta(QStringLiteral("1.1.2.1.2"));
+            const QString tarifa = Filho<QLabel>(janela, QStringLiteral("lblCodContaD"))->text();
+            teclado::TabAte(QStringLiteral("txtContaC"));
+            conta(QStringLiteral("1.1.1.1.1"));
+            teclado::TabAte(QStringLiteral("txtValor"));
+            teclado::Digita(QStringLiteral("1250"));
+            teclado::TabAte(QStringLiteral("cmdAdicionar"));
+            teclado::Tecla(Qt::Key_Return);
+            EXPECT_TRUE(mensagens.textos().isEmpty())
+                << mensagens.textos().join(u'/').toStdString();
+            QSqlQuery q = ExecutaSQL(
+                db(), QStringLiteral("SELECT TRIM(historico), TRIM(fornecedor), no_doc, serie, "
+                                     "cfop, SituacaoNota, CAST(ROUND(valor * 100) AS INTEGER), "
+                                     "codcdebito, codccredito FROM lancamentos ORDER BY codigo"));
+            QStringList linhas;
+            while (q.next()) {
+                QStringList campos;
+                for (int c = 0; c < 9; ++c)
+                    campos << q.value(c).toString();
+                linhas << campos.join(u'|');
+            }
+            EXPECT_EQ(linhas, QStringList({QStringLiteral("VENDA NFC-E|Consumidor|4521|1|5102|00|"
+                                                          "18790|5|30"),
+                                           QStringLiteral("TARIFA BANCARIA||||0000|00|1250|") +
+                                               tarifa + QStringLiteral("|5")}));
+            EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM CLFNotasFiscais WHERE "
+                                                    "NrDoc = '4521' AND EspecieDoc = '65'"))
+                          .toInt(),
+                      1);
+            janela->close();
+        };
+        if (lp) {
+            // Brevant and Orlumo show the window modally: it is typed in while it runs.
+            teclado::NoModal(lancamentos);
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+        } else {
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            lancamentos(janela);
+        }
         fecha();
     }
 }

@@ -349,6 +349,39 @@ TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
     EXPECT_EQ(mudou, QStringList());
 }
 
+// In the complement Tab goes from the last account on to the credit options and "Avançar", never
+// back up to a lookup button; Alt+N chooses "Não", Alt+S "Sim".
+TEST_P(JanelasImportacao, ComplementoTabSegueEmFrenteENaoTemTecla)
+{
+    auto j = janela("frmLoteXMLEntrada");
+    j->defineArquivos(arquivos({TextoNFe(recebida())}));
+    QStringList depois;
+    bool nao = false, sim = false;
+    QuandoModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        d->txtContaC->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            depois << QApplication::focusWidget()->objectName();
+        }
+        d->txtContaC->setFocus();
+        QTest::keyClick(d->txtContaC, Qt::Key_N, Qt::AltModifier);
+        nao = d->optNao->isChecked();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        sim = d->optSim->isChecked();
+        w->close();
+    });
+    j->cmdImportaXML->click();
+    for (const QString& nome : depois)
+        EXPECT_FALSE(nome.startsWith(u"img"_s) || nome.startsWith(u"cmdBusca"_s) ||
+                     nome == u"cmdCST"_s)
+            << depois.join(u'/').toStdString();
+    EXPECT_TRUE(nao);
+    EXPECT_TRUE(sim);
+}
+
 // Two received batches in one run of each program, the complement typed from the keyboard as a
 // user does: "Sim" the first time, "Não" the second. It opens at one size with the focus in the
 // first box the user fills and the CST as the option stands, Enter and Tab go from box to box

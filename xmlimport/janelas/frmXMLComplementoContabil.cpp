@@ -126,8 +126,8 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblCodContaC->hide();
     fraCreditoImposto =
         Nomeado(new QGroupBox(u"A empresa tem crédito de imposto"_s), u"fraCreditoImposto"_s);
-    optSim = Nomeado(new QRadioButton(u"Sim"_s), u"optSim"_s);
-    optNao = Nomeado(new QRadioButton(u"Não"_s), u"optNao"_s);
+    optSim = Nomeado(new QRadioButton(u"&Sim"_s), u"optSim"_s);
+    optNao = Nomeado(new QRadioButton(u"&Não"_s), u"optNao"_s);
     auto* credito = new QHBoxLayout(fraCreditoImposto);
     credito->addWidget(optSim);
     credito->addWidget(optNao);
@@ -233,6 +233,16 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
                                           std::tuple{txtContaC, lblCodContaC, u"frmXMLPlanoC"_s}})
         Teclas(caixa).saiSe(
             [caixa, codigo, seletor] { return TomaContaDigitada(caixa, codigo, seletor); });
+    // Tab goes from box to box and on to the credit options, never back up to a lookup button:
+    // the Down arrow in a box opens its lookup, as the button beside it does.
+    for (auto [caixa, botao] : {std::pair<QWidget*, QAbstractButton*>{txtCfop, imgCFOP},
+                                {txtCST, cmdCST},
+                                {txtCodTipoItem, cmdBuscaTipoItem},
+                                {txtContaD, imgMaisD},
+                                {txtContaC, imgMaisC}}) {
+        botao->setFocusPolicy(Qt::NoFocus);
+        Teclas(caixa).baixoAbre([botao] { botao->click(); });
+    }
     for (QWidget* caixa : caixas_)
         Teclas(caixa).tecla(Qt::Key_Return,
                             [this, caixa] { caixaDepois(caixa)->setFocus(Qt::TabFocusReason); });

@@ -3,11 +3,15 @@
 #include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -196,6 +200,28 @@ TEST_F(FormularioCiclo, CarregaUmaVezAntesDeMostrarENovamenteDepoisDeFechado)
     QApplication::processEvents();
     EXPECT_EQ(novos(), QStringList({"D:carrega", "D:ativa"}));
     d.close();
+}
+
+// Enter in a dialog's box presses none of its lookups' "..." (the first button a dialog would
+// take as its default); a focused "..." still takes Enter.
+TEST_F(FormularioCiclo, EnterNaCaixaDoDialogoNaoApertaOsTresPontos)
+{
+    FormularioDialogo dialogo;
+    auto* caixa = new QLineEdit(&dialogo);
+    auto* busca = new QPushButton(QStringLiteral("..."), &dialogo);
+    auto* layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(caixa);
+    layout->addWidget(busca);
+    int buscas = 0;
+    QObject::connect(busca, &QPushButton::clicked, [&buscas] { ++buscas; });
+    dialogo.show();
+    QApplication::processEvents();
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_Return);
+    EXPECT_EQ(buscas, 0);
+    busca->setFocus();
+    QTest::keyClick(busca, Qt::Key_Return);
+    EXPECT_EQ(buscas, 1);
 }
 
 TEST_F(FormularioCiclo, FormularioOcultoNaoAtiva)

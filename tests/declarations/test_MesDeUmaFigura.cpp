@@ -2,6 +2,7 @@
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/relatorio/frmImpressao.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
@@ -1905,6 +1906,13 @@ protected:
         saida["SPED Fiscal"] = spedFiscalPelaJanela().toStdString();
         saida["SPED Contribuições"] =
             ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s).toStdString();
+        // The journal of the month's entries, as its window reads them.
+        std::string diario;
+        for (const LinhaLivro& l :
+             LeLancamentosDiario(db(), {Empresa, p.livrosSS ? u"SS"_s : u"LP"_s, true, true},
+                                 QDate(ano_, 3, 1), QDate(ano_, 3, 31)))
+            diario += (l.celulas.join(u'|') + u'\n').toStdString();
+        saida["Diário"] = diario;
         // The summaries of the assessment, as their window computes them.
         for (const char* tributo : {"ICMS", "IPI"}) {
             ValoresResumo v;
@@ -1949,7 +1957,7 @@ TEST_F(MesNosDoisMotores, CadaLivroEArquivoIgualNosDoisMotores)
         porMotor[m == Motor::PostgreSQL] = livrosEArquivos(brevant);
     }
     for (const char* nome : {"P1", "P2", "P8", "P9", "ISS", "Sintegra", "DIME", "SPED Fiscal",
-                             "SPED Contribuições", "Resumo ICMS", "Resumo IPI"}) {
+                             "SPED Contribuições", "Resumo ICMS", "Resumo IPI", "Diário"}) {
         SCOPED_TRACE(nome);
         EXPECT_FALSE(porMotor[0][nome].empty());
         EXPECT_EQ(porMotor[0][nome], porMotor[1][nome]);

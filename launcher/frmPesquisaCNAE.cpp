@@ -151,8 +151,9 @@ void frmPesquisaCNAE::pesquisaCodigo()
         lvwLista->clear();
         return;
     }
-    preencheLista(QStringLiteral("UPPER(subclasse) LIKE UPPER(?) ESCAPE '!'"), QString(),
-                  {PadraoComeca(codigo)});
+    // In the table's order, the same on every engine.
+    preencheLista(QStringLiteral("UPPER(subclasse) LIKE UPPER(?) ESCAPE '!'"),
+                  QStringLiteral(" ORDER BY codigo"), {PadraoComeca(codigo)});
 }
 
 void frmPesquisaCNAE::pesquisaPalavras()

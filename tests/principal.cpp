@@ -1,4 +1,5 @@
 #include "core/interface/AplicacaoProtegida.h"
+#include "tests/apoio/AvisosSQL.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         tela.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + tela.fileName().toUtf8());
     }
+    FalhaEmAvisosSQL();
     AplicacaoProtegida app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -183,6 +183,11 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
     // index page a group touches. They only serve the rollback of a savepoint, never a recovery
     // after a crash, so the saves are as durable as before; temporary sorts stay in memory too.
     Pragma(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
+    // The engine's own check of row order, asked by the environment (a run of the tests): every
+    // read without an order of its own hands its rows in reverse, so a result that rests on the
+    // engine's order shows.
+    if (qEnvironmentVariableIntValue("QUILLON_SQLITE_ORDEM_INVERSA") == 1)
+        Pragma(db, QStringLiteral("PRAGMA reverse_unordered_selects = ON"));
     RegistraFuncoesJet(db);
     return db;
 }

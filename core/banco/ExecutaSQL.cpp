@@ -2,6 +2,7 @@
 
 #include "DialetoSQL.h"
 #include "ErroBanco.h"
+#include "LeituraDireta.h"
 #include "MotorNativo.h"
 #include "Reconexao.h"
 #include "Transacao.h"
@@ -30,6 +31,16 @@ QVariant ValorParaMotor(const QVariant& valor, bool sqlite)
 
 namespace {
 
+// Whether the engine's results are read as the caller asks for rows. SQLite's are: each
+// statement of a connection steps on its own. PostgreSQL's driver would read a forward-only
+// result row by row from the connection and drop what is left of it when the next statement
+// runs, so there every result is taken whole when its statement runs, and a lookup made while
+// the caller walks its rows never costs rows.
+bool ApenasAdiante(Motor motor)
+{
+    return motor == Motor::SQLite;
+}
+
 // A statement the database refused: it fails the open transaction, and reaches the caller.
 [[noreturn]] void LancaRecusa(const QSqlDatabase& db, const QString& sql, const QString& erroMotor)
 {
@@ -42,13 +53,14 @@ namespace {
 
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
+    RecusaDuranteLeitura(db, sql);
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     const QString texto = AjustaSQL(sql, motor);
     QSqlQuery q;
     const auto executa = [&] {
         q = QSqlQuery(db);
-        q.setForwardOnly(true);
+        q.setForwardOnly(ApenasAdiante(motor));
         // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
         if (valores.isEmpty())
             return q.exec(texto);
@@ -89,7 +101,7 @@ bool ComandoPreparado(QSqlDatabase db, const QString& sql, Motor motor,
     if (comandos.size() > MaximoComandosPorConexao)
         comandos.clear();
     q = std::make_shared<QSqlQuery>(db);
-    q->setForwardOnly(true);
+    q->setForwardOnly(ApenasAdiante(motor));
     if (!q->prepare(AjustaSQL(sql, motor)))
         return false;
     comandos.insert(sql, q);
@@ -102,6 +114,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
 {
     if (valores.isEmpty())
         return ExecutaSQL(db, sql).numRowsAffected();
+    RecusaDuranteLeitura(db, sql);
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;
@@ -123,6 +136,7 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
         QSqlQuery q = ExecutaSQL(db, sql);
         return q.next() ? q.value(0) : QVariant();
     }
+    RecusaDuranteLeitura(db, sql);
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;

@@ -3,6 +3,7 @@
 #include "Conexao.h"
 #include "CopiaPostgreSQL.h"
 #include "ErroBanco.h"
+#include "LeituraDireta.h"
 #include "MotorNativo.h"
 #include "Reconexao.h"
 #include "Transacao.h"
@@ -163,6 +164,7 @@ QByteArray TextoInsercao(const QString& tabela, const QStringList& colunas, qsiz
 void ExecutaNoMotor(QSqlDatabase db, const QByteArray& sql, QString& erro,
                     const std::function<bool()>& executa)
 {
+    RecusaDuranteLeitura(db, QByteArrayView(sql));
     if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
         const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
         RegistraFalhaNaTransacao(db.connectionName(), descricao);

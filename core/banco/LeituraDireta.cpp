@@ -7,6 +7,7 @@
 #include "Reconexao.h"
 #include "Transacao.h"
 
+#include <QHash>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,45 @@ struct LiberaResultado {
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }
+
+// The reads of this thread's connections that are handing rows to their callers, by connection:
+// the read's text, and whether its caller has a row now (the read's own statements, between two
+// rows, run freely).
+struct LeituraEmCurso {
+    const QString* sql = nullptr;
+    bool noChamador = false;
+};
+
+QHash<QString, LeituraEmCurso*>& LeiturasEmCurso()
+{
+    static thread_local QHash<QString, LeituraEmCurso*> leituras;
+    return leituras;
+}
+
+// Marks the connection's read for the time its rows are handed out.
+class MarcaLeitura {
+public:
+    MarcaLeitura(const QSqlDatabase& db, const QString& sql) : nome_(db.connectionName())
+    {
+        leitura_.sql = &sql;
+        LeiturasEmCurso().insert(nome_, &leitura_);
+    }
+    MarcaLeitura(const MarcaLeitura&) = delete;
+    MarcaLeitura& operator=(const MarcaLeitura&) = delete;
+    ~MarcaLeitura() { LeiturasEmCurso().remove(nome_); }
+
+    // Hands one row to the caller.
+    template <typename F> void entrega(const F& linha, const LinhaLida& l)
+    {
+        leitura_.noChamador = true;
+        linha(l);
+        leitura_.noChamador = false;
+    }
+
+private:
+    QString nome_;
+    LeituraEmCurso leitura_;
+};
 
 // The rows handed to the caller between two looks at what the server has sent: about a
 // millisecond of the server's sending, which the system's socket buffers hold meanwhile; each
@@ -430,9 +470,30 @@ QDate LinhaLida::data(int c) const
     return tamanho == 0 ? QDate() : DataIso(PQgetvalue(resultado_, linha_, c), tamanho);
 }
 
+void RecusaDuranteLeitura(const QSqlDatabase& db, const QString& sql)
+{
+    const QHash<QString, LeituraEmCurso*>& leituras = LeiturasEmCurso();
+    if (leituras.isEmpty())
+        return;
+    const LeituraEmCurso* leitura = leituras.value(db.connectionName());
+    if (!leitura || !leitura->noChamador)
+        return;
+    Recusa(db, sql,
+           QStringLiteral("O comando foi emitido enquanto a leitura \"%1\" da mesma conexão ainda "
+                          "entregava suas linhas; nada dele foi executado.\nComando: %2")
+               .arg(leitura->sql->simplified(), sql.simplified()));
+}
+
+void RecusaDuranteLeitura(const QSqlDatabase& db, QByteArrayView sql)
+{
+    if (!LeiturasEmCurso().isEmpty())
+        RecusaDuranteLeitura(db, QString::fromUtf8(sql));
+}
+
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
                      const std::function<void(const LinhaLida&)>& linha)
 {
+    RecusaDuranteLeitura(db, sql);
     const Motor motor = MotorDe(db);
     const QString texto = AjustaSQL(sql, motor);
     QString erro;
@@ -455,15 +516,17 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
         if (!ExecutaComReconexao(db, TipoComando::Leitura, prepara))
             Recusa(db, sql, erro);
         l.comando_ = comando.get();
+        MarcaLeitura marca(db, sql);
         int r = SQLITE_ROW;
         while ((r = sqlite3_step(comando.get())) == SQLITE_ROW)
-            linha(l);
+            marca.entrega(linha, l);
         if (r != SQLITE_DONE)
             Recusa(db, sql, QString::fromUtf8(sqlite3_errmsg(AlcaSqlite(db))));
         return;
     }
     const QByteArray numerado = NumeraMarcadores(texto);
     LeituraEmBlocos leitura(db, sql, numerado, valores);
+    MarcaLeitura marca(db, sql);
     for (PGresult* bloco = leitura.primeiro(); bloco; bloco = leitura.proximo()) {
         l.resultado_ = bloco;
         const int linhas = PQntuples(bloco);
@@ -472,7 +535,7 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
             // for the caller's forming of this one.
             if (l.linha_ % LinhasEntreRecepcoes == LinhasEntreRecepcoes - 1)
                 leitura.recebe();
-            linha(l);
+            marca.entrega(linha, l);
         }
     }
 }

@@ -41,12 +41,21 @@ private:
 
 // Runs a read of the suite's SQL ("?" for each value, as ExecutaSQL takes it) and hands each row
 // to the caller, for reads of many rows and columns. No other statement of the connection may run
-// while a read is half-read (libpq runs one statement at a time). A refusal throws ErroBanco with
+// while a read is half-read (libpq runs one statement at a time): a statement the caller issues on
+// the same connection from inside `linha` throws ErroBanco at once, naming both, and runs nothing
+// (RecusaDuranteLeitura). A refusal throws ErroBanco with
 // the database's description. On PostgreSQL, inside a snapshot (Transacao::Modo::Instantaneo), the
 // rows come in blocks the server sends while the caller forms the ones before: a refusal or a
 // lost connection may then come after the caller had rows (ErroBanco, ErroConexaoPerdida).
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
                      const std::function<void(const LinhaLida&)>& linha);
+
+// Throws ErroBanco naming both statements when `sql` is issued on the connection while one of its
+// reads is handing rows to its caller; every door of the database layer calls it before it runs a
+// statement.
+void RecusaDuranteLeitura(const QSqlDatabase& db, const QString& sql);
+// The same of a statement's UTF-8 text, made a QString only to be named.
+void RecusaDuranteLeitura(const QSqlDatabase& db, QByteArrayView sql);
 
 // The short texts that repeat from row to row of a read (models, codes, CFOPs, CSTs, products):
 // each one is made once and the rows share it, which spares a copy per row and per column. A

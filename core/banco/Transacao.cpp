@@ -3,6 +3,7 @@
 
 #include "Conexao.h"
 #include "ErroBanco.h"
+#include "LeituraDireta.h"
 #include "Reconexao.h"
 
 #include <QHash>
@@ -64,6 +65,7 @@ QString TabelaEscrita(const QString& sql)
 
 void Executa(QSqlDatabase& db, const QString& sql, TipoComando tipo)
 {
+    RecusaDuranteLeitura(db, sql);
     QSqlQuery q(db);
     if (!ExecutaComReconexao(db, tipo, [&] { return q.exec(sql); })) {
         const QString descricao = DescricaoErroSQL(sql, q.lastError().text());

@@ -46,7 +46,7 @@ void CarregaLogradouros(QComboBox* combo)
 {
     Recordset rs;
     AbreRecordset(ConexaoBanco, rs, QStringLiteral("logradouros"), QStringLiteral("codigo, tipo"),
-                  QString(), QString(), QString());
+                  QString(), QStringLiteral("codigo"), QString());
     combo->clear();
     for (; !rs.eof(); rs.moveNext())
         combo->addItem(rs.text(QStringLiteral("tipo")), rs.field(QStringLiteral("codigo")));

@@ -9,7 +9,7 @@ class QComboBox;
 // is fixed: alphabetical by code except MG (9) before MA (10).
 void CarregaListaUF(QComboBox* combo);
 
-// The street types of logradouros, each with its codigo as item data.
+// The street types of logradouros by code, each with its codigo as item data.
 void CarregaLogradouros(QComboBox* combo);
 
 // The supplier names already typed in the current company's entries, blank names left out.

@@ -24,6 +24,14 @@ inline double ValorLido(const QSqlQuery& q, int i)
     return v.isNull() ? std::nan("") : v.toDouble();
 }
 
+// An amount as a key of a row's order: NaN (Null) before every number, so the order stays
+// total. A file's rows that the engine may hand in any order (rows of one line of a note) are
+// put in order by what they hold, so every engine writes one file.
+inline double ValorNaOrdem(double v)
+{
+    return std::isnan(v) ? -HUGE_VAL : v;
+}
+
 // The same for the wide reads taken column by column from the engine's own library.
 inline QString TextoLido(const LinhaLida& l, int i)
 {

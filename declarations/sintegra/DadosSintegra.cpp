@@ -9,7 +9,10 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -136,7 +139,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                   u"SELECT i.CdDoc, i.CdProduto, i.QtProduto, i.VlPrVeProduto, i.VlFreteItem, "
                   u"i.VlSeguroItem, i.DespAcessoriasItem, i.DescTotItem, i.Linha FROM CLFNFItens i "
                   u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
-                      s.condicao + u" ORDER BY i.CdDoc, i.Linha, i.CdProduto"_s,
+                      s.condicao,
                   s.valores, [&d](const QSqlQuery& q) {
                       d.itens << ItemSintegra{
                           q.value(0).toLongLong(), TextoLido(q, 1), ValorLido(q, 2),
@@ -150,7 +153,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
         u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
         u"t.orig, t.Linha FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
-            s.condicao + u" ORDER BY t.CdDoc, t.CdProduto, t.CdTributo"_s,
+            s.condicao,
         s.valores, [&d](const QSqlQuery& q) {
             TributoSintegra t;
             t.cdDoc = q.value(0).toLongLong();
@@ -173,6 +176,34 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.despesas = ValorLido(q, 15);
             t.linha = q.value(17).toInt();
             d.tributos << t;
+        });
+
+    // Items by note and line (a line stored NULL as 0), tax rows by note, product, tax and
+    // line; rows of one place by what they hold: one order on every engine, sorted here.
+    std::stable_sort(
+        d.itens.begin(), d.itens.end(), [](const ItemSintegra& a, const ItemSintegra& b) {
+            const auto chave = [](const ItemSintegra& i) {
+                return std::make_tuple(i.cdDoc, i.linha, std::cref(i.produto),
+                                       ValorNaOrdem(i.quantidade), ValorNaOrdem(i.preco),
+                                       ValorNaOrdem(i.frete), ValorNaOrdem(i.seguro),
+                                       ValorNaOrdem(i.despesas), ValorNaOrdem(i.desconto));
+            };
+            return chave(a) < chave(b);
+        });
+    std::stable_sort(
+        d.tributos.begin(), d.tributos.end(),
+        [](const TributoSintegra& a, const TributoSintegra& b) {
+            const auto chave = [](const TributoSintegra& t) {
+                return std::make_tuple(
+                    t.cdDoc, std::cref(t.produto), std::cref(t.tributo), t.linha,
+                    std::cref(t.icmsIpi), std::cref(t.cfop), std::cref(t.cst),
+                    std::cref(t.indicadorBase),
+                    std::array<double, 9>{
+                        ValorNaOrdem(t.base), ValorNaOrdem(t.reducao), ValorNaOrdem(t.aliquota),
+                        ValorNaOrdem(t.valor), ValorNaOrdem(t.valorFinal), ValorNaOrdem(t.desconto),
+                        ValorNaOrdem(t.frete), ValorNaOrdem(t.seguro), ValorNaOrdem(t.despesas)});
+            };
+            return chave(a) < chave(b);
         });
 
     // Each ICMS row's part of its document's value, as the fiscal books split it. The books

@@ -40,7 +40,8 @@ void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero)
     Recordset rs;
     rs.open(ConexaoBanco,
             u"SELECT * FROM filiais WHERE cnpj_matriz = ?"_s +
-                (soComNumero ? u" AND cnpj_cgcte <> ''"_s : QString()),
+                (soComNumero ? u" AND cnpj_cgcte <> ''"_s : QString()) +
+                u" ORDER BY CASE WHEN tipo = 'M' THEN 0 ELSE 1 END, codigo"_s,
             {cnpj.left(14)});
     for (; !rs.eof(); rs.moveNext()) {
         QString numero = rs.text(u"cnpj_cgcte"_s);

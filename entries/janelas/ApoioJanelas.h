@@ -17,7 +17,8 @@ struct LinhaLancamento;
 
 // Pieces the entry windows share.
 
-// The establishments of the current company: "12.345.678/0001-90 (matriz)", item data its code.
+// The establishments of the current company: "12.345.678/0001-90 (matriz)", item data its code;
+// the head office first (selected in a list just filled), then the branches by code.
 void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero = false);
 
 // The standard histories ordered by name, item data its code.

@@ -102,7 +102,10 @@ ConferenciaNota LeConferencia(QSqlDatabase db, int empresa, qint64 lancamento, D
     }
 
     Recordset t;
-    t.open(db, u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY Linha"_s,
+    // The note's order on every engine: by line (a line stored NULL as 0), product and tax.
+    t.open(db,
+           u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY "
+           u"COALESCE(Linha, 0), CdProduto, CdTributo, CdIndicadorBase, VlBaseCalculo"_s,
            {doc, empresa});
     for (; !t.eof() && d.blocos.size() < ModeloConferencia::MaximoBlocos; t.moveNext()) {
         BlocoTributo b;
@@ -119,10 +122,9 @@ ConferenciaNota LeConferencia(QSqlDatabase db, int empresa, qint64 lancamento, D
                u"SELECT p.DsProduto, i.QtProduto, i.VlPrVeProduto, i.DescTotItem, "
                u"i.VlSeguroItem, "
                "i.DespAcessoriasItem FROM CLFNFItens i LEFT JOIN CInProduto p ON "
-               "p.CdProduto = "
-               "i.CdProduto WHERE i.CdDoc = ? AND i.CodEmpresa = ? AND i.CdProduto "
-               "= ? "
-               "ORDER BY i.Linha"_s,
+               "p.CdProduto = i.CdProduto AND p.CodEmpresa = i.CodEmpresa WHERE i.CdDoc = ? "
+               "AND i.CodEmpresa = ? AND i.CdProduto = ? "
+               "ORDER BY COALESCE(i.Linha, 0), i.QtProduto, i.VlPrVeProduto"_s,
                {doc, empresa, t.text(u"CdProduto"_s)});
         if (i.eof()) {
             d.faltas << u"item do produto %1"_s.arg(t.text(u"CdProduto"_s));

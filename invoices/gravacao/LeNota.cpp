@@ -214,12 +214,18 @@ std::optional<NotaFiscal> CarregaNota(QSqlDatabase db, int empresa, qint64 cdDoc
 
     const QVariantList chave{cdDoc, empresa};
     rs.close();
-    rs.open(db, u"SELECT * FROM CLFNFItens WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY Linha"_s,
+    // The note's order on every engine: by line (a line stored NULL as 0), then product (and
+    // tax), then what the row holds.
+    rs.open(db,
+            u"SELECT * FROM CLFNFItens WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY "
+            u"COALESCE(Linha, 0), CdProduto, QtProduto, VlPrVeProduto"_s,
             chave);
     for (; !rs.eof(); rs.moveNext())
         nota.itens << LeItem(rs);
     rs.close();
-    rs.open(db, u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY Linha"_s,
+    rs.open(db,
+            u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY "
+            u"COALESCE(Linha, 0), CdProduto, CdTributo, CdIndicadorBase, VlBaseCalculo"_s,
             chave);
     for (; !rs.eof(); rs.moveNext())
         nota.tributos << LeTributo(rs);

@@ -76,8 +76,8 @@ QVector<Movimento> LeMovimentos(QSqlDatabase db, const PedidoDemonstrativo& pedi
                       pedido.programa->filtroPlano(pedido.variante, u"a"_s));
         valores << pedido.empresa << QDate(ano, 1, 1) << QDate(ano, 12, 31) << pedido.empresa;
     }
-    QSqlQuery q =
-        ExecutaSQL(db, partes.join(u" UNION ALL "_s) + u" ORDER BY 1, 2, 3, 4, 5, 6"_s, valores);
+    QSqlQuery q = ExecutaSQL(
+        db, partes.join(u" UNION ALL "_s) + u" ORDER BY 1, 2, 3, 4, 5, 6, 9, 8"_s, valores);
     QVector<Movimento> movimentos;
     while (q.next()) {
         Movimento m;

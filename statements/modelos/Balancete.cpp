@@ -62,7 +62,7 @@ Balancete MontaBalancete(QSqlDatabase db, int empresa, const ProgramaDemonstraco
                  u"SELECT codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS WHERE "
                  "(codempresa = ? OR codempresa = 0) AND N1 > 0 AND N2 > 0 AND N3 > 0 AND "
                  "N4 > 0 AND N5 > 0 AND "_s +
-                     programa.filtroPlano(variante) + u" ORDER BY N1, N2, N3, N4, N5"_s,
+                     programa.filtroPlano(variante) + u" ORDER BY N1, N2, N3, N4, N5, codigo"_s,
                  {empresa});
     qint64 debito = 0, credito = 0, debitoAnterior = 0, creditoAnterior = 0;
     for (int i = 0; i < contas.size(); ++i) {

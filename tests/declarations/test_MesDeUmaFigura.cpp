@@ -2,6 +2,7 @@
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
 #include "TotaisSped.h"
+#include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/relatorio/frmImpressao.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
@@ -1934,7 +1935,22 @@ protected:
             iss.cst = QString();
         }
         grava(p, servicos, 30001);
+
+        // More rows than a block of the streamed reads: 334 sales of three items (10,00, 11,00
+        // and 12,00 at 17 %: 1,70 + 1,87 + 2,04 = 5,61) over the month's days, 1.002 items and
+        // tax rows.
+        for (int k = 0; k < VendasEmBloco; ++k) {
+            NotaFiscal bloco = Saida(Nota(QString::number(3000 + k), {2024, 3, 1 + k % 28}));
+            int preco = 10;
+            for (const QString& produto : {u"P1"_s, u"P2"_s, u"P3"_s}) {
+                Item(bloco, produto, 1, preco);
+                Icms(bloco, produto, u"5102"_s, u"000"_s, 17, preco * 100, 0, preco * 17);
+                ++preco;
+            }
+            grava(p, bloco, 3300);
+        }
     }
+    static constexpr int VendasEmBloco = 334;
 
     // The month's books as they print and its files as their windows write them, by name.
     std::map<std::string, std::string> livrosEArquivos(const ProgramaDoMes& p) const
@@ -1965,6 +1981,29 @@ protected:
         saida["SPED Fiscal"] = spedFiscalPelaJanela().toStdString();
         saida["SPED Contribuições"] =
             ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s).toStdString();
+        // The journal of the month's entries, as its window reads them.
+        std::string diario;
+        for (const LinhaLivro& l :
+             LeLancamentosDiario(db(), {Empresa, p.livrosSS ? u"SS"_s : u"LP"_s, true, true},
+                                 QDate(ano_, 3, 1), QDate(ano_, 3, 31)))
+            diario += (l.celulas.join(u'|') + u'\n').toStdString();
+        saida["Diário"] = diario;
+        // The summaries of the assessment, as their window computes them.
+        for (const char* tributo : {"ICMS", "IPI"}) {
+            ValoresResumo v;
+            v.empresa = Empresa;
+            v.estabelecimento = estabelecimento_;
+            v.dataInicial = u"01/03/2024"_s;
+            v.dataFinal = u"31/03/2024"_s;
+            const ResumoCalculado r =
+                CalculaResumo(v, LeImpostosResumo(db(), v, QString::fromLatin1(tributo)));
+            saida[std::string("Resumo ") + tributo] = QStringLiteral("001 %1 005 %2 011 %3 014 %4")
+                                                          .arg(r.l001)
+                                                          .arg(r.l005)
+                                                          .arg(r.l011)
+                                                          .arg(r.l014)
+                                                          .toStdString();
+        }
         return saida;
     }
 
@@ -1992,8 +2031,8 @@ TEST_F(MesNosDoisMotores, CadaLivroEArquivoIgualNosDoisMotores)
         noPrograma(brevant);
         porMotor[m == Motor::PostgreSQL] = livrosEArquivos(brevant);
     }
-    for (const char* nome :
-         {"P1", "P2", "P8", "P9", "ISS", "Sintegra", "DIME", "SPED Fiscal", "SPED Contribuições"}) {
+    for (const char* nome : {"P1", "P2", "P8", "P9", "ISS", "Sintegra", "DIME", "SPED Fiscal",
+                             "SPED Contribuições", "Resumo ICMS", "Resumo IPI", "Diário"}) {
         SCOPED_TRACE(nome);
         EXPECT_FALSE(porMotor[0][nome].empty());
         EXPECT_EQ(porMotor[0][nome], porMotor[1][nome]);
@@ -2004,9 +2043,14 @@ TEST_F(MesNosDoisMotores, CadaLivroEArquivoIgualNosDoisMotores)
     for (const QString& l : QString::fromStdString(porMotor[1]["Sintegra"]).split(u'\n'))
         if (l.startsWith(u"50"_s))
             porCfop[l.mid(51, 4)] += Campo(l, 57, 13);
-    EXPECT_EQ(porCfop,
-              (QMap<QString, qint64>{
-                  {u"5101"_s, 10004}, {u"5102"_s, 19456}, {u"2102"_s, 10002}, {u"2556"_s, 5000}}));
+    EXPECT_EQ(porCfop, (QMap<QString, qint64>{{u"5101"_s, 10004},
+                                              {u"5102"_s, 19456 + VendasEmBloco * 3300},
+                                              {u"2102"_s, 10002},
+                                              {u"2556"_s, 5000}}));
+    // Exits' ICMS: 17,00 + 10,20 + 15,30 and 334 x 5,61 = 1.873,74; entries 3 x 6,00; the IPI's
+    // 4,50 of the first sale.
+    EXPECT_EQ(porMotor[1]["Resumo ICMS"], "001 191624 005 1800 011 189824 014 0");
+    EXPECT_EQ(porMotor[1]["Resumo IPI"], "001 450 005 0 011 450 014 0");
 }
 
 } // namespace

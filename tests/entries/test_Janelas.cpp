@@ -417,6 +417,30 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
 }
 
+// With a branch registered after the head office (whose type sorts before "M" in the index the
+// list could be read through), the establishments list the head office first, selected, then the
+// branches by code; an entry saved without touching the list is the head office's.
+TEST_P(Janelas, MatrizPrimeiraESelecionadaComFiliaisCadastradas)
+{
+    PreparaBrevant();
+    for (const char* filial : {"0960099999", "0960054321"})
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES "
+                   "('12345678000190', ?, 'F')"_s,
+                   {QString::fromLatin1(filial)});
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    QStringList itens;
+    for (int i = 0; i < geral->cboEstabelecimento->count(); ++i)
+        itens << geral->cboEstabelecimento->itemText(i);
+    EXPECT_EQ(itens, (QStringList{u"096/0012345 (matriz)"_s, u"096/0099999 (filial)"_s,
+                                  u"096/0054321 (filial)"_s}));
+    EXPECT_EQ(geral->cboEstabelecimento->currentIndex(), 0);
+    geral->txtData->setText(Hoje);
+    PreencheVendaComNota(*geral);
+    geral->cmdAdicionar->click();
+    EXPECT_EQ(valor("SELECT codfilial FROM lancamentos").toString(), u"0960012345"_s);
+}
+
 TEST_P(Janelas, ConcluirAParteFiscalAbreANotaDoLancamentoNaPrincipal)
 {
     // The entry window opened from the registry in the main window, as the menu does; a mouse

@@ -83,7 +83,7 @@ protected:
 
     // Opens the chain and types into its dialogs; em checks the summary window. Once the book
     // was shown, no page of the chain is left open.
-    void percorre(const std::function<void(frmRelatoriosResumo*)>& em)
+    void percorre(const std::function<void(frmRelatoriosResumo*)>& em, bool ipi = false)
     {
         QList<QPointer<QWidget>> paginas;
         QWidget* janela = CriaJanela(u"frmRelParam"_s);
@@ -126,10 +126,13 @@ protected:
                     EXPECT_EQ(QApplication::focusWidget(), periodo->txtDataIni);
                     periodo->txtDataIni->setText(u"01/03/2024"_s);
                     periodo->txtDataFim->setText(u"31/03/2024"_s);
+                    if (ipi)
+                        periodo->optResumoP8->setChecked(true);
                     QuandoModal([&](QWidget* r) {
                         auto* resumo = qobject_cast<frmRelatoriosResumo*>(r);
                         ASSERT_NE(resumo, nullptr);
-                        EXPECT_EQ(resumo->objectName(), u"frmRelatoriosResumoP9"_s);
+                        EXPECT_EQ(resumo->objectName(),
+                                  ipi ? u"frmRelatoriosResumoP8"_s : u"frmRelatoriosResumoP9"_s);
                         em(resumo);
                     });
                     QTest::mouseClick(periodo->cmdExibir, Qt::LeftButton);
@@ -197,6 +200,66 @@ TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)
     EXPECT_TRUE(visto);
     // Coming back from the printer choice does not say it again.
     EXPECT_EQ(mensagens.textos().count(u"Não há lançamentos nesse período"_s), 1);
+}
+
+// The IPI summary of a month of many notes takes every tax row of base code 1, whatever the
+// company's IPI flag asks of the summary meanwhile: 14 exits of two items (a reduced base, a rate
+// of two decimals) and 7 of them with a third item at a rate of four decimals, 3 entries, a
+// cancelled exit and an exempt row left out. Exits: 14 x (1.234,56 x 9,75 % = 120,37 + (800,00 -
+// 200,00) x 9,75 % = 58,50) + 7 x 1.500,00 x 3,2525 % (48,79) = 2.504,18 + 341,53 = 2.845,71;
+// entries 3 x 500,00 x 10 % = 150,00, credited only to a company that pays IPI.
+TEST_P(JanelasResumo, ResumoDoIpiComTodasAsLinhasDoMes)
+{
+    for (int k = 1; k <= 14; ++k) {
+        const qint64 doc =
+            nota({.numero = u"S%1"_s.arg(k), .es = u"S"_s, .estabelecimento = u"7000"_s});
+        item(doc, u"P1"_s, 1, 2, 617.28);
+        item(doc, u"P2"_s, 2, 4, 200);
+        tributo(
+            doc,
+            {.produto = u"P1"_s, .tributo = u"IPI"_s, .baseCalculo = 1234.56, .aliquota = 9.75});
+        tributo(doc, {.produto = u"P2"_s,
+                      .tributo = u"IPI"_s,
+                      .baseCalculo = 800,
+                      .aliquota = 9.75,
+                      .reducao = 200});
+        if (k % 2 == 1) {
+            item(doc, u"P3"_s, 3, 3, 500);
+            tributo(
+                doc,
+                {.produto = u"P3"_s, .tributo = u"IPI"_s, .baseCalculo = 1500, .aliquota = 3.2525});
+        }
+        tributo(doc,
+                {.produto = u"P1"_s, .tributo = u"ICMS"_s, .baseCalculo = 1234.56, .aliquota = 17});
+    }
+    for (int k = 1; k <= 3; ++k) {
+        const qint64 doc = nota({.numero = u"E%1"_s.arg(k), .estabelecimento = u"7000"_s});
+        item(doc, u"P1"_s, 1, 1, 500);
+        tributo(doc, {.tributo = u"IPI"_s, .baseCalculo = 500, .aliquota = 10});
+        tributo(doc, {.tributo = u"IPI"_s, .base = u"2"_s, .baseCalculo = 90, .aliquota = 10});
+    }
+    const qint64 cancelada = nota({.numero = u"S99"_s, .es = u"S"_s, .estabelecimento = u"7000"_s});
+    item(cancelada, u"P1"_s, 1, 1, 10000);
+    tributo(cancelada, {.tributo = u"IPI"_s, .baseCalculo = 10000, .aliquota = 10});
+    sql("UPDATE CLFNotasFiscais SET SituacaoNotaICMS_IPI = '02' WHERE CdDoc = ?", {cancelada});
+    for (const bool pagaIpi : {true, false}) {
+        SCOPED_TRACE(pagaIpi);
+        sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?", {pagaIpi, Empresa});
+        bool visto = false;
+        percorre(
+            [&](frmRelatoriosResumo* r) {
+                visto = true;
+                const ResumoCalculado& c = r->resumo()->resumo();
+                EXPECT_EQ(c.l001, 284571);
+                EXPECT_EQ(c.l005, pagaIpi ? 15000 : 0);
+                EXPECT_TRUE(Mostra(r, u"2.845,71"_s));
+                // 004: 2.845,71 + the debit of 10,00 typed; 010: 005 + the balance of 20,00.
+                EXPECT_EQ(c.l004, 285571);
+                EXPECT_EQ(c.l010, pagaIpi ? 17000 : 2000);
+            },
+            true);
+        EXPECT_TRUE(visto);
+    }
 }
 
 INSTANCIA_MOTORES(JanelasResumo);

@@ -124,6 +124,7 @@ protected:
         local_ = std::make_unique<BancoTeste>(Motor::SQLite);
         ExecutaSQL(local_->db(), QStringLiteral("INSERT INTO empresas (codigo_empresa, "
                                                 "nome_empresa) VALUES (31, 'EMPRESA LOCAL')"));
+        ConexaoBanco = QSqlDatabase();
         FechaConexao(NomeConexaoBanco);
         banco_ = QStringLiteral("quillon_rede_%1").arg(QCoreApplication::applicationPid());
         AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
@@ -141,6 +142,7 @@ protected:
         qunsetenv("QUILLON_NOME_PC");
         if (banco_.isEmpty())
             return;
+        ConexaoBanco = QSqlDatabase();
         for (const QString& nome : QSqlDatabase::connectionNames())
             if (nome != QLatin1String("modelo_teste"))
                 FechaConexao(nome);
@@ -149,14 +151,16 @@ protected:
 
     QStringList EmpresasDoServidor()
     {
-        const QSqlDatabase db =
-            AbreConexao(MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host)),
-                        QStringLiteral("confere_rede"));
         QStringList nomes;
-        QSqlQuery q = ExecutaSQL(
-            db, QStringLiteral("SELECT nome_empresa FROM empresas ORDER BY codigo_empresa"));
-        while (q.next())
-            nomes << q.value(0).toString();
+        {
+            const QSqlDatabase db =
+                AbreConexao(MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host)),
+                            QStringLiteral("confere_rede"));
+            QSqlQuery q = ExecutaSQL(
+                db, QStringLiteral("SELECT nome_empresa FROM empresas ORDER BY codigo_empresa"));
+            while (q.next())
+                nomes << q.value(0).toString();
+        }
         FechaConexao(QStringLiteral("confere_rede"));
         return nomes;
     }
@@ -225,7 +229,7 @@ TEST_F(RedePostgreSQL, SegundoPCCriaEmpresaComOLancadorDoServidorAberto)
     ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados(), true))
         << mensagens.textos().join(u'|').toStdString();
     const QString stringRede = MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host));
-    const QSqlDatabase lancador = AbreConexao(stringRede, QStringLiteral("lancador_servidor"));
+    QSqlDatabase lancador = AbreConexao(stringRede, QStringLiteral("lancador_servidor"));
 
     std::barrier juntos(2);
     QString donoDoModelo = QStringLiteral("(não lido)");
@@ -272,6 +276,7 @@ TEST_F(RedePostgreSQL, SegundoPCCriaEmpresaComOLancadorDoServidorAberto)
                                       "AND objid = 30 AND pid <> pg_backend_pid()"))
                   .toInt(),
               0);
+    lancador = QSqlDatabase();
     FechaConexao(QStringLiteral("lancador_servidor"));
 }
 
@@ -302,14 +307,15 @@ TEST_F(RedePostgreSQL, ServidorComDadosRecusadoEFicaComoEstava)
         AdministraServidorPG(QStringLiteral("DROP DATABASE IF EXISTS ") + banco_);
         AdministraServidorPG(QStringLiteral("CREATE DATABASE ") + banco_);
         const auto consulta = [](const char* sql) {
-            const QSqlDatabase db =
-                AbreConexao(MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host)),
-                            QStringLiteral("semeia"));
-            QSqlQuery q = ExecutaSQL(db, QString::fromUtf8(sql));
             QStringList linhas;
-            while (q.isSelect() && q.next())
-                linhas << q.value(0).toString();
-            q = QSqlQuery();
+            {
+                const QSqlDatabase db =
+                    AbreConexao(MontaStringConexao(ParametrosRede(ServidorPGDeTeste().host)),
+                                QStringLiteral("semeia"));
+                QSqlQuery q = ExecutaSQL(db, QString::fromUtf8(sql));
+                while (q.isSelect() && q.next())
+                    linhas << q.value(0).toString();
+            }
             FechaConexao(QStringLiteral("semeia"));
             return linhas;
         };

@@ -22,7 +22,7 @@ QVector<NoPlanoDiario> LePlanoDiario(QSqlDatabase db, int empresa,
                              u"SELECT N1, N2, N3, N4, N5, descricao FROM planoLPSS WHERE "_s +
                                  programa.filtroPlano(variante) +
                                  u" AND (codempresa = ? OR codempresa = 0) "
-                                 "ORDER BY N1, N2, N3, N4, N5"_s,
+                                 "ORDER BY N1, N2, N3, N4, N5, codigo"_s,
                              {empresa});
     while (q.next()) {
         QList<int> niveis;

@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <tuple>
 #include <utility>
@@ -118,16 +120,29 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     return t;
 }
 
-// A row's place in its note: its line (0 when stored NULL), and among the items of line 0 those
-// stored without one first, as the engine orders a NULL line before any other.
-std::pair<int, bool> OrdemNaNota(const ItemDocumentoSped& i)
+// A row's place in its note: its line (0 when stored NULL), among the items of line 0 those
+// stored without one first; rows of one place by what they hold, so every engine's order of
+// the read gives one order (rows alike in all of it write the same).
+auto OrdemNaNota(const ItemDocumentoSped& i)
 {
-    return {i.linha, !i.semLinha};
+    return std::make_tuple(i.linha, !i.semLinha, std::cref(i.produto), ValorNaOrdem(i.quantidade),
+                           ValorNaOrdem(i.preco), ValorNaOrdem(i.desconto), ValorNaOrdem(i.frete),
+                           ValorNaOrdem(i.despesas), ValorNaOrdem(i.seguro));
 }
 
-std::pair<int, bool> OrdemNaNota(const TributoDocumentoSped& t)
+auto OrdemNaNota(const TributoDocumentoSped& t)
 {
-    return {t.linha, true};
+    return std::make_tuple(
+        t.linha, std::cref(t.produto), std::cref(t.tributo), std::cref(t.cst), std::cref(t.cfop),
+        std::cref(t.indicadorBase), std::cref(t.icmsIpi), std::cref(t.indicadorES),
+        std::cref(t.cstPis), std::cref(t.cstCofins),
+        std::array<double, 16>{
+            ValorNaOrdem(t.base), ValorNaOrdem(t.reducao), ValorNaOrdem(t.aliquota),
+            ValorNaOrdem(t.valor), ValorNaOrdem(t.desconto), ValorNaOrdem(t.frete),
+            ValorNaOrdem(t.seguro), ValorNaOrdem(t.despesas), ValorNaOrdem(t.valorFinal),
+            ValorNaOrdem(t.baseIcmsST), ValorNaOrdem(t.icmsST), ValorNaOrdem(t.vICMSST),
+            ValorNaOrdem(t.pisST), ValorNaOrdem(t.cofinsST), ValorNaOrdem(t.pis),
+            ValorNaOrdem(t.cofins)});
 }
 
 // Pairs each tax row with its own item: the n-th row of a tax of a product with the n-th item
@@ -207,8 +222,7 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         (f.contribuicoesDosTributos ? u", t.ValorIcmsST, t.ValorPisST, t.ValorCofinsST, "
                                       u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins"_s
                                     : QString()) +
-        u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
-        s.condicao;
+        u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s + s.condicao;
     c.parcelas =
         u"SELECT n.CdDoc, p.IndicadorCredito, p.DescricaoComplementar, p.CodCredito, "
         u"p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, p.DtVencimentoParcela "

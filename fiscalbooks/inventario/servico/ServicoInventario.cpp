@@ -161,7 +161,7 @@ QVector<ItemInventario> ItensInventario(QSqlDatabase db, int empresa, int ano)
         ExecutaSQL(db,
                    u"SELECT codigo, descricao, unidade, quantidade, valor, CodProduto, "
                    "CodPosseMerc, tipi FROM inventario WHERE codempresa = ? AND ano = ? AND "
-                   "unico = FALSE"_s,
+                   "unico = FALSE ORDER BY codigo"_s,
                    {empresa, ano});
     QVector<ItemInventario> itens;
     while (q.next())

@@ -35,7 +35,7 @@ qint64 CentavosInventario(double valor, qint64 quantidade = 1);
 qint64 ValorInventarioAno(QSqlDatabase db, int empresa, int ano);
 // The valor of the year's single-value row when there is exactly one.
 std::optional<double> ValorUnicoInventario(QSqlDatabase db, int empresa, int ano);
-// The item rows of the year, in the order the database returns them.
+// The item rows of the year, in the order they were written (by code).
 QVector<ItemInventario> ItensInventario(QSqlDatabase db, int empresa, int ano);
 // Whether the cost of goods sold of the year has been computed (an acpv closing dated within
 // the year): its inventory is then read-only.

@@ -2,6 +2,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "tests/apoio/AvisosSQL.h"
 #include "tests/apoio/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,13 @@ TEST_P(ErroSQL, LeituraDeVariasTabelasNomeiaADaFalha)
                       .value(0)
                       .toStdString(),
                   "Não foi possível ler a tabela CLFNFItens do banco de dados.");
-    EXPECT_EQ(DescricaoErroSQL(QStringLiteral("SELECT x.a FROM empresas JOIN socios AS x ON x.b = 1"),
-                               QStringLiteral("permission denied for table x"))
-                  .split(QStringLiteral("\n\n"))
-                  .value(0)
-                  .toStdString(),
-              "Não foi possível ler a tabela socios do banco de dados.");
+    EXPECT_EQ(
+        DescricaoErroSQL(QStringLiteral("SELECT x.a FROM empresas JOIN socios AS x ON x.b = 1"),
+                         QStringLiteral("permission denied for table x"))
+            .split(QStringLiteral("\n\n"))
+            .value(0)
+            .toStdString(),
+        "Não foi possível ler a tabela socios do banco de dados.");
     EXPECT_EQ(DescricaoErroSQL(leitura, QStringLiteral("no such column: i.Linha")).toStdString(),
               "Não foi possível ler as tabelas CLFNFItens, CLFNotasFiscais do banco de "
               "dados.\n\nno such column: i.Linha");
@@ -117,6 +119,8 @@ TEST_P(ErroSQL, TransacaoNomeiaOInicioEAConfirmacaoQueFalharam)
                       "Não foi possível confirmar a transação no banco de dados.");
         }
     } else {
+        // Qt warns of each statement on the closed connection.
+        const AvisoSQLEsperado fechada(QStringLiteral("QSqlQuery::exec: database not open"));
         outra.close();
         try {
             Transacao t(outra);

@@ -1,5 +1,6 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
@@ -7,6 +8,7 @@
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/ServidorProprio.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -183,6 +185,102 @@ TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
     }
     ExecutaSQL(db, "INSERT INTO teste_numeros VALUES (0, 'depois')");
     EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros").toInt(), 20001);
+}
+
+// A read walked row by row with a lookup and a write on the same connection between its rows
+// (the other statements of a loop over a result) gives every one of its rows, more than a block
+// of PostgreSQL's, in a snapshot and outside any.
+TEST_P(LeituraDireta, OutrosComandosEntreAsLinhasNaoLevamLinhas)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 2500);
+    ExecutaSQL(db, "CREATE TABLE teste_marcas (Numero INTEGER)");
+    for (const bool instantaneo : {false, true}) {
+        SCOPED_TRACE(instantaneo);
+        std::optional<Transacao> t;
+        if (instantaneo)
+            t.emplace(db, Transacao::Modo::Instantaneo);
+        QSqlQuery q = ExecutaSQL(db, "SELECT Numero FROM teste_numeros ORDER BY Numero");
+        qint64 soma = 0;
+        int lidas = 0;
+        while (q.next()) {
+            ++lidas;
+            soma += q.value(0).toLongLong();
+            EXPECT_EQ(ValorSQL(db, "SELECT Texto FROM teste_numeros WHERE Numero = ?", {q.value(0)})
+                          .toString(),
+                      QStringLiteral("n%1").arg(lidas));
+            if (!instantaneo && lidas % 500 == 0)
+                ExecutaComando(db, "INSERT INTO teste_marcas VALUES (?)", {lidas});
+        }
+        EXPECT_EQ(lidas, 2500);
+        EXPECT_EQ(soma, 2500 * 2501 / 2);
+        if (t)
+            t->confirma();
+    }
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_marcas").toInt(), 5);
+}
+
+// A statement issued from inside a streamed read on the same connection runs nothing and throws
+// at once, naming both statements, whatever door it takes (a read, a lookup, a write, a batch
+// insert, a nested transaction, another streamed read), in a snapshot and outside any; the read
+// ends there and the connection reads every row next. Another connection reads meanwhile.
+TEST_P(LeituraDireta, ComandoDuranteALeituraRecusadoNomeandoOsDois)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    QSqlDatabase outra = banco.outraConexao(QStringLiteral("outra_leitura"));
+    Numeros(db, 1500);
+    const QString leitura = QStringLiteral("SELECT Numero FROM teste_numeros ORDER BY Numero");
+    const std::vector<std::pair<QString, std::function<void()>>> comandos = {
+        {"SELECT COUNT(*) FROM teste_numeros",
+         [&] { ExecutaSQL(db, "SELECT COUNT(*) FROM teste_numeros"); }},
+        {"SELECT Texto FROM teste_numeros WHERE Numero = ?",
+         [&] { ValorSQL(db, "SELECT Texto FROM teste_numeros WHERE Numero = ?", {1}); }},
+        {"UPDATE teste_numeros SET Texto = ? WHERE Numero = ?",
+         [&] {
+             ExecutaComando(db, "UPDATE teste_numeros SET Texto = ? WHERE Numero = ?", {"x", 1});
+         }},
+        {"teste_numeros",
+         [&] {
+             InsereLinhas(db, "teste_numeros", {"Numero", "Texto"}, {{-1, "x"}});
+         }},
+        {"SAVEPOINT", [&] { Transacao dentro(db); }},
+        {"SELECT Texto FROM teste_numeros",
+         [&] {
+             PercorreLeitura(db, "SELECT Texto FROM teste_numeros", {}, [](const LinhaLida&) {});
+         }},
+    };
+    for (const bool instantaneo : {false, true}) {
+        for (const auto& [texto, comando] : comandos) {
+            SCOPED_TRACE((texto + (instantaneo ? " (instantâneo)" : "")).toStdString());
+            std::optional<Transacao> t;
+            if (instantaneo || texto == "SAVEPOINT")
+                t.emplace(db,
+                          instantaneo ? Transacao::Modo::Instantaneo : Transacao::Modo::Escrita);
+            int lidas = 0;
+            try {
+                PercorreLeitura(db, leitura, {}, [&](const LinhaLida&) {
+                    if (++lidas == 1200) {
+                        EXPECT_EQ(ValorSQL(outra, "SELECT COUNT(*) FROM teste_numeros").toInt(),
+                                  1500);
+                        comando();
+                    }
+                });
+                ADD_FAILURE() << "the statement ran during the read";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().contains(leitura)) << e.descricao().toStdString();
+                EXPECT_TRUE(e.descricao().section(QStringLiteral("Comando: "), 1).contains(texto))
+                    << e.descricao().toStdString();
+            }
+            EXPECT_EQ(lidas, 1200);
+            t.reset();
+            lidas = 0;
+            PercorreLeitura(db, leitura, {}, [&](const LinhaLida&) { ++lidas; });
+            EXPECT_EQ(lidas, 1500);
+        }
+    }
+    EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'x'").toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LeituraDireta, ::testing::ValuesIn(MotoresDeTeste()),

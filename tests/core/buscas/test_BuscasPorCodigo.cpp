@@ -3,6 +3,7 @@
 #include "core/buscas/BuscasPorCodigo.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "tests/apoio/AvisosSQL.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/core/ComoPrograma.h"
 
@@ -214,6 +215,9 @@ TEST(BuscasPorCodigoSemBanco, CodigoZeroNaoLeOBanco)
     EXPECT_EQ(BuscaCNPJPessoa(0), "");
     EXPECT_EQ(BuscaInscricaoEstadualPessoa(0), "");
     EXPECT_EQ(BuscaNomeMunicipio(4205407, ""), "");
-    EXPECT_THROW(DescricaoPessoa(1), ErroBanco);
+    {
+        const AvisoSQLEsperado semConexao(QStringLiteral("QSqlQuery::prepare: database not open"));
+        EXPECT_THROW(DescricaoPessoa(1), ErroBanco);
+    }
     ConexaoBanco = anterior;
 }

@@ -1,29 +1,31 @@
 #include "TeclasControle.h"
 
+#include "core/numeros/NumeroDigitado.h"
+
 #include "Formulario.h"
 #include "Mensagens.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "mod_Formatacao.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QRadioButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -402,10 +404,7 @@ Teclas& Teclas::aoSair(Acao acao)
 
 Teclas::Condicao ValorAcimaDeZero(const QLineEdit* caixa)
 {
-    return [caixa] {
-        QString texto = caixa->text();
-        return ConverteValor(texto) > 0;
-    };
+    return [caixa] { return LeValorDigitado(caixa->text()).value_or(0) > 0; };
 }
 
 Teclas::Condicao DataValida(const QLineEdit* caixa)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QList>
 #include <QString>

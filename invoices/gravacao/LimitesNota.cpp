@@ -1,8 +1,8 @@
 #include "LimitesNota.h"
 
 #include "RespostasNota.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -6,7 +6,7 @@
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "declarations/JanelasDeclaracoes.h"
@@ -585,8 +585,8 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) +
-                               t.isentas + t.outras);
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) + t.isentas +
+                               t.outras);
     }
 }
 
@@ -1598,11 +1598,11 @@ protected:
 
     static QString Ipi(const char* cst, const char* base, const char* imposto)
     {
-        return imposto ? u"<IPITrib><CST>%1</CST><vBC>%2</vBC><pIPI>10.0000</pIPI><vIPI>%3"
-                         "</vIPI></IPITrib>"_s.arg(QString::fromLatin1(cst),
-                                                   QString::fromLatin1(base),
-                                                   QString::fromLatin1(imposto))
-                       : u"<IPINT><CST>%1</CST></IPINT>"_s.arg(QString::fromLatin1(cst));
+        return imposto
+                   ? u"<IPITrib><CST>%1</CST><vBC>%2</vBC><pIPI>10.0000</pIPI><vIPI>%3"
+                     "</vIPI></IPITrib>"_s.arg(QString::fromLatin1(cst), QString::fromLatin1(base),
+                                               QString::fromLatin1(imposto))
+                   : u"<IPINT><CST>%1</CST></IPINT>"_s.arg(QString::fromLatin1(cst));
     }
 
     void gravaMes(const ProgramaDoMes& p) override
@@ -1617,8 +1617,7 @@ protected:
                  SemContribuicoes("06")),
         };
         duasCfops.itens[1].cfop = u"5101"_s;
-        duasCfops.totais =
-            Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
+        duasCfops.totais = Totais("1600.00", "288.00", "0.00", "80.00", "0.00", "0.00", "1680.00");
         loteDaJanela({NotaDiferida(), duasCfops});
 
         if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
@@ -1636,14 +1635,13 @@ protected:
         compra.emitente = u"F9"_s;
         compra.destinatario = estabelecimento_;
         compra.tipo = u"FORN"_s;
-        completaNoFormulario(GravaNotaDoLancamento(db(), compra),
-                             {{u"9001"_s,
-                               u"1000,00"_s,
-                               {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
-                                {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
-                              {u"9002"_s,
-                               u"500,00"_s,
-                               {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
+        completaNoFormulario(
+            GravaNotaDoLancamento(db(), compra),
+            {{u"9001"_s,
+              u"1000,00"_s,
+              {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
+               {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
+             {u"9002"_s, u"500,00"_s, {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
         NotaDoLancamento servico = lancamento(p, "701", 7, 300, "5933");
         servico.emitente = estabelecimento_;
         servico.destinatario = u"C9"_s;
@@ -1686,33 +1684,33 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
         const bool creditaIpi = p.programa != Programa::Orlumo;
         // P1: the purchase's lines as its items state them; the ICMS line's IPI on a code-3
         // row of its own, the code-3 line's value under "BC/VO".
-        livro<frmRelatorios>(
-            &frmRelParam::optRegEntradas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
-            [&](frmRelatorios* j) {
-                ASSERT_NE(j->registro(), nullptr);
-                const TabelaRegistro& t = j->registro()->tabela();
-                ConfereSomaDasLinhas(t, u"P1"_s);
-                EXPECT_EQ(Linhas(t, 7, 16),
-                          (QStringList{u"1.100,00||1102|1|1.000,00|12,00|120,00|||"_s,
-                                       u"||1102|3|100,00|||||"_s,
-                                       creditaIpi ? u"||1102|||||1|1.000,00|100,00"_s
-                                                  : u"||1102|||||3|1.100,00|"_s,
-                                       u"500,00||1556|3|500,00|||||"_s}));
-                EXPECT_EQ(t.totalContabil(), 160000);
-            });
+        livro<frmRelatorios>(&frmRelParam::optRegEntradas, &frmRelParam::opt1,
+                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 ConfereSomaDasLinhas(t, u"P1"_s);
+                                 EXPECT_EQ(
+                                     Linhas(t, 7, 16),
+                                     (QStringList{u"1.100,00||1102|1|1.000,00|12,00|120,00|||"_s,
+                                                  u"||1102|3|100,00|||||"_s,
+                                                  creditaIpi ? u"||1102|||||1|1.000,00|100,00"_s
+                                                             : u"||1102|||||3|1.100,00|"_s,
+                                                  u"500,00||1556|3|500,00|||||"_s}));
+                                 EXPECT_EQ(t.totalContabil(), 160000);
+                             });
         // P2: the exits, the stated 0,00 of the deferred item, each CFOP's own line.
         livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
                              &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
                                  ASSERT_NE(j->registro(), nullptr);
                                  const TabelaRegistro& t = j->registro()->tabela();
                                  ConfereSomaDasLinhas(t, u"P2"_s);
-                                 EXPECT_EQ(Linhas(t, 5, 13),
-                                           (QStringList{
-                                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
-                                               u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
-                                               u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
-                                               u"||5102|IPI|800,00|10,00|80,00||"_s,
-                                               u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
+                                 EXPECT_EQ(
+                                     Linhas(t, 5, 13),
+                                     (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                                  u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                                  u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
+                                                  u"||5102|IPI|800,00|10,00|80,00||"_s,
+                                                  u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
                                  EXPECT_EQ(t.totalContabil(), 278000);
                              });
         // P8: every document line under its code, the columns adding to the value.
@@ -1723,13 +1721,12 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 const ApuracaoLivro& p8 = r->apuracao()->livro();
                 ConfereSomaDasLinhas(p8);
                 EXPECT_EQ(Linhas(p8),
-                          (QStringList{u"S 5102 2 100000 0 0 100000 0"_s,
-                                       u"S 5102 2 10000 0 0 10000 0"_s,
-                                       u"S 5102 1 88000 80000 8000 0 0"_s,
-                                       u"S 5101 2 80000 0 0 80000 0"_s,
-                                       creditaIpi ? u"E 1102 1 110000 100000 10000 0 0"_s
-                                                  : u"E 1102 3 110000 0 0 0 110000"_s,
-                                       u"E 1556 3 50000 0 0 0 50000"_s}));
+                          (QStringList{
+                              u"S 5102 2 100000 0 0 100000 0"_s, u"S 5102 2 10000 0 0 10000 0"_s,
+                              u"S 5102 1 88000 80000 8000 0 0"_s, u"S 5101 2 80000 0 0 80000 0"_s,
+                              creditaIpi ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                         : u"E 1102 3 110000 0 0 0 110000"_s,
+                              u"E 1556 3 50000 0 0 0 50000"_s}));
                 EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
                 EXPECT_EQ(p8.totais[TotalSaidas].valor, 278000);
             });

@@ -1,5 +1,5 @@
 #include "core/banco/ErroBanco.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "entries/nucleo/SaldosIniciais.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
 #include "tests/apoio/DoisPCs.h"

@@ -1,5 +1,6 @@
 #include "ApoioNotas.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/Programa.h"
 #include "entries/nucleo/Gravacao.h"
 #include "invoices/janelas/TextoValor.h"
@@ -63,8 +64,8 @@ protected:
         d.data = QDate(2024, 3, 10);
         d.valor = 20;
         const qint64 doc = GravaNotaDoLancamento(db(), d);
-        entrada = valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc})
-                      .toLongLong();
+        entrada =
+            valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toLongLong();
         return doc;
     }
     // What a list shows: its rows, and a row's text in one of the columns the user sees.
@@ -297,16 +298,20 @@ TEST_P(JanelaNota, QuantidadeEPrecoSoAceitamValores)
         const QString aceito = caixa->text();
         EXPECT_TRUE(aceito.startsWith(u"2,00"_s)) << aceito.toStdString();
         for (const QString& recusado :
-             {u"1e20"_s, u"inf"_s, u"1e300"_s, u"999999999999999"_s, u"12.5"_s, u"1.000,00,5"_s}) {
+             {u"1e20"_s, u"inf"_s, u"1e300"_s, u"999999999999999"_s, u"1.000,00,5"_s}) {
             const qsizetype antes = mensagens.mostradas().size();
             sai(caixa, recusado);
             EXPECT_EQ(caixa->text(), aceito) << recusado.toStdString();
             EXPECT_EQ(mensagens.mostradas().size(), antes + 1) << recusado.toStdString();
         }
     }
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Valor inválido no campo Preço: \"1.000,00,5\" não é um número."_s);
     sai(j->txtQuantidade, u"1,2345"_s);
     EXPECT_EQ(j->txtQuantidade->text(), u"1,2345"_s);
-    EXPECT_EQ(mensagens.textos().last(), u"Valor inválido."_s);
+    // A point with one reading only is the decimal sign.
+    sai(j->txtQuantidade, u"12.5"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"12,5000"_s);
 }
 
 TEST_P(JanelaNota, AtualizacaoConfereAsMercadoriasAoCentavo)
@@ -577,8 +582,7 @@ TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
             j->tlbMenuTribs->actions().at(0)->trigger();
         }
         ASSERT_EQ(linhas(j->lvwTribs), 2) << mensagens.textos().join(u"\n"_s).toStdString();
-        EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
-                  (QStringList{u"0,00"_s, QString()}));
+        EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"0,00"_s, QString()}));
         j->cmdSalvar->click();
         ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
     }
@@ -589,23 +593,20 @@ TEST_P(JanelaNota, ImpostoDeclaradoZeroOuNenhumIdaEVolta)
                              {doc});
     while (q.next())
         gravados << q.value(0).toString() + u' ' +
-                        (q.value(1).isNull() ? u"NULL"_s
-                                             : TextoNumero(q.value(1).toDouble()));
+                        (q.value(1).isNull() ? u"NULL"_s : TextoNumero(q.value(1).toDouble()));
     EXPECT_EQ(gravados, (QStringList{u"P1 0"_s, u"P2 NULL"_s}));
 
     auto j = abre(doc, u"5102"_s);
     j->cmdAvancar1->click();
     j->cmdAvancar2->click();
-    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
-              (QStringList{u"0,00"_s, QString()}));
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"0,00"_s, QString()}));
     // "Alterar" brings the row back into the boxes as stated, and "Adicionar" keeps it.
     clica(j->lvwTribsItens, 1);
     clica(j->lvwTribs, 1);
     j->tlbMenuTribs->actions().at(1)->trigger();
     EXPECT_TRUE(j->txtValorTributo->text().isEmpty());
     j->tlbMenuTribs->actions().at(0)->trigger();
-    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor),
-              (QStringList{u"0,00"_s, QString()}));
+    EXPECT_EQ(coluna(j->lvwTribs, ColunaTributo::Valor), (QStringList{u"0,00"_s, QString()}));
 }
 
 // Three items with a tax each; the middle one taken back: both item lists, the tax list, the
@@ -647,7 +648,7 @@ TEST_P(JanelaNota, ItemDoMeioRetiradoListasESalvaConcordam)
     // The second row is now P3: its base is P3's value, and its new tax names P3.
     j->cmdAvancar2->click();
     clica(j->lvwTribsItens, 1);
-    EXPECT_EQ(LeCentavos(j->txtBaseCalculo->text()), 4000)
+    EXPECT_EQ(LeValorDigitado(j->txtBaseCalculo->text()), 4000)
         << j->txtBaseCalculo->text().toStdString();
     adicionaTributo(*j, u"IPI"_s, u"50"_s);
     ASSERT_EQ(linhas(j->lvwTribs), 3);

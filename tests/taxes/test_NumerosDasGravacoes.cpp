@@ -7,7 +7,8 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "invoices/compensacao/Compensacoes.h"
 #include "invoices/janelas/TextoValor.h"
 #include "taxes/faturamento/HistoricoFaturamento.h"
@@ -15,6 +16,7 @@
 #include "taxes/raziviv/DadosCalculo.h"
 #include "tests/apoio/BancoTeste.h"
 
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -92,7 +94,9 @@ std::function<void(QSqlDatabase)> GravaDaCompensacao(const QString& valor, qint6
         Compensacao c;
         c.codigo = codigo;
         c.descricao = u"ISS"_s;
-        c.valor = LeCentavos(valor);
+        // A text past the largest amount, as a reading that never wraps gives it.
+        c.valor = LeValorDigitado(valor).value_or(
+            CentavosDoValor(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(valor)));
         c.emissao = QDate(2024, 3, 1);
         c.entrada = QDate(2024, 3, 2);
         c.numeroDoc = u"55"_s;

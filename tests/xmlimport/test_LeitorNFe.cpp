@@ -1,6 +1,6 @@
 #include "GeradorNFe.h"
+#include "core/numeros/Dinheiro.h"
 #include "xmlimport/leitura/ArvoreXML.h"
-#include "xmlimport/leitura/CentavosDoTexto.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 
 #include <QStringEncoder>
@@ -204,8 +204,9 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         return QString(nota).replace(u"<vNF>20.00</vNF>"_s,
                                      u"<vNF>%1</vNF>"_s.arg(QString::fromLatin1(valor)));
     };
-    const QString maior = u"O elemento <vNF> dos totais da nota contém um valor maior que o campo da nota guarda: "
-                          "\"%1\" (aceito até 9.999.999.999.999,99)."_s;
+    const QString maior =
+        u"O elemento <vNF> dos totais da nota contém um valor maior que o campo da nota guarda: "
+        "\"%1\" (aceito até 9.999.999.999.999,99)."_s;
     a.destinatarioNome = u"AÇÚCAR UNIÃO"_s;
     const QByteArray latin1 = TextoNFe(a).toLatin1(); // declared UTF-8
     const QByteArray latin2 =

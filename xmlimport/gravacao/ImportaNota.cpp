@@ -6,8 +6,8 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "invoices/gravacao/RespostasNota.h"
 
 #include <QMap>
@@ -417,10 +417,10 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             for (int k = de; k < ate; ++k) {
                 const NotaXML& n = *notas[k].nota;
                 const NotaPreparada* preparada = notas[k].preparada;
-                std::optional<ResultadoImportacao> recusa = Verifica(
-                    ctx, &cadastros, &consultas, n, notas[k].arquivo,
-                    preparada && preparada->conferida ? Conferencias::DosCadastros
-                                                      : Conferencias::Todas);
+                std::optional<ResultadoImportacao> recusa =
+                    Verifica(ctx, &cadastros, &consultas, n, notas[k].arquivo,
+                             preparada && preparada->conferida ? Conferencias::DosCadastros
+                                                               : Conferencias::Todas);
                 grupo << recusa.value_or(ResultadoImportacao{});
                 if (recusa) {
                     if (recusa->desfecho == DesfechoNota::EncerraLote)

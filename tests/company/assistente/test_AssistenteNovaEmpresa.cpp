@@ -297,7 +297,9 @@ TEST_P(Assistente, CapitalColadoGravadoComoMostrado)
         SCOPED_TRACE(recusado);
         cola(recusado);
         EXPECT_EQ(capital->text(), QStringLiteral("10.000,00"));
-        EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Valor inválido."));
+        EXPECT_TRUE(mensagens.textos().last().startsWith(
+            QStringLiteral("Valor inválido no campo Capital social da empresa: ")))
+            << mensagens.textos().last().toStdString();
     }
     cola("-0,00");
     EXPECT_EQ(capital->text(), QStringLiteral("0,00"));

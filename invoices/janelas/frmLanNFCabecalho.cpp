@@ -224,6 +224,8 @@ void frmLanNF::montaCabecalho()
     if (!variante_.valorMercadorias) {
         txtValorMercadoriasServicos->setParent(this);
         txtValorMercadoriasServicos->hide();
+        // Out of its row, the box keeps the name its label gave it.
+        DefineNomeDaCaixa(txtValorMercadoriasServicos, u"Valor das Mercadorias/Serviços"_s);
         for (QWidget* w :
              std::initializer_list<QWidget*>{txtEspecie, cboSituacaoNota, txtCfop, cmdBuscaEspecie})
             w->setParent(this), w->hide();

@@ -93,9 +93,9 @@ void frmLanNF::montaItens()
     lvwItens = Lista(u"lvwItens"_s, itens_, ocultas);
     tlbMenuItens = Nomeado(new QToolBar, u"tlbMenuItens"_s);
     connect(tlbMenuItens->addAction(u"Adicionar"_s), &QAction::triggered, this,
-            &frmLanNF::IncluiItem);
+            Protegido([this] { IncluiItem(); }));
     connect(tlbMenuItens->addAction(u"Alterar"_s), &QAction::triggered, this,
-            &frmLanNF::CarregaItemSelecionado);
+            Protegido([this] { CarregaItemSelecionado(); }));
     tlbMenuItens->addSeparator();
 
     auto* grade = new QGridLayout(fraItens);

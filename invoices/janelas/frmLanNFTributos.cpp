@@ -124,9 +124,9 @@ void frmLanNF::montaTributos()
     opt1->setChecked(true);
     tlbMenuTribs = Nomeado(new QToolBar, u"tlbMenuTribs"_s);
     connect(tlbMenuTribs->addAction(u"Adicionar"_s), &QAction::triggered, this,
-            &frmLanNF::IncluiTributo);
+            Protegido([this] { IncluiTributo(); }));
     connect(tlbMenuTribs->addAction(u"Alterar"_s), &QAction::triggered, this,
-            &frmLanNF::CarregaTributoSelecionado);
+            Protegido([this] { CarregaTributoSelecionado(); }));
     tlbMenuTribs->addSeparator();
 
     auto* grade = new QGridLayout(fraTribs);

@@ -392,10 +392,11 @@ TEST_P(JanelaNota, CaixasDeValorLeemOColadoOSoltoEODigitado)
                 poe(caixa, texto);
                 EXPECT_EQ(caixa->text(), mostrado.isEmpty() ? u"7,00"_s : mostrado);
                 ASSERT_EQ(mensagens.mostradas().size(), antes + (mostrado.isEmpty() ? 1 : 0));
-                if (mostrado.isEmpty())
+                if (mostrado.isEmpty()) {
                     EXPECT_TRUE(mensagens.textos().last().startsWith(
                         u"Valor inválido no campo %1: "_s.arg(nome)))
                         << mensagens.textos().last().toStdString();
+                }
             }
         // Typed through the mask, the box reads as the amount it shows.
         if (!caixa->isVisible())

@@ -46,9 +46,12 @@ constexpr NomeColuna NomesColunas[] = {
     {{}, u"BaseCalculoPrevRetFonte", u"Base de cálculo da previdência retido na fonte"},
     {{}, u"ValorPis", u"Valor total do PIS"},
     {{}, u"ValorCofins", u"Valor total do COFINS"},
-    {{}, u"ValorTotCont", u"Valor total da nota"},
+    {{}, u"ValorTotCont", u"Valor total"},
     {{}, u"VlContabil", u"Valor contábil"},
     {{}, u"VlAdm", u"Valor das Mercadorias/Serviços"},
+    {{}, u"ValorAdm", u"Valor das mercadorias do item"},
+    {{}, u"ValorTotalIpi", u"Valor total do IPI"},
+    {{}, u"VlImportacao", u"Valor da importação"},
     {{}, u"NrDoc", u"Número"},
     {{}, u"DtEmissao", u"Data de Emissão"},
     {{}, u"DtEntrada", u"Data de Entrada/Saída"},
@@ -103,6 +106,7 @@ constexpr NomeColuna NomesColunas[] = {
     {{}, u"RecBruta", u"Receita Bruta"},
     {{}, u"VlrTotal", u"Valor total"},
     {{}, u"quantidade", u"Quantidade"},
+    {{}, u"quantidade × valor", u"Quantidade x Valor"},
 };
 
 // The name of a column the table holds, table's own row first; none when it holds none.

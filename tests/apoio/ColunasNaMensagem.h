@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
 
 #include <QRegularExpression>

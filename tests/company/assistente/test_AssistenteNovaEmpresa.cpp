@@ -11,6 +11,7 @@
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
@@ -441,7 +442,7 @@ TEST_P(Assistente, SomasDosSociosEmCentavos)
             texto(3, "txtSocios_PercentualEmpresa", c.percentuais[i]);
             const qint64 valor = i + 1 == c.percentuais.size() ? restante : 333333;
             restante -= valor;
-            texto(3, "txtSocios_ValorEmpresa", QString::number(valor));
+            texto(3, "txtSocios_ValorEmpresa", TextoValorCentavos(valor));
             campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
         }
         const bool incluidos =

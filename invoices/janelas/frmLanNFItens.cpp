@@ -16,6 +16,7 @@
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/Dinheiro.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -199,8 +200,7 @@ void frmLanNF::calculaValorItem(QLineEdit*)
         txtValorMercadoria->clear();
         return;
     }
-    txtValorMercadoria->setText(
-        TextoCentavos(ValorFinalItem(*q, *p, std::llround(*desconto * 100))));
+    txtValorMercadoria->setText(TextoCentavos(ValorFinalItem(*q, *p, CentavosDoValor(*desconto))));
 }
 
 void frmLanNF::leDescricao(const QString& produto)

@@ -11,6 +11,7 @@
 #include "core/banco/Recordset.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/FaixasCampos.h"
@@ -470,9 +471,9 @@ void frmEdClasseEmpresa::cmdSalvar_Click()
 
 bool frmEdClasseEmpresa::gravaTervano(const QDate& inicio, const QString& tipo)
 {
-    QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
-    ExigeNumerosNosCampos({{QStringLiteral("ativosext"), ConverteValor(ativos)},
-                           {QStringLiteral("capital"), ConverteValor(capital)}});
+    const double capital = ValorDaCaixa(txtCapital), ativos = ValorDaCaixa(txtAtivosExt);
+    ExigeNumerosNosCampos(
+        {{QStringLiteral("ativosext"), ativos}, {QStringLiteral("capital"), capital}});
     const int anexo = NumeroAnexo(cboAnexo->currentText());
     ExecutaSQL(ConexaoBanco,
                QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
@@ -480,10 +481,9 @@ bool frmEdClasseEmpresa::gravaTervano(const QDate& inicio, const QString& tipo)
                               "enquadramentoe = ?, inicio_atividade = ?, tipoatividade = ?, "
                               "Anexo = CASE WHEN ? = 0 THEN Anexo ELSE ? END WHERE "
                               "codigo_empresa = ?"),
-               {Parcelamento(optREFIS, optPAES), ConverteValor(ativos), ConverteValor(capital),
-                txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(),
-                cboEnquadramento->currentText(), cboEnquadramentoE->currentText(), inicio, tipo,
-                anexo, anexo, CodEmpresaAtual});
+               {Parcelamento(optREFIS, optPAES), ativos, capital, txtEmpresa_CodNatJur->text(),
+                txtEmpresa_CNAE->text(), cboEnquadramento->currentText(),
+                cboEnquadramentoE->currentText(), inicio, tipo, anexo, anexo, CodEmpresaAtual});
     return true;
 }
 
@@ -496,7 +496,7 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
     if (meses > 0 && receita.isEmpty())
         return RecusaCampo(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
                            IconeMensagem::Exclamacao, txtRecBrutaAnoAnt);
-    const double valorReceita = receita.isEmpty() ? 0.0 : ConverteValor(receita);
+    const double valorReceita = ValorDaCaixa(txtRecBrutaAnoAnt);
     ExigeNumerosNosCampos({{QStringLiteral("RecBrutAnoAnt"), valorReceita}});
     const bool lp = !ReceitaAcimaDoLimiteLP(Centavos(valorReceita), meses);
     if (!lp && Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que "
@@ -508,9 +508,9 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
         txtRecBrutaAnoAnt->setFocus();
         return false;
     }
-    QString capital = txtCapital->text(), ativos = txtAtivosExt->text();
-    ExigeNumerosNosCampos({{QStringLiteral("ativosext"), ConverteValor(ativos)},
-                           {QStringLiteral("capital"), ConverteValor(capital)}});
+    const double capital = ValorDaCaixa(txtCapital), ativos = ValorDaCaixa(txtAtivosExt);
+    ExigeNumerosNosCampos(
+        {{QStringLiteral("ativosext"), ativos}, {QStringLiteral("capital"), capital}});
     ExecutaSQL(ConexaoBanco,
                QStringLiteral("UPDATE empresas SET parcelamento = ?, ativosext = ?, capital = ?, "
                               "codigo_natjur = ?, codigo_cnae = ?, enquadramento = 'Brevant', "
@@ -519,11 +519,11 @@ bool frmEdClasseEmpresa::gravaLucroPresumido(const QDate& inicio, const QString&
                               "BenFiscais = ?, Factoring = ?, Imobiliaria = ?, LP = ?, "
                               "tipoatividade = ?, ipi = ?, icms = ?, iss = ? WHERE "
                               "codigo_empresa = ?"),
-               {Parcelamento(optREFIS, optPAES), ConverteValor(ativos), ConverteValor(capital),
-                txtEmpresa_CodNatJur->text(), txtEmpresa_CNAE->text(), inicio, valorReceita,
-                chkEntFinan->isChecked(), chkLucExterior->isChecked(), chkBenFiscais->isChecked(),
-                chkFactoring->isChecked(), chkImobiliaria->isChecked(), lp, tipo,
-                contribuinte.optIPI_Sim->isChecked(), contribuinte.optICMS_Sim->isChecked(),
-                contribuinte.optISS_Sim->isChecked(), CodEmpresaAtual});
+               {Parcelamento(optREFIS, optPAES), ativos, capital, txtEmpresa_CodNatJur->text(),
+                txtEmpresa_CNAE->text(), inicio, valorReceita, chkEntFinan->isChecked(),
+                chkLucExterior->isChecked(), chkBenFiscais->isChecked(), chkFactoring->isChecked(),
+                chkImobiliaria->isChecked(), lp, tipo, contribuinte.optIPI_Sim->isChecked(),
+                contribuinte.optICMS_Sim->isChecked(), contribuinte.optISS_Sim->isChecked(),
+                CodEmpresaAtual});
     return true;
 }

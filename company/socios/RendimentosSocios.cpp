@@ -84,15 +84,6 @@ bool GravaRendimentos(QSqlDatabase db, qint64 socio, int empresa, int ano,
     return atualizado;
 }
 
-qint64 CentavosDigitados(const QString& texto)
-{
-    QString numero = texto.trimmed();
-    numero.remove(u'.').replace(u',', u'.');
-    bool ok = false;
-    const double valor = numero.toDouble(&ok);
-    return ok ? Centavos(valor) : 0;
-}
-
 QString TextoRendimento(qint64 centavos)
 {
     QString texto = QString::number(double(centavos) / 100.0, 'f', 2);

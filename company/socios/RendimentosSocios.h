@@ -33,10 +33,6 @@ std::optional<RendimentosSocio> LeRendimentos(QSqlDatabase db, qint64 socio, int
 bool GravaRendimentos(QSqlDatabase db, qint64 socio, int empresa, int ano,
                       const ValoresRendimentos& centavos);
 
-// An amount box's text in cents: "1.234,56" and "1234,56" are 123456, "1234,5" 123450; an empty
-// or unreadable text is 0.
-qint64 CentavosDigitados(const QString& texto);
-
 // The stored amount as the window shows it: no thousands points, decimal comma, no trailing
 // zeros (123450 -> "1234,5").
 QString TextoRendimento(qint64 centavos);

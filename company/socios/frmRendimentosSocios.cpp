@@ -8,6 +8,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
@@ -156,7 +157,7 @@ void frmRendimentosSocios::registra()
     ValoresRendimentos centavos{};
     const auto caixas = caixasValores();
     for (size_t i = 0; i < caixas.size(); ++i)
-        centavos[i] = CentavosDigitados(caixas[i]->text());
+        centavos[i] = CentavosDaCaixa(caixas[i]);
     bool atualizado = false;
     try {
         atualizado = GravaRendimentos(ConexaoBanco, txtCodigo->text().toLongLong(), CodEmpresaAtual,

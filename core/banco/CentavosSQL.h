@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <QString>
 
 // Amounts stored as doubles in whole cents on the database, by the rule of
-// programa/CentavosExatos.h, identical on both engines: the SQL function centavos(x), a
+// numeros/Dinheiro.h, identical on both engines: the SQL function centavos(x), a
 // function of the connection on SQLite and, on PostgreSQL, a round of the value as NUMERIC
 // (whose round takes an exact half away from zero, where a double's goes to even).
 

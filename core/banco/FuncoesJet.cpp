@@ -1,7 +1,7 @@
 #include "FuncoesJet.h"
 
 #include "ErroBanco.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <QCollator>
 #include <QDate>
@@ -136,7 +136,7 @@ void Len(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, Texto(argv[0]).size());
 }
 
-// An amount in whole cents, an exact half away from zero (programa/CentavosExatos.h).
+// An amount in whole cents, an exact half away from zero (numeros/Dinheiro.h).
 void Centavos(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (AlgumNulo(argc, argv))

@@ -1,16 +1,19 @@
 #include "ConferenciaValor.h"
 
 #include "Mensagens.h"
-#include "ValorDigitado.h"
+#include "NumeroDaCaixa.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "mod_Formatacao.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <memory>
@@ -18,6 +21,7 @@
 namespace {
 
 const char* const PropriedadeMensagem = "mensagemValor";
+const char* const PropriedadeConferida = "valorConferido";
 
 // The text as the box writes amounts, or nothing when it is no amount. An empty box stays empty.
 std::optional<QString> TextoConferido(const QString& texto, int decimais)
@@ -35,7 +39,7 @@ std::optional<QString> TextoConferido(const QString& texto, int decimais)
 ConferenciaValor::ConferenciaValor(QLineEdit* caixa, int decimais)
     : QObject(caixa), caixa_(caixa), decimais_(decimais)
 {
-    caixa->setAcceptDrops(false);
+    caixa->setProperty(PropriedadeConferida, true);
     caixa->installEventFilter(this);
 }
 
@@ -46,22 +50,40 @@ bool ConferenciaValor::eventFilter(QObject* objeto, QEvent* evento)
     switch (evento->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) {
-            cola(QClipboard::Clipboard);
+            cola(QApplication::clipboard()->text(QClipboard::Clipboard));
             return true;
         }
         return false;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton) {
-            cola(QClipboard::Selection);
+            cola(QApplication::clipboard()->text(QClipboard::Selection));
             return true;
         }
         return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* arrasto = static_cast<QDragMoveEvent*>(evento);
+        if (arrasto->mimeData()->hasText() && !caixa_->isReadOnly())
+            arrasto->acceptProposedAction();
+        else
+            arrasto->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* soltura = static_cast<QDropEvent*>(evento);
+        soltura->acceptProposedAction();
+        const QString texto = soltura->mimeData()->text();
+        // The message waits for the drag to end.
+        QTimer::singleShot(0, caixa_, [this, texto] { cola(texto); });
+        return true;
+    }
     case QEvent::ContextMenu: {
         const std::unique_ptr<QMenu> menu(caixa_->createStandardContextMenu());
         for (QAction* acao : menu->actions())
             if (acao->objectName() == QLatin1String("edit-paste")) {
                 disconnect(acao, &QAction::triggered, caixa_, nullptr);
-                connect(acao, &QAction::triggered, this, [this] { cola(QClipboard::Clipboard); });
+                connect(acao, &QAction::triggered, this,
+                        [this] { cola(QApplication::clipboard()->text(QClipboard::Clipboard)); });
             }
         menu->exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
         return true;
@@ -84,14 +106,13 @@ bool ConferenciaValor::eventFilter(QObject* objeto, QEvent* evento)
     }
 }
 
-void ConferenciaValor::cola(QClipboard::Mode modo)
+void ConferenciaValor::cola(const QString& colado)
 {
     if (caixa_->isReadOnly())
         return;
-    const std::optional<QString> texto =
-        TextoConferido(QApplication::clipboard()->text(modo), decimais_);
+    const std::optional<QString> texto = TextoConferido(colado, decimais_);
     if (!texto || texto->isEmpty() || texto->size() > caixa_->maxLength()) {
-        recusa();
+        recusa(colado);
         return;
     }
     caixa_->setText(*texto);
@@ -108,22 +129,29 @@ void ConferenciaValor::confereSaida()
             caixa_->setText(*texto);
         return;
     }
+    const QString recusado = caixa_->text();
     const std::optional<QString> entrada = TextoConferido(textoEntrada_, decimais_);
     caixa_->setText(entrada.value_or(QString()));
-    recusa();
+    recusa(recusado);
     QTimer::singleShot(0, caixa_, [caixa = caixa_] {
         caixa->setFocus(Qt::OtherFocusReason);
         SelecionaTexto(caixa);
     });
 }
 
-void ConferenciaValor::recusa()
+void ConferenciaValor::recusa(const QString& texto)
 {
     conferindo_ = true;
     const QVariant propria = caixa_->property(PropriedadeMensagem);
-    Mensagem(propria.isValid() ? propria.toString() : QStringLiteral("Valor inválido."),
+    Mensagem(propria.isValid() ? propria.toString() : RecusaDoTexto(NomeDaCaixa(caixa_), texto),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao);
     conferindo_ = false;
+}
+
+void ConfereValor(QLineEdit* caixa, int decimais)
+{
+    if (!caixa->property(PropriedadeConferida).toBool())
+        new ConferenciaValor(caixa, decimais);
 }
 
 void DefineMensagemValor(QLineEdit* caixa, const QString& mensagem)

@@ -6,14 +6,16 @@
 
 class QLineEdit;
 
-// Keeps an amount box to what it shows. Pasted text (paste keys, the context menu, the middle
-// button) replaces the whole text when it reads as one amount (LeValorDigitado), written as the
-// box writes amounts; other pasted text is refused with the box's message. When the user leaves
-// the box (Tab, a click elsewhere, a shortcut), an amount is written in that same form, so that
-// reading the box gives the amount shown; any other text is refused with the message, the text
-// the box had when it got the focus comes back and the focus returns to the box. Dropped text is
-// not taken. The message is the window's own (DefineMensagemValor), else "Valor inválido.". A box
-// of more decimals (a quantity, a price) takes as many. Belongs to the box.
+// Keeps an amount box to what it shows. Pasted or dropped text (paste keys, the context menu,
+// the middle button, a drag) replaces the whole text when it reads as one amount (the one reader,
+// LeValorDigitado), written as the box writes amounts; other text is refused with the box's
+// message and the box keeps its value. When the user leaves the box (Tab, a click elsewhere, a
+// shortcut), an amount is written in that same form, so that reading the box gives the amount
+// shown; any other text is refused with the message, the text the box had when it got the focus
+// comes back and the focus returns to the box. The message is the window's own
+// (DefineMensagemValor), else one naming the box ("Valor inválido no campo Frete: "abc" não é um
+// número."). A box of more decimals (a quantity, a price) takes as many. Belongs to the box; a
+// box has one, however many times it is asked for (ConfereValor).
 class ConferenciaValor : public QObject {
     Q_OBJECT
 public:
@@ -23,15 +25,18 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void cola(QClipboard::Mode modo);
+    void cola(const QString& colado);
     void confereSaida();
-    void recusa();
+    void recusa(const QString& texto);
 
     QLineEdit* caixa_;
     int decimais_;
     QString textoEntrada_;
     bool conferindo_ = false;
 };
+
+// The box kept to what it shows as an amount of that many decimals (once per box).
+void ConfereValor(QLineEdit* caixa, int decimais = 2);
 
 // The message an amount box shows when it refuses a text.
 void DefineMensagemValor(QLineEdit* caixa, const QString& mensagem);

@@ -40,15 +40,28 @@ MascaraCaixaTexto::MascaraCaixaTexto(QLineEdit* caixa, Filtro filtro, Barras bar
 {
     caixa->installEventFilter(this);
     if (FiltroDeValor(filtro_))
-        new ConferenciaValor(caixa);
+        ConfereValor(caixa);
     if (barras == Barras::InsereBarrasData)
         connect(caixa, &QLineEdit::textChanged, this,
                 [caixa] { caixa->setText(InsereBarrasData(caixa)); });
 }
 
+MascaraCaixaTexto* MascaraCaixaTexto::valor(QLineEdit* caixa,
+                                            std::function<void(int tecla)> aoDigitar)
+{
+    auto* mascara = new MascaraCaixaTexto(caixa, MascaraValorKeyPress);
+    mascara->defineFiltro([aoDigitar = std::move(aoDigitar)](QLineEdit* c, int tecla) {
+        aoDigitar(tecla);
+        return MascaraValorKeyPress(c, tecla);
+    });
+    return mascara;
+}
+
 void MascaraCaixaTexto::defineFiltro(Filtro filtro)
 {
     filtro_ = std::move(filtro);
+    if (FiltroDeValor(filtro_))
+        ConfereValor(caixa_);
 }
 
 void MascaraCaixaTexto::defineSelecionaAoEntrar(bool seleciona)

@@ -10,7 +10,10 @@ class QLineEdit;
 // applies the key only when the filter hands a non-zero code back. Keys that type nothing (Tab,
 // Enter, arrows, Delete, shortcuts) go to the box as usual. The box's whole text is selected
 // whenever it gets the focus, unless the box is told otherwise. Date boxes may also have their
-// slashes written as the text changes. The mask belongs to the box and goes with it.
+// slashes written as the text changes. An amount box (the filter MascaraValorKeyPress, or
+// MascaraCaixaTexto::valor with a window's own handler) is also kept to what it shows, pasted and
+// dropped text read through the one reader (ConferenciaValor). The mask belongs to the box and
+// goes with it.
 class MascaraCaixaTexto : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +23,10 @@ public:
     enum class Barras { Nao, InsereBarrasData };
 
     MascaraCaixaTexto(QLineEdit* caixa, Filtro filtro, Barras barras = Barras::Nao);
+
+    // An amount box whose window also acts on each key the amount mask is handed (a flag that
+    // the user changed the amount): aoDigitar runs before the mask, with the key's code.
+    static MascaraCaixaTexto* valor(QLineEdit* caixa, std::function<void(int tecla)> aoDigitar);
 
     // Changes the filter (a box whose kind of number depends on an option); an empty filter lets
     // every key through.

@@ -1,5 +1,7 @@
 #include "TeclasControle.h"
 
+#include "core/numeros/NumeroDigitado.h"
+
 #include "Formulario.h"
 #include "Mensagens.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -402,10 +404,7 @@ Teclas& Teclas::aoSair(Acao acao)
 
 Teclas::Condicao ValorAcimaDeZero(const QLineEdit* caixa)
 {
-    return [caixa] {
-        QString texto = caixa->text();
-        return ConverteValor(texto) > 0;
-    };
+    return [caixa] { return LeValorDigitado(caixa->text()).value_or(0) > 0; };
 }
 
 Teclas::Condicao DataValida(const QLineEdit* caixa)

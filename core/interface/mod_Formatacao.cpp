@@ -1,6 +1,6 @@
 #include "mod_Formatacao.h"
 
-#include "ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QLineEdit>
 #include <QStringView>

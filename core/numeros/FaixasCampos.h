@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QList>
 #include <QString>
@@ -154,6 +154,9 @@ QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList&
 // A column as the user knows it: the label of the box he types it in ("Valor da Compensação"),
 // else the column's own name.
 QString NomeDaColuna(QStringView tabela, QStringView coluna);
+// A field a save names (a column, or "tabela.coluna") as the user knows it; a name that is no
+// column of the names table (a box's label) stays as it is. Every refusal names its field so.
+QString NomeDoCampo(const QString& campo);
 // Where a table's rows are, as the user knows them: " da compensação de ISS", " do cadastro de
 // produtos"; empty for a table without such a name.
 QString OndeDaTabela(QStringView tabela);

@@ -1,8 +1,11 @@
 #include "mod_Inicializacao.h"
 
 #include "EstadoPrograma.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/impressao/FontesRelatorio.h"
+#include "core/interface/NumeroDaCaixa.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -31,14 +34,6 @@ template <size_t N> int SomaPonderada(QStringView texto, const std::array<int, N
     for (size_t i = 0; i < N; ++i)
         soma += ValorDigito(texto[qsizetype(i)]) * pesos[i];
     return soma;
-}
-
-// The number a text starts with, the point being the decimal separator; 0 when there is none.
-double LeNumero(const QString& texto)
-{
-    static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]*(\\.[0-9]*)?"));
-    const QString inicio = numero.match(texto).captured(0);
-    return inicio.toDouble();
 }
 
 // Width in millimetres with no font to measure with: 2.3 mm a character, to the nearest whole
@@ -101,16 +96,14 @@ bool ValidaCPF(QString& texto)
     return texto[10] == QChar(u'0' + segundo);
 }
 
-double ConverteValor(QString& texto)
+double ConverteValor(const QString& texto)
 {
-    texto.remove(u'%').remove(u'.').remove(u',');
-    texto = texto.trimmed();
-    const double numero = LeNumero(texto);
-    if (numero == 0)
+    const QString semPorcento = QString(texto).remove(u'%');
+    if (semPorcento.trimmed().isEmpty())
         return 0;
-    if (texto.size() < 2)
-        return numero;
-    return LeNumero(texto.left(texto.size() - 2) + u'.' + texto.right(2));
+    if (const std::optional<qint64> centavos = LeValorDigitado(semPorcento))
+        return double(*centavos) / 100.0;
+    throw ErroBanco(RecusaDoTexto(QStringLiteral("valor"), semPorcento));
 }
 
 int NumeroMes(const QString& texto)

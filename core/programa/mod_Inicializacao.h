@@ -23,11 +23,11 @@ bool ValidaCNPJ(QString& texto);
 // caller's variable; it must then have 11 characters, a non-digit counting as 0 in the sums.
 bool ValidaCPF(QString& texto);
 
-// The amount or percentage a masked text shows, its last two digits being the decimals
-// ("1.234,56" -> 1234.56, "12,50%" -> 12.5, "50" -> 0.5; a single digit is a whole number).
-// "%", points and commas are removed from the caller's variable and it is trimmed; whatever
-// cannot be read gives 0.
-double ConverteValor(QString& texto);
+// The amount or percentage a text shows, read through the one reader of typed numbers
+// ("1.234,56" -> 1234.56, "12,50%" -> 12.5, "1500" -> 1500, "5.50" -> 5.5); an empty text is 0.
+// A text that is no amount throws ErroBanco ("Valor inválido no campo valor: ..."): a box's
+// own reading (ValorDaCaixa) names the box.
+double ConverteValor(const QString& texto);
 
 // 1 to 12 for a Portuguese month name in any letter case ("março"), 0 otherwise.
 int NumeroMes(const QString& texto);

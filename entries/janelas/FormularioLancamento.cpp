@@ -12,6 +12,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
@@ -614,8 +615,7 @@ void FormularioLancamento::preencheLancamento(DadosLancamento& l) const
     l.empresa = CodEmpresaAtual;
     l.regime = RegimeLancamentos();
     l.historico = cboHistorico->currentText().trimmed();
-    QString valor = txtValor->text();
-    l.valor = ConverteValor(valor);
+    l.valor = ValorDaCaixa(txtValor);
     l.noDoc = txtNoDoc->text();
     l.serie = txtSerie->text();
     l.subserie = txtSubSerie->text();

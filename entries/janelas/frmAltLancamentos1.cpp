@@ -15,6 +15,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
@@ -332,8 +333,7 @@ void frmAltLancamentos1::cmdSalvar_Click()
     e.data = txtData->text();
     e.dataEntradaSaida = txtDtaSaiEnt->text();
     e.historico = cboHistorico->currentText();
-    QString valor = txtValor->text();
-    e.valor = ConverteValor(valor);
+    e.valor = ValorDaCaixa(txtValor);
     e.contaDebito = lblCodContaD->text();
     e.contaCredito = lblCodContaC->text();
     e.regime = RegimeLancamentos();

@@ -10,6 +10,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
@@ -321,8 +322,7 @@ void frmExtraCaixa::cmdAdicionar_Click()
     e.dataEntradaSaida = txtDtaEntradaSaida->text();
     e.historico = cboHistorico->currentText();
     e.situacao = cboSituacaoNota->currentText();
-    QString valor = txtValor->text();
-    e.valor = ConverteValor(valor);
+    e.valor = ValorDaCaixa(txtValor);
     e.contaDebito = lblCodContaD->text();
     e.contaCredito = lblCodContaC->text();
     e.codigoAntigo = lblCodAntigo->text().toLongLong();

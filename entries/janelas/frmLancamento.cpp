@@ -8,6 +8,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
@@ -261,8 +262,7 @@ void frmLancamento::cmdRegistrar_Click()
     e.estabelecimentoIndice = cboEstabelecimento->currentIndex();
     e.estabelecimentoItens = cboEstabelecimento->count();
     e.estabelecimentoExigido = cboEstabelecimento->property("exigido").toBool();
-    QString valor = txtValor->text();
-    e.valor = ConverteValor(valor);
+    e.valor = ValorDaCaixa(txtValor);
     e.conta = CodigoDoRotulo(lblCodConta->text());
     try {
         if (const std::optional<Verificacao> recusa =

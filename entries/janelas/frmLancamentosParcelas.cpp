@@ -2,6 +2,7 @@
 
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Programa.h"
@@ -133,15 +134,14 @@ void frmLancamentosParcelas::cmdRegistrar_Click()
 {
     if (!ValidaParcela())
         return;
-    QString texto = txtValorParcela->text();
-    const double valor = ConverteValor(texto);
+    const double valor = ValorDaCaixa(txtValorParcela);
     if (ParcelaAcimaDoTotal(valor, valorTotal())) {
         Mensagem(u"O valor da parcela não pode ser maior que o valor total da nota."_s);
         return;
     }
     Parcela p;
-    p.numero = txtNParcela->text().toInt();
-    p.total = txtNParcelas->text().toInt();
+    p.numero = int(ContagemDaCaixa(txtNParcela));
+    p.total = int(ContagemDaCaixa(txtNParcelas));
     p.indicadorCredito = cboIndicadorCredito->currentText().left(2);
     p.descricaoComplementar = txtDescricaoComplementar->text();
     p.codCredito = txtCodCredito->text();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 #include "ModelosISSQN.h"
 
 #include "core/banco/ExecutaSQL.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 
 #include <QSqlQuery>

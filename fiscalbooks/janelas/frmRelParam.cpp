@@ -7,6 +7,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
@@ -257,7 +258,7 @@ ParametrosLivro frmRelParam::parametros() const
     p.estabelecimento = txtEstabelecimento->text();
     p.dataInicial = txtDataIni->text();
     p.dataFinal = txtDataFim->text();
-    p.ultimaPaginaImpressa = txtUltimaPaginaImpressa->text().toLongLong();
+    p.ultimaPaginaImpressa = ContagemDaCaixa(txtUltimaPaginaImpressa);
     return p;
 }
 

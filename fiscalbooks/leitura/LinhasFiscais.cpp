@@ -5,7 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 #include "core/programa/Programa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 

@@ -1,6 +1,6 @@
 #include "PartesDaNota.h"
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <algorithm>
 

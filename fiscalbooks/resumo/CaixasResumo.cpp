@@ -1,5 +1,7 @@
 #include "CaixasResumo.h"
 
+#include "core/interface/ConferenciaValor.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
@@ -27,17 +29,14 @@ QLineEdit* CaixaValorResumo(const QString& nome)
             if (c->text().isEmpty())
                 c->setText(u"0"_s);
         });
+    // Pasted, dropped and left text is read as an amount ("1.000,00"), other text refused.
+    ConfereValor(c);
     return c;
 }
 
 qint64 CentavosDigitados(const QLineEdit* caixa)
 {
-    QString texto = caixa->text();
-    if (texto.count(u',') > 1)
-        return 0;
-    bool ok = false;
-    const double valor = texto.replace(u',', u'.').toDouble(&ok);
-    return ok ? CentavosDeReais(valor) : 0;
+    return CentavosDaCaixa(caixa);
 }
 
 LinhasDescritas QuadroDescrito(const QString& titulo, const std::array<QString, 3>& rotulos,

@@ -11,10 +11,12 @@ class QWidget;
 // The controls the summary dialogs share.
 
 // An amount box: "0" at load, digits and the comma only, its whole text selected on entering
-// (typing replaces it, tabbing back keeps it) and "0" again when it is left empty.
+// (typing replaces it, tabbing back keeps it) and "0" again when it is left empty; pasted text
+// read as an amount (ConferenciaValor).
 QLineEdit* CaixaValorResumo(const QString& nome);
 
-// The amount of a box in cents; a text that is no amount (two commas) is 0.
+// The amount of a box in cents; a text that is no amount is refused naming the box
+// (CentavosDaCaixa).
 qint64 CentavosDigitados(const QLineEdit* caixa);
 
 // A frame of three described amounts: each row a wide description box with its amount box to

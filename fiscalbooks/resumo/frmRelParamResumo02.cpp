@@ -5,6 +5,7 @@
 #include "frmRelParamResumosP9.h"
 
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/NumeroDaCaixa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ frmRelParamResumo02::frmRelParamResumo02(frmRelParamResumo01* debito)
     auto* saldo = new QGroupBox(u"Saldo Credor do Período Anterior"_s);
     saldo->setObjectName(u"Frame3"_s);
     txt009SaldoCredorRes2 = CaixaValorResumo(u"txt009SaldoCredorRes2"_s);
+    DefineNomeDaCaixa(txt009SaldoCredorRes2, saldo->title());
     auto* linhaSaldo = new QHBoxLayout(saldo);
     linhaSaldo->addWidget(new QLabel(u"Saldo"_s));
     linhaSaldo->addWidget(txt009SaldoCredorRes2);

@@ -8,6 +8,7 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
@@ -239,7 +240,7 @@ ValoresResumo frmRelParamResumosP9::valores() const
     v.estabelecimento = txtEstabelecimento->text();
     v.dataInicial = txtDataIni->text();
     v.dataFinal = txtDataFim->text();
-    v.ultimaPaginaImpressa = txtUltimaPaginaImpressa->text().toLongLong();
+    v.ultimaPaginaImpressa = ContagemDaCaixa(txtUltimaPaginaImpressa);
     v.deducao = txtDeducoes01->text();
     v.valorDeducao = CentavosDigitados(txtDeducoesValor01);
     v.impostoRecolher = CentavosDigitados(txtImpostoRecolher013);

@@ -7,6 +7,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -206,8 +207,8 @@ PedidoTermo frmAberturaEncerramento::pedido() const
     p.estabelecimento = txtEstabelecimento->text();
     p.dataInicial = txtDataIni->text();
     p.dataFinal = txtDataFim->text();
-    p.numeroOrdem = txtNumOrdem->text().toInt();
-    p.folhas = txtNumPaginas->text().toInt();
+    p.numeroOrdem = int(ContagemDaCaixa(txtNumOrdem));
+    p.folhas = int(ContagemDaCaixa(txtNumPaginas));
     return p;
 }
 

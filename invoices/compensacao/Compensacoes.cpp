@@ -4,8 +4,8 @@
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
-#include "core/interface/ValorDigitado.h"
-
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 
 using namespace Qt::StringLiterals;
 

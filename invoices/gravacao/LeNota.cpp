@@ -1,7 +1,8 @@
 #include "LeNota.h"
 
 #include "core/banco/Recordset.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #include "LimitesNota.h"
 
 #include "RespostasNota.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -73,18 +73,20 @@ public:
     void data(const QString& campo, const QDate& d)
     {
         if (!recusa_ && d.isValid() && (d.year() < 1900 || d.year() > 2100))
-            recusa_ = Recusa(RecusaNota::DataInvalida, campo,
-                             u"Data inválida no campo %1 %2: %3 (aceita de 01/01/1900 a "
-                             "31/12/2100)."_s.arg(campo, nota(), d.toString(u"dd/MM/yyyy"_s)),
-                             cdDoc_);
+            recusa_ = Recusa(
+                RecusaNota::DataInvalida, campo,
+                u"Data inválida no campo %1 %2: %3 (aceita de 01/01/1900 a "
+                "31/12/2100)."_s.arg(NomeDoCampo(campo), nota(), d.toString(u"dd/MM/yyyy"_s)),
+                cdDoc_);
     }
     // An issue or entry date the note lacks.
     void dataExigida(const QString& campo, const QDate& d)
     {
         if (!recusa_ && !d.isValid())
-            recusa_ = Recusa(RecusaNota::DataInvalida, campo,
-                             u"Data ausente no campo %1 %2: informe a data."_s.arg(campo, nota()),
-                             cdDoc_);
+            recusa_ = Recusa(
+                RecusaNota::DataInvalida, campo,
+                u"Data ausente no campo %1 %2: informe a data."_s.arg(NomeDoCampo(campo), nota()),
+                cdDoc_);
     }
     // A text wider than its column.
     void largura(const QString& campo, const QString& texto, int maximo)
@@ -92,7 +94,7 @@ public:
         if (!recusa_ && texto.size() > maximo)
             recusa_ = Recusa(RecusaNota::ValorInvalido, campo,
                              u"Valor inválido no campo %1 %2...: tem %3 caracteres, e o campo "
-                             "aceita até %4."_s.arg(campo, nota())
+                             "aceita até %4."_s.arg(NomeDoCampo(campo), nota())
                                  .arg(texto.size())
                                  .arg(maximo),
                              cdDoc_);
@@ -112,9 +114,9 @@ public:
                          u"Valor inválido no campo %1 %2: a redução da base (%3) é maior que a "
                          "base de cálculo (%4) do %5, e a base tributada seria %6. Corrija a base "
                          "de cálculo ou a redução desse tributo."_s.arg(
-                             campo, nota(), TextoValorCentavos(t.reducao),
-                             TextoValorCentavos(t.baseCalculo), t.tributo,
-                             TextoValorCentavos(t.baseCalculo - t.reducao)),
+                             NomeDoCampo(u"VlBaseCalculo − VlReduce"_s) + lugar.onde(), nota(),
+                             TextoValorCentavos(t.reducao), TextoValorCentavos(t.baseCalculo),
+                             t.tributo, TextoValorCentavos(t.baseCalculo - t.reducao)),
                          cdDoc_);
     }
     // A note cannot enter or leave before it was issued; the fiscal files refuse such a date.
@@ -122,7 +124,7 @@ public:
     {
         if (!recusa_ && emissao.isValid() && entrada.isValid() && entrada < emissao)
             recusa_ = Recusa(RecusaNota::DataInvalida, u"DtEntrada"_s,
-                             u"A data de entrada/saída da nota (DtEntrada, %1) é anterior à "
+                             u"A data de entrada/saída da nota (%1) é anterior à "
                              "data de emissão (%2)."_s.arg(entrada.toString(u"dd/MM/yyyy"_s),
                                                            emissao.toString(u"dd/MM/yyyy"_s)),
                              cdDoc_);
@@ -243,7 +245,7 @@ std::optional<ResultadoNota> RecusaValoresNota(const NotaFiscal& nota)
     c.ordemDatas(h.dtEmissao, h.dtEntrada);
     if (nota.tributos.isEmpty())
         c.recusa(Recusa(RecusaNota::SemTributos, u"CdCFOP"_s,
-                        u"A nota não tem tributos e por isso não tem CFOP (CdCFOP)."_s, h.cdDoc));
+                        u"A nota não tem tributos e por isso não tem CFOP."_s, h.cdDoc));
     return c.resultado();
 }
 
@@ -252,7 +254,7 @@ std::optional<ResultadoNota> RecusaCadastrosNota(RespostasNota& respostas, const
     const CabecalhoNota& h = nota.cabecalho;
     if (!respostas.empresaExiste(h.empresa))
         return Recusa(RecusaNota::EmpresaInexistente, u"CodEmpresa"_s,
-                      u"A empresa %1 da nota (CodEmpresa) não existe."_s.arg(h.empresa), h.cdDoc);
+                      u"A empresa %1 da nota não existe."_s.arg(h.empresa), h.cdDoc);
     const std::pair<const char16_t*, QString> pessoas[] = {{u"CdPessoa", h.estabelecimento},
                                                            {u"Emitente", h.emitente},
                                                            {u"Destinatario", h.destinatario}};
@@ -260,7 +262,7 @@ std::optional<ResultadoNota> RecusaCadastrosNota(RespostasNota& respostas, const
         if (!codigo.isEmpty() && !respostas.pessoaExiste(h.empresa, codigo))
             return Recusa(RecusaNota::PessoaInexistente, QString::fromUtf16(campo),
                           u"A pessoa \"%2\" do campo %1 da nota não está cadastrada na empresa "
-                          "%3."_s.arg(QString::fromUtf16(campo), codigo)
+                          "%3."_s.arg(NomeDoCampo(QString::fromUtf16(campo)), codigo)
                               .arg(h.empresa),
                           h.cdDoc);
     return std::nullopt;

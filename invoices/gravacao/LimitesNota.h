@@ -2,7 +2,7 @@
 
 #include "GravaNota.h"
 #include "RespostasNota.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <optional>
 

@@ -92,8 +92,8 @@ std::optional<ResultadoNota> RecusaTiposNota(const TiposDasTabelas& tipos, const
             const QString& nome = c.nomes[k];
             std::optional<QString> mensagem;
             if (const std::optional<QString> motivo = RecusaTipoColuna(c.tipos[k], valor))
-                mensagem =
-                    u"Valor inválido no campo %1%2 %3: %4."_s.arg(nome, onde(), daNota(), *motivo);
+                mensagem = u"Valor inválido no campo %1%2 %3: %4."_s.arg(NomeDoCampo(nome), onde(),
+                                                                         daNota(), *motivo);
             // A decimal column's number given as text passes its field's range as a number
             // does (LimitesNota.h).
             else if (c.tipos[k] == TipoCampo::Duplo && valor.typeId() == QMetaType::QString) {

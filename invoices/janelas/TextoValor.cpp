@@ -1,11 +1,15 @@
 #include "TextoValor.h"
 
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QLocale>
 #include <cmath>
 
 namespace {
+
+// The decimals a number of the invoice windows may have (a rate, a reduction, a unit price).
+constexpr int DecimaisNumero = 6;
 
 const QLocale& Brasil()
 {
@@ -17,16 +21,9 @@ const QLocale& Brasil()
 
 std::optional<double> LeNumero(const QString& texto)
 {
-    bool ok = false;
-    const double v = Brasil().toDouble(texto.trimmed(), &ok);
-    if (ok && std::isfinite(v))
-        return v;
+    if (const std::optional<qint64> v = LeValorDigitado(texto, DecimaisNumero))
+        return double(*v) / 1e6;
     return std::nullopt;
-}
-
-Centavos LeCentavos(const QString& texto)
-{
-    return CentavosDoValor(LeNumero(texto).value_or(0));
 }
 
 QString TextoCentavos(Centavos valor)

@@ -8,9 +8,11 @@
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "invoices/compensacao/Compensacoes.h"
 
@@ -103,7 +105,7 @@ frmCompensacao::frmCompensacao(QWidget* parent)
     Teclas(txtValorCompensacao)
         .filtro(SoDigitos(true))
         .aoEntrar([this] {
-            if (LeCentavos(txtValorCompensacao->text()) == 0)
+            if (LeValorDigitado(txtValorCompensacao->text()) == 0)
                 txtValorCompensacao->clear();
         })
         .aoSair([this] {
@@ -226,7 +228,7 @@ void frmCompensacao::salvaClicado()
         txtValorCompensacao->setFocus();
         return;
     }
-    c.valor = LeCentavos(txtValorCompensacao->text());
+    c.valor = CentavosDaCaixa(txtValorCompensacao);
     c.emissao = QDate::fromString(txtDtaEmissao->text(), u"dd/MM/yyyy"_s);
     c.entrada = QDate::fromString(txtDtaEntrada->text(), u"dd/MM/yyyy"_s);
     for (const auto& [data, caixa] :

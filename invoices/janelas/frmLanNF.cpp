@@ -11,10 +11,12 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Gravacao.h"
@@ -177,15 +179,12 @@ void frmLanNF::montaTeclas()
                               txtValorMercadoriasServicos};
     for (QLineEdit* c : encargos + valores) {
         const bool marca = variante_.marcaAlteracao && encargos.contains(c);
-        new MascaraCaixaTexto(c, [this, marca](QLineEdit* caixa, int tecla) {
-            const int r = MascaraValorKeyPress(caixa, tecla);
+        MascaraCaixaTexto::valor(c, [this, marca](int) {
             if (marca)
                 lblVlAlterado->setText(u"Sim"_s);
-            return r;
         });
         connect(c, &QLineEdit::returnPressed, this, Protegido([this, c] {
-                    QString t = c->text();
-                    if (ConverteValor(t) > 0)
+                    if (LeValorDigitado(c->text()).value_or(0) > 0)
                         focusNextChild();
                 }));
         connect(c, &QLineEdit::editingFinished, this, Protegido([c] {
@@ -195,7 +194,8 @@ void frmLanNF::montaTeclas()
     }
     if (variante_.descontoDoItem)
         connect(txtValorDescontos, &QLineEdit::editingFinished, this, Protegido([this] {
-                    txtDescontoTotalItem->setEnabled(LeCentavos(txtValorDescontos->text()) <= 0);
+                    txtDescontoTotalItem->setEnabled(
+                        LeValorDigitado(txtValorDescontos->text()).value_or(0) <= 0);
                 }));
     for (QLineEdit* c : {txtPesoBruto, txtPesoLiquido, txtDescontoTotalItem})
         new MascaraCaixaTexto(c, MascaraValorKeyPress);
@@ -237,7 +237,8 @@ bool frmLanNF::eventFilter(QObject* objeto, QEvent* evento)
             static_cast<QFocusEvent*>(evento)->reason() != Qt::OtherFocusReason)
             c->clear();
         else if (evento->type() == QEvent::FocusOut && c == txtDescontoTotalItem)
-            c->setText(TextoCentavos(LeCentavos(c->text())));
+            if (const std::optional<qint64> v = LeValorDigitado(c->text()))
+                c->setText(TextoCentavos(*v));
     }
     return FormularioDialogo::eventFilter(objeto, evento);
 }
@@ -563,7 +564,7 @@ void frmLanNF::salvaPeloBotao()
         Centavos soma = 0;
         for (const ItemNota& i : std::as_const(nota_.itens))
             soma += i.paraTributos.valor;
-        if (soma != LeCentavos(txtValorMercadoriasServicos->text())) {
+        if (soma != CentavosDaCaixa(txtValorMercadoriasServicos)) {
             Mensagem(u"A soma dos valores dos itens não é igual ao valor informado no campo "
                      u"mercadorias (Etapa 1). "_s,
                      BotoesMensagem::Ok, IconeMensagem::Nenhum, QString());

@@ -11,11 +11,13 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Gravacao.h"
@@ -222,6 +224,8 @@ void frmLanNF::montaCabecalho()
     if (!variante_.valorMercadorias) {
         txtValorMercadoriasServicos->setParent(this);
         txtValorMercadoriasServicos->hide();
+        // Out of its row, the box keeps the name its label gave it.
+        DefineNomeDaCaixa(txtValorMercadoriasServicos, u"Valor das Mercadorias/Serviços"_s);
         for (QWidget* w :
              std::initializer_list<QWidget*>{txtEspecie, cboSituacaoNota, txtCfop, cmdBuscaEspecie})
             w->setParent(this), w->hide();
@@ -376,10 +380,10 @@ void frmLanNF::buscaPessoa(QLineEdit* caixa, bool emitente)
 EncargosNota frmLanNF::encargos() const
 {
     EncargosNota e;
-    e.desconto = LeCentavos(txtValorDescontos->text());
-    e.frete = LeCentavos(txtValorFrete->text());
-    e.despesas = LeCentavos(txtDespAcessorias->text());
-    e.seguro = LeCentavos(txtValorSeguro->text());
+    e.desconto = CentavosDaCaixa(txtValorDescontos);
+    e.frete = CentavosDaCaixa(txtValorFrete);
+    e.despesas = CentavosDaCaixa(txtDespAcessorias);
+    e.seguro = CentavosDaCaixa(txtValorSeguro);
     if (const auto t = LeNumero(lblTotalNota->text()))
         e.total = CentavosDoValor(*t);
     return e;
@@ -449,20 +453,20 @@ void frmLanNF::juntaCabecalho()
     c.destinatario = txtDestinatario->text();
     c.dtEmissao = QDate::fromString(txtDtaEmissao->text(), u"dd/MM/yyyy"_s);
     c.dtEntrada = QDate::fromString(txtDtaEntrega->text(), u"dd/MM/yyyy"_s);
-    c.desconto = LeCentavos(txtValorDescontos->text());
-    c.frete = LeCentavos(txtValorFrete->text());
-    c.seguro = LeCentavos(txtValorSeguro->text());
-    c.despAcessorias = LeCentavos(txtDespAcessorias->text());
-    c.baseIcmsST = LeCentavos(txtBaseCalcICMSST->text());
-    c.icmsST = LeCentavos(txtICMSST->text());
-    c.pisST = LeCentavos(txtPISST->text());
-    c.cofinsST = LeCentavos(txtCOFINSST->text());
-    c.irRetido = LeCentavos(txtImpRetidoFonte->text());
-    c.prevRetida = LeCentavos(txtPrevidenciaRetidaFonte->text());
-    c.baseIRRF = LeCentavos(txtBaseCalcIRRF->text());
-    c.basePrevRetida = LeCentavos(txtBaseCalcPrevRetidoFonte->text());
-    c.totalPis = LeCentavos(txtValorTotalPis->text());
-    c.totalCofins = LeCentavos(txtValorTotalCofins->text());
+    c.desconto = CentavosDaCaixa(txtValorDescontos);
+    c.frete = CentavosDaCaixa(txtValorFrete);
+    c.seguro = CentavosDaCaixa(txtValorSeguro);
+    c.despAcessorias = CentavosDaCaixa(txtDespAcessorias);
+    c.baseIcmsST = CentavosDaCaixa(txtBaseCalcICMSST);
+    c.icmsST = CentavosDaCaixa(txtICMSST);
+    c.pisST = CentavosDaCaixa(txtPISST);
+    c.cofinsST = CentavosDaCaixa(txtCOFINSST);
+    c.irRetido = CentavosDaCaixa(txtImpRetidoFonte);
+    c.prevRetida = CentavosDaCaixa(txtPrevidenciaRetidaFonte);
+    c.baseIRRF = CentavosDaCaixa(txtBaseCalcIRRF);
+    c.basePrevRetida = CentavosDaCaixa(txtBaseCalcPrevRetidoFonte);
+    c.totalPis = CentavosDaCaixa(txtValorTotalPis);
+    c.totalCofins = CentavosDaCaixa(txtValorTotalCofins);
     const auto total = LeNumero(lblTotalNota->text());
     c.temTotal = total.has_value();
     c.totalNota = CentavosDoValor(total.value_or(0));
@@ -481,7 +485,7 @@ void frmLanNF::juntaCabecalho()
     nota_.iss.retido = issDados()->chkRetencaoFonte->isChecked();
     TransporteNota& t = nota_.transporte;
     t.placa = txtPlaca->text();
-    t.volumes = txtQtdVolumesTransportados->text().toLongLong();
+    t.volumes = ContagemDaCaixa(txtQtdVolumesTransportados);
     t.pesoBruto = LeNumero(txtPesoBruto->text()).value_or(0);
     t.pesoLiquido = LeNumero(txtPesoLiquido->text()).value_or(0);
     t.ufPlaca = txtSiglaUfPlaca->text();

@@ -11,11 +11,13 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Gravacao.h"
@@ -92,9 +94,9 @@ void frmLanNF::montaItens()
     lvwItens = Lista(u"lvwItens"_s, itens_, ocultas);
     tlbMenuItens = Nomeado(new QToolBar, u"tlbMenuItens"_s);
     connect(tlbMenuItens->addAction(u"Adicionar"_s), &QAction::triggered, this,
-            &frmLanNF::IncluiItem);
+            Protegido([this] { IncluiItem(); }));
     connect(tlbMenuItens->addAction(u"Alterar"_s), &QAction::triggered, this,
-            &frmLanNF::CarregaItemSelecionado);
+            Protegido([this] { CarregaItemSelecionado(); }));
     tlbMenuItens->addSeparator();
 
     auto* grade = new QGridLayout(fraItens);
@@ -198,8 +200,7 @@ void frmLanNF::calculaValorItem(QLineEdit*)
         txtValorMercadoria->clear();
         return;
     }
-    txtValorMercadoria->setText(
-        TextoCentavos(ValorFinalItem(*q, *p, std::llround(*desconto * 100))));
+    txtValorMercadoria->setText(TextoCentavos(ValorFinalItem(*q, *p, CentavosDoValor(*desconto))));
 }
 
 void frmLanNF::leDescricao(const QString& produto)
@@ -235,8 +236,8 @@ void frmLanNF::IncluiItem()
             return aviso(u"Você já adicionou este item"_s, IconeMensagem::Informacao);
     const double preco = *precoLido;
     const Centavos descontoItem =
-        variante_.descontoDoItem ? LeCentavos(txtDescontoTotalItem->text()) : 0;
-    const Centavos valor = LeCentavos(txtValorMercadoria->text());
+        variante_.descontoDoItem ? CentavosDaCaixa(txtDescontoTotalItem) : 0;
+    const Centavos valor = CentavosDaCaixa(txtValorMercadoria);
     PartilhaItem p;
     p.valor = valor;
     p.desconto = descontoItem;

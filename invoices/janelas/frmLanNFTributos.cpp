@@ -11,10 +11,12 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Gravacao.h"
@@ -122,9 +124,9 @@ void frmLanNF::montaTributos()
     opt1->setChecked(true);
     tlbMenuTribs = Nomeado(new QToolBar, u"tlbMenuTribs"_s);
     connect(tlbMenuTribs->addAction(u"Adicionar"_s), &QAction::triggered, this,
-            &frmLanNF::IncluiTributo);
+            Protegido([this] { IncluiTributo(); }));
     connect(tlbMenuTribs->addAction(u"Alterar"_s), &QAction::triggered, this,
-            &frmLanNF::CarregaTributoSelecionado);
+            Protegido([this] { CarregaTributoSelecionado(); }));
     tlbMenuTribs->addSeparator();
 
     auto* grade = new QGridLayout(fraTribs);
@@ -245,7 +247,7 @@ void frmLanNF::montaTributos()
                     if (variante_.tributosSimples || !nota_.itens.isEmpty())
                         calculaValorTributo();
                     if (variante_.tributosSimples && c == txtBaseCalculo)
-                        c->setText(TextoCentavos(LeCentavos(c->text())));
+                        c->setText(TextoCentavos(LeValorDigitado(c->text()).value_or(0)));
                 }));
     connect(txtReducaoBase, &QLineEdit::editingFinished, this, Protegido([this] {
                 if (!LeNumero(txtReducaoBase->text()))
@@ -253,7 +255,8 @@ void frmLanNF::montaTributos()
                 calculaValorTributo();
             }));
     connect(txtAliquota, &QLineEdit::editingFinished, this, Protegido([this] {
-                txtAliquota->setText(TextoCentavos(LeCentavos(txtAliquota->text())));
+                if (const std::optional<qint64> v = LeValorDigitado(txtAliquota->text()))
+                    txtAliquota->setText(TextoCentavos(*v));
             }));
     connect(txtValorTributo, &QLineEdit::textChanged, this, Protegido([this] {
                 if (!txtValorTributo->text().isEmpty() && !LeNumero(txtValorTributo->text()))
@@ -271,10 +274,9 @@ void frmLanNF::montaTeclasTributos()
 {
     new MascaraCaixaTexto(txtAliquota, MascaraValorKeyPress);
     new MascaraCaixaTexto(txtBaseCalculo, MascaraValorKeyPress);
-    new MascaraCaixaTexto(txtValorTributo, [this](QLineEdit* caixa, int tecla) {
+    MascaraCaixaTexto::valor(txtValorTributo, [this](int tecla) {
         if (tecla != CodigoTecla::Tab && tecla != CodigoTecla::Enter)
             impostoDigitado_ = true;
-        return MascaraValorKeyPress(caixa, tecla);
     });
     new MascaraCaixaTexto(txtBase, [](QLineEdit*, int tecla) {
         return (tecla >= '1' && tecla <= '3') || tecla == 8 ? tecla : 0;
@@ -341,8 +343,8 @@ void frmLanNF::calculaValorTributo()
     // A tax the user typed (an empty box included) stays as typed.
     if (impostoDigitado_)
         return;
-    const Centavos base = LeCentavos(txtBaseCalculo->text());
-    const Centavos reducao = LeCentavos(txtReducaoBase->text());
+    const Centavos base = CentavosDaCaixa(txtBaseCalculo);
+    const Centavos reducao = CentavosDaCaixa(txtReducaoBase);
     const double aliquota = LeNumero(txtAliquota->text()).value_or(0);
     txtValorTributo->setText(TextoCentavos(CstSemImposto(txtTributo->text(), txtCST->text())
                                                ? 0
@@ -450,10 +452,10 @@ void frmLanNF::IncluiTributo()
     t.cfop = txtCfop->text();
     t.base = txtBase->text();
     t.aliquota = LeNumero(txtAliquota->text()).value_or(0);
-    t.reducao = LeCentavos(txtReducaoBase->text());
-    t.baseCalculo = LeCentavos(txtBaseCalculo->text());
+    t.reducao = CentavosDaCaixa(txtReducaoBase);
+    t.baseCalculo = CentavosDaCaixa(txtBaseCalculo);
     t.valorDeclarado = !txtValorTributo->text().trimmed().isEmpty();
-    t.valor = t.valorDeclarado ? LeCentavos(txtValorTributo->text()) : 0;
+    t.valor = t.valorDeclarado ? CentavosDaCaixa(txtValorTributo) : 0;
     t.cstISS = issDados()->txtCSTISS->text();
     t.cfps = issDados()->txtCFPS->text();
     t.cst = txtCST->text();

@@ -1,6 +1,6 @@
 #include "CalculosNota.h"
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <cmath>
 
@@ -145,10 +145,9 @@ bool CstSemImposto(const QString& tributo, const QString& cst)
         return cst.size() == 3 && icms.contains(cst.right(2));
     }
     if (tributo == QStringLiteral("IPI")) {
-        static const QStringList ipi{QStringLiteral("02"), QStringLiteral("03"),
-                                     QStringLiteral("04"), QStringLiteral("05"),
-                                     QStringLiteral("52"), QStringLiteral("53"),
-                                     QStringLiteral("54"), QStringLiteral("55")};
+        static const QStringList ipi{
+            QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05"),
+            QStringLiteral("52"), QStringLiteral("53"), QStringLiteral("54"), QStringLiteral("55")};
         return (cst.size() == 2 || (cst.size() == 3 && cst.front() == u'0')) &&
                ipi.contains(cst.right(2));
     }

@@ -1,6 +1,6 @@
 #include "ImpostoDaLinha.h"
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/numeros/Dinheiro.h"
 #include "statements/nucleo/Saldos.h"
 
 #include <QSet>
@@ -87,7 +88,7 @@ QVector<Movimento> LeMovimentos(QSqlDatabase db, const PedidoDemonstrativo& pedi
         m.descricao = q.value(6).toString();
         m.credito = q.value(7).toInt() == 1;
         m.lancamento = q.value(8).toInt();
-        m.valor = std::llround(q.value(9).toDouble() * 100);
+        m.valor = CentavosDoDecimal(q.value(9).toDouble());
         m.outra = q.value(10).toInt();
         m.outraNoPlano = !q.value(11).isNull();
         m.caixa = m.outraNoPlano && q.value(12).toInt() == 1 && q.value(13).toInt() == 1 &&

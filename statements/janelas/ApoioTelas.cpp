@@ -67,8 +67,9 @@ QTreeWidget* ListaDemonstracao(const QString& nome, const QStringList& colunas, 
 }
 
 #include "core/interface/MascaraCaixaTexto.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "statements/impressao/ImpressaoResultado.h"
 
@@ -117,12 +118,6 @@ QLineEdit* CaixaValor(const QString& nome, QWidget* pai)
     caixa->setAlignment(Qt::AlignRight);
     new MascaraCaixaTexto(caixa, &MascaraValorKeyPress);
     return caixa;
-}
-
-qint64 CentavosDaCaixa(const QLineEdit* caixa)
-{
-    QString texto = caixa->text();
-    return CentavosDoValor(ConverteValor(texto));
 }
 
 QString NotasPadrao()

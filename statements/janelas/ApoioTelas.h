@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/NumeroDaCaixa.h"
+
 #include "company/comum/Campos.h"
 
 #include <QString>
@@ -39,7 +41,5 @@ void PreencheDemonstrativo(QTreeWidget* lista, const QVector<LinhaDemonstrativo>
 void PreencheBalanco(QTreeWidget* lista, const QVector<LinhaBalanco>& linhas);
 // A money box: the amount mask, whole text selected on focus.
 QLineEdit* CaixaValor(const QString& nome, QWidget* pai);
-// The amount a money box holds, in cents.
-qint64 CentavosDaCaixa(const QLineEdit* caixa);
 // The default text of the explanatory notes.
 QString NotasPadrao();

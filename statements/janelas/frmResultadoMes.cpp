@@ -9,6 +9,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmCalcLucPreImpTela.h"
 
@@ -66,9 +67,7 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
 
     Teclas(txtPeriodo).aoSair([this] { CarregaDemonstrativo(); });
     Teclas(txtVlrEstoque).enterAvanca(ValorAcimaDeZero(txtVlrEstoque)).aoSair([this] {
-        bool numero = false;
-        QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(txtVlrEstoque->text(), &numero);
-        if (!numero)
+        if (!LeValorDigitado(txtVlrEstoque->text()))
             txtVlrEstoque->setText(u"0"_s);
     });
     connect(txtVlrEstoque, &QLineEdit::textChanged, this, &frmResultadoMes::CarregaDemonstrativo);
@@ -115,10 +114,14 @@ void frmResultadoMes::prepara()
 void frmResultadoMes::CarregaDemonstrativo()
 {
     const QDate data = LeDataLivro(txtPeriodo->text());
-    if (!data.isValid())
+    // A stock that is not yet an amount computes nothing: leaving the box brings back 0.
+    const QString estoque = txtVlrEstoque->text();
+    const std::optional<qint64> centavos =
+        estoque.trimmed().isEmpty() ? std::optional<qint64>(0) : LeValorDigitado(estoque);
+    if (!data.isValid() || !centavos)
         return;
     const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesAtuais(), TipoPlanoAtual(),
-                                CentavosDaCaixa(txtVlrEstoque)};
+                                *centavos};
     try {
         mostra(MontaDemonstrativoResultadoPeriodo(ConexaoBanco, p, data).visiveis(), data);
     } catch (const ErroBanco& e) {

@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/Dinheiro.h"
 #include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
@@ -45,7 +46,7 @@ std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano)
     int linhas = 0;
     while (q.next()) {
         ++linhas;
-        valor = qint64(std::llround(q.value(0).toDouble() * 100));
+        valor = CentavosDoDecimal(q.value(0).toDouble());
     }
     if (linhas != 1)
         return std::nullopt;

@@ -12,10 +12,10 @@
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "taxes/comum/TituloJanela.h"
-#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -192,7 +192,7 @@ void frmEdFaturamento::adiciona()
         return Recusa(QStringLiteral("Por favor, selecione o ano a ser inserido."), cboAno);
     if (cboMes->currentIndex() < 0)
         return Recusa(QStringLiteral("Por favor, selecione o mês a ser inserido."), cboMes);
-    const auto valor = LeValorRegional(txtRecBruta->text());
+    const auto valor = LeValorDigitado(txtRecBruta->text());
     if (!valor)
         return Recusa(QStringLiteral("Por favor, informe a receita bruta."), txtRecBruta);
     for (int i = 0; i < lvwValores->topLevelItemCount(); ++i) {
@@ -223,7 +223,7 @@ void frmEdFaturamento::salva()
     for (int i = 0; i < lvwValores->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lvwValores->topLevelItem(i);
         meses << FaturamentoMes{NumeroMes(item->text(0)), item->text(1).toInt(),
-                                LeValorRegional(item->text(2)).value_or(0)};
+                                LeValorDigitado(item->text(2)).value_or(0)};
         valores << meses.last().valor;
     }
     if (!FaturamentoDentroDoLimite(valores))

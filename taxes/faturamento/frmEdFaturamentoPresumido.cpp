@@ -9,8 +9,8 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
-#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ QLineEdit* CaixaTotal(const QString& nome)
 
 qint64 Centavos(const QString& texto)
 {
-    return LeValorRegional(texto).value_or(0);
+    return LeValorDigitado(texto).value_or(0);
 }
 
 } // namespace

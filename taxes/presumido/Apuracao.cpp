@@ -1,16 +1,11 @@
 #include "Apuracao.h"
 
 #include "books/relatorio/TextoRelatorio.h"
+#include "core/numeros/Dinheiro.h"
 
 qint64 EmCentavos(Milionesimos valor)
 {
-    qint64 centavos = valor / MilionesimosPorCentavo;
-    const qint64 resto = valor % MilionesimosPorCentavo;
-    const qint64 dobro = 2 * (resto < 0 ? -resto : resto);
-    const int sinal = valor < 0 ? -1 : 1;
-    if (dobro > MilionesimosPorCentavo || (dobro == MilionesimosPorCentavo && centavos % 2 != 0))
-        centavos += sinal;
-    return centavos;
+    return CentavosDasUnidades(valor, MilionesimosPorCentavo);
 }
 
 QString TextoApuracao(const std::optional<Milionesimos>& valor)

@@ -7,17 +7,18 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "taxes/comum/Calendario.h"
 #include "taxes/comum/TituloJanela.h"
-#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -93,7 +94,7 @@ QVector<MesHistorico> MesesDaLista(const QTreeWidget* lista)
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lista->topLevelItem(i);
         meses << MesHistorico{NumeroMes(item->text(0)), item->text(1).toInt(),
-                              LeValorRegional(item->text(2)).value_or(0)};
+                              LeValorDigitado(item->text(2)).value_or(0)};
     }
     return meses;
 }
@@ -171,6 +172,8 @@ frmCalcSS::frmCalcSS(QWidget* parent)
     new MascaraCaixaTexto(txtSalario, MascaraValorKeyPress);
     txtVlrFixo->setAlignment(Qt::AlignRight);
     txtVlrFixo->installEventFilter(this);
+    // Pasted, dropped and left text read as an amount, written as "1.234,50"; other text refused.
+    ConfereValor(txtVlrFixo);
 
     auto* periodo = new QGridLayout(Frame1);
     periodo->addWidget(Titulo(QStringLiteral("Período de Apuração")), 0, 0, 1, 3);
@@ -401,7 +404,13 @@ void frmCalcSS::CalculaValoresDevidos()
         return;
     entrada_->icmsValorFixo = optICMS->isChecked();
     entrada_->issValorFixo = optISS->isChecked();
-    entrada_->valorFixo = LeValorRegional(txtVlrFixo->text()).value_or(0);
+    // A text that is not yet an amount computes nothing; leaving the box refuses it.
+    const QString fixo = txtVlrFixo->text();
+    const std::optional<qint64> valorFixo =
+        fixo.trimmed().isEmpty() ? std::optional<qint64>(0) : LeValorDigitado(fixo);
+    if (!valorFixo)
+        return;
+    entrada_->valorFixo = *valorFixo;
     mostraResultado(::CalculaValoresDevidos(*entrada_));
 }
 
@@ -445,16 +454,8 @@ bool frmCalcSS::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == txtVlrFixo) {
         if (evento->type() == QEvent::KeyRelease)
             CalculaValoresDevidos();
-        else if (evento->type() == QEvent::FocusOut)
-            formataValorFixo();
     }
     return Formulario::eventFilter(objeto, evento);
-}
-
-void frmCalcSS::formataValorFixo()
-{
-    if (const auto valor = LeValorRegional(txtVlrFixo->text()))
-        txtVlrFixo->setText(TextoValor(*valor));
 }
 
 void frmCalcSS::adicionaSalario()
@@ -467,7 +468,7 @@ void frmCalcSS::adicionaSalario()
         return recusa(QStringLiteral("Por favor, selecione o ano a ser inserido."), cboAnoSalarios);
     if (cboMesSalarios->currentIndex() < 0)
         return recusa(QStringLiteral("Por favor, selecione o mês a ser inserido."), cboMesSalarios);
-    const auto valor = LeValorRegional(txtSalario->text());
+    const auto valor = LeValorDigitado(txtSalario->text());
     if (!valor)
         return recusa(QStringLiteral("Por favor, informe o valor total de salários."), txtSalario);
     const int m = cboMesSalarios->currentIndex() + 1;

@@ -75,7 +75,6 @@ private:
     // Computes again from what the last reading kept, with the fixed amount as it stands.
     void CalculaValoresDevidos();
     void mostraResultado(const ResultadoCalculo& r);
-    void formataValorFixo();
     void adicionaSalario();
     void removeSalario();
     void imprime();

@@ -7,7 +7,7 @@
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "declarations/JanelasDeclaracoes.h"

@@ -1,6 +1,6 @@
 #include "ApoioSpedFiscal.h"
 #include "TotaisSped.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 #include "declarations/dime/GeraDime.h"
 #include "declarations/sintegra/GeraSintegra.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"

@@ -10,7 +10,7 @@
 #include "taxes/presumido/janelas/JanelaApuracao.h"
 #include "tests/invoices/ApoioNotas.h"
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 #include "declarations/sped/contribuicoes/ApuracaoContribuicoes.h"
 #include "declarations/sped/contribuicoes/BlocosContribuicoes.h"
 #include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"

@@ -258,7 +258,7 @@ TEST_P(frmSpedFiscalRecusas, DadosDeArquivoInvalidoSaoRecusadosAntesDoArquivo)
     Tributo(atrasada, u"P2"_s, u"ICMS"_s, 8000, 1360, u"5102"_s);
     const ResultadoNota r = GravaNota(db(), atrasada);
     EXPECT_EQ(r.recusa, RecusaNota::DataInvalida);
-    EXPECT_EQ(r.mensagem, u"A data de entrada/saída da nota (DtEntrada, 18/03/2024) é anterior à "
+    EXPECT_EQ(r.mensagem, u"A data de entrada/saída da nota (18/03/2024) é anterior à "
                           u"data de emissão (20/03/2024)."_s);
     // ... and such a note stored before this check is refused by the window.
     documento({900, "S", "55", "1", "13", "E1", "C1", {2024, 3, 20}, {2024, 3, 18}, 0, "5102", 80});

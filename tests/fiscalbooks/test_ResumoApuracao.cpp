@@ -8,6 +8,7 @@
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "tests/apoio/JanelaModal.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,7 +84,11 @@ protected:
 
     // Opens the chain and types into its dialogs; em checks the summary window. Once the book
     // was shown, no page of the chain is left open.
-    void percorre(const std::function<void(frmRelatoriosResumo*)>& em, bool ipi = false)
+    void percorre(
+        const std::function<void(frmRelatoriosResumo*)>& em, bool ipi = false,
+        const std::function<void(QLineEdit*)>& saldoCredor = [](QLineEdit* c) {
+            c->setText(u"20"_s);
+        })
     {
         QList<QPointer<QWidget>> paginas;
         QWidget* janela = CriaJanela(u"frmRelParam"_s);
@@ -111,7 +116,7 @@ protected:
                 auto* credito = qobject_cast<frmRelParamResumo02*>(d2);
                 ASSERT_NE(credito, nullptr);
                 paginas << d2;
-                credito->txt009SaldoCredorRes2->setText(u"20"_s);
+                saldoCredor(credito->txt009SaldoCredorRes2);
                 QuandoModal([&](QWidget* d3) {
                     auto* periodo = qobject_cast<frmRelParamResumosP9*>(d3);
                     ASSERT_NE(periodo, nullptr);
@@ -183,6 +188,44 @@ TEST_P(JanelasResumo, ResumoDoMesPelosDialogos)
     });
     EXPECT_TRUE(visto);
     EXPECT_EQ(mensagens.textos(), QStringList{u"Informe corretamente a Data Inicial."_s});
+}
+
+// The previous credit balance pasted with its thousands point, after a text that is no amount
+// was refused naming the box: debits 190,00, credits 90,00, the deduction 30,00 leave
+// 1.090,00 of credits, nothing to pay and 900,00 carried forward.
+TEST_P(JanelasResumo, SaldoCredorColadoComPontoDeMilhar)
+{
+    nota18(u"S"_s, 1000, false);
+    nota18(u"E"_s, 400, true);
+    nota18(u"E"_s, 100, false);
+    bool visto = false;
+    percorre(
+        [&](frmRelatoriosResumo* r) {
+            visto = true;
+            const ResumoCalculado& c = r->resumo()->resumo();
+            EXPECT_EQ(c.l004, 19000);
+            EXPECT_EQ(c.l008, 9000);
+            EXPECT_EQ(c.l010, 109000);
+            EXPECT_EQ(c.l013, 0);
+            EXPECT_EQ(c.l014, 90000);
+            EXPECT_TRUE(Mostra(r, u"1090"_s));
+            EXPECT_TRUE(Mostra(r, u"900"_s));
+        },
+        false,
+        [](QLineEdit* saldo) {
+            saldo->setFocus();
+            QCoreApplication::processEvents();
+            for (const QString& colado : {u"abc"_s, u"1.000,00"_s}) {
+                QApplication::clipboard()->setText(colado);
+                QTest::keyClick(saldo, Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(saldo->text(), u"1.000,00"_s);
+        });
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{u"Valor inválido no campo Saldo Credor do Período Anterior: "
+                           "\"abc\" não é um número."_s,
+                           u"Informe corretamente a Data Inicial."_s}));
 }
 
 TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)

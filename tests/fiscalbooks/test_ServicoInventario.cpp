@@ -1,7 +1,8 @@
 #include "core/banco/ErroBanco.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "entries/nucleo/SaldosIniciais.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
+#include "tests/apoio/ColunasNaMensagem.h"
 #include "tests/apoio/DoisPCs.h"
 #include "tests/entries/ApoioLancamentos.h"
 
@@ -203,16 +204,16 @@ TEST_P(ServicoInventario, NumerosForaDaFaixaRecusadosEmCadaGravacao)
         };
     };
     const QString item = u"Valor inválido no campo %1 do item \"PARAFUSO\" do inventário: %2"_s;
-    const QString unico = u"Valor inválido no campo valor do inventário: %1"_s;
-    const QString saldoConta = u"Valor inválido no campo valor do saldo da conta 5: %1"_s;
+    const QString unico = u"Valor inválido no campo Valor do inventário: %1"_s;
+    const QString saldoConta = u"Valor inválido no campo Valor do saldo da conta 5: %1"_s;
     const Caso casos[] = {
-        {"quantidade digitada -3", itemDe(-3, 10), item.arg(u"quantidade"_s, u"-3"_s)},
-        {"valor NaN", itemDe(2, NaN), item.arg(u"valor"_s, u"NaN"_s)},
-        {"valor -10", itemDe(2, -10), item.arg(u"valor"_s, u"-10"_s)},
-        {"valor 1e300", itemDe(2, 1e300), item.arg(u"valor"_s, u"maior que o campo aceita"_s)},
-        {"valor infinito", itemDe(2, Infinito), item.arg(u"valor"_s, u"infinito"_s)},
+        {"quantidade digitada -3", itemDe(-3, 10), item.arg(u"Quantidade"_s, u"-3"_s)},
+        {"valor NaN", itemDe(2, NaN), item.arg(u"Valor"_s, u"NaN"_s)},
+        {"valor -10", itemDe(2, -10), item.arg(u"Valor"_s, u"-10"_s)},
+        {"valor 1e300", itemDe(2, 1e300), item.arg(u"Valor"_s, u"maior que o campo aceita"_s)},
+        {"valor infinito", itemDe(2, Infinito), item.arg(u"Valor"_s, u"infinito"_s)},
         {"quantidade × valor acima do campo", itemDe(999'999'999'999, 1'000'000),
-         item.arg(u"quantidade × valor"_s, u"maior que o campo aceita"_s)},
+         item.arg(u"Quantidade x Valor"_s, u"maior que o campo aceita"_s)},
         {"valor único -500,00", [this] { GravaValorUnicoInventario(db(), Empresa, 2024, -50000); },
          unico.arg(u"-500"_s)},
         {"valor único acima do campo",
@@ -236,6 +237,8 @@ TEST_P(ServicoInventario, NumerosForaDaFaixaRecusadosEmCadaGravacao)
         } catch (const ErroBanco& e) {
             EXPECT_TRUE(e.descricao().startsWith(c.recusa)) << e.descricao().toStdString();
             EXPECT_LE(e.descricao().size(), 200) << e.descricao().toStdString();
+            EXPECT_EQ(ColunasNaMensagem(db(), e.descricao()), QStringList())
+                << e.descricao().toStdString();
         }
         EXPECT_EQ(conta("inventario"), 2);
         EXPECT_EQ(ValorInventarioAno(db(), Empresa, 2025), 70000);

@@ -2,10 +2,12 @@
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "invoices/gravacao/GravaNota.h"
 #include "invoices/gravacao/LeNota.h"
 #include "invoices/gravacao/LimitesNota.h"
 #include "invoices/modelo/CalculosNota.h"
+#include "tests/apoio/ColunasNaMensagem.h"
 #include "tests/apoio/DoisPCs.h"
 
 #include <QThread>
@@ -405,7 +407,13 @@ TEST_P(GravaNota_, DadosForaDosLimitesSaoRecusados)
         const ResultadoNota r = GravaNota(db(), n);
         EXPECT_EQ(r.recusa, c.recusa);
         EXPECT_EQ(r.campo, c.campo);
-        EXPECT_TRUE(r.mensagem.contains(c.campo)) << r.mensagem.toStdString();
+        // The message names the field as the form shows it, never by its column.
+        EXPECT_EQ(ColunasNaMensagem(db(), r.mensagem), QStringList()) << r.mensagem.toStdString();
+        if (c.recusa == RecusaNota::ValorInvalido || c.recusa == RecusaNota::DataInvalida) {
+            EXPECT_TRUE(r.mensagem.contains(NomeDoCampo(c.campo.section(u" ("_s, 0, 0)),
+                                            Qt::CaseInsensitive))
+                << r.mensagem.toStdString();
+        }
         // A wrong value, a missing date and a long number name the note (its number cut to
         // the column's width).
         if (c.recusa == RecusaNota::ValorInvalido ||

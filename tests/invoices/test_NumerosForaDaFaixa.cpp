@@ -1,8 +1,10 @@
 #include "ApoioNotas.h"
 #include "core/banco/ErroBanco.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "entries/nucleo/Alteracao.h"
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/GravaNota.h"
+#include "tests/apoio/ColunasNaMensagem.h"
 
 #include <cmath>
 #include <functional>
@@ -39,11 +41,11 @@ const double Infinito = std::numeric_limits<double>::infinity();
 const std::vector<Caso>& Casos()
 {
     static const std::vector<Caso> casos = {
-        {"lançamento NaN", u"valor do lançamento"_s, u"NaN"_s,
+        {"lançamento NaN", u"Valor do lançamento"_s, u"NaN"_s,
          [](NotaFiscal&, Gravacao& g) { g.lancamento.valor = NaN; }, true},
-        {"lançamento negativo", u"valor do lançamento"_s, u"-20"_s,
+        {"lançamento negativo", u"Valor do lançamento"_s, u"-20"_s,
          [](NotaFiscal&, Gravacao& g) { g.lancamento.valor = -20; }, true},
-        {"parcela infinita", u"ValorParcela (parcela 1) do lançamento"_s, u"infinito"_s,
+        {"parcela infinita", u"Valor da parcela (parcela 1) do lançamento"_s, u"infinito"_s,
          [](NotaFiscal&, Gravacao& g) {
              Parcela p;
              p.numero = 1;
@@ -53,25 +55,26 @@ const std::vector<Caso>& Casos()
              g.parcelas << p;
          },
          true},
-        {"peso bruto NaN", u"PesoBruto"_s, u"NaN"_s,
+        {"peso bruto NaN", u"Peso bruto"_s, u"NaN"_s,
          [](NotaFiscal& n, Gravacao&) { n.transporte.pesoBruto = NaN; }},
-        {"peso bruto infinito", u"PesoBruto"_s, u"infinito"_s,
+        {"peso bruto infinito", u"Peso bruto"_s, u"infinito"_s,
          [](NotaFiscal& n, Gravacao&) { n.transporte.pesoBruto = Infinito; }},
-        {"peso líquido negativo", u"PesoLiquido"_s, u"-130"_s,
+        {"peso líquido negativo", u"Peso líquido"_s, u"-130"_s,
          [](NotaFiscal& n, Gravacao&) { n.transporte.pesoLiquido = -130; }},
-        {"volumes negativos", u"QuantidadeVolumes"_s, u"-5"_s,
+        {"volumes negativos", u"Qtd. de volumes transportados"_s, u"-5"_s,
          [](NotaFiscal& n, Gravacao&) { n.transporte.volumes = -5; }},
-        {"alíquota de 1000 %", u"VlAliquota (tributo 1)"_s, u"1.000"_s,
+        {"alíquota de 1000 %", u"Alíquota (tributo 1)"_s, u"1.000"_s,
          [](NotaFiscal& n, Gravacao&) { n.tributos[0].aliquota = 1000; }},
         // More digits than the field holds: not written out.
-        {"preço 1e300", u"VlPrVeProduto (item 1)"_s, u"maior que o campo aceita"_s,
+        {"preço 1e300", u"Preço Unitário (item 1)"_s, u"maior que o campo aceita"_s,
          [](NotaFiscal& n, Gravacao&) { n.itens[0].preco = 1e300; }},
     };
     return casos;
 }
 
-void ConfereRecusa(const Caso& c, const QString& mensagem)
+void ConfereRecusa(QSqlDatabase db, const Caso& c, const QString& mensagem)
 {
+    EXPECT_EQ(ColunasNaMensagem(db, mensagem), QStringList()) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.startsWith(u"Valor inválido no campo "_s + c.campo))
         << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains(u": "_s + c.texto + u" (aceito de "_s)) << mensagem.toStdString();
@@ -91,7 +94,7 @@ TEST_P(NumerosForaDaFaixa, GravacaoDoLancamentoRecusa)
             GravaLancamento(db(), g);
             ADD_FAILURE() << "gravado";
         } catch (const ErroBanco& e) {
-            ConfereRecusa(c, e.descricao());
+            ConfereRecusa(db(), c, e.descricao());
         }
         EXPECT_EQ(conta("lancamentos"), 0);
         EXPECT_EQ(conta("LancamentosParcelas"), 0);
@@ -111,7 +114,7 @@ TEST_P(NumerosForaDaFaixa, GravacaoDoLancamentoRecusa)
             ADD_FAILURE() << "gravado";
         } catch (const ErroBanco& e) {
             EXPECT_TRUE(
-                e.descricao().startsWith(u"Valor inválido no campo valor do lançamento: "_s +
+                e.descricao().startsWith(u"Valor inválido no campo Valor do lançamento: "_s +
                                          (std::isnan(v) ? u"NaN"_s : u"-20"_s)))
                 << e.descricao().toStdString();
         }
@@ -130,7 +133,7 @@ TEST_P(NumerosForaDaFaixa, GravacaoDaNotaEDoGrupoRecusam)
         c.muda(sozinha, g);
         const ResultadoNota r = GravaNota(db(), sozinha, {}, g);
         EXPECT_EQ(r.recusa, RecusaNota::ValorInvalido);
-        ConfereRecusa(c, r.mensagem);
+        ConfereRecusa(db(), c, r.mensagem);
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
         EXPECT_EQ(conta("lancamentos"), 0);
 
@@ -148,7 +151,7 @@ TEST_P(NumerosForaDaFaixa, GravacaoDaNotaEDoGrupoRecusam)
         ASSERT_EQ(grupo.size(), 3);
         EXPECT_TRUE(grupo[0].gravada() && grupo[2].gravada());
         EXPECT_EQ(grupo[1].recusa, RecusaNota::ValorInvalido);
-        ConfereRecusa(c, grupo[1].mensagem);
+        ConfereRecusa(db(), c, grupo[1].mensagem);
         EXPECT_EQ(conta("CLFNotasFiscais"), 2);
         EXPECT_EQ(conta("LancamentoFrete"), 2);
         EXPECT_EQ(conta("lancamentos"), 2);
@@ -157,6 +160,44 @@ TEST_P(NumerosForaDaFaixa, GravacaoDaNotaEDoGrupoRecusam)
         sql("DELETE FROM CLFNFItens");
         sql("DELETE FROM LancamentoFrete");
         sql("DELETE FROM CLFNotasFiscais");
+    }
+}
+
+// Every refusal of the note save speaks the user's words: no message names a column of the
+// schema.
+TEST_P(NumerosForaDaFaixa, RecusasDaNotaSemNomesDeColunas)
+{
+    const std::pair<const char*, std::function<void(NotaFiscal&)>> casos[] = {
+        {"sem data de emissão", [](NotaFiscal& n) { n.cabecalho.dtEmissao = QDate(); }},
+        {"data de 1800", [](NotaFiscal& n) { n.cabecalho.dtEntrada = QDate(1800, 1, 1); }},
+        {"entrada antes da emissão",
+         [](NotaFiscal& n) { n.cabecalho.dtEntrada = n.cabecalho.dtEmissao.addDays(-1); }},
+        {"número longo", [](NotaFiscal& n) { n.cabecalho.nrDoc = QString(200, u'9'); }},
+        {"sem tributos", [](NotaFiscal& n) { n.tributos.clear(); }},
+        {"empresa inexistente", [](NotaFiscal& n) { n.cabecalho.empresa = 987654; }},
+        {"emitente inexistente", [](NotaFiscal& n) { n.cabecalho.emitente = u"ZZZ9"_s; }},
+        {"redução acima da base",
+         [](NotaFiscal& n) { n.tributos[0].reducao = n.tributos[0].baseCalculo + 100; }},
+        {"quantidade vezes preço acima do campo",
+         [](NotaFiscal& n) {
+             n.itens[0].quantidade = 1e9;
+             n.itens[0].preco = 1e9;
+         }},
+        {"frete negativo", [](NotaFiscal& n) { n.cabecalho.frete = -100; }},
+        {"valor contábil acima do campo",
+         [](NotaFiscal& n) { n.cabecalho.valorContabil = MaiorValorCentavos + 1; }},
+        {"desconto do item negativo", [](NotaFiscal& n) { n.itens[0].desconto = -1; }},
+        {"valor do tributo negativo", [](NotaFiscal& n) { n.tributos[0].valor = -1; }},
+    };
+    for (const auto& [caso, muda] : casos) {
+        SCOPED_TRACE(caso);
+        auto [n, g] = notaComLancamento(u"1"_s);
+        muda(n);
+        const ResultadoNota r = GravaNota(db(), n, {}, g);
+        EXPECT_FALSE(r.gravada());
+        EXPECT_FALSE(r.mensagem.isEmpty());
+        EXPECT_EQ(ColunasNaMensagem(db(), r.mensagem), QStringList()) << r.mensagem.toStdString();
+        EXPECT_EQ(conta("CLFNotasFiscais"), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ApoioNotas.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/Programa.h"
 #include "entries/nucleo/Gravacao.h"
 #include "invoices/janelas/TextoValor.h"
@@ -9,18 +10,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -297,16 +301,144 @@ TEST_P(JanelaNota, QuantidadeEPrecoSoAceitamValores)
         const QString aceito = caixa->text();
         EXPECT_TRUE(aceito.startsWith(u"2,00"_s)) << aceito.toStdString();
         for (const QString& recusado :
-             {u"1e20"_s, u"inf"_s, u"1e300"_s, u"999999999999999"_s, u"12.5"_s, u"1.000,00,5"_s}) {
+             {u"1e20"_s, u"inf"_s, u"1e300"_s, u"999999999999999"_s, u"1.000,00,5"_s}) {
             const qsizetype antes = mensagens.mostradas().size();
             sai(caixa, recusado);
             EXPECT_EQ(caixa->text(), aceito) << recusado.toStdString();
             EXPECT_EQ(mensagens.mostradas().size(), antes + 1) << recusado.toStdString();
         }
     }
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Valor inválido no campo Preço Unitário: \"1.000,00,5\" não é um número."_s);
     sai(j->txtQuantidade, u"1,2345"_s);
     EXPECT_EQ(j->txtQuantidade->text(), u"1,2345"_s);
-    EXPECT_EQ(mensagens.textos().last(), u"Valor inválido."_s);
+    // A point with one reading only is the decimal sign.
+    sai(j->txtQuantidade, u"12.5"_s);
+    EXPECT_EQ(j->txtQuantidade->text(), u"12,5000"_s);
+}
+
+// Every amount box of the form, and the taxes step's "Valor Tributo", read the user's texts
+// through the one reader however they came: pasted, dropped or typed. A refusal names the box
+// as its label reads and the box keeps its value.
+TEST_P(JanelaNota, CaixasDeValorLeemOColadoOSoltoEODigitado)
+{
+    auto j = abre(notaACompletar(), u"5102"_s);
+    const struct {
+        QLineEdit* caixa;
+        QString nome;
+    } caixas[] = {
+        {j->txtValorFrete, u"Frete"_s},
+        {j->txtValorSeguro, u"Seguro"_s},
+        {j->txtDespAcessorias, u"Desp. Acessórias"_s},
+        {j->txtValorDescontos, u"Descontos"_s},
+        {j->txtValorTotalPis, u"Valor total do PIS"_s},
+        {j->txtValorTotalCofins, u"Valor total do COFINS"_s},
+        {j->txtBaseCalcICMSST, u"Base de cálculo do ICMS ST"_s},
+        {j->txtICMSST, u"Valor do ICMS ST"_s},
+        {j->txtPISST, u"Valor do PIS ST"_s},
+        {j->txtCOFINSST, u"Valor COFINS ST"_s},
+        {j->txtImpRetidoFonte, u"Imposto de Renda retido na fonte"_s},
+        {j->txtPrevidenciaRetidaFonte, u"Previdência retida na fonte"_s},
+        {j->txtBaseCalcIRRF, u"Base de cálculo do IRRF"_s},
+        {j->txtBaseCalcPrevRetidoFonte, u"Base de cálculo da previdência retido na fonte"_s},
+        {j->txtPisRetFonte, u"Valor total do PIS retido na fonte"_s},
+        {j->txtCofinsRetFonte, u"Valor total da COFINS retido na fonte"_s},
+        {j->txtValorMercadoriasServicos, u"Valor das Mercadorias/Serviços"_s},
+        {j->txtValorTributo, u"Valor Tributo"_s},
+    };
+    const struct {
+        QString texto;
+        QString mostrado; // empty: refused, the box keeps "7,00"
+    } textos[] = {
+        {u"1.234,56"_s, u"1.234,56"_s},
+        {u"1234.56"_s, u"1.234,56"_s},
+        {u"5.50"_s, u"5,50"_s},
+        {u"abc"_s, {}},
+        {u"1e3"_s, {}},
+        {u"999999999999999999"_s, {}},
+        {u"-0"_s, u"0,00"_s},
+        {u"  12,5  "_s, u"12,50"_s},
+    };
+    const auto cola = [](QLineEdit* caixa, const QString& texto) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto solta = [](QLineEdit* caixa, const QString& texto) {
+        QMimeData dados;
+        dados.setText(texto);
+        QDragEnterEvent entra(QPoint(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caixa, &entra);
+        QDropEvent soltura(QPointF(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caixa, &soltura);
+        QCoreApplication::processEvents();
+    };
+    for (const auto& [caixa, nome] : caixas) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        // The taxes step's box is on its page.
+        if (caixa == j->txtValorTributo) {
+            j->cmdAvancar1->click();
+            adicionaItem(*j, u"P1"_s, u"2"_s, u"10,00"_s);
+            j->cmdAvancar2->click();
+        }
+        // A box the program hides takes pastes still; only a box shown takes a drop.
+        std::vector<std::function<void(QLineEdit*, const QString&)>> maneiras{cola};
+        if (caixa->isVisible())
+            maneiras.push_back(solta);
+        for (const auto& poe : maneiras)
+            for (const auto& [texto, mostrado] : textos) {
+                SCOPED_TRACE(texto.toStdString());
+                caixa->setText(u"7,00"_s);
+                const qsizetype antes = mensagens.mostradas().size();
+                poe(caixa, texto);
+                EXPECT_EQ(caixa->text(), mostrado.isEmpty() ? u"7,00"_s : mostrado);
+                ASSERT_EQ(mensagens.mostradas().size(), antes + (mostrado.isEmpty() ? 1 : 0));
+                if (mostrado.isEmpty()) {
+                    EXPECT_TRUE(mensagens.textos().last().startsWith(
+                        u"Valor inválido no campo %1: "_s.arg(nome)))
+                        << mensagens.textos().last().toStdString();
+                }
+            }
+        // Typed through the mask, the box reads as the amount it shows.
+        if (!caixa->isVisible())
+            continue;
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClicks(caixa, u"1.234,5x6"_s);
+        EXPECT_EQ(caixa->text(), u"1.234,56"_s);
+    }
+}
+
+// What the form saves is what its boxes read: a pasted "5.50" is 5,50; a text the window set
+// that is no amount stops the save naming the box, and nothing is written.
+TEST_P(JanelaNota, RegistrarGravaOLidoERecusaOQueNaoEValor)
+{
+    const qint64 doc = notaACompletar();
+    auto j = abre(doc, u"5102"_s);
+    QApplication::clipboard()->setText(u"5.50"_s);
+    QTest::keyClick(j->txtValorFrete, Qt::Key_V, Qt::ControlModifier);
+    j->txtValorSeguro->setText(u"abc"_s);
+    j->txtQtdVolumesTransportados->setText(u"99999999999"_s);
+    // The header's amounts are read as the user moves on: the step stays.
+    j->cmdAvancar1->click();
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Valor inválido no campo Seguro: \"abc\" não é um número."_s);
+    EXPECT_FALSE(j->fraItens->isVisible());
+    j->txtValorSeguro->setText(u"1,00"_s);
+    j->cmdAvancar1->click();
+    adicionaItem(*j, u"P1"_s, u"2"_s, u"10,00"_s);
+    j->cmdAvancar2->click();
+    adicionaTributo(*j, u"ICMS"_s, u"000"_s);
+    j->cmdSalvar->click();
+    EXPECT_TRUE(mensagens.textos().last().startsWith(
+        u"Valor inválido no campo Qtd. de volumes transportados: maior que o campo aceita"_s))
+        << mensagens.textos().last().toStdString();
+    j->txtQtdVolumesTransportados->setText(u"3"_s);
+    j->cmdSalvar->click();
+    ASSERT_EQ(mensagens.textos().last(), u"Registro atualizado com sucesso."_s);
+    EXPECT_DOUBLE_EQ(valor("SELECT VlFrete FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toDouble(),
+                     5.5);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT VlSeguro FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).toDouble(), 1);
 }
 
 TEST_P(JanelaNota, AtualizacaoConfereAsMercadoriasAoCentavo)
@@ -646,7 +778,7 @@ TEST_P(JanelaNota, ItemDoMeioRetiradoListasESalvaConcordam)
     // The second row is now P3: its base is P3's value, and its new tax names P3.
     j->cmdAvancar2->click();
     clica(j->lvwTribsItens, 1);
-    EXPECT_EQ(LeCentavos(j->txtBaseCalculo->text()), 4000)
+    EXPECT_EQ(LeValorDigitado(j->txtBaseCalculo->text()), 4000)
         << j->txtBaseCalculo->text().toStdString();
     adicionaTributo(*j, u"IPI"_s, u"50"_s);
     ASSERT_EQ(linhas(j->lvwTribs), 3);

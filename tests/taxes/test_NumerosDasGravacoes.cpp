@@ -7,14 +7,17 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "invoices/compensacao/Compensacoes.h"
 #include "invoices/janelas/TextoValor.h"
 #include "taxes/faturamento/HistoricoFaturamento.h"
 #include "taxes/faturamento/HistoricoPresumido.h"
 #include "taxes/raziviv/DadosCalculo.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/ColunasNaMensagem.h"
 
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -92,7 +95,9 @@ std::function<void(QSqlDatabase)> GravaDaCompensacao(const QString& valor, qint6
         Compensacao c;
         c.codigo = codigo;
         c.descricao = u"ISS"_s;
-        c.valor = LeCentavos(valor);
+        // A text past the largest amount, as a reading that never wraps gives it.
+        c.valor = LeValorDigitado(valor).value_or(
+            CentavosDoValor(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(valor)));
         c.emissao = QDate(2024, 3, 1);
         c.entrada = QDate(2024, 3, 2);
         c.numeroDoc = u"55"_s;
@@ -107,41 +112,41 @@ const std::vector<Caso>& Casos()
 {
     static const std::vector<Caso> casos = {
         {"sócio com participação NaN", "socios", GravaDoSocio(NaN),
-         u"Valor inválido no campo participacao do sócio ANA: NaN (aceito de 0,00 a 100,00)."_s},
+         u"Valor inválido no campo Participação do sócio ANA: NaN (aceito de 0,00 a 100,00)."_s},
         {"sócio com participação de 150 %", "socios", GravaDoSocio(150),
-         u"Valor inválido no campo participacao do sócio ANA: 150 (aceito de 0,00 a 100,00)."_s},
+         u"Valor inválido no campo Participação do sócio ANA: 150 (aceito de 0,00 a 100,00)."_s},
         {"sócio com participação infinita", "socios", GravaDoSocio(Infinito),
-         u"Valor inválido no campo participacao do sócio ANA: infinito"_s},
+         u"Valor inválido no campo Participação do sócio ANA: infinito"_s},
         {"sócio com participação de 1e300 %", "socios", GravaDoSocio(1e300),
-         u"Valor inválido no campo participacao do sócio ANA: maior que o campo aceita"_s},
+         u"Valor inválido no campo Participação do sócio ANA: maior que o campo aceita"_s},
         {"sócio com participação negativa", "socios", GravaDoSocio(-10),
-         u"Valor inválido no campo participacao do sócio ANA: -10"_s},
+         u"Valor inválido no campo Participação do sócio ANA: -10"_s},
         {"rendimentos negativos", "RendimentosSocios",
          [](QSqlDatabase db) {
              GravaRendimentos(db, 1, 30, 2024, {100, -5000, 0, 0, 0});
          },
-         u"Valor inválido no campo LucrosDividendos dos rendimentos do sócio: -50"_s},
+         u"Valor inválido no campo Lucros e Dividendos dos rendimentos do sócio: -50"_s},
         {"rendimentos acima do campo", "RendimentosSocios",
          [](QSqlDatabase db) {
              GravaRendimentos(db, 1, 30, 2024, {AcimaDoCampo, 0, 0, 0, 0});
          },
-         u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "
+         u"Valor inválido no campo Remuneração do Trabalho dos rendimentos do sócio: "
          "10.000.000.000.000"_s},
         {"faturamento presumido negativo", "histfat",
          [](QSqlDatabase db) {
              GravaHistoricoPresumido(db, 30, {{3, 2024, 100, -1000, 0}});
          },
-         u"Valor inválido no campo servicos de 03/2024: -10"_s},
+         u"Valor inválido no campo Serviços de 03/2024: -10"_s},
         {"faturamento anterior acima do campo", "HistFatSS",
          [](QSqlDatabase db) {
              GravaFaturamentoAnterior(db, 30, {{5, 2023, AcimaDoCampo}});
          },
-         u"Valor inválido no campo RecBruta de 05/2023: 10.000.000.000.000"_s},
+         u"Valor inválido no campo Receita Bruta de 05/2023: 10.000.000.000.000"_s},
         {"folha negativa", "HistSalariosSS",
          [](QSqlDatabase db) {
              GravaSalario(db, 30, {2024, 1, 31}, -300);
          },
-         u"Valor inválido no campo VlrTotal da folha de 01/2024: -3"_s},
+         u"Valor inválido no campo Valor total da folha de 01/2024: -3"_s},
         {"produto com alíquota negativa", "CInProduto",
          [](QSqlDatabase db) {
              GravaRegistro(db, u"CInProduto"_s, u"CdProduto"_s, QString(), QString(), {},
@@ -178,18 +183,18 @@ const std::vector<Caso>& Casos()
              ExecutaSQL(db, u"UPDATE empresas SET codmuniibge = 'abc' WHERE codigo_empresa = 30"_s);
              SelecionaEstab(db, 30, u"11.222.333/0001-81"_s);
          },
-         u"Valor inválido no campo codmunicipio do cadastro de estabelecimentos: \"abc\" não é "
+         u"Valor inválido no campo Município do cadastro de estabelecimentos: \"abc\" não é "
          "um número."_s},
         {"nova empresa com capital negativo", "empresas",
          [](QSqlDatabase db) {
              GravaNovaEmpresa(db, Empresa(u"-1.000,00"_s, u"100"_s), Programa::Tervano);
          },
-         u"Valor inválido no campo capital da empresa: -1.000"_s},
+         u"Valor inválido no campo Capital social da empresa: -1.000"_s},
         {"nova empresa com sócio de 150 %", "empresas",
          [](QSqlDatabase db) {
              GravaNovaEmpresa(db, Empresa(u"1.000,00"_s, u"150,00"_s), Programa::Tervano);
          },
-         u"Valor inválido no campo participacao do sócio ANA: 150"_s},
+         u"Valor inválido no campo Participação do sócio ANA: 150"_s},
     };
     return casos;
 }
@@ -204,6 +209,8 @@ TEST_P(NumerosDasGravacoes, CadaGravacaoRecusaNumerosForaDoCampo)
             ADD_FAILURE() << "gravado";
         } catch (const ErroBanco& e) {
             EXPECT_TRUE(e.descricao().startsWith(c.recusa)) << e.descricao().toStdString();
+            EXPECT_EQ(ColunasNaMensagem(db(), e.descricao()), QStringList())
+                << e.descricao().toStdString();
         }
         EXPECT_EQ(linhas(c.tabela), antes);
     }

@@ -6,7 +6,9 @@
 #include "taxes/raziviv/frmCalcSS.h"
 #include "tests/apoio/FormularioTeste.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -160,6 +162,52 @@ TEST_P(CalcSS, MatrizEDuasFiliaisComValorFixoEImpressao)
 
     impressao->close();
     ProcessaEventos();
+    janela->close();
+    ProcessaEventos();
+}
+
+// The fixed amount reads as the user writes it, "1500.50" included; a text that is no amount
+// computes nothing and is refused naming the box when pasted or left.
+TEST_P(CalcSS, ValorFixoLidoComoEscritoERecusadoPeloNome)
+{
+    for (const auto& [filial, valor] :
+         {std::pair{"EST1", 1000.0}, std::pair{"EST2", 2000.0}, std::pair{"EST3", 3000.0}})
+        LancaSS(db(), QDate(2024, 3, 15), Caixa, Vendas, valor, QString::fromLatin1(filial));
+    LancaSS(db(), QDate(2024, 3, 20), Caixa, Servicos, 500, QStringLiteral("EST1"));
+    QPointer<frmCalcSS> janela = abre();
+    ASSERT_TRUE(janela);
+    Periodo(janela, 3, 2024);
+    janela->TabStrip1->setCurrentIndex(2);
+    janela->optICMS->setChecked(true);
+    const QStringList vendas{"VENDAS", "4.666,50", "1.528,00", "1.555,50", "1.583,00"};
+    const QStringList servicos{"SERVICOS", "1.530,50", "1.530,50", "", ""};
+    janela->txtVlrFixo->setFocus();
+    QTest::keyClicks(janela->txtVlrFixo, QStringLiteral("1500.50"));
+    EXPECT_EQ(Linha(janela->lvwVlrDevidos, 0), vendas);
+    EXPECT_EQ(Linha(janela->lvwVlrDevidos, 1), servicos);
+    const auto sai = [&] {
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(janela->txtVlrFixo, &saida);
+        ProcessaEventos();
+    };
+    sai();
+    EXPECT_EQ(janela->txtVlrFixo->text(), QStringLiteral("1.500,50"));
+
+    const QString recusa =
+        QStringLiteral("Valor inválido no campo Valor a recolher: \"%1\" não é um número.");
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(janela->txtVlrFixo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(janela->txtVlrFixo->text(), QStringLiteral("1.500,50"));
+    EXPECT_EQ(mensagens.textos().last(), recusa.arg(QStringLiteral("abc")));
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(janela->txtVlrFixo, &entrada);
+    janela->txtVlrFixo->setCursorPosition(janela->txtVlrFixo->text().size());
+    QTest::keyClicks(janela->txtVlrFixo, QStringLiteral("e3"));
+    EXPECT_EQ(Linha(janela->lvwVlrDevidos, 0), vendas);
+    sai();
+    EXPECT_EQ(janela->txtVlrFixo->text(), QStringLiteral("1.500,50"));
+    EXPECT_EQ(mensagens.textos().last(), recusa.arg(QStringLiteral("1.500,50e3")));
+    EXPECT_EQ(Linha(janela->lvwVlrDevidos, 0), vendas);
     janela->close();
     ProcessaEventos();
 }

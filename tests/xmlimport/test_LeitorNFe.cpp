@@ -1,7 +1,6 @@
 #include "GeradorNFe.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
 #include "xmlimport/leitura/ArvoreXML.h"
-#include "xmlimport/leitura/CentavosDoTexto.h"
 #include "xmlimport/leitura/LeitorNFe.h"
 
 #include <QStringEncoder>

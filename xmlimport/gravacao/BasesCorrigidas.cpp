@@ -1,7 +1,7 @@
 #include "BasesCorrigidas.h"
 
 #include "core/banco/ExecutaSQL.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <QSqlQuery>
 

@@ -5,8 +5,8 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/Transacao.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "invoices/gravacao/RespostasNota.h"
 
 #include <QMap>

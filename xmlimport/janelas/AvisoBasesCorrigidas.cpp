@@ -4,7 +4,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QSet>

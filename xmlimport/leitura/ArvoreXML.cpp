@@ -1,6 +1,6 @@
 #include "ArvoreXML.h"
 
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QFile>
 #include <QLocale>
@@ -219,9 +219,9 @@ double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
     const QString texto = QString::fromUtf8(elemento.text().get()).trimmed();
     if (v < 0)
         throw ValorInvalido{NomeLocal(elemento), texto, {}, true};
-    throw ValorInvalido{NomeLocal(elemento), texto,
-                        QLocale(QLocale::Portuguese, QLocale::Brazil)
-                            .toString(f.maximo, 'f', f.decimais)};
+    throw ValorInvalido{
+        NomeLocal(elemento), texto,
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f.maximo, 'f', f.decimais)};
 }
 
 double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNumerico& campo)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CentavosDoTexto.h"
 #include "NotaXML.h"
+#include "core/numeros/Dinheiro.h"
 #include "core/numeros/FaixasCampos.h"
 
 #include <QByteArray>

@@ -1,7 +1,8 @@
 #include "ConferenciaNota.h"
 
 #include "ArvoreXML.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "MontaNota.h"
 
 #include "BasesTributo.h"
+#include "core/numeros/Dinheiro.h"
 #include "invoices/modelo/CalculosNota.h"
 #include "xmlimport/leitura/ConferenciaNota.h"
 
@@ -241,7 +242,7 @@ QVariant DataOuNula(const QDate& d)
 
 Centavos EmCentavos(double valor)
 {
-    return Centavos(std::llround(valor * 100.0));
+    return Centavos(CentavosDoValor(valor));
 }
 
 QString SituacaoICMS(const IcmsXML& icms)

@@ -1,6 +1,6 @@
 #include "BlocosContribuicoes.h"
 #include "ItensContribuicoes.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "BlocosContribuicoes.h"
 #include "ItensContribuicoes.h"
 #include "core/interface/mod_Formatacao.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <QMap>
 

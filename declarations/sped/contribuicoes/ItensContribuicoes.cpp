@@ -1,6 +1,6 @@
 #include "ItensContribuicoes.h"
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 
 #include <QComboBox>
 #include <QFormLayout>

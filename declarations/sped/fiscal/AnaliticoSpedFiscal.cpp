@@ -1,6 +1,6 @@
 #include "AnaliticoSpedFiscal.h"
 
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 #include "fiscalbooks/leitura/PartesDaNota.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "BlocosSpedFiscal.h"
 #include "DocumentosSpedFiscal.h"
-#include "core/programa/CentavosExatos.h"
+#include "core/numeros/Dinheiro.h"
 
 #include <cmath>
 

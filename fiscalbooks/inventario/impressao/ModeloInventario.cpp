@@ -3,7 +3,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/atualizacao/AtualizacaoSelic.h"
 #include "core/banco/ExecutaSQL.h"
-#include "core/interface/ValorDigitado.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 

@@ -7,10 +7,11 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "fiscalbooks/inventario/impressao/ModeloInventario.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
@@ -444,7 +445,7 @@ void frmInventario::termos()
     // open.
     PedidoTermo pedido;
     pedido.modelo = u"Inv"_s;
-    pedido.numeroOrdem = txtNOrdem->text().toInt();
+    pedido.numeroOrdem = int(ContagemDaCaixa(txtNOrdem));
     pedido.ano = cboAno->currentText();
     pedido.linhasInventario = lvwInventario->topLevelItemCount();
     if (auto* termos = qobject_cast<frmImpAberturaEncerramento*>(janela)) {

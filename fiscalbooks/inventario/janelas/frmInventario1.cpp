@@ -1,15 +1,17 @@
 #include "frmInventario1.h"
 
-#include "core/atualizacao/AtualizacaoSelic.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
+#include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
@@ -23,9 +25,30 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The whole quantity typed, from 1 to what its column holds; a count past that is refused naming
+// the box and its range, any other text is no quantity.
+std::optional<qint64> QuantidadeDigitada(const QLineEdit* caixa)
+{
+    const qint64 maior = qint64(FaixaDoCampo(u"quantidade").maximo);
+    if (const std::optional<qint64> q = LeContagemDigitada(caixa->text(), 1, maior))
+        return q;
+    QString digitos = caixa->text().trimmed();
+    digitos.remove(u'.');
+    const bool soDigitos = !digitos.isEmpty() && std::all_of(digitos.cbegin(), digitos.cend(),
+                                                             [](QChar c) { return c.isDigit(); });
+    if (soDigitos && (digitos.size() > 12 || digitos.toLongLong() > maior))
+        ContagemDaCaixa(caixa, 1, maior);
+    return std::nullopt;
+}
+
+} // namespace
 
 frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
     : FormularioDialogo(parent), txtDescricao(Nomeado(new QLineEdit, u"txtDescricao"_s)),
@@ -78,7 +101,9 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
             txtDescricao->setCursorPosition(cursor);
         }
     });
-    Teclas(txtQuantidade).enterAvanca([this] { return NumeroInicial(txtQuantidade->text()) > 0; });
+    Teclas(txtQuantidade).enterAvanca([this] {
+        return QuantidadeDigitada(txtQuantidade).has_value();
+    });
     Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
     Teclas(cboUnidade).enterAvanca([this] { return cboUnidade->currentIndex() >= 0; });
 
@@ -143,7 +168,7 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
         }
     });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
-    connect(cmdSalvar, &QPushButton::clicked, this, [this] { salvar(); });
+    connect(cmdSalvar, &QPushButton::clicked, this, Protegido([this] { salvar(); }));
 }
 
 void frmInventario1::defineItem(qint64 codigo, const QString& unidade, const QString& posse)
@@ -255,12 +280,12 @@ void frmInventario1::salvar()
         if (foco)
             foco->setFocus();
     };
-    const double quantidade = NumeroInicial(txtQuantidade->text());
+    const std::optional<qint64> quantidade = QuantidadeDigitada(txtQuantidade);
     const qint64 valor = LeValorDigitado(txtValor->text()).value_or(0);
     if (txtDescricao->text().isEmpty())
         return recusa(u"É necessário informar a descrição do item."_s, txtDescricao);
     // A quantity that is not whole is refused rather than cut (2.5 was stored as 2).
-    if (quantidade == 0 || quantidade != std::trunc(quantidade))
+    if (!quantidade)
         return recusa(u"É necessário informar a quantidade do item."_s, txtQuantidade);
     if (valor == 0)
         return recusa(u"É necessário informar o valor do item."_s, txtValor);
@@ -272,7 +297,7 @@ void frmInventario1::salvar()
     item.codigo = lblCodigo->text().toLongLong();
     item.descricao = txtDescricao->text();
     item.unidade = completo_ ? cboUnidade->currentText() : txtUnidade->text();
-    item.quantidade = qint64(quantidade);
+    item.quantidade = *quantidade;
     item.valor = valorCarregado_ && txtValor->text() == valorCarregado_->first
                      ? valorCarregado_->second
                      : double(valor) / 100.0;

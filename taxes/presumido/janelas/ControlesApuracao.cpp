@@ -7,8 +7,8 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
-#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ QLineEdit* CaixaValorApuracao(const QString& nome)
     caixa->setAlignment(Qt::AlignRight);
     caixa->setMaximumWidth(130);
     Teclas(caixa).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(caixa)).aoSair([caixa] {
-        if (!LeValorRegional(caixa->text()))
+        if (!LeValorDigitado(caixa->text()))
             caixa->setText(u"0"_s);
     });
     return caixa;

@@ -8,14 +8,15 @@
 #include "core/interface/ColunasLista.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/SemFalhaBanco.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "frmCalcRaziviv1.h"
 #include "frmRelDarfLP.h"
 #include "statements/janelas/frmCalcLucPreImpTela.h"
-#include "taxes/comum/ValorRegional.h"
 #include "taxes/presumido/CalculoCSLL.h"
 #include "taxes/presumido/CalculoIRPJ.h"
 #include "taxes/presumido/CalculoPisCofins.h"
@@ -229,7 +230,7 @@ QVector<qint64> JanelaApuracao::valores() const
 {
     QVector<qint64> v;
     for (const QLineEdit* caixa : caixas)
-        v << LeValorRegional(caixa->text()).value_or(0);
+        v << CentavosDaCaixa(caixa);
     return v;
 }
 
@@ -349,6 +350,10 @@ void JanelaApuracao::avisaReceitaAcumulada(qint64 receitaAcumulada)
 
 void JanelaApuracao::AtualizaValores()
 {
+    // A box whose text is not an amount computes nothing: leaving it brings back 0.
+    for (const QLineEdit* caixa : caixas)
+        if (!caixa->text().trimmed().isEmpty() && !LeValorDigitado(caixa->text()))
+            return;
     const CreditosAno creditos = creditos_.value_or(CreditosAno());
     const PeriodoApuracao p = periodo();
     const QVector<qint64> v = valores();

@@ -4,11 +4,12 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ColunasLista.h"
 #include "core/interface/ControlesNomeados.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/SemFalhaBanco.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "statements/janelas/frmCalcLucPreImpTela.h"
-#include "taxes/comum/ValorRegional.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -145,8 +146,7 @@ void frmCalcLucPreDLD::AtualizaValores()
         MontaTabela();
         return;
     }
-    tabela_ =
-        MontaLucroDistribuir(*entradas_, LeValorRegional(txtVlrJaDistribuido->text()).value_or(0));
+    tabela_ = MontaLucroDistribuir(*entradas_, CentavosDaCaixa(txtVlrJaDistribuido));
     lvwTabela->clear();
     for (const LinhaLucroDistribuir& l : tabela_)
         MostraLinha(lvwTabela, {l.legenda, TextoApuracao(l.presumido), TextoApuracao(l.contabil)},

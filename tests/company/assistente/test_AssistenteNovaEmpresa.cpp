@@ -11,6 +11,7 @@
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
@@ -297,7 +298,9 @@ TEST_P(Assistente, CapitalColadoGravadoComoMostrado)
         SCOPED_TRACE(recusado);
         cola(recusado);
         EXPECT_EQ(capital->text(), QStringLiteral("10.000,00"));
-        EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Valor inválido."));
+        EXPECT_TRUE(mensagens.textos().last().startsWith(
+            QStringLiteral("Valor inválido no campo Capital social da empresa: ")))
+            << mensagens.textos().last().toStdString();
     }
     cola("-0,00");
     EXPECT_EQ(capital->text(), QStringLiteral("0,00"));
@@ -439,7 +442,7 @@ TEST_P(Assistente, SomasDosSociosEmCentavos)
             texto(3, "txtSocios_PercentualEmpresa", c.percentuais[i]);
             const qint64 valor = i + 1 == c.percentuais.size() ? restante : 333333;
             restante -= valor;
-            texto(3, "txtSocios_ValorEmpresa", QString::number(valor));
+            texto(3, "txtSocios_ValorEmpresa", TextoValorCentavos(valor));
             campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click();
         }
         const bool incluidos =

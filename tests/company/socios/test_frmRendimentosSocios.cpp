@@ -122,13 +122,8 @@ TEST_P(Rendimentos, EnterSoAvancaComValorAcimaDeZero)
     EXPECT_TRUE(aberta());
 }
 
-TEST(RendimentosDigitados, CentavosDoTextoDaCaixa)
+TEST(RendimentosDigitados, TextoDoRendimento)
 {
-    const std::pair<const char*, qint64> casos[] = {
-        {"1.234,56", 123456}, {"1234,5", 123450},      {"0", 0}, {"", 0}, {"0,07", 7},
-        {"abc", 0},           {"1.000.000", 100000000}};
-    for (const auto& [texto, centavos] : casos)
-        EXPECT_EQ(CentavosDigitados(QString::fromLatin1(texto)), centavos) << texto;
     EXPECT_EQ(TextoRendimento(123450), QStringLiteral("1234,5"));
     EXPECT_EQ(TextoRendimento(100000000), QStringLiteral("1000000"));
     EXPECT_EQ(TextoRendimento(7), QStringLiteral("0,07"));

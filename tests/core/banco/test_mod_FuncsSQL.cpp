@@ -258,7 +258,7 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
              InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", "-0,01"},
                             {"string", "double"});
          },
-         "Valor inválido no campo valor: -0,01" + amount},
+         "Valor inválido no campo Valor: -0,01" + amount},
         {"texto acima do inteiro",
          [&] {
              InsereRegistro(db(), "teste_registros", {"codigo", "grupo"}, {"2", "3000000000"},
@@ -266,12 +266,13 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
          },
          "Valor inválido no campo grupo: 3.000.000.000" + inteiro},
         {"tipado 1e300",
-         [&] { InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", 1e300}); },
-         "Valor inválido no campo valor: maior que o campo aceita" + amount},
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", 1e300});
+         },
+         "Valor inválido no campo Valor: maior que o campo aceita" + amount},
         {"tipado inteiro acima",
          [&] {
-             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"},
-                            {"2", qint64(1) << 40});
+             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"}, {"2", qint64(1) << 40});
          },
          "Valor inválido no campo grupo: maior que o campo aceita" + inteiro},
         {"alteração que não é número",
@@ -279,19 +280,18 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
              AtualizaRegistro(db(), "teste_registros", "codigo = ?", {"valor"}, {"12,3x"},
                               {"double"}, {"1"});
          },
-         "Valor inválido no campo valor: \"12,3x\" não é um número."},
+         "Valor inválido no campo Valor: \"12,3x\" não é um número."},
         {"linhas em bloco, a segunda negativa",
          [&] {
-             InsereLinhas(db(), "teste_registros", {"codigo", "valor"},
-                          {{"2", 1.5}, {"3", -1.5}});
+             InsereLinhas(db(), "teste_registros", {"codigo", "valor"}, {{"2", 1.5}, {"3", -1.5}});
          },
-         "Valor inválido no campo valor: -1,5" + amount},
+         "Valor inválido no campo Valor: -1,5" + amount},
         {"código alocado com valor infinito",
          [&] {
              InsereRegistroComCodigo(db(), "teste_registros", "codigo", "", {}, {"valor"},
                                      {"1e400"}, {"double"});
          },
-         "Valor inválido no campo valor: \"1e400\" não é um número."},
+         "Valor inválido no campo Valor: \"1e400\" não é um número."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -1,56 +1,19 @@
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
-#include "core/interface/ValorDigitado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/mod_Inicializacao.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ValorDigitado, UmValorDeAteDuasCasasDentroDoMaior)
-{
-    struct Caso {
-        const char* texto;
-        std::optional<qint64> centavos;
-    };
-    const Caso casos[] = {
-        {"1.234,56", 123456},
-        {"1234,5", 123450},
-        {"1000", 100000},
-        {" 0,05 ", 5},
-        {"-1.234,50", -123450},
-        {"-0,00", 0},
-        {"9.999.999.999.999,99", MaiorValorCentavos},
-        {"000.001,00", 100},
-        {"10.000.000.000.000,00", std::nullopt},
-        {"10000000000000000", std::nullopt},
-        {"1.000.000.000.000.000,00", std::nullopt},
-        {"1.000,00,5", std::nullopt},
-        {"1,005", std::nullopt},
-        {"1.00", std::nullopt},
-        {"1.0000,00", std::nullopt},
-        {"1,", 100},
-        {",5", 50},
-        {",", std::nullopt},
-        {"-", std::nullopt},
-        {"--1", std::nullopt},
-        {"1-5", std::nullopt},
-        {"12,5%", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(LeValorDigitado(QString::fromUtf8(c.texto)), c.centavos) << c.texto;
-    EXPECT_EQ(TextoValorCentavos(MaiorValorCentavos), QStringLiteral("9.999.999.999.999,99"));
-    EXPECT_EQ(TextoValorCentavos(-5), QStringLiteral("-0,05"));
-    EXPECT_EQ(TextoValorCentavos(100000), QStringLiteral("1.000,00"));
-}
 
 // An amount box as the forms build it: the mask with the amount filter.
 class CaixaValorConferida : public ::testing::Test {
@@ -58,6 +21,7 @@ protected:
     CaixaValorConferida()
     {
         caixa.setMaxLength(20);
+        caixa.setObjectName(QStringLiteral("txtFrete"));
         new MascaraCaixaTexto(&caixa, MascaraValorKeyPress);
     }
 
@@ -104,6 +68,9 @@ TEST_F(CaixaValorConferida, ColadoSoEntraUmValorEOGravadoEhOMostrado)
         {"1.000.000.000.000.000,00", nullptr, 7},
         {"1,005", nullptr, 7},
         {"texto", nullptr, 7},
+        {"1e3", nullptr, 7},
+        {"5.50", "5,50", 5.5},
+        {"1234.56", "1.234,56", 1234.56},
         {"999.999.999.999,99", "999.999.999.999,99", 999999999999.99},
         {"-0,00", "0,00", 0},
         {"1000", "1.000,00", 1000},
@@ -118,7 +85,34 @@ TEST_F(CaixaValorConferida, ColadoSoEntraUmValorEOGravadoEhOMostrado)
         EXPECT_EQ(roteiro.mostradas().size(), mensagens + (c.mostrado ? 0 : 1));
         EXPECT_EQ(Gravado(), c.gravado);
     }
-    EXPECT_EQ(roteiro.textos().first(), QStringLiteral("Valor inválido."));
+    EXPECT_EQ(roteiro.textos().first(),
+              QStringLiteral("Valor inválido no campo Frete: \"1.000,00,5\" não é um número."));
+    EXPECT_EQ(roteiro.textos().at(1),
+              QStringLiteral("Valor inválido no campo Frete: maior que o campo aceita (aceito de "
+                             "0,00 a 9.999.999.999.999,99)."));
+}
+
+// Text dragged onto the box is read as pasted text is.
+TEST_F(CaixaValorConferida, SoltoNaCaixaLidoComoColado)
+{
+    const auto solta = [&](const QString& texto) {
+        QMimeData dados;
+        dados.setText(texto);
+        // As a drag does: it enters the box, then lets go.
+        QDragEnterEvent entra(QPoint(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &entra);
+        QDropEvent soltura(QPointF(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &soltura);
+        QCoreApplication::processEvents();
+    };
+    caixa.show();
+    caixa.setText(QStringLiteral("7,00"));
+    solta(QStringLiteral("  12,5  "));
+    EXPECT_EQ(caixa.text(), QStringLiteral("12,50"));
+    solta(QStringLiteral("abc"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("12,50"));
+    EXPECT_EQ(roteiro.textos(), QStringList{QStringLiteral(
+                                    "Valor inválido no campo Frete: \"abc\" não é um número.")});
 }
 
 TEST_F(CaixaValorConferida, DigitadoParaNoMaiorValor)

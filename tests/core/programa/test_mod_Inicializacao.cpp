@@ -1,3 +1,4 @@
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/impressao/FontesRelatorio.h"
 #include "core/programa/EstadoPrograma.h"
@@ -72,30 +73,28 @@ TEST(ValidaCPF, DigitosVerificadores)
     }
 }
 
-TEST(ConverteValor, UltimosDoisDigitosSaoDecimais)
+// Whatever formed the text, the amount is what it reads as; a text that is no amount is refused.
+TEST(ConverteValor, LeComoOTextoSeLeERecusaOQueNaoEValor)
 {
     const struct {
         QString entrada;
         double valor;
-        QString depois;
     } casos[] = {
-        {"", 0, ""},
-        {"0,00", 0, "000"},
-        {"0,05", 0.05, "005"},
-        {"5", 5, "5"},
-        {"50", 0.5, "50"},
-        {"1.234,56", 1234.56, "123456"},
-        {"12,50%", 12.5, "1250"},
-        {" 1.234,56 ", 1234.56, "123456"},
-        {"-1.234,56", -1234.56, "-123456"},
-        {"abc12", 0, "abc12"},
-        {"12abc", 12, "12abc"},
-        {"1.234.567.890.123,45", 1234567890123.45, "123456789012345"},
+        {"", 0},
+        {"0,05", 0.05},
+        {"1500", 1500},
+        {"1.234,5", 1234.5},
+        {"12,50%", 12.5},
+        {" 1.234,56 ", 1234.56},
+        {"-1.234,56", -1234.56},
+        {"1500.50", 1500.5},
+        {"1.234.567.890.123,45", 1234567890123.45},
     };
-    for (const auto& caso : casos) {
-        QString texto = caso.entrada;
-        EXPECT_DOUBLE_EQ(ConverteValor(texto), caso.valor) << caso.entrada.toStdString();
-        EXPECT_EQ(texto, caso.depois);
+    for (const auto& caso : casos)
+        EXPECT_DOUBLE_EQ(ConverteValor(caso.entrada), caso.valor) << caso.entrada.toStdString();
+    for (const char* recusado : {"abc12", "12abc", "1e3", "999999999999999999"}) {
+        SCOPED_TRACE(recusado);
+        EXPECT_THROW(ConverteValor(QString::fromLatin1(recusado)), ErroBanco);
     }
 }
 

@@ -1,9 +1,26 @@
 #pragma once
 
+#include "core/numeros/Decimal15.h"
+#include "core/numeros/NumeroDigitado.h"
+
+#include <QStringView>
 #include <QVector>
 #include <QtGlobal>
+#include <optional>
 #include <utility>
 #include <vector>
+
+// Money in whole cents, formed in one place. Each way a number becomes cents states its
+// rounding here:
+// - a text a user types or pastes: LeValorDigitado (NumeroDigitado.h), exact, nothing rounded;
+// - a text of a file's layout ("333.335"): CentavosDoTexto, decimals past the cent rounded half
+//   away from zero;
+// - a double: CentavosDoDecimal (and CentavosDoValor, which also never wraps), its decimal of 15
+//   significant digits rounded half away from zero;
+// - a product and a share: CentavosDoProduto, CentavosDaParte, formed exactly and rounded half
+//   away from zero; a split: CentavosRepartidos, its parts adding to the total;
+// - finer units of a computation (ten-thousandths of a cent): CentavosDasUnidades, to the even
+//   cent.
 
 // Amounts held as doubles turned into whole cents by one rule: a double is read as its decimal
 // of 15 significant digits (0,145 is 0,145, not the binary value just below it), the amount is
@@ -12,6 +29,21 @@
 
 // The value in whole cents.
 qint64 CentavosDoDecimal(double valor);
+
+// The same, never wrapped: a value beyond the largest amount (or not finite) reads as one cent
+// past it, with its sign, so that the check of its field's range refuses it
+// ("999999999999999999" is no -92.233.720.368.547.760,00).
+qint64 CentavosDoValor(double valor);
+
+// An amount as the layouts write it in whole cents, read digit by digit from its text and never
+// through a binary floating number: an optional sign, digits and an optional "." with digits
+// after it; decimals past the cent round it half away from zero ("333.335" is 33334). Anything
+// else ("NaN", "1e5", "12,5", "", more than DigitosInteirosMaximos integer digits) is no amount.
+constexpr int DigitosInteirosMaximos = 15; // the layouts' widest integer part (13), and room
+std::optional<qint64> CentavosDoTexto(QStringView texto);
+
+// A number held in units of 1/porCentavo cent in whole cents, an exact half to the even cent.
+qint64 CentavosDasUnidades(qint64 unidades, qint64 porCentavo);
 
 // The product of two values (a quantity and a price of three or four decimals) in whole cents,
 // formed exactly and rounded once: 2,5 x 0,41 is 1,025 and gives 1,03.

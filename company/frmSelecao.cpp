@@ -196,7 +196,7 @@ void frmSelecao::cmdSelecionar_Click()
 
 void frmSelecao::ofereceAssistente()
 {
-    if (Mensagem(QStringLiteral("Não há empresas cadastradas atualmente no sistema."
+    if (Mensagem(QStringLiteral("Não há empresas cadastradas atualmente no sistema. "
                                 "Deseja cadastrar uma empresa agora?"),
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta, Aviso) != RespostaMensagem::Sim)
         return;

@@ -74,7 +74,7 @@ frmConfigRede::frmConfigRede(QWidget* parent)
           QStringLiteral("picPasso4"),
           {QStringLiteral("Por favor, antes de prosseguir com a configuração nesta máquina "
                           "certifique-se de que Quillon já está instalado e configurado no seu "
-                          "servidor(outra máquina)."),
+                          "servidor (outra máquina)."),
            QStringLiteral("Para que o seu sistema seja corretamente configurado é extremamente "
                           "recomendado que o servidor já tenha sido devidamente instalado e "
                           "configurado.")})),

@@ -178,7 +178,7 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
                          QStringLiteral("Canal Varnel no YouTube (Manuais)"))),
       lblControleClientes(
           Legenda(QStringLiteral("lblControleClientes"), QStringLiteral("- Controle de clientes"))),
-      lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas à pagar"))),
+      lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas a pagar"))),
       label1(Titulo(QStringLiteral("label1"), QStringLiteral("Avisos:"))),
       txtMural(new QPlainTextEdit), txtDicas(new QPlainTextEdit),
       imgAbout(Imagem(QStringLiteral("imgAbout"), LadoBotaoTwips, this)),

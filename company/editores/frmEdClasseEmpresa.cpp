@@ -364,7 +364,7 @@ void frmEdClasseEmpresa::montaLucroPresumido(QVBoxLayout* layout)
                      "calculados com base no lucro da exploração."},
           std::tuple{chkFactoring, "lblFactoring",
                      "Presta serviço de assessoria creditícia, mercadológica ou gestão de "
-                     "crédito(factoring)."},
+                     "crédito (factoring)."},
           std::tuple{chkImobiliaria, "lblImobiliaria",
                      "É imobiliária de construção, incorporação, compra e venda de imóveis que "
                      "tenham registro de custo orçado, nos termos das normas aplicáveis à essas "

@@ -184,7 +184,7 @@ void frmLanNF::montaCabecalho()
     gTransporte->addRow(u"Placa de identificação"_s, txtPlaca);
     gTransporte->addRow(u"Qtd. de volumes transportados"_s, txtQtdVolumesTransportados);
     gTransporte->addRow(u"Peso bruto dos volumes em Kg"_s, txtPesoBruto);
-    gTransporte->addRow(u"Peso Liquido dos volumes em Kg"_s, txtPesoLiquido);
+    gTransporte->addRow(u"Peso Líquido dos volumes em Kg"_s, txtPesoLiquido);
     gTransporte->addRow(u"Sigla UF da placa do veículo"_s, txtSiglaUfPlaca);
     gTransporte->addRow(u"Indicador do Tipo do Frete"_s, cboTipoFrete);
     grade->addWidget(servicos, l, 0, 1, 2);

@@ -30,6 +30,6 @@ TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofin
         {u"(-)RECEITAS SEM COFINS (CST 04 A 09)"_s, DeCentavos(s.semCofins)},
         {u"CÁLCULO DO PIS"_s, Fracao(base(s.semPis), 65, 10000) - DeCentavos(r.pis), true},
         {QString(), vazio},
-        {u"CÁLCULO DO COFINS"_s, Fracao(base(s.semCofins), 3, 100) - DeCentavos(r.cofins), true},
+        {u"CÁLCULO DA COFINS"_s, Fracao(base(s.semCofins), 3, 100) - DeCentavos(r.cofins), true},
     };
 }

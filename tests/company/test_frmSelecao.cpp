@@ -485,7 +485,7 @@ TEST_P(Selecao, ListaVaziaOfereceOAssistente)
     abre();
     ASSERT_EQ(lista()->topLevelItemCount(), 0);
     const QString pergunta = QStringLiteral(
-        "Não há empresas cadastradas atualmente no sistema.Deseja cadastrar uma empresa agora?");
+        "Não há empresas cadastradas atualmente no sistema. Deseja cadastrar uma empresa agora?");
 
     mensagens.responde(RespostaMensagem::Nao);
     clica("cmdSelecionar");

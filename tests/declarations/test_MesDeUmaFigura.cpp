@@ -1119,7 +1119,7 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
             (QStringList{u"RECEITAS DA ATIVIDADE 1.217,63"_s, u"DEMAIS RECEITAS 0,00"_s, u" "_s,
                          u"SOMA 1.217,63"_s, u"(-)RECEITAS SEM PIS (CST 04 A 09) 166,42"_s,
                          u"(-)RECEITAS SEM COFINS (CST 04 A 09) 166,42"_s, u"CÁLCULO DO PIS 6,83"_s,
-                         u" "_s, u"CÁLCULO DO COFINS 31,54"_s}));
+                         u" "_s, u"CÁLCULO DA COFINS 31,54"_s}));
         EXPECT_EQ(DARF(*janela, janela->optPis).count(u"6,83"_s), 4)
             << "principal and total, two copies";
         EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"31,54"_s), 4);

@@ -102,11 +102,11 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
                                                             6, MascaraNaturezaJuridicaKeyPress)),
       imgNJ(Rotulo(QStringLiteral("imgNJ"), QStringLiteral("(?)"))),
       cmdEmpresa_LocCadNatJur(
-          Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
+          BotaoDeBusca(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
       txtEmpresa_CNAE(CaixaMascara(QStringLiteral("txtEmpresa_CNAE"), 9, MascaraCNAEKeyPress)),
       imgCNAE(Rotulo(QStringLiteral("imgCNAE"), QStringLiteral("(?)"))),
       cmdEmpresa_LocCNAE(
-          Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
+          BotaoDeBusca(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
       cboTipoAtividade(Lista(QStringLiteral("cboTipoAtividade"), TiposAtividade().mid(0, 4))),
       cboAnexo(Lista(QStringLiteral("cboAnexo"), ListaAnexos(), true)),
       cboEnquadramento(Lista(

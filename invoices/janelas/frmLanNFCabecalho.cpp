@@ -115,7 +115,7 @@ void frmLanNF::montaCabecalho()
     txtSiglaUfPlaca = Caixa(u"txtSiglaUfPlaca"_s, 2);
     cboTipoFrete = Nomeado(new QComboBox, u"cboTipoFrete"_s);
     cboTipoFrete->addItems({u"0 - Por conta do emitente"_s,
-                            u"1 -Por conta do destinatário/remetente"_s,
+                            u"1 - Por conta do destinatário/remetente"_s,
                             u"2 - Por conta de terceiros"_s, u"9 - Sem cobrança de frete"_s});
     cboTipoFrete->setCurrentIndex(-1);
     cboCifFob = Nomeado(new QComboBox, u"cboCifFob"_s);

@@ -4,6 +4,7 @@
 #include "Tela.h"
 
 #include "core/config/Pastas.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
@@ -226,6 +227,8 @@ void frmConfigRede::limpaModo()
 
 void frmConfigRede::aoAtivar()
 {
+    // Centred on the screen each time it becomes active.
+    ColocaJaMostrada(this);
     lblVersao->setText(TextoVersao());
     optServerSim->setChecked(true);
     optServerSim_Click();

@@ -75,15 +75,8 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
     if (principal == janela && principal)
         return;
     if (!principal || !principal->isVisible()) {
-        // Before the main window shows (the selection of a new database): centred on its
-        // screen's free area, frame included.
-        QWidget* topo = janela->window();
-        if (const QScreen* tela = topo->screen()) {
-            const QRect livre = tela->availableGeometry();
-            const QSize quadro = topo->size() + BordaDaJanela(topo);
-            MoveQuadro(topo, livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
-        }
-        MantemNaAreaVisivel(janela);
+        // Before the main window shows (the selection of a new database).
+        PosicionaNaTela(janela);
         return;
     }
     const QSize tamanhoPrincipal = principal->frameGeometry().size();
@@ -93,10 +86,20 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
         sub->move(PosicaoNaPrincipal(tamanhoPrincipal, sub->size(), descontoAltura));
     } else {
         QWidget* topo = janela->window();
-        MoveQuadro(
-            topo,
-            principal->frameGeometry().topLeft() +
-            PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(), descontoAltura));
+        MoveQuadro(topo, principal->frameGeometry().topLeft() +
+                             PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(),
+                                                descontoAltura));
+    }
+    MantemNaAreaVisivel(janela);
+}
+
+void PosicionaNaTela(QWidget* janela)
+{
+    QWidget* topo = janela->window();
+    if (const QScreen* tela = topo->screen()) {
+        const QRect livre = tela->availableGeometry();
+        const QSize quadro = topo->size() + BordaDaJanela(topo);
+        MoveQuadro(topo, livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
     }
     MantemNaAreaVisivel(janela);
 }
@@ -228,8 +231,7 @@ private:
     void coloca()
     {
         if (janela_->isWindow())
-            emolduradaAoColocar_ =
-                !(janela_->frameGeometry().size() - janela_->size()).isEmpty();
+            emolduradaAoColocar_ = !(janela_->frameGeometry().size() - janela_->size()).isEmpty();
         coloca_(janela_);
     }
 

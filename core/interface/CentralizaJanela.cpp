@@ -95,6 +95,14 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
 
 void PosicionaNaTela(QWidget* janela)
 {
+    // Shown inside a work area (as a sub-window), it is centred there; the main window that
+    // holds it stays where it is.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
+        if (const QMdiArea* area = sub->mdiArea())
+            sub->move(PosicaoNaPrincipal(area->viewport()->size(), sub->size(), 0));
+        MantemNaAreaVisivel(janela);
+        return;
+    }
     QWidget* topo = janela->window();
     if (const QScreen* tela = topo->screen()) {
         const QRect livre = tela->availableGeometry();

@@ -80,7 +80,8 @@ TEST_F(JanelaLancador, FigurasDosProgramasPeloTeclado)
         programas.instala(p);
     frmMnuQuillon* janela = Abre();
     janela->activateWindow();
-    teclado::Assenta();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() != nullptr, 5000);
     teclado::TabAte(QStringLiteral("imgSS"));
     ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("imgSS"));
     EXPECT_TRUE(janela->imgSS->destacada()) << "reached by Tab, it shows as under the pointer";

@@ -170,11 +170,21 @@ void frmSelecao::fecha()
 void frmSelecao::CarregaEmpresas()
 {
     lvwEmpresas->clear();
+    // The row of the current company; before one is chosen (the start-up), of the company
+    // worked last, as quillon.ini keeps it.
+    const int marcada =
+        CodEmpresaAtual != 0
+            ? CodEmpresaAtual
+            : LeIni(QStringLiteral("EMPRESA"), QStringLiteral("CodEmpresa"), ArquivoQuillonIni())
+                  .trimmed()
+                  .toInt();
     for (const LinhaEmpresa& l : ListaEmpresas(ConexaoBanco, ProgramaAtual())) {
         auto* item = new QTreeWidgetItem(lvwEmpresas, {l.nome, l.documento, l.enquadramento});
         item->setData(0, Qt::UserRole, l.chave);
-        if (l.codigo == CodEmpresaAtual)
+        if (l.codigo == marcada) {
             lvwEmpresas->setCurrentItem(item);
+            lvwEmpresas->scrollToItem(item);
+        }
     }
 }
 
@@ -196,7 +206,7 @@ void frmSelecao::cmdSelecionar_Click()
 
 void frmSelecao::ofereceAssistente()
 {
-    if (Mensagem(QStringLiteral("Não há empresas cadastradas atualmente no sistema."
+    if (Mensagem(QStringLiteral("Não há empresas cadastradas atualmente no sistema. "
                                 "Deseja cadastrar uma empresa agora?"),
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta, Aviso) != RespostaMensagem::Sim)
         return;

@@ -1,5 +1,7 @@
 #include "ImagemClicavel.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace launcher {
@@ -32,6 +34,31 @@ void ImagemClicavel::destaca(bool sim)
         return;
     destacada_ = sim;
     setPixmap(sim ? destaque_ : normal_);
+}
+
+void ImagemClicavel::tomaFoco()
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ImagemClicavel::keyPressEvent(QKeyEvent* e)
+{
+    const int tecla = e->key();
+    if (focusPolicy() != Qt::NoFocus && e->modifiers() == Qt::NoModifier &&
+        (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space)) {
+        e->accept();
+        Q_EMIT clicado();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ImagemClicavel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    // Reached by the keyboard: shown as under the pointer.
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        Q_EMIT passou();
 }
 
 void ImagemClicavel::mouseReleaseEvent(QMouseEvent* e)

@@ -19,6 +19,9 @@ public:
     // one or the other.
     void defineImagens(const QPixmap& normal, const QPixmap& destaque);
     void destaca(bool sim);
+    // A picture that is a button: Tab reaches it, highlighting it as the pointer does, and
+    // Enter or the space bar presses it.
+    void tomaFoco();
     bool destacada() const { return destacada_; }
 
 Q_SIGNALS:
@@ -32,6 +35,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     QPixmap normal_;

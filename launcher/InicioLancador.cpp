@@ -29,6 +29,7 @@ int ExecutaLancador(QApplication& app)
     auto* principal = new frmMnuQuillon;
     principal->setAttribute(Qt::WA_DeleteOnClose);
     principal->show();
+    principal->aguardaFade();
     if (!VerificaConfiguracaoRede(principal)) {
         principal->close();
         return 0;

@@ -4,6 +4,7 @@
 #include "Tela.h"
 
 #include "core/config/Pastas.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
@@ -74,7 +75,7 @@ frmConfigRede::frmConfigRede(QWidget* parent)
           QStringLiteral("picPasso4"),
           {QStringLiteral("Por favor, antes de prosseguir com a configuração nesta máquina "
                           "certifique-se de que Quillon já está instalado e configurado no seu "
-                          "servidor(outra máquina)."),
+                          "servidor (outra máquina)."),
            QStringLiteral("Para que o seu sistema seja corretamente configurado é extremamente "
                           "recomendado que o servidor já tenha sido devidamente instalado e "
                           "configurado.")})),
@@ -226,6 +227,8 @@ void frmConfigRede::limpaModo()
 
 void frmConfigRede::aoAtivar()
 {
+    // Centred on the screen each time it becomes active.
+    ColocaJaMostrada(this);
     lblVersao->setText(TextoVersao());
     optServerSim->setChecked(true);
     optServerSim_Click();

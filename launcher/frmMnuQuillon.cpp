@@ -178,7 +178,7 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
                          QStringLiteral("Canal Varnel no YouTube (Manuais)"))),
       lblControleClientes(
           Legenda(QStringLiteral("lblControleClientes"), QStringLiteral("- Controle de clientes"))),
-      lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas à pagar"))),
+      lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas a pagar"))),
       label1(Titulo(QStringLiteral("label1"), QStringLiteral("Avisos:"))),
       txtMural(new QPlainTextEdit), txtDicas(new QPlainTextEdit),
       imgAbout(Imagem(QStringLiteral("imgAbout"), LadoBotaoTwips, this)),
@@ -306,6 +306,12 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     img1024->setPixmap(ImagemLancador(QStringLiteral("img1024"), size()));
     img1024->lower();
 
+    // The programs' pictures are buttons: Tab reaches them in reading order, Enter starts them.
+    for (ImagemClicavel* programa : {imgLP, imgSS, imgCT, imgFolha})
+        programa->tomaFoco();
+    setTabOrder(imgLP, imgSS);
+    setTabOrder(imgSS, imgCT);
+    setTabOrder(imgCT, imgFolha);
     connect(imgSS, &ImagemClicavel::clicado, this,
             [this] { iniciaSuite(QStringLiteral("Tervano")); });
     connect(imgLP, &ImagemClicavel::clicado, this,
@@ -349,19 +355,34 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
                 [this, legenda] { passaSobre(nullptr, legenda, {}); });
     const QList<std::pair<ImagemClicavel*, ImagemClicavel*>> pares = {
         {imgAbout, imgAboutFocus}, {imgMin, imgMinFocus}, {imgClose, imgCloseFocus}};
-    for (const auto& [simples, foco] : pares)
+    for (const auto& [simples, foco] : pares) {
         connect(simples, &ImagemClicavel::passou, this, [simples = simples, foco = foco] {
             simples->hide();
             foco->show();
         });
+        // A click that reaches the plain picture (the pointer came back over it while another
+        // program had the screen, so no move swapped the pictures) acts as its twin's.
+        connect(simples, &ImagemClicavel::clicado, foco, &ImagemClicavel::clicado);
+    }
 
     DefineTransparencia(this, 0);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &frmMnuQuillon::Timer1Timer);
-    Timer1->start();
     connect(trvMenu, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { acaoMenu(item->data(0, Qt::UserRole).toString()); });
     CentralizaNaTela(this);
+}
+
+void frmMnuQuillon::aoCarregar()
+{
+    // The fade starts with the showing, so that each of its steps reaches the screen.
+    Timer1->start();
+}
+
+void frmMnuQuillon::aguardaFade()
+{
+    while (Timer1->isActive() && opacidade_ < 250 && isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void frmMnuQuillon::Timer1Timer()
@@ -380,6 +401,9 @@ void frmMnuQuillon::Timer1Timer()
 
 void frmMnuQuillon::aoAtivar()
 {
+    // Centred on the screen each time it becomes active, also when a window of the launcher
+    // closes over it, even after it was dragged.
+    ColocaJaMostrada(this);
     if (trvMenu->topLevelItemCount() == 0)
         montaArvore();
     if (ExisteProgramaExterno(QStringLiteral("Faturamento")))

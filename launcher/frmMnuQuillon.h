@@ -75,6 +75,9 @@ public:
     // A tick of the fade-in: the alpha grows by 10 up to 250; the tick after that stops the
     // timer and plays the start sound, once.
     void Timer1Timer();
+    // Lets the fade-in run to its last alpha: the start-up work that follows the showing holds
+    // the window's events, and the window would wait half-faded meanwhile.
+    void aguardaFade();
     // The start sound and what plays it (TocaSom; the tests listen).
     QString arquivoSom = ArquivoSomAbertura();
     std::function<void(const QString&)> tocaSom = TocaSom;
@@ -83,6 +86,7 @@ public:
     void acaoMenu(const QString& chave);
 
 protected:
+    void aoCarregar() override;
     void aoAtivar() override;
     bool aoDescarregar() override;
     void mousePressEvent(QMouseEvent* e) override;

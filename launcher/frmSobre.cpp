@@ -6,6 +6,7 @@
 #include "frmFerramentaSeguranca.h"
 
 #include "core/config/EnderecosWeb.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/programa/AbreEndereco.h"
 #include "core/programa/VersaoPrograma.h"
@@ -54,6 +55,8 @@ frmSobre::frmSobre(QWidget* parent)
 
 void frmSobre::aoAtivar()
 {
+    // Centred on the screen each time it becomes active.
+    ColocaJaMostrada(this);
     lblVersao->setText(TextoVersao());
 }
 

@@ -20,7 +20,7 @@ PeriodoDigitado LePeriodoLivro(QLineEdit* dataI, QLineEdit* dataF, const QString
     if (!periodo.fim.isValid())
         return recusa(QStringLiteral("Por favor, informe a data final do %1.").arg(livro), dataF);
     if (periodo.fim < periodo.inicio)
-        return recusa(QStringLiteral("A data inicial deve ser igual ou anterior a data final."),
+        return recusa(QStringLiteral("A data inicial deve ser igual ou anterior à data final."),
                       dataI);
     return periodo;
 }

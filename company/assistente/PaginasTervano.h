@@ -62,7 +62,7 @@ public:
     bool confere() override;
     // Enter in the code boxes: the lookup; antes goes before the description found.
     bool enterCodigo(const QString& sql, QLineEdit* codigo, QLineEdit* descricao,
-                     const QString& antes, bool& falhou);
+                     const QString& antes, QWidget* seguinte, bool& falhou);
     void enterCNAE(const QString& antes);
     void enterNaturezaJuridica(const QString& antes);
     // The description of the CNAE code in its box, empty when the table lacks the code; whether

@@ -43,7 +43,7 @@ frmNovaEmpresa0::frmNovaEmpresa0(Programa programa)
                                "BREVANT. Ainda que sua empresa não possa ser enquadrada na \n"
                                "modalidade de BREVANT, você poderá usar o sistema normalmente.")
               : QStringLiteral("É importante notar que o preenchimento preciso destes dados, "
-                               "levará ao correto enquadramento de sua \nempresa na  modalidade "
+                               "levará ao correto enquadramento de sua \nempresa na modalidade "
                                "RAZIVIV NACIONAL. Ainda que sua empresa não possa ser enquadrada "
                                "na \nmodalidade RAZIVIV NACIONAL, você poderá usar o sistema "
                                "normalmente.")));

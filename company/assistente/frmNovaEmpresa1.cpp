@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,9 +50,9 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
       optPAES(new QRadioButton(QStringLiteral("PAES"))),
       optREFIS(new QRadioButton(QStringLiteral("REFIS"))),
       cmdEmpresa_LocCadNatJur(
-          Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
+          BotaoDeBusca(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
       cmdEmpresa_LocCNAE(
-          Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
+          BotaoDeBusca(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
                         int(BotaoAssistente::Retornar))),
       cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
@@ -62,9 +63,10 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
     optNenhum->setObjectName(QStringLiteral("optNenhum"));
     optPAES->setObjectName(QStringLiteral("optPAES"));
     optREFIS->setObjectName(QStringLiteral("optREFIS"));
-    // The legal nature's description read from its table only shows (and Tab passes over it);
-    // the description of a code the table lacks is typed.
+    // The descriptions read from their tables only show (and Tab passes over them); the
+    // description of a code the table lacks is typed.
     txtEmpresa_NatJurExtV->setReadOnly(true);
+    txtEmpresa_CNAEExtV->setReadOnly(true);
     cboCreditoICMS->setCurrentIndex(1);
     cboCreditoIPI->setCurrentIndex(1);
     for (QWidget* c : std::initializer_list<QWidget*>{
@@ -151,8 +153,9 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
     // The descriptions are long: they show their start, however the focus passed.
     for (QLineEdit* descricao : {txtEmpresa_NatJurExtV, txtEmpresa_CNAEExtV})
         Teclas(descricao).mostraInicio();
+    // "S" answers "Sim", "N" "Não".
     for (QComboBox* credito : {cboCreditoICMS, cboCreditoIPI})
-        Teclas(credito).descartaCaracteres();
+        Teclas(credito).procuraPorNome();
     connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,
             &frmNovaEmpresa1::cmdEmpresa_LocCadNatJur_Click);
     connect(cmdEmpresa_LocCNAE, &QPushButton::clicked, this,
@@ -161,16 +164,31 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
             [] { MostraAjuda(QStringLiteral("Incluir Empresa")); });
 }
 
+namespace {
+
+// A description that became shown only as its code was left by Tab, which was taking the focus
+// to it: the focus goes on past it.
+void PassaDescricao(QLineEdit* descricao)
+{
+    QTimer::singleShot(0, descricao, [descricao] {
+        if (descricao->isReadOnly() && descricao->hasFocus())
+            AvancaFoco(descricao);
+    });
+}
+
+} // namespace
+
 void frmNovaEmpresa1::aoMostrar()
 {
     if (txtEmpresa_CodNatJur->text().isEmpty())
         txtEmpresa_CodNatJur->setFocus();
 }
 
-// Enter on a code found once in its table: the description after antes, and two fields on.
-// False when the code is not found once or the lookup failed (the failure shown then).
+// Enter on a code found once in its table: the description after antes, shown only, and the
+// focus on the box that follows. False when the code is not found once or the lookup failed
+// (the failure shown then).
 bool frmNovaEmpresa1::enterCodigo(const QString& sql, QLineEdit* codigo, QLineEdit* descricao,
-                                  const QString& antes, bool& falhou)
+                                  const QString& antes, QWidget* seguinte, bool& falhou)
 {
     falhou = false;
     try {
@@ -178,8 +196,9 @@ bool frmNovaEmpresa1::enterCodigo(const QString& sql, QLineEdit* codigo, QLineEd
         rs.open(ConexaoBanco, sql, {codigo->text()});
         if (rs.recordCount() != 1)
             return false;
+        descricao->setReadOnly(true);
         descricao->setText(antes + rs.field(0).toString());
-        EnviaTab(2);
+        seguinte->setFocus(Qt::TabFocusReason);
         return true;
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
@@ -188,18 +207,14 @@ bool frmNovaEmpresa1::enterCodigo(const QString& sql, QLineEdit* codigo, QLineEd
     }
 }
 
-// A CNAE code that is not found gives no message. A found one leaves the focus on the field
-// after its description in every program: Tervano's look-up on leaving the code moves one
-// field further, the presumed-profit page, which has none, takes one more Tab, so the next
-// typed text never overwrites the description.
+// A CNAE code that is not found gives no message. A found one leaves the focus on the activity
+// text in every program, so the next typed text never overwrites the description.
 void frmNovaEmpresa1::enterCNAE(const QString& antes)
 {
     bool falhou = false;
-    if (!txtEmpresa_CNAE->text().isEmpty() &&
+    if (!txtEmpresa_CNAE->text().isEmpty())
         enterCodigo(QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
-                    txtEmpresa_CNAE, txtEmpresa_CNAEExtV, antes, falhou) &&
-        ProgramaLucroPresumido(ProgramaAtual()))
-        EnviaTab();
+                    txtEmpresa_CNAE, txtEmpresa_CNAEExtV, antes, txtEmpresa_Contrato, falhou);
 }
 
 void frmNovaEmpresa1::enterNaturezaJuridica(const QString& antes)
@@ -209,7 +224,7 @@ void frmNovaEmpresa1::enterNaturezaJuridica(const QString& antes)
     txtEmpresa_NatJurExtV->setReadOnly(true);
     if (txtEmpresa_CodNatJur->text().isEmpty() ||
         enterCodigo(QStringLiteral("SELECT descricao FROM cnj WHERE codigo = ?"),
-                    txtEmpresa_CodNatJur, txtEmpresa_NatJurExtV, antes, falhou) ||
+                    txtEmpresa_CodNatJur, txtEmpresa_NatJurExtV, antes, txtEmpresa_CNAE, falhou) ||
         falhou)
         return;
     Mensagem(QStringLiteral("O código da natureza jurídica informado não é válido."),
@@ -227,6 +242,8 @@ bool frmNovaEmpresa1::descricaoCNAE()
         Recordset rs;
         rs.open(ConexaoBanco, QStringLiteral("SELECT denominacao FROM cnae WHERE subclasse = ?"),
                 {txtEmpresa_CNAE->text()});
+        // The description of the table only shows; a code it lacks has its description typed.
+        txtEmpresa_CNAEExtV->setReadOnly(rs.recordCount() == 1);
         if (rs.recordCount() == 1) {
             txtEmpresa_CNAEExtV->setText(rs.text(QStringLiteral("denominacao")));
             return true;
@@ -244,11 +261,10 @@ void frmNovaEmpresa1::saiCNAE()
         txtEmpresa_CNAEExtV->clear();
         return;
     }
-    if (descricaoCNAE()) {
-        EnviaTab();
-        return;
-    }
-    txtEmpresa_CNAEExtV->setFocus();
+    if (!descricaoCNAE())
+        txtEmpresa_CNAEExtV->setFocus();
+    else
+        PassaDescricao(txtEmpresa_CNAEExtV);
 }
 
 void frmNovaEmpresa1::saiNaturezaJuridica()
@@ -269,6 +285,7 @@ void frmNovaEmpresa1::saiNaturezaJuridica()
             txtEmpresa_NatJurExtV->setFocus();
         } else {
             txtEmpresa_NatJurExtV->setText(rs.text(QStringLiteral("descricao")));
+            PassaDescricao(txtEmpresa_NatJurExtV);
         }
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
@@ -298,8 +315,10 @@ void frmNovaEmpresa1::cmdEmpresa_LocCNAE_Click()
     if (QTreeWidgetItem* no = EscolheCNAE(seletor)) {
         txtEmpresa_CNAE->setText(ChaveNo(no).mid(2));
         const QString texto = no->text(0);
+        txtEmpresa_CNAEExtV->setReadOnly(true);
         txtEmpresa_CNAEExtV->setText(QStringLiteral(" ") +
                                      texto.mid(texto.indexOf(QStringLiteral(" - ")) + 3).trimmed());
+        txtEmpresa_Contrato->setFocus();
     } else {
         txtEmpresa_CNAE->setFocus();
     }

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -170,11 +171,19 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
         }
     });
     // Every text box selects its whole text when reached but the state registration and the
-    // registry number; Brevant and Orlumo leave the IBGE code as it is too.
+    // registry number; Brevant and Orlumo leave the IBGE code as it is too. The registration's
+    // starting "0" is selected, so that the registration typed replaces it.
     for (QLineEdit* caixa : {txtIM, txtNIRE})
         Teclas(caixa).selecionaAoEntrar();
-    for (QLineEdit* caixa : {txtIncricaoEstadual, txtNumeroRegCartorio})
-        Teclas(caixa).naoSelecionaAoEntrar();
+    Teclas(txtNumeroRegCartorio).naoSelecionaAoEntrar();
+    Teclas(txtIncricaoEstadual).aoEntrar([caixa = txtIncricaoEstadual] {
+        QTimer::singleShot(0, caixa, [caixa] {
+            if (caixa->text() == QLatin1String("0"))
+                caixa->selectAll();
+            else
+                caixa->deselect();
+        });
+    });
     if (lucro)
         Teclas(txtCodMuniIBGE).naoSelecionaAoEntrar();
     else

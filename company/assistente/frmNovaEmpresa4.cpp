@@ -4,6 +4,7 @@
 #include "company/comum/DadosEmpresa.h"
 #include "company/comum/RecusaCampo.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
@@ -56,7 +57,7 @@ frmNovaEmpresa4::frmNovaEmpresa4()
     auto* linha = new QHBoxLayout(opcoes);
     linha->addWidget(optSS_Sim);
     linha->addWidget(optSS_Nao);
-    g.campo(QStringLiteral(" É optante pelo Raziviv Nacional ?"), opcoes);
+    g.campo(QStringLiteral("É optante pelo Raziviv Nacional?"), opcoes);
     g.campo(QStringLiteral("Porcentual"), txtParticipacoes_PorcentualOutraEmpresa);
     g.campo(QStringLiteral("Faturamento"), txtParticipacoes_FaturamentoOutraEmpresa);
     layout->addWidget(campos);
@@ -73,6 +74,7 @@ frmNovaEmpresa4::frmNovaEmpresa4()
         rascunho().participacoes.removeAt(linha);
         cboParticipacoes_Socio->setFocus();
     });
+    SetasEscolhemResposta(optSS_Sim, optSS_Nao);
     for (QRadioButton* o : {optSS_Sim, optSS_Nao})
         connect(o, &QRadioButton::clicked, this, [this] {
             PintaObrigatorio(txtParticipacoes_PorcentualOutraEmpresa, optSS_Nao->isChecked());

@@ -125,7 +125,7 @@ void frmNovaEmpresa6::escolheAno()
     if (cboAno->currentIndex() < 0)
         return;
     const QDate f = qMax(QDate(AnoAnterior(), 1, 1), inicio());
-    lblFaixaV->setText(Meses.value(f.month()) + QStringLiteral(" à dezembro de ") +
+    lblFaixaV->setText(Meses.value(f.month()) + QStringLiteral(" a dezembro de ") +
                        cboAno->currentText());
     cboMes->clear();
     for (int mes = f.month(); mes <= 12; ++mes)

@@ -85,7 +85,7 @@ QString TextoSucessoLucroPresumido()
 QString TextoImpedimentoLucroPresumido()
 {
     return QStringLiteral("A Empresa cadastrada não poderá ser enquadrada na modalidade de "
-                          "Brevant devido as condições abaixo: ") +
+                          "Brevant devido às condições abaixo: ") +
            CrLf + CrLf + CrLf +
            QStringLiteral(" - A receita bruta do ano anterior, informada na Etapa 2, ser maior do "
                           "que ") +
@@ -117,8 +117,7 @@ frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
     layout->addWidget(
         Titulo(QStringLiteral("lblTitulo"), QStringLiteral("Assistente finalizado com sucesso")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("O cadastramento da empresa foi finalizado com "
-                                            "sucesso")));
+                             QStringLiteral("Confira abaixo o nome da nova empresa")));
     if (!ProgramaLucroPresumido(programa))
         txtTexto1->setText(QStringLiteral(
             "Você completou o cadastramento de sua empresa com sucesso.\n\n\nSua "

@@ -14,11 +14,13 @@ CaixasRepresentante::CaixasRepresentante(bool telefoneSoDigitos)
       txtRepresentante_DDD1(CaixaTexto(QStringLiteral("txtRepresentante_DDD1"), 2)),
       txtRepresentante_Telefone1(
           CaixaTelefone(QStringLiteral("txtRepresentante_Telefone1"), telefoneSoDigitos)),
-      txtRepresentante_Ramal1(CaixaTexto(QStringLiteral("txtRepresentante_Ramal1"), 5)),
+      txtRepresentante_Ramal1(
+          CaixaMascara(QStringLiteral("txtRepresentante_Ramal1"), 5, DigitosKeyPress)),
       txtRepresentante_DDD2(CaixaTexto(QStringLiteral("txtRepresentante_DDD2"), 2)),
       txtRepresentante_Telefone2(
           CaixaTelefone(QStringLiteral("txtRepresentante_Telefone2"), telefoneSoDigitos)),
-      txtRepresentante_Ramal2(CaixaTexto(QStringLiteral("txtRepresentante_Ramal2"), 5)),
+      txtRepresentante_Ramal2(
+          CaixaMascara(QStringLiteral("txtRepresentante_Ramal2"), 5, DigitosKeyPress)),
       txtRepresentante_Email(CaixaTexto(QStringLiteral("txtRepresentante_Email"), 80)),
       cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true))
 {

@@ -63,6 +63,14 @@ QPushButton* Botao(const QString& nome, const QString& texto)
     return b;
 }
 
+QPushButton* BotaoDeBusca(const QString& nome, const QString& texto)
+{
+    QPushButton* b = Botao(nome, texto);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
+}
+
 GradeCampos::GradeCampos(QWidget* pai) : grade_(new QGridLayout(pai)) {}
 
 QLabel* GradeCampos::campo(const QString& rotulo, QWidget* controle, const QString& nomeRotulo,

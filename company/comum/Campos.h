@@ -33,6 +33,11 @@ int DigitosKeyPress(QLineEdit* caixa, int tecla);
 QComboBox* Lista(const QString& nome, const QStringList& itens = {}, bool editavel = false);
 QPushButton* Botao(const QString& nome, const QString& texto);
 
+// The button beside a code that opens its lookup: out of the Tab order, so that Tab goes from
+// the code to the next box and a blank typed there never presses it. Its access key, a click and
+// the code's own keys open the lookup.
+QPushButton* BotaoDeBusca(const QString& nome, const QString& texto);
+
 // A grid of label and control pairs, two pairs a row.
 class GradeCampos {
 public:

@@ -3,6 +3,7 @@
 #include "Campos.h"
 #include "DadosEmpresa.h"
 #include "Municipios.h"
+#include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ CaixasEnderecoEmpresa::CaixasEnderecoEmpresa(bool telefoneSoDigitos)
       txtEmpresa_CepCP(CaixaMascara(QStringLiteral("txtEmpresa_CepCP"), 9, MascaraCEPKeyPress)),
       txtEmpresa_Email(CaixaTexto(QStringLiteral("txtEmpresa_Email"), 80)),
       txtEmpresa_Website(CaixaTexto(QStringLiteral("txtEmpresa_Website"), 255)),
-      cmdCodMuniIBGE(Botao(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("...")))
+      cmdCodMuniIBGE(BotaoDeBusca(QStringLiteral("cmdCodMuniIBGE"), QStringLiteral("...")))
 {
     // The IBGE code comes from the lookup, never typed.
     txtCodMuniIBGE->setReadOnly(true);
@@ -145,6 +146,9 @@ RespostasContribuinte::RespostasContribuinte()
       optISS_Sim(Opcao(QStringLiteral("optISS_Sim"), QStringLiteral("Sim"))),
       optISS_Nao(Opcao(QStringLiteral("optISS_Nao"), QStringLiteral("Não")))
 {
+    SetasEscolhemResposta(optIPI_Sim, optIPI_Nao);
+    SetasEscolhemResposta(optICMS_Sim, optICMS_Nao);
+    SetasEscolhemResposta(optISS_Sim, optISS_Nao);
 }
 
 void RespostasContribuinte::adiciona(GradeCampos& g) const

@@ -103,11 +103,11 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
                                                             6, MascaraNaturezaJuridicaKeyPress)),
       imgNJ(Rotulo(QStringLiteral("imgNJ"), QStringLiteral("(?)"))),
       cmdEmpresa_LocCadNatJur(
-          Botao(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
+          BotaoDeBusca(QStringLiteral("cmdEmpresa_LocCadNatJur"), QStringLiteral("&Localizar..."))),
       txtEmpresa_CNAE(CaixaMascara(QStringLiteral("txtEmpresa_CNAE"), 9, MascaraCNAEKeyPress)),
       imgCNAE(Rotulo(QStringLiteral("imgCNAE"), QStringLiteral("(?)"))),
       cmdEmpresa_LocCNAE(
-          Botao(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
+          BotaoDeBusca(QStringLiteral("cmdEmpresa_LocCNAE"), QStringLiteral("L&ocalizar..."))),
       cboTipoAtividade(Lista(QStringLiteral("cboTipoAtividade"), TiposAtividade().mid(0, 4))),
       cboAnexo(Lista(QStringLiteral("cboAnexo"), ListaAnexos(), true)),
       cboEnquadramento(Lista(
@@ -365,7 +365,7 @@ void frmEdClasseEmpresa::montaLucroPresumido(QVBoxLayout* layout)
                      "calculados com base no lucro da exploração."},
           std::tuple{chkFactoring, "lblFactoring",
                      "Presta serviço de assessoria creditícia, mercadológica ou gestão de "
-                     "crédito(factoring)."},
+                     "crédito (factoring)."},
           std::tuple{chkImobiliaria, "lblImobiliaria",
                      "É imobiliária de construção, incorporação, compra e venda de imóveis que "
                      "tenham registro de custo orçado, nos termos das normas aplicáveis à essas "

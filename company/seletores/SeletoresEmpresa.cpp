@@ -1,9 +1,11 @@
 #include "SeletoresEmpresa.h"
 
+#include "company/comum/ReceitaLucroPresumido.h"
 #include "core/banco/ErroBanco.h"
 #include "core/buscas/ArvoresReferencia.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +43,15 @@ void RecolheArvore(QTreeWidget* arvore)
     });
 }
 
+// A picker's title names the running program, Tervano by its regime.
+QString TituloSeletor(const QString& assunto)
+{
+    const Programa programa = ProgramaAtual();
+    return (ProgramaLucroPresumido(programa) ? NomePrograma(programa)
+                                             : QStringLiteral(" Raziviv Nacional")) +
+           QStringLiteral(" - ") + assunto;
+}
+
 QTreeWidgetItem* Escolhe(SeletorArvore& seletor)
 {
     return seletor.exec() == QDialog::Accepted && !seletor.lblSel->text().isEmpty()
@@ -52,8 +63,8 @@ QTreeWidgetItem* Escolhe(SeletorArvore& seletor)
 
 frmNovaEmpresaLNJ::frmNovaEmpresaLNJ(QWidget* parent)
     : SeletorArvore(QStringLiteral("frmNovaEmpresaLNJ"),
-                    QStringLiteral(" Raziviv Nacional - Seleção da atividade econômica"),
-                    QStringLiteral("Lista  da classificação de natureza jurídica"),
+                    TituloSeletor(QStringLiteral("Seleção da natureza jurídica")),
+                    QStringLiteral("Lista da classificação de natureza jurídica"),
                     QStringLiteral("trvCodNatJur"), QStringLiteral("C"),
                     QStringLiteral("Você deve selecionar a natureza jurídica no nível inferior."),
                     parent)
@@ -77,11 +88,11 @@ void frmNovaEmpresaLNJ::aoAtivar()
 frmNovaEmpresaLCN::frmNovaEmpresaLCN(QWidget* parent)
     : SeletorArvore(
           QStringLiteral("frmNovaEmpresaLCN"),
-          QStringLiteral(" Raziviv Nacional - Seleção do código nacional de atividade econômica "
-                         "(CNAE 2.0)"),
+          TituloSeletor(
+              QStringLiteral("Seleção do código nacional de atividade econômica (CNAE 2.0)")),
           QStringLiteral("Lista dos códigos nacionais de atividade econômica (CNAE 2.0)"),
           QStringLiteral("trvCNAE"), QStringLiteral("N4"),
-          QStringLiteral("Você deve seleciona o código da atividade econômica no nível inferior."),
+          QStringLiteral("Você deve selecionar o código da atividade econômica no nível inferior."),
           parent),
       txtAnterior(new QLineEdit), cmdLocalizar(new QPushButton(QStringLiteral("&Localizar"))),
       lblStatus(new QLabel(QStringLiteral("Obtendo lista de atividades econômicas"))),
@@ -206,10 +217,10 @@ void frmNovaEmpresaLCN1::cmdLocalizar_Click()
 
 frmNovaEmpresaLAT::frmNovaEmpresaLAT(QWidget* parent)
     : SeletorArvore(QStringLiteral("frmNovaEmpresaLAT"),
-                    QStringLiteral(" Raziviv Nacional - Seleção da atividade da empresa atual"),
+                    TituloSeletor(QStringLiteral("Seleção da atividade da empresa atual")),
                     QStringLiteral("Lista de atividades"), QStringLiteral("trvImpedidas"),
                     QStringLiteral("N2"),
-                    QStringLiteral("Você deve seleciona a atividade econômica no nível inferior."),
+                    QStringLiteral("Você deve selecionar a atividade econômica no nível inferior."),
                     parent)
 {
 }

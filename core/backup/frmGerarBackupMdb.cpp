@@ -59,7 +59,7 @@ frmGerarBackupMdb::frmGerarBackupMdb(QWidget* parent)
       Frame1(new QGroupBox(QStringLiteral("Backup Local - Contábil, fiscal e folha"))),
       Label1(new QLabel(QStringLiteral("Escolha o local para arquivar o Backup clicando abaixo:"))),
       cmdBuscaCaminho(new QToolButton), txtCaminho(new QLineEdit),
-      lblAvisoTempo(new QLabel(QStringLiteral("Gerando...  aguarde o aviso de finalização."))),
+      lblAvisoTempo(new QLabel(QStringLiteral("Gerando... aguarde o aviso de finalização."))),
       Frame2(new QGroupBox(QStringLiteral("Backup On Line - Somente contábil e fiscal"))),
       Label3(new QLabel(
           QStringLiteral("Clique no botão para armazenar seus dados no servidor Varnel"))),

@@ -193,7 +193,7 @@ const QVector<TipoBusca>& Tipos()
                {CodigoEDescricao(QStringLiteral("CdEscolha"), QStringLiteral("DsEscolha"))}),
         Oculto({Coluna("Descrição", "Descricao", 5500)}, QStringLiteral("codigo"),
                {CodigoEDescricao(QStringLiteral("codigo"), QStringLiteral("descricao"))}),
-        Numerico({Coluna("Nome", "Nome", 4500), Coluna("CNPJ", "CdCNPJ", 1500)},
+        Numerico({Coluna("Nome", "Nome", 4500), Coluna("CNPJ/CPF", "CdCNPJ", 1500)},
                  QStringLiteral("CdPessoa"),
                  {Texto(QStringLiteral("DsPessoa")), Texto(QStringLiteral("CdCNPJ"))}),
         Numerico({Coluna("Nome", "Nome", 4500)}, QStringLiteral("CdPessoa"),

@@ -75,15 +75,8 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
     if (principal == janela && principal)
         return;
     if (!principal || !principal->isVisible()) {
-        // Before the main window shows (the selection of a new database): centred on its
-        // screen's free area, frame included.
-        QWidget* topo = janela->window();
-        if (const QScreen* tela = topo->screen()) {
-            const QRect livre = tela->availableGeometry();
-            const QSize quadro = topo->size() + BordaDaJanela(topo);
-            MoveQuadro(topo, livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
-        }
-        MantemNaAreaVisivel(janela);
+        // Before the main window shows (the selection of a new database).
+        PosicionaNaTela(janela);
         return;
     }
     const QSize tamanhoPrincipal = principal->frameGeometry().size();
@@ -93,10 +86,28 @@ void PosicionaNaPrincipal(QWidget* janela, int descontoAltura)
         sub->move(PosicaoNaPrincipal(tamanhoPrincipal, sub->size(), descontoAltura));
     } else {
         QWidget* topo = janela->window();
-        MoveQuadro(
-            topo,
-            principal->frameGeometry().topLeft() +
-            PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(), descontoAltura));
+        MoveQuadro(topo, principal->frameGeometry().topLeft() +
+                             PosicaoNaPrincipal(tamanhoPrincipal, topo->frameGeometry().size(),
+                                                descontoAltura));
+    }
+    MantemNaAreaVisivel(janela);
+}
+
+void PosicionaNaTela(QWidget* janela)
+{
+    // Shown inside a work area (as a sub-window), it is centred there; the main window that
+    // holds it stays where it is.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
+        if (const QMdiArea* area = sub->mdiArea())
+            sub->move(PosicaoNaPrincipal(area->viewport()->size(), sub->size(), 0));
+        MantemNaAreaVisivel(janela);
+        return;
+    }
+    QWidget* topo = janela->window();
+    if (const QScreen* tela = topo->screen()) {
+        const QRect livre = tela->availableGeometry();
+        const QSize quadro = topo->size() + BordaDaJanela(topo);
+        MoveQuadro(topo, livre.topLeft() + PosicaoNaPrincipal(livre.size(), quadro, 0));
     }
     MantemNaAreaVisivel(janela);
 }
@@ -206,6 +217,13 @@ protected:
             // The frame becomes known with the window manager's answer, sometimes only by the
             // time the window is painted.
             colocaSeEmoldurada();
+        } else if (e->type() == QEvent::Resize && janela_->isWindow() && janela_->isVisible()) {
+            // A window that grows once placed (its lists filled, a panel shown) is kept whole
+            // on the screen where it stands.
+            QTimer::singleShot(0, this, [this] {
+                if (janela_->isVisible())
+                    MantemNaAreaVisivel(janela_);
+            });
         } else if (e->type() == QEvent::Hide) {
             emolduradaAoColocar_ = false;
         }
@@ -228,8 +246,7 @@ private:
     void coloca()
     {
         if (janela_->isWindow())
-            emolduradaAoColocar_ =
-                !(janela_->frameGeometry().size() - janela_->size()).isEmpty();
+            emolduradaAoColocar_ = !(janela_->frameGeometry().size() - janela_->size()).isEmpty();
         coloca_(janela_);
     }
 

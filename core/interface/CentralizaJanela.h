@@ -24,6 +24,10 @@ QPoint PosicaoNaPrincipal(const QSize& principal, const QSize& janela, int desco
 // main window shows, a window of its own is centred on its screen's free area.
 void PosicionaNaPrincipal(QWidget* janela, int descontoAltura);
 
+// Centres the window on its screen's free area, its frame included, and keeps it whole there
+// (MantemNaAreaVisivel): the windows that stand on their own, such as the launcher's.
+void PosicionaNaTela(QWidget* janela);
+
 // Keeps a window inside the visible area: an MDI sub-window inside the work area, a window of its
 // own inside the main window's work area (beside the side bar, above the status bar; one taller
 // than that area within its screen's free height) or, without a main window, inside its screen.

@@ -514,6 +514,25 @@ void TeclasDeAcessoDosFormularios()
     qApp->installEventFilter(filtro);
 }
 
+void SetasEscolhemResposta(QRadioButton* sim, QRadioButton* nao)
+{
+    for (QRadioButton* opcao : {sim, nao})
+        Teclas::Regras::de(opcao)->aoApertar.push_back([sim, nao](const QKeyEvent* e) {
+            if (sim->isChecked() || nao->isChecked() || Atalho(e))
+                return false;
+            QRadioButton* escolha = nullptr;
+            if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Up)
+                escolha = sim;
+            else if (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down)
+                escolha = nao;
+            if (!escolha)
+                return false;
+            escolha->setFocus(Qt::TabFocusReason);
+            escolha->click();
+            return true;
+        });
+}
+
 void AvancaFoco(QWidget* controle)
 {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QLineEdit;
+class QRadioButton;
 
 // The key and focus behaviour of a form's controls, declared per control:
 //
@@ -42,8 +43,8 @@ public:
     // keys).
     Teclas& tecla(int tecla, Acao acao);
     // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter), lone
-    // modifiers and keys held with Ctrl, Alt or Meta (an access key); soCaracteres: only keys that type a character. The character typed is
-    // the start of the lookup's search (TomaTextoDaBusca).
+    // modifiers and keys held with Ctrl, Alt or Meta (an access key); soCaracteres: only keys that
+    // type a character. The character typed is the start of the lookup's search (TomaTextoDaBusca).
     Teclas& teclaAbre(Acao abre, bool soCaracteres = false);
     // On the release of any key but Enter, Tab, the Down arrow and lone modifiers: the code
     // chosen for the control before is dropped, so typed text never stands for a choice.
@@ -86,6 +87,7 @@ private:
     class Regras;
     friend bool EscolhePorTeclas(const QWidget* controle);
     friend QString NomeDaData(const QWidget* controle);
+    friend void SetasEscolhemResposta(QRadioButton* sim, QRadioButton* nao);
     Regras* regras_;
 };
 
@@ -124,6 +126,11 @@ void EnterPressionaBotoes(QWidget* janela);
 // button, so that the box it leaves runs its leaving checks, and presses it; a form's own button
 // wins over the main window's menu bar with the same letter. Installed once for the program.
 void TeclasDeAcessoDosFormularios();
+
+// A yes/no question answered by two options that start with neither chosen: the arrows choose
+// as they move between them (Left and Up "sim", Right and Down "nao"), as they do once one is
+// chosen.
+void SetasEscolhemResposta(QRadioButton* sim, QRadioButton* nao);
 
 // Moves the focus on from a control as Tab does.
 void AvancaFoco(QWidget* controle);

@@ -22,7 +22,7 @@ const QVector<ColunaBusca>& ColunasPessoas()
 {
     static const QVector<ColunaBusca> colunas = {
         Coluna("Código", "CdPessoa", 1000), Coluna("Nome", "DsPessoa", 4500),
-        Coluna("CNPJ", "CdCNPJ", 1500), Coluna("Tipo", "TipoRelCom", 1500)};
+        Coluna("CNPJ/CPF", "CdCNPJ", 1500), Coluna("Tipo", "TipoRelCom", 1500)};
     return colunas;
 }
 

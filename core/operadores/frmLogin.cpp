@@ -183,7 +183,7 @@ void frmLogin::conecta()
         const Login login = VerificaLogin(ConexaoBanco, txtUsuario->text(), txtSenha->text());
         switch (login.resultado) {
         case ResultadoLogin::UsuarioDesconhecido:
-            Aviso(QStringLiteral("O usuário incorreto ou inválido."));
+            Aviso(QStringLiteral("Usuário incorreto ou inválido."));
             txtUsuario->setFocus();
             return;
         case ResultadoLogin::SenhaIncorreta:

@@ -610,7 +610,7 @@ void frmDashboard::retornaConfiguracoesOriginais()
 void frmDashboard::buscaImagem()
 {
     const QString escolhido =
-        PedeArquivoParaAbrir(QString(), u"Arquivo de imagem(*.jpg) (*.jpg);;(*.png) (*.png)"_s);
+        PedeArquivoParaAbrir(QString(), u"Arquivo de imagem (*.jpg) (*.jpg);;(*.png) (*.png)"_s);
     // Cancelled: the dialog keeps the last path, so nothing changes.
     if (!escolhido.isEmpty())
         txtImagem->setText(escolhido);

@@ -53,7 +53,7 @@ frmDime::frmDime(QWidget* parent) : FormularioDialogo(parent)
                                static_cast<QWidget*>(txtDataFim)})
         escondido->setVisible(false);
     cboTipoDeclaracao = Opcoes(u"cboTipoDeclaracao"_s,
-                               {u"1 -Normal,"_s, u"2 - Encerramento de Atividades"_s,
+                               {u"1 - Normal"_s, u"2 - Encerramento de Atividades"_s,
                                 u"3 - Saída do Regime de Estimativa Fiscal"_s},
                                0);
     cboRegimeApuracao =

@@ -49,8 +49,9 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
     cboMeses = CriaListaMeses(u"cboMeses"_s);
     cmdGerarArquivo = Nomeado(new QPushButton(u"Gerar"_s), u"cmdGerarArquivo"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
-    Label2 = Rotulo(u"Label2"_s, u"O aplicativo gera o SINTEGRA somente de empresas que trabalhem "
-                                 u"com notas fiscais  modelos: 01, 01A, 02, 06, 21 e 22."_s);
+    Label2 =
+        Rotulo(u"Label2"_s, u"O aplicativo gera o SINTEGRA somente de empresas que trabalhem "
+                            u"com notas fiscais dos modelos 01, 01A, 02, 04, 06, 21, 22 e 55."_s);
     Label3 = Rotulo(u"Label3"_s, u"Não gera o SINTEGRA de substitutos tributários."_s);
     Label2->setWordWrap(true);
 

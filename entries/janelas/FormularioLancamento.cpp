@@ -82,7 +82,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         LarguraDaJanela(lista);
     fraParcelamento = Nomeado(new QGroupBox, u"fraParcelamento"_s);
     optAVista = Nomeado(new QRadioButton(u"À vista"_s), u"optAVista"_s);
-    optAPrazo = Nomeado(new QRadioButton(u"À prazo"_s), u"optAPrazo"_s);
+    optAPrazo = Nomeado(new QRadioButton(u"A prazo"_s), u"optAPrazo"_s);
     optAVista->setChecked(true);
     auto* parcelas = new QHBoxLayout(fraParcelamento);
     parcelas->addWidget(optAVista);

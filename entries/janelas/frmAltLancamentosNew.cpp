@@ -176,7 +176,7 @@ void frmAltLancamentosNew::cmdLocalizar_Click()
     if (chkTipolancamento->isChecked() && !optContabil->isChecked() && !optEntrada->isChecked() &&
         !optSaida->isChecked())
         return recusa(u"É preciso selecionar pelo menos um tipo de "
-                      "lançamento(Contábil/Entrada/Saída)."_s);
+                      "lançamento (Contábil/Entrada/Saída)."_s);
     CarregaLancamentos();
 }
 

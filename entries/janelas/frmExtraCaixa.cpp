@@ -62,7 +62,7 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     : FormularioLancamento(u"frmExtraCaixa"_s, u"Lan"_s, parent)
 {
     const bool lp = LivrosPresumido();
-    setWindowTitle(lp ? u" Varnel - Lançamentos"_s : u" Varnel - Lançamentos extra caixa"_s);
+    setWindowTitle(lp ? u"Varnel - Lançamentos"_s : u"Varnel - Lançamentos extra caixa"_s);
     if (lp)
         cmdConcluirFiscal->setText(u"Concluir a parte fiscal"_s);
     lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);

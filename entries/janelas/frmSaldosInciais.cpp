@@ -115,7 +115,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     v->addWidget(new QLabel(u"Cadastro de saldos contábeis"_s));
     v->addWidget(new QLabel(
         u"Informe os saldos contábeis selecionando as contas a partir do plano de contas"_s));
-    v->addWidget(new QLabel(u"1. Este formulário deverá se utilizado por empresas já existentes e "
+    v->addWidget(new QLabel(u"1. Este formulário deverá ser utilizado por empresas já existentes e "
                             "que desejam cadastrar saldos de suas contas."_s));
     v->addWidget(new QLabel(u"2. Recomendamos utilizar as contas do plano padrão ou incluir suas "
                             "contas adequando aos títulos já existentes."_s));

@@ -172,7 +172,7 @@ QList<Verificacao> VerificacoesGeral(QSqlDatabase db, int empresa, const Entrada
     QList<Verificacao> v = {
         Simples([e, semPessoa] { return semPessoa && !e.documento.isEmpty(); },
                 lp ? MsgPessoa
-                   : u"Sendo um lançamento contábil-fiscal,  é necessário a escolha de um "
+                   : u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um "
                      "Cliente/Fornecedor."_s),
         Simples([e, lp,
                  zeros] { return !e.documento.isEmpty() && (e.cfop.isEmpty() || (lp && zeros)); },

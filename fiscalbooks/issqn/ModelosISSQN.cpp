@@ -116,7 +116,7 @@ void ModeloLivroISSQN::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
     Textos(c, {{38, 41, u"DOCUMENTOS FISCAIS"},
                {143, 41, u"CÓDIGO"},
                {162, 41, u"CÓDIGOS FISCAIS"},
-               {215, 41, u"CALCULO DO IMPOSTO"},
+               {215, 41, u"CÁLCULO DO IMPOSTO"},
                {15, 52, u"DATA"},
                {31, 52, u"ESP."},
                {42, 52, u"SÉRIE"},
@@ -184,7 +184,7 @@ void ModeloQuadroAjusteISSQN::desenhaPagina(CanvasRelatorio& c, int pagina, Dest
     c.retangulo(110, 50, 110, 181);
     Cabecalho(c, cab_, u"QUADRO DE AJUSTE"_s, cab_.primeiraFolha + pagina - 1);
     Textos(c, {{10, 37, u"VALOR DO ISS - APURAÇÃO NO PERÍODO"},
-               {10, 42, u"AJUSTES(-)"},
+               {10, 42, u"AJUSTES (-)"},
                {16, 47, u"DOCUMENTOS FISCAIS"},
                {59, 47, u"CÓDIGOS FISCAIS"},
                {95, 47, u"VALOR DO ISS A RECUPERAR"},

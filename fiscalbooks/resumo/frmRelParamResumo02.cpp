@@ -25,7 +25,7 @@ frmRelParamResumo02::frmRelParamResumo02(frmRelParamResumo01* debito)
     setWindowTitle(u"Resumo P9 - Crédito do Imposto"_s);
     const LinhasDescritas creditos = QuadroDescrito(
         u"Outros Créditos ( Discriminar)"_s,
-        {u"Outros Créditos Obs1:"_s, u"Outros Créditos  Obs2:"_s, u"Outros Créditos Obs3:"_s},
+        {u"Outros Créditos Obs1:"_s, u"Outros Créditos Obs2:"_s, u"Outros Créditos Obs3:"_s},
         u"txtOutrosCreditos%1Resumo02"_s, u"txtOutrosCreditosValor%1Resumo02"_s);
     creditos.quadro->setObjectName(u"Frame1"_s);
     txtOutrosCreditosResumo02 = creditos.descricao;

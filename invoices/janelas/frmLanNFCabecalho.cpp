@@ -117,7 +117,7 @@ void frmLanNF::montaCabecalho()
     txtSiglaUfPlaca = Caixa(u"txtSiglaUfPlaca"_s, 2);
     cboTipoFrete = Nomeado(new QComboBox, u"cboTipoFrete"_s);
     cboTipoFrete->addItems({u"0 - Por conta do emitente"_s,
-                            u"1 -Por conta do destinatário/remetente"_s,
+                            u"1 - Por conta do destinatário/remetente"_s,
                             u"2 - Por conta de terceiros"_s, u"9 - Sem cobrança de frete"_s});
     cboTipoFrete->setCurrentIndex(-1);
     cboCifFob = Nomeado(new QComboBox, u"cboCifFob"_s);
@@ -186,7 +186,7 @@ void frmLanNF::montaCabecalho()
     gTransporte->addRow(u"Placa de identificação"_s, txtPlaca);
     gTransporte->addRow(u"Qtd. de volumes transportados"_s, txtQtdVolumesTransportados);
     gTransporte->addRow(u"Peso bruto dos volumes em Kg"_s, txtPesoBruto);
-    gTransporte->addRow(u"Peso Liquido dos volumes em Kg"_s, txtPesoLiquido);
+    gTransporte->addRow(u"Peso Líquido dos volumes em Kg"_s, txtPesoLiquido);
     gTransporte->addRow(u"Sigla UF da placa do veículo"_s, txtSiglaUfPlaca);
     gTransporte->addRow(u"Indicador do Tipo do Frete"_s, cboTipoFrete);
     grade->addWidget(servicos, l, 0, 1, 2);

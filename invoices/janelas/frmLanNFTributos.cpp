@@ -171,7 +171,7 @@ void frmLanNF::montaTributos()
     grade->addWidget(lvwTribs, 7, 0, 1, 8);
     if (!variante_.valorMercadorias)
         grade->addWidget(
-            new QLabel(u" -Serão incluídos AUTOMATICAMENTE no valor do imposto "
+            new QLabel(u" - Serão incluídos AUTOMATICAMENTE no valor do imposto "
                        u"calculado: Frete, Seguros e Despesas acessórias, se houver."_s),
             8, 0, 1, 8);
     grade->addWidget(cmdRetornar3, 9, 0);

@@ -28,7 +28,7 @@ frmMenuLF::frmMenuLF(QWidget* parent) : FormularioDialogo(parent)
     };
     itcEstabelecimentos =
         botao(u"itcEstabelecimentos"_s,
-              ProgramaAtual() == Programa::Brevant ? u"Matriz(F2)"_s : u"Matriz (F2)"_s, u"ESTA"_s);
+              ProgramaAtual() == Programa::Brevant ? u"Matriz (F2)"_s : u"Matriz (F2)"_s, u"ESTA"_s);
     itcClientes = botao(u"itcClientes"_s, u"Incluir Clientes (F3)"_s, u"CLIE"_s);
     itcFornecedores = botao(u"itcFornecedores"_s, u"Fornecedores (F4)"_s, u"FORN"_s);
     auto* linha = new QHBoxLayout(this);

@@ -145,7 +145,7 @@ QString TituloPrincipal(Programa programa)
 {
     switch (programa) {
     case Programa::Tervano:
-        return u"Sistema Contábil Fiscal Integrado       RAZIVIV  NACIONAL"_s;
+        return u"Sistema Contábil Fiscal Integrado       RAZIVIV NACIONAL"_s;
     case Programa::Orlumo:
         return u"Varnel - Sistema Integrado      GERAL"_s;
     case Programa::Brevant:
@@ -290,7 +290,7 @@ const QVector<ItemMenu>& ItensMenu()
          Janela(u"frmCalcLucPreCS"_s)},
         {u"mnuPISCOFINSLucPre"_s, u"mnuLucPre"_s, u"Cálculo PIS/COFINS"_s, BO, BO,
          Janela(u"frmCalcLucPrePISCOFINS"_s)},
-        {u"mnuDLDLucPre"_s, u"mnuLucPre"_s, u"Demonstrativo de Lucro à Distribuir"_s, BO, BO,
+        {u"mnuDLDLucPre"_s, u"mnuLucPre"_s, u"Demonstrativo de Lucro a Distribuir"_s, BO, BO,
          Janela(u"frmCalcLucPreDLD"_s)},
         {u"mnuRendimentoSocio"_s, u"mnuLucPre"_s, u"Rendimentos dos Sócios e/ou Titulares"_s, B, B,
          Modal(u"frmRendimentosSocios"_s)},

@@ -122,7 +122,7 @@ public:
     DFC monta()
     {
         operacional();
-        secao(u"ATIVIDADE DE INVESTIMENTO:"_s,
+        secao(u"ATIVIDADES DE INVESTIMENTO:"_s,
               u"Caixa líquido resultante das atividades de investimento    ------>"_s,
               Classe::Investimento,
               u"a.N1 = 1 OR (a.N1 = 3 AND a.N2 = 4 AND a.N3 = 1 AND a.N4 = 1)");

@@ -5,7 +5,7 @@
 using namespace Qt::StringLiterals;
 
 frmRelatoriosDFC::frmRelatoriosDFC(std::shared_ptr<ModeloImpressao> modelo, QWidget* parent)
-    : frmImpressao(u"frmRelatoriosDFC"_s, u"Impressão - Relatórios DMLP"_s, std::move(modelo),
+    : frmImpressao(u"frmRelatoriosDFC"_s, u"Impressão - Relatórios DFC"_s, std::move(modelo),
                    parent)
 {
     cmdPrimeira->hide();

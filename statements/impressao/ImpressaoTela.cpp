@@ -14,7 +14,7 @@ QString TituloTela(int tipo, const QString& periodo)
     case 3:
         return u"PIS/COFINS"_s;
     case 4:
-        return u"DEMONSTRATIVO DE LUCRO À DISTRIBUIR"_s;
+        return u"DEMONSTRATIVO DE LUCRO A DISTRIBUIR"_s;
     case 5:
         return u"DEMONSTRATIVO DE RESULTADOS DE "_s + periodo.toUpper();
     default:

@@ -47,7 +47,7 @@ QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEd
     listas->addLayout(p);
     auto* tudo = new QVBoxLayout;
     tudo->addLayout(listas, 1);
-    tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas  (Limite de seis linhas)"_s));
+    tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas (Limite de seis linhas)"_s));
     notas->setMaximumHeight(90);
     tudo->addWidget(notas);
     return tudo;

@@ -71,7 +71,7 @@ void frmCalcLucPreImpTela::enviaEmail()
 {
     mostraEspera(true);
     const DadosTela& d = modelo_->dados();
-    EnviaHTMLPorEmail(html(), d.tipo == 5 ? u"DEMONSTRATIVO DE RESULTADOS  - "_s + d.periodo
+    EnviaHTMLPorEmail(html(), d.tipo == 5 ? u"DEMONSTRATIVO DE RESULTADOS - "_s + d.periodo
                                           : TituloEmail(d.tipo) + d.periodo);
     mostraEspera(false);
     close();

@@ -133,7 +133,7 @@ void frmResultados::cmdImprimir_Click()
     auto* janela = new frmRelResultado(
         modelo,
         {[modelo] { return modelo->html(); },
-         u"DEMONSTRATIVO DE RESULTADOS  - "_s + TextoDataLivro(QDate(ano, 12, 31))},
+         u"DEMONSTRATIVO DE RESULTADOS - "_s + TextoDataLivro(QDate(ano, 12, 31))},
         [tela = QPointer(this)](const ParteResultado& parte) {
             if (tela)
                 tela->mostraParte(parte);

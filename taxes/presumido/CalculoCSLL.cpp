@@ -41,7 +41,7 @@ TabelaApuracao CalculaCSLL(const SomasCSLL& s, const ValoresCSLL& v)
         {u"BASE DE CÁLCULO DA CONTRIBUIÇÃO SOCIAL SOBRE O BREVANT"_s, base, true},
         {QString(), vazio},
         {u"CSLL APURADA"_s, apurada, true},
-        {u"Adição de Créditos  de CSLL s/ Depreciação Utilizados no Regime de LR"_s, V(5)},
+        {u"Adição de Créditos de CSLL s/ Depreciação Utilizados no Regime de LR"_s, V(5)},
         {u"TOTAL DA CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"_s, total},
         {QString(), vazio},
         {u"DEDUÇÕES"_s, vazio, true},

@@ -32,6 +32,6 @@ TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofin
         {u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE"_s, DeCentavos(s.documentos.semCofins)},
         {u"CÁLCULO DO PIS"_s, tributo(s.basePis(), AliquotaPis, r.pis), true},
         {QString(), vazio},
-        {u"CÁLCULO DO COFINS"_s, tributo(s.baseCofins(), AliquotaCofins, r.cofins), true},
+        {u"CÁLCULO DA COFINS"_s, tributo(s.baseCofins(), AliquotaCofins, r.cofins), true},
     };
 }

@@ -62,13 +62,13 @@ TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qin
         {u"COFINS"_s, cofins, vazio},
         {u"OUTROS IMPOSTOS"_s, outros, vazio},
         {},
-        {u"À DISTRIBUIR"_s, aDistribuir, contabil, true},
-        {u"JÁ DISTRIBUÍDO(por conta do lucro do ano em curso)"_s, ja, ja, true},
+        {u"A DISTRIBUIR"_s, aDistribuir, contabil, true},
+        {u"JÁ DISTRIBUÍDO (por conta do lucro do ano em curso)"_s, ja, ja, true},
         {},
-        {u"SALDO DE LUCROS ACUMULADOS(de exercícios anteriores)"_s, vazio, acumulados},
-        {u"DISTRIBUÍDO NESTE ANO(por conta de exercícios anteriores)"_s, vazio, distribuidos},
+        {u"SALDO DE LUCROS ACUMULADOS (de exercícios anteriores)"_s, vazio, acumulados},
+        {u"DISTRIBUÍDO NESTE ANO (por conta de exercícios anteriores)"_s, vazio, distribuidos},
         {},
-        {u"SALDOS À DISTRIBUIR"_s, piso(aDistribuir - ja),
+        {u"SALDOS A DISTRIBUIR"_s, piso(aDistribuir - ja),
          piso(contabil - ja + acumulados + distribuidos), true},
     };
 }

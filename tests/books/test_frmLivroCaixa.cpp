@@ -69,7 +69,7 @@ TEST_F(TelaLivroCaixa, RecusasDoPeriodoEDoNumero)
     EXPECT_EQ(
         mensagens.textos(),
         QStringList({QStringLiteral("Por favor, informe a data inicial do livro caixa."),
-                     QStringLiteral("A data inicial deve ser igual ou anterior a data final.")}));
+                     QStringLiteral("A data inicial deve ser igual ou anterior à data final.")}));
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 0);
     EXPECT_FALSE(tela->cmdImprimir->isEnabled());
 

@@ -262,6 +262,15 @@ TEST_P(Selecao, AJanelaListaEDestacaAEmpresaAtual)
     ASSERT_EQ(lista()->topLevelItemCount(), 6);
     EXPECT_EQ(lista()->currentItem()->text(0), QStringLiteral("ANTIGA"));
     EXPECT_EQ(lista()->currentItem()->data(0, Qt::UserRole), QStringLiteral("C000005"));
+
+    // At the start-up no company is current yet: the list opens on the one worked last.
+    janela.reset();
+    CodEmpresaAtual = 0;
+    ASSERT_TRUE(GravaIni(QStringLiteral("EMPRESA"), QStringLiteral("CodEmpresa"),
+                         QStringLiteral("5"), ArquivoQuillonIni()));
+    abre();
+    ASSERT_NE(lista()->currentItem(), nullptr);
+    EXPECT_EQ(lista()->currentItem()->data(0, Qt::UserRole), QStringLiteral("C000005"));
 }
 
 TEST_P(Selecao, NomesLongosCabemEColunasSeAlargam)
@@ -485,7 +494,7 @@ TEST_P(Selecao, ListaVaziaOfereceOAssistente)
     abre();
     ASSERT_EQ(lista()->topLevelItemCount(), 0);
     const QString pergunta = QStringLiteral(
-        "Não há empresas cadastradas atualmente no sistema.Deseja cadastrar uma empresa agora?");
+        "Não há empresas cadastradas atualmente no sistema. Deseja cadastrar uma empresa agora?");
 
     mensagens.responde(RespostaMensagem::Nao);
     clica("cmdSelecionar");

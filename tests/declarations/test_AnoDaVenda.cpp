@@ -131,7 +131,7 @@ TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
                            u"   FORNECEDORES/COMPRAS|-0,00"_s,
                            u"Caixa líquido resultante das atividades operacionais    ------>|"
                            "40.000,00"_s,
-                           u"|"_s, u"ATIVIDADE DE INVESTIMENTO:|"_s,
+                           u"|"_s, u"ATIVIDADES DE INVESTIMENTO:|"_s,
                            u"   MOVEIS E UTENSILIOS|-5.000,00"_s,
                            u"   RECEITA NA ALIENACAO DE BENS DO ATIVO PERMANENTE|3.000,00"_s,
                            u"Caixa líquido resultante das atividades de investimento    ------>|"

@@ -1167,7 +1167,7 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
                                u"BASE DO PIS 1.051,21"_s, u"BASE DA COFINS 1.051,21"_s,
                                u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE 113,78"_s,
                                u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
-                               u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DO COFINS 31,54"_s,
+                               u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DA COFINS 31,54"_s,
                                u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
                                u"PIS A RECOLHER NO DARF 6,83"_s,
                                u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
@@ -1204,7 +1204,7 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         EXPECT_EQ(linhas.mid(3, 2),
                   (QStringList{u"BASE DO PIS 1.010,00"_s, u"BASE DA COFINS 1.010,00"_s}));
         EXPECT_EQ(linhas.mid(7),
-                  (QStringList{u"CÁLCULO DO PIS 6,57"_s, u" "_s, u"CÁLCULO DO COFINS 30,30"_s,
+                  (QStringList{u"CÁLCULO DO PIS 6,57"_s, u" "_s, u"CÁLCULO DA COFINS 30,30"_s,
                                u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 6,83"_s,
                                u"PIS A RECOLHER NO DARF 13,40"_s,
                                u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,

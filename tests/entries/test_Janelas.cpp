@@ -348,7 +348,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
 {
     PreparaBrevant();
     auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
-    EXPECT_EQ(geral->windowTitle(), u" Varnel - Lançamentos"_s);
+    EXPECT_EQ(geral->windowTitle(), u"Varnel - Lançamentos"_s);
     EXPECT_EQ(geral->cboCliente->objectName(), u"cboCliente"_s);
     {
         // No local help page: the maker's page of videos.

@@ -252,7 +252,7 @@ TEST_P(DialogosFiscais, MenuAbreOCadastroDoTipoETerminaComEle)
         {Programa::Orlumo, "itcFornecedores", "Cadastro de Fornecedor/Ente Cobrador",
          "Matriz (F2)"},
         {Programa::Tervano, "itcClientes", "Cadastro de Cliente/Consum./Associado", "Matriz (F2)"},
-        {Programa::Brevant, "itcEstabelecimentos", "Alteração dos dados da Matriz", "Matriz(F2)"},
+        {Programa::Brevant, "itcEstabelecimentos", "Alteração dos dados da Matriz", "Matriz (F2)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao);

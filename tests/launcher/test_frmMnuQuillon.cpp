@@ -9,6 +9,8 @@
 #include "launcher/frmMnuQuillon.h"
 #include "launcher/frmSobre.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 #include "tests/programs/ApoioPrincipal.h"
 
 #include <QApplication>
@@ -16,13 +18,18 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace launcher;
+using namespace Qt::StringLiterals;
 
 class JanelaLancador : public FormularioTeste {
 protected:
@@ -62,6 +69,58 @@ TEST_F(JanelaLancador, FigurasIniciamOsProgramasEALancadorContinuaAberto)
     EXPECT_TRUE(programas.iniciado(QStringLiteral("Orlumo")));
     EXPECT_TRUE(janela->isVisible());
     EXPECT_TRUE(mensagens.textos().isEmpty());
+    janela->close();
+}
+
+// The programs' pictures are buttons of the keyboard: Tab reaches them, Enter starts the
+// program.
+TEST_F(JanelaLancador, FigurasDosProgramasPeloTeclado)
+{
+    for (const QString& p : {QStringLiteral("Tervano"), QStringLiteral("Brevant")})
+        programas.instala(p);
+    frmMnuQuillon* janela = Abre();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() != nullptr, 5000);
+    teclado::TabAte(QStringLiteral("imgSS"));
+    ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("imgSS"));
+    EXPECT_TRUE(janela->imgSS->destacada()) << "reached by Tab, it shows as under the pointer";
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Tervano")));
+    teclado::TabAte(QStringLiteral("imgLP"));
+    teclado::Tecla(Qt::Key_Space);
+    EXPECT_TRUE(programas.iniciado(QStringLiteral("Brevant")));
+    janela->close();
+}
+
+// A click on the close button's plain picture, with no pointer move that swapped it for its
+// highlighted twin (the pointer came back while another program had the screen), closes.
+TEST_F(JanelaLancador, BotaoFecharAtendeAoPrimeiroClique)
+{
+    frmMnuQuillon* janela = Abre();
+    QPointer<frmMnuQuillon> aberta(janela);
+    ASSERT_TRUE(janela->imgClose->isVisible());
+    QTest::mousePress(janela->imgClose, Qt::LeftButton);
+    QTest::mouseRelease(janela->imgClose, Qt::LeftButton);
+    ProcessaEventos();
+    EXPECT_TRUE(!aberta || !aberta->isVisible());
+}
+
+// Each activation centres the launcher on its screen, frame included, also after it was dragged
+// and a window of its own closed over it.
+TEST_F(JanelaLancador, CentradoDeNovoAoVoltarDeUmaJanelaSua)
+{
+    frmMnuQuillon* janela = Abre();
+    const QRect livre = janela->screen()->availableGeometry();
+    const QPoint centro =
+        livre.topLeft() + PosicaoNaPrincipal(livre.size(), janela->frameGeometry().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(janela->frameGeometry().topLeft(), centro, 2000);
+    janela->move(livre.topLeft() + QPoint(3, 4));
+    ProcessaEventos();
+    AtendeModais atende([](QWidget* modal) { modal->close(); });
+    Q_EMIT janela->imgAboutFocus->clicado();
+    ASSERT_EQ(atende.atendidas(), QStringList{QStringLiteral("frmSobre")});
+    QTRY_COMPARE_WITH_TIMEOUT(janela->frameGeometry().topLeft(), centro, 2000);
     janela->close();
 }
 
@@ -130,6 +189,60 @@ TEST_F(JanelaLancador, FadeDeDezEmDezESomPedidoUmaVezDepoisDo26oTique)
         janela->close();
         delete janela;
     }
+}
+
+// The opacity the window system holds for a window, 0 to 255: the _NET_WM_WINDOW_OPACITY that
+// compositors read, asked of the X server by another client; -1 without it.
+int OpacidadeNoServidorX(const QWidget* janela)
+{
+    QProcess xprop;
+    xprop.start(u"xprop"_s, {u"-id"_s, QString::number(janela->winId()), u"-notype"_s,
+                             u"_NET_WM_WINDOW_OPACITY"_s});
+    if (!xprop.waitForFinished(10000))
+        return -1;
+    const QString saida = QString::fromLatin1(xprop.readAllStandardOutput());
+    bool ok = false;
+    const qulonglong valor = saida.section(u'=', 1).trimmed().toULongLong(&ok);
+    return ok ? int(qRound64(valor * 255.0 / 0xffffffffULL)) : -1;
+}
+
+// Shown on a real screen under a window manager, the window's fade reaches the window system
+// step by step: each alpha, read back from the X server, from 0 to 250, and the whole fade
+// before the start-up's work goes on.
+TEST_F(JanelaLancador, FadeChegaAoSistemaDeJanelasPassoAPasso)
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        GTEST_SKIP() << "reads the opacity from the X server: run on an X screen (ctest's "
+                        "lancador_na_tela, scripts/tela-x.sh)";
+    if (QStandardPaths::findExecutable(u"xprop"_s).isEmpty())
+        GTEST_SKIP() << "xprop is not installed";
+    auto* janela = qobject_cast<frmMnuQuillon*>(CriaJanela(QStringLiteral("frmMnuQuillon")));
+    janela->tocaSom = [](const QString&) {};
+    janela->show();
+    janela->Timer1->stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+    EXPECT_EQ(OpacidadeNoServidorX(janela), 0);
+    QList<int> lidas;
+    QList<int> esperadas;
+    for (int alfa = 10; alfa <= 250; alfa += 10) {
+        // Read at once: the tick itself hands the alpha to the window system.
+        janela->Timer1Timer();
+        lidas << OpacidadeNoServidorX(janela);
+        esperadas << alfa;
+    }
+    EXPECT_EQ(lidas, esperadas);
+    janela->close();
+    delete janela;
+
+    // As the start-up shows it: its own timer runs the fade to its end before the work that
+    // holds the window's events (the network check, the database) begins.
+    janela = qobject_cast<frmMnuQuillon*>(CriaJanela(QStringLiteral("frmMnuQuillon")));
+    janela->tocaSom = [](const QString&) {};
+    janela->show();
+    janela->aguardaFade();
+    EXPECT_EQ(OpacidadeNoServidorX(janela), 250);
+    janela->close();
+    delete janela;
 }
 
 // Every picture of the window is the suite's own, the programs' at one size and the utilities'

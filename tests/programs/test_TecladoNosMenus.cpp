@@ -1,15 +1,19 @@
 #include "ApoioPrincipal.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/entries/ApoioLancamentos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -444,6 +448,36 @@ TEST_P(TecladoNosMenus, F2AbreOAssistenteSobreOutrasJanelas)
         EXPECT_TRUE(assistente->objectName().startsWith(u"AbreAssistenteNovaEmpresa"))
             << assistente->objectName().toStdString();
         EXPECT_TRUE(assistente->isAncestorOf(QApplication::focusWidget()));
+        fecha();
+    }
+}
+
+// Every menu of the menu bar has an access key of its own in each program, and Alt with it
+// opens that menu.
+TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        QMenuBar* barra = principal->menuBar();
+        QStringList letras;
+        for (QAction* acao : barra->actions()) {
+            if (!acao->isVisible() || !acao->menu())
+                continue;
+            const QString texto = acao->text();
+            const qsizetype marca = texto.indexOf(u'&');
+            ASSERT_GE(marca, 0) << texto.toStdString();
+            const QString letra = ChaveDeProcura(texto.mid(marca + 1, 1));
+            EXPECT_FALSE(letras.contains(letra)) << texto.toStdString();
+            letras << letra;
+            const int tecla = Qt::Key_A + (letra.at(0).unicode() - u'a');
+            QTest::keyClick(principal.data(), Qt::Key(tecla), Qt::AltModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                                      static_cast<QWidget*>(acao->menu()), 2000);
+            acao->menu()->close();
+            ProcessaEventos();
+        }
+        EXPECT_GE(letras.size(), 6);
         fecha();
     }
 }

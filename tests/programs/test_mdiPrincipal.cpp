@@ -121,7 +121,8 @@ TEST_F(MainWindow, MenuTreeOfEachProgram)
         }
         ASSERT_EQ(achadas.size(), 1);
         QAction* acao = achadas.front();
-        EXPECT_EQ(acao->text(), QString::fromUtf8(c.legenda));
+        // The menu bar's access keys are marked in its captions (TecladoNosMenus).
+        EXPECT_EQ(QString(acao->text()).remove(u'&'), QString::fromUtf8(c.legenda).remove(u'&'));
         EXPECT_EQ(acao->isVisible(), c.mostrado);
         // A hidden item keeps its enabled state for when company selection shows it.
         acao->setVisible(true);
@@ -154,7 +155,7 @@ TEST_F(MainWindow, MenuBarToolBarAndStatusBarOfEachProgram)
              QStringList{"itcRazivivNacional", "itcContabilidade"},
          QStringList{"usuario"} + paineis},
         {Programa::Tervano,
-         "Sistema Contábil Fiscal Integrado       RAZIVIV  NACIONAL",
+         "Sistema Contábil Fiscal Integrado       RAZIVIV NACIONAL",
          {"Arquivo", "Cadastros", "Lançamentos", "Contabilidade", "Cálculo do Raziviv", "Conexões",
           "Livros Fiscais", "Importação de NF-e", "Backup"},
          inicio + QStringList{"itcLFf"} + meio + QStringList{"itcBrevant", "itcContabilidade"},
@@ -176,8 +177,11 @@ TEST_F(MainWindow, MenuBarToolBarAndStatusBarOfEachProgram)
         QStringList menus;
         for (const QAction* a : janela.menuBar()->actions())
             if (a->isVisible())
-                menus << a->text();
-        EXPECT_EQ(menus, c.menus);
+                menus << QString(a->text()).remove(u'&');
+        QStringList esperados = c.menus;
+        for (QString& m : esperados)
+            m.remove(u'&');
+        EXPECT_EQ(menus, esperados);
 
         QStringList ferramentas;
         for (const QAction* a : janela.clbIcones->actions())

@@ -97,7 +97,7 @@ TEST_P(JanelasLucroPresumido, BalancoDoAnoNoBrevant)
         ativo << tela->lvwAtivo->topLevelItem(i)->text(0);
     EXPECT_TRUE(ativo.contains(u"     DISPONIBILIDADES DA EMPRESA"_s));
     EXPECT_EQ(tela->findChild<QLabel*>(u"Label4"_s)->text(),
-              u"Notas Explicativas  (Limite de seis linhas)"_s);
+              u"Notas Explicativas (Limite de seis linhas)"_s);
 
     tela->txtNotasExplicativas->setPlainText(u"Nota d'água\nsegunda"_s);
     tela->cmdImprimir->click();

@@ -170,7 +170,7 @@ TEST_P(JanelasMutacoesFluxo, DFCPreviaGuardaAFotografia)
     ASSERT_TRUE(previa);
     ASSERT_TRUE(QTest::qWaitForWindowActive(previa));
     EXPECT_TRUE(previa->cmdPrimeira->isHidden());
-    EXPECT_EQ(previa->windowTitle(), u"Impressão - Relatórios DMLP"_s);
+    EXPECT_EQ(previa->windowTitle(), u"Impressão - Relatórios DFC"_s);
     EXPECT_EQ(previa->totalPaginas(), 2);
     previa->cmdAvancar->click();
     EXPECT_EQ(previa->pagina(), 2);

@@ -76,7 +76,7 @@ protected:
     }
 };
 
-const QString Simples = u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional, "
+const QString Simples = u"Esta é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional, "
                         "deve ser importada em seu devido módulo."_s;
 const QString Inconsistencia =
     u"Existe uma inconsistência em sua nota fiscal, por favor cadastre ela manualmente"_s;
@@ -124,7 +124,7 @@ TEST_P(ArquivoUnicoLucroPresumido, VerificacoesDoCaminhoDeSaida)
         {"inutilizacao", u"<retInutNFe><infInut/></retInutNFe>"_s,
          u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s},
         {"modelo 65", TextoNFe(consumidor),
-         u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
+         u"Esta é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
         {"modelo 01", TextoNFe(modelo01), u"Esta nota é uma NF-e."_s},
         {"NFref com mod 01", TextoNFe(referenciada), {}},
         {"ano passado por dSaiEnt",

@@ -545,9 +545,9 @@ TEST_P(ConferenciaDoArquivo, TodaRecusaNomeiaOArquivo)
         QString inicio;  // the message begins so
     } casos[] = {
         {"CSOSN em Brevant", Programa::Brevant, "frmXML", TextoNFe(csosn), false,
-         u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional"_s},
+         u"Esta é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional"_s},
         {"modelo 65 na janela da NF-e", Programa::Tervano, "frmXML", TextoNFe(consumidor), false,
-         u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
+         u"Esta é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s},
         {"substituição no caminho", Programa::Brevant, "frmXML", TextoNFe(substituicao), false,
          u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s},
         {"entrada numa ferramenta de saída", Programa::Tervano, "frmXML", TextoNFe(entrada), true,

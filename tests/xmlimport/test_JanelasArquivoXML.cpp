@@ -94,7 +94,7 @@ TEST_P(JanelasArquivoXML, VerificacoesDoCaminho)
         {"saida repetida", S, TextoNFe(ja), Repetida, false},
         {"saida inutilizacao", S, u"<retInutNFe><infInut/></retInutNFe>"_s, Inutilizacao, false},
         {"saida modelo 65", S, TextoNFe(consumidor),
-         u"Está é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s,
+         u"Esta é uma Nota Fiscal do Consumidor, deve ser importada em seu devido módulo."_s,
          false},
         {"saida modelo 01", S, TextoNFe(modelo01), u"Esta nota é uma NF-e."_s, false},
         {"saida NFref com mod 01", S, TextoNFe(referenciada), {}, true},

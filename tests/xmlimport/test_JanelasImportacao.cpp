@@ -716,7 +716,7 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     auto j = janela("frmXMLNFsMunEntrada");
     EXPECT_EQ(j->windowTitle(), u"Abrasf - Nota de Serviço de Entrada"_s);
-    EXPECT_EQ(j->lblTitulo->text(), u"NF-e de Serviços(.xml) - Entrada"_s);
+    EXPECT_EQ(j->lblTitulo->text(), u"NF-e de Serviços (.xml) - Entrada"_s);
     ASSERT_NE(j->Label1, nullptr);
     EXPECT_EQ(j->Label1->text(), u"Somente modelo ABRASF"_s);
     EXPECT_EQ(j->cmdNfePortal, nullptr);

@@ -329,7 +329,7 @@ TEST_P(LucroPresumido_, CsosnNumaEmitidaEncerraOLote)
     EXPECT_TRUE(r.interrompido);
     EXPECT_TRUE(r.limpaCaminho);
     EXPECT_EQ(r.importadas, 2);
-    EXPECT_EQ(avisos, QStringList{u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv "
+    EXPECT_EQ(avisos, QStringList{u"Esta é uma Nota Fiscal do Consumidor referente ao Raziviv "
                                   "Nacional, deve ser importada em seu devido módulo."_s});
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
 }

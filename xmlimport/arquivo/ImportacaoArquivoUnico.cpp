@@ -97,7 +97,7 @@ ImportacaoArquivoUnico::recusaDoArquivo(const LeituraNota& leitura) const
         return Recusa(u"Esta nota já foi cadastrada, por favor escolha outra nota!"_s, u"Aviso"_s,
                       true);
     if (!v_.modeloExigido.isEmpty() && n.mod != v_.modeloExigido)
-        return Recusa(n.mod == u"65"_s ? u"Está é uma Nota Fiscal do Consumidor, deve ser "
+        return Recusa(n.mod == u"65"_s ? u"Esta é uma Nota Fiscal do Consumidor, deve ser "
                                          "importada em seu devido módulo."_s
                                        : u"Esta nota é uma NF-e."_s,
                       u"Aviso!"_s, true);

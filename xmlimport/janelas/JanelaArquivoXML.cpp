@@ -62,7 +62,7 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
 void JanelaArquivoXML::cmdBuscaXML_Click()
 {
     const QString escolhido =
-        PedeArquivoParaAbrir(variante_.tituloDialogoArquivo, u"Arquivo eletrônico(*.xml)"_s);
+        PedeArquivoParaAbrir(variante_.tituloDialogoArquivo, u"Arquivo eletrônico (*.xml)"_s);
     if (!escolhido.isEmpty())
         txtCaminho->setText(escolhido);
 }

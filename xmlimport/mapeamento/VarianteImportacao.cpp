@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A note of an issuer of the simplified regime, refused by the presumed-profit issued imports.
-const QString MensagemCsosn = u"Está é uma Nota Fiscal do Consumidor referente ao Raziviv "
+const QString MensagemCsosn = u"Esta é uma Nota Fiscal do Consumidor referente ao Raziviv "
                               "Nacional, deve ser importada em seu devido módulo."_s;
 
 VarianteImportacao Saida()
@@ -13,7 +13,7 @@ VarianteImportacao Saida()
     VarianteImportacao v;
     v.janela = JanelaImportacao::LoteSaida;
     v.nome = u"frmLoteXML"_s;
-    v.titulo = u"Importação de NF-e de Saída(.xml)"_s;
+    v.titulo = u"Importação de NF-e de Saída (.xml)"_s;
     v.indicadorES = u"S"_s;
     v.tipo = u"CLIE"_s;
     v.tipoParcela = u"S"_s;
@@ -93,7 +93,7 @@ VarianteImportacao Servico(bool entrada)
     v.legenda =
         entrada ? u"Abrasf - Nota de Serviço de Entrada"_s : u"Abrasf - Nota de Serviço de Saída"_s;
     v.titulo =
-        entrada ? u"NF-e de Serviços(.xml) - Entrada"_s : u"NF-e de Serviços(.xml) - Saída"_s;
+        entrada ? u"NF-e de Serviços (.xml) - Entrada"_s : u"NF-e de Serviços (.xml) - Saída"_s;
     v.aviso = u"Somente modelo ABRASF"_s;
     v.servico = true;
     v.complementoPorNota = entrada;
@@ -225,7 +225,7 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
     case JanelaImportacao::LoteSaida:
         v.portalNFe = programa != Programa::Orlumo;
         v.titulo = u"Importação de NF-e de Saída"_s;
-        v.aviso = u"e NFC-e(.xml)"_s;
+        v.aviso = u"e NFC-e (.xml)"_s;
         v.mensagemCsosn = MensagemCsosn;
         v.regraAno =
             programa == Programa::Orlumo ? RegraAno::SoOAnoCorrente : RegraAno::DesdeOAnoPassado;

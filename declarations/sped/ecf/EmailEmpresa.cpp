@@ -19,7 +19,7 @@ std::optional<QString> PedeEmailEmpresa()
     const QString texto = QInputDialog::getText(
         QApplication::activeWindow(), u"E-mail da empresa"_s,
         u"Por favor, digite o e-mail da empresa logada ou de um representante legal perante a "
-        u"Receita"_s,
+        u"Receita Federal."_s,
         QLineEdit::Normal, {}, &ok);
     if (!ok)
         return std::nullopt;

@@ -34,8 +34,8 @@ frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent
     lblTitulo = Rotulo(u"lblTitulo"_s, u"SPED Contábil e Fiscal"_s);
     cboSituacaoPeriodo = ListaSped(
         u"cboSituacaoPeriodo"_s,
-        {u"Regular(início no primeiro dia do ano)."_s,
-         u"Abertura(início de atividade no ano-calendário)."_s,
+        {u"Regular (início no primeiro dia do ano)."_s,
+         u"Abertura (início de atividade no ano-calendário)."_s,
          u"Resultante de cisão/fusão ou remanescente de cisão, ou realizou incorporação."_s,
          u"Resultante de Transformação."_s,
          u"Início de obrigatoriedade da entrega no curso do ano calendário."_s});

@@ -54,7 +54,7 @@ DefinicaoApuracao DefinicaoCSLL(bool codigoBarras)
         {u"txtVlrCompM"_s, u"(-)C.S. Retida na Fonte p/ Pessoa Jur. de Dir. Priv.: "_s},
         {u"txtVlrCompN"_s,
          u"(-)C.S. Retida na Fonte p/ Órg., Aut. e Fund. dos Est., D.F. e Mun.:"_s},
-        {u"txtVlrCompO"_s, u"Contribuição Social Postergado de Períodos de Apuração Anteriores: "_s,
+        {u"txtVlrCompO"_s, u"Contribuição Social Postergada de Períodos de Apuração Anteriores: "_s,
          true},
         {u"txtVlrCompP"_s, u"Contribuição Social a Pagar de SCP: "_s},
     };

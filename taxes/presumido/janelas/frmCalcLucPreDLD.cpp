@@ -42,9 +42,9 @@ void MostraLinha(QTreeWidget* lista, const QStringList& textos, bool negrito, in
 frmCalcLucPreDLD::frmCalcLucPreDLD(QWidget* parent)
     : FormularioApuracao(parent),
       lblRodape(
-          Negrito(Rotulo(u"lblRodape"_s, u"Brevant - Demonstrativo do Lucro à Distribuir"_s), 1.3)),
+          Negrito(Rotulo(u"lblRodape"_s, u"Brevant - Demonstrativo do Lucro a Distribuir"_s), 1.3)),
       lblSubTitulo(
-          Rotulo(u"lblSubTitulo"_s, u"Selecione o período para apuração do Lucro à Distribuir"_s)),
+          Rotulo(u"lblSubTitulo"_s, u"Selecione o período para apuração do Lucro a Distribuir"_s)),
       Label3(Negrito(Rotulo(u"Label3"_s, u"Período de Apuração"_s))),
       lblEmpresa(Rotulo(u"lblEmpresa"_s, u"Empresa:"_s)),
       lblMesReferencia(Rotulo(u"lblMesReferencia"_s, u"Selecione o período de referência:"_s)),

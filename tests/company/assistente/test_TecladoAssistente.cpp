@@ -1,6 +1,9 @@
 #include "AssistenteTeste.h"
 #include "tests/apoio/Teclado.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <tuple>
 
 using namespace teclado;
@@ -136,14 +139,85 @@ TEST_P(TecladoAssistente, MunicipioEscolhidoDaOCodigoIBGE)
     EXPECT_FALSE(campo(2, "txtCodMuniIBGE")->text().isEmpty());
 }
 
-TEST_P(TecladoAssistente, CreditosMudamSoPelaLista)
+// The classification and identification pages typed through by keys: the codes by Enter and
+// Tab, an activity text with blanks that opens no picker, the credits answered "S" and "N", the
+// state registration typed over its starting "0", and in the presumed-profit programs the
+// revenue and the yes/no questions answered by the arrows.
+TEST_P(TecladoAssistente, PaginasDigitadasComSeNEAInscricaoComoDigitada)
 {
     abre();
+    Digita(QStringLiteral("2062"));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
+    Digita(QStringLiteral("4711302"));
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_Contrato"));
+    Digita(QStringLiteral("COMERCIO DE ALIMENTOS"));
+    EXPECT_EQ(campo<QPlainTextEdit>(1, "txtEmpresa_Contrato")->toPlainText(),
+              QStringLiteral("COMERCIO DE ALIMENTOS"));
+    EXPECT_TRUE(texto("txtEmpresa_CNAEExtV").startsWith(QStringLiteral("Comércio varejista")))
+        << texto("txtEmpresa_CNAEExtV").toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no picker opened by a blank";
+    EXPECT_EQ(vistas(), QString());
+    escolhe(1, "cboTipoAtividade", 1);
+    if (tervano())
+        escolheTexto(1, "cboAnexo", QStringLiteral("Anexo I"));
     TabAte(QStringLiteral("cboCreditoICMS"));
-    Digita(QStringLiteral("s"));
-    EXPECT_EQ(campo<QComboBox>(1, "cboCreditoICMS")->currentText(), QStringLiteral("Não"));
-    Tecla(Qt::Key_Up);
+    Digita(QStringLiteral("S"));
+    TabAte(QStringLiteral("cboCreditoIPI"));
+    Digita(QStringLiteral("n"));
     EXPECT_EQ(campo<QComboBox>(1, "cboCreditoICMS")->currentText(), QStringLiteral("Sim"));
+    EXPECT_EQ(campo<QComboBox>(1, "cboCreditoIPI")->currentText(), QStringLiteral("Não"));
+    Tecla(Qt::Key_Tab);
+    Digita(QStringLiteral("1000000"));
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtCapital"));
+    avanca(1);
+    ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+
+    QLineEdit* inscricao = campo(2, "txtIncricaoEstadual");
+    ASSERT_EQ(inscricao->text(), QStringLiteral("0"));
+    TabAte(QStringLiteral("txtIncricaoEstadual"));
+    Digita(QStringLiteral("250745615"));
+    EXPECT_EQ(inscricao->text(), QStringLiteral("250745615"));
+    // Reached again, a registration typed is not selected: the caret stays where the user puts it.
+    TabAte(QStringLiteral("txtIM"));
+    TabAte(QStringLiteral("txtIncricaoEstadual"));
+    EXPECT_EQ(inscricao->selectedText(), QString());
+    if (tervano())
+        return;
+    TabAte(QStringLiteral("txtRecBrutaAnoAnt"));
+    // Its starting zero shows, selected, and the amount typed replaces it.
+    EXPECT_EQ(campo(2, "txtRecBrutaAnoAnt")->selectedText(), QStringLiteral("0,00"));
+    Digita(QStringLiteral("15000000"));
+    EXPECT_EQ(campo(2, "txtRecBrutaAnoAnt")->text(), QStringLiteral("150.000,00"));
+    TabAte(QStringLiteral("optIPI_Sim"));
+    auto* ipiSim = campo<QRadioButton>(2, "optIPI_Sim");
+    auto* ipiNao = campo<QRadioButton>(2, "optIPI_Nao");
+    EXPECT_FALSE(ipiSim->isChecked() || ipiNao->isChecked());
+    Tecla(Qt::Key_Right);
+    EXPECT_TRUE(ipiNao->isChecked());
+    EXPECT_EQ(NomeFoco(), QStringLiteral("optIPI_Nao"));
+    Tecla(Qt::Key_Left);
+    EXPECT_TRUE(ipiSim->isChecked());
+    TabAte(QStringLiteral("optICMS_Sim"));
+    Tecla(Qt::Key_Up);
+    EXPECT_TRUE(campo<QRadioButton>(2, "optICMS_Sim")->isChecked());
+}
+
+// The responsible person's extensions take digits only.
+TEST_P(TecladoAssistente, RamalSoComDigitos)
+{
+    abre();
+    const int pagina = tervano() ? 5 : 4;
+    assistente->mostra(Pagina(pagina));
+    Assenta();
+    for (const char* nome : {"txtRepresentante_Ramal1", "txtRepresentante_Ramal2"}) {
+        QLineEdit* ramal = campo(pagina, nome);
+        ramal->setFocus(Qt::TabFocusReason);
+        Assenta();
+        Digita(QStringLiteral("2a1-b3"));
+        EXPECT_EQ(ramal->text(), QStringLiteral("213")) << nome;
+    }
 }
 
 // A company that needs no CNPJ types any text of up to 20 characters into its establishments'

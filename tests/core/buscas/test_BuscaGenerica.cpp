@@ -224,7 +224,7 @@ TEST_P(BuscaGenerica, CadaTipoMontaSuasColunasELinhas)
          "CodEmpresa = ?",
          {5},
          "DsPessoa",
-         {"Código/Codigo/1000", "Nome/Nome/4500", "CNPJ/CdCNPJ/1500"},
+         {"Código/Codigo/1000", "Nome/Nome/4500", "CNPJ/CPF/CdCNPJ/1500"},
          {"C 16|16|BELTRANO|", "C 15|15|FULANO|11222333000181"}},
         {TipoBuscaEstabelecimentos,
          "CGePessoa",

@@ -35,6 +35,9 @@ struct Literal {
     QString texto;
     QString chamada;
     int argumento = 0;
+    // Where the literal's quotes open and close in the source.
+    qsizetype abre = 0;
+    qsizetype fecha = 0;
 };
 
 // The literals of one source, comments and includes left out.
@@ -116,6 +119,7 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
         } else if (c == u'"') {
             const auto [nome, argumento] = chamada();
             const int inicio = linha;
+            const qsizetype aberto = i;
             QString texto;
             if (i > 0 && t[i - 1] == u'R') {
                 const qsizetype abre = t.indexOf(u'(', i);
@@ -131,12 +135,31 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
                 texto = t.mid(i + 1, j - i - 1);
                 i = j + 1;
             }
-            achados.append({arquivo, inicio, texto, nome, argumento});
+            achados.append({arquivo, inicio, texto, nome, argumento, aberto, i});
         } else {
             ++i;
         }
     }
     return achados;
+}
+
+// Literals the source joins into one text: adjacent ones ("a" "b") and ones added together
+// (u"a"_s + u"b"_s, QStringLiteral("a") + QStringLiteral("b")), read as the text they make.
+QList<Literal> TextosJuntos(const QString& t, const QList<Literal>& literais)
+{
+    static const QRegularExpression entre(
+        uR"(\A(?:\s|_s|\+|\)|\(|\b(?:QStringLiteral|QLatin1String|QString|u8R?|uR?|LR?|R)\b)*\z)"_s);
+    QList<Literal> textos;
+    for (const Literal& l : literais) {
+        if (!textos.isEmpty() && l.abre > textos.last().fecha &&
+            entre.match(t.mid(textos.last().fecha, l.abre - textos.last().fecha)).hasMatch()) {
+            textos.last().texto += l.texto;
+            textos.last().fecha = l.fecha;
+            continue;
+        }
+        textos << l;
+    }
+    return textos;
 }
 
 // The product's sources: every .h and .cpp outside the tests, the benchmarks, the build
@@ -153,8 +176,10 @@ QList<Literal> LiteraisDoProduto()
             topo.startsWith(u"build") || topo.startsWith(u'.'))
             continue;
         QFile arquivo(it.filePath());
-        if (arquivo.open(QIODevice::ReadOnly))
-            todos += LiteraisDe(caminho, QString::fromUtf8(arquivo.readAll()));
+        if (arquivo.open(QIODevice::ReadOnly)) {
+            const QString fonte = QString::fromUtf8(arquivo.readAll());
+            todos += TextosJuntos(fonte, LiteraisDe(caminho, fonte));
+        }
     }
     return todos;
 }
@@ -312,7 +337,7 @@ bool FormaDeCodigo(const QString& s)
         // A pattern, a function of a style.
         QRegularExpression(uR"(\A\^|\A\w+\(\z)"_s),
         // Columns: identifiers separated by commas.
-        QRegularExpression(uR"(\A[\s(]*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)"
+        QRegularExpression(uR"(\A[\s(,]*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)"
                            uR"((?:\s*,\s*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)+[\s,)]*\z)"_s),
         QRegularExpression(uR"(\b(dd|MM|yyyy|yy|HH|hh|mm|ss|zzz)\b)"_s),
         // Markup: a tag, an attribute, a style.
@@ -427,6 +452,116 @@ TEST(Ortografia, CadaPalavraDosTextosDoProdutoEstaNoDicionarioOuNaListaDoProjeto
         << " words neither the dictionary nor tests/core/fontes/PalavrasDoProjeto.txt knows "
            "(correct the text, or add a word of the project's own to the list):\n"
         << erros.join(u'\n').toStdString();
+}
+
+// The text a literal shows: escapes read, access-key marks dropped.
+QString TextoMostrado(QString s)
+{
+    s.replace(u"\\n"_s, u"\n"_s).replace(u"\\t"_s, u"\t"_s).replace(u"\\\""_s, u"\""_s);
+    s.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+    return s;
+}
+
+// What reads wrong in a text beyond its words: the blanks around punctuation, the crase, the
+// verb after "deve" and "pode", a sentence said twice. Empty when nothing does.
+QStringList ErrosDeGramatica(const QString& literal)
+{
+    constexpr auto U = QRegularExpression::UseUnicodePropertiesOption;
+    constexpr auto I = QRegularExpression::CaseInsensitiveOption;
+    static const QList<std::pair<QRegularExpression, const char*>> padroes{
+        {QRegularExpression(uR"((?<=\S) {2}(?=\S))"_s), "a doubled blank"},
+        {QRegularExpression(uR"(\p{L}\((?!(?:s|es|is|ns|m|ões|ães|r|ais)\)))"_s, U),
+         "no blank before \"(\""},
+        {QRegularExpression(uR"(\p{Ll}{2}\.\p{Lu})"_s, U), "no blank after \".\""},
+        {QRegularExpression(uR"(\p{L},\p{L})"_s, U), "no blank after \",\""},
+        {QRegularExpression(uR"((?<=\s)-\p{L})"_s, U), "no blank after a dash"},
+        {QRegularExpression(uR"(\bà\s+\p{L}+(?:ar|er|ir|or)\b)"_s, U | I), "\"à\" before a verb"},
+        {QRegularExpression(uR"(\bà\s+(?:o|os|um|uns|este|esse|seu|meu|\p{L}*[^ãõ\W]os?)\b)"_s,
+                            U | I),
+         "\"à\" before a masculine word"},
+    };
+    const QString texto = TextoMostrado(literal);
+    QStringList erros;
+    for (const auto& [padrao, nome] : padroes)
+        if (const auto achado = padrao.match(texto); achado.hasMatch())
+            erros << u"%1 at \"%2\""_s.arg(QString::fromLatin1(nome), achado.captured());
+    // After "deve", "pode" and their forms the verb is an infinitive: "deve selecionar".
+    static const QRegularExpression modal(
+        uR"(\b(?:deve|devem|deverá|deverão|pode|podem|poderá|poderão)\s+)"
+        uR"((?:(?:se|não|nunca|mais|também|ainda|apenas|somente|agora|então|ao menos|ou não)\s+)*)"
+        uR"((\p{L}+))"_s,
+        U | I);
+    for (auto it = modal.globalMatch(texto); it.hasNext();) {
+        const auto achado = it.next();
+        const QString verbo = achado.captured(1).toLower();
+        if (!verbo.endsWith(u'r') && !verbo.endsWith(u"-se"))
+            erros << u"no infinitive at \"%1\""_s.arg(achado.captured());
+    }
+    static const QRegularExpression fimDeFrase(uR"((?<=[.!?])\s+|\n+)"_s);
+    QSet<QString> frases;
+    for (const QString& frase : texto.split(fimDeFrase, Qt::SkipEmptyParts)) {
+        const QString chave = frase.simplified().toCaseFolded();
+        if (chave.count(u' ') < 2)
+            continue;
+        if (frases.contains(chave))
+            erros << u"said twice: \"%1\""_s.arg(frase.simplified());
+        frases << chave;
+    }
+    return erros;
+}
+
+TEST(Ortografia, TextosDoProdutoSemErrosDeGramatica)
+{
+    QStringList erros;
+    for (const Literal& l : LiteraisDoProduto()) {
+        if (ChamadaDeCodigo(l) || FormaDeCodigo(l.texto))
+            continue;
+        for (const QString& erro : ErrosDeGramatica(l.texto))
+            erros << u"%1:%2: %3 in \"%4\""_s.arg(l.arquivo).arg(l.linha).arg(erro, l.texto);
+    }
+    erros.sort();
+    EXPECT_TRUE(erros.isEmpty()) << erros.size() << " texts that read wrong:\n"
+                                 << erros.join(u'\n').toStdString();
+}
+
+// Each fault the grammar check knows, in texts the programs showed, and the right forms beside
+// them.
+TEST(Ortografia, ErrosDeGramaticaRecusados)
+{
+    const QStringList errados{
+        u"Você deve seleciona o código da atividade econômica no nível inferior."_s,
+        u"Demonstrativo de Lucro à Distribuir"_s,
+        u"SALDOS À DISTRIBUIR"_s,
+        u"Adição de Créditos  de CSLL s/ Depreciação"_s,
+        u"Outros Créditos  Obs2:"_s,
+        u"2. OPER. S/ CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIBUTADAS"_s,
+        u"Regular(início no primeiro dia do ano)."_s,
+        u"A empresa não está cadastrada no sistema.Deseja cadastrá-la?"_s,
+        u"Informe o CNPJ,a razão social e o endereço."_s,
+        u"Pagamento à prazo"_s,
+        u"Assistente finalizado com sucesso. O cadastro foi gravado. Assistente finalizado com "
+        "sucesso."_s,
+    };
+    for (const QString& texto : errados)
+        EXPECT_FALSE(ErrosDeGramatica(texto).isEmpty()) << texto.toStdString();
+    const QStringList certos{
+        u"Você deve selecionar a natureza jurídica no nível inferior."_s,
+        u"Demonstrativo de Lucro a Distribuir"_s,
+        u"Nota(s) fiscal(is) de entrada (modelo 55)"_s,
+        u"Pagamento à vista, à empresa e à tributação"_s,
+        u"Esta empresa não pode ser excluída. Deseja continuar?"_s,
+        u"Varnel - Sistema Integrado      GERAL"_s,
+        u"Valor: 1,50 (S.A.)"_s,
+    };
+    for (const QString& texto : certos)
+        EXPECT_EQ(ErrosDeGramatica(texto), QStringList()) << texto.toStdString();
+    // Joined literals are read as the text they make.
+    const QString fonte = uR"(Aviso(u"Não encontrada no sistema."_s
+      u"Deseja cadastrar?"_s + QStringLiteral(" Agora") + x + u"."_s);)"_s;
+    const QList<Literal> textos = TextosJuntos(fonte, LiteraisDe(u"x.cpp"_s, fonte));
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0].texto, u"Não encontrada no sistema.Deseja cadastrar? Agora"_s);
+    EXPECT_FALSE(ErrosDeGramatica(textos[0].texto).isEmpty());
 }
 
 // The shapes and calls that tell code from text, on lines such as the sources hold.

@@ -98,7 +98,7 @@ TEST_P(Alertas, PessoasComEnderecoIncompletoDaEmpresa)
     const ListaBusca lista = Le(TipoAlerta::ClientesFornecedores);
     EXPECT_EQ(Titulos(lista),
               (QStringList{QStringLiteral("Código:1000"), QStringLiteral("Nome:4500"),
-                           QStringLiteral("CNPJ:1500"), QStringLiteral("Tipo:1500")}));
+                           QStringLiteral("CNPJ/CPF:1500"), QStringLiteral("Tipo:1500")}));
     EXPECT_EQ(Linhas(lista), (QStringList{QStringLiteral("C3|3|PESSOA 3||CLIE"),
                                           QStringLiteral("C4|4|PESSOA 4|12.345.678/0001-95|ESTA"),
                                           QStringLiteral("C5|5|PESSOA 5||CLIE"),
@@ -347,7 +347,7 @@ TEST_F(JanelaAlertas, AbreNaListaUmEMudaPorOpcao)
     EXPECT_TRUE(form->optCarenciaDadosClieForn->isChecked());
     EXPECT_TRUE(form->optConcluirFiscal->isHidden());
     EXPECT_EQ(cabecalhos(), (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"),
-                                         QStringLiteral("CNPJ"), QStringLiteral("Tipo")}));
+                                         QStringLiteral("CNPJ/CPF"), QStringLiteral("Tipo")}));
     ASSERT_EQ(lista()->topLevelItemCount(), 1);
     EXPECT_EQ(lista()->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("C3"));
 

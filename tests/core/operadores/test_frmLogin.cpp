@@ -94,8 +94,8 @@ TEST_P(Login, RecusasMostramSuaMensagemEDeixamTentarDeNovo)
         const char* foco;
     };
     const Caso casos[] = {
-        {"", "", "O usuário incorreto ou inválido.", "txtUsuario"},
-        {"caio", "abc", "O usuário incorreto ou inválido.", "txtUsuario"},
+        {"", "", "Usuário incorreto ou inválido.", "txtUsuario"},
+        {"caio", "abc", "Usuário incorreto ou inválido.", "txtUsuario"},
         {"admin", "errada", "A senha informada não está correta.", "txtSenha"},
         {"bia", "abc", "O usuário informado está com o acesso bloqueado.", "txtUsuario"},
         {"bia", "errada", "A senha informada não está correta.", "txtSenha"},

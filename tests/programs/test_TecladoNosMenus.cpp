@@ -6,15 +6,18 @@
 #include "tests/apoio/Teclado.h"
 #include "tests/entries/ApoioLancamentos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
@@ -281,8 +284,28 @@ TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
             teclado::TabAte(QStringLiteral("txtEspecie"));
             teclado::Digita(QStringLiteral("65"));
             EXPECT_EQ(cliente->currentText(), QStringLiteral("Consumidor"));
-            // No caption shows this letter: nothing is saved, no box is emptied.
-            const Qt::Key semLegenda = lp ? Qt::Key_R : Qt::Key_J;
+            // No caption of the window nor of the main window's menus shows this letter:
+            // nothing is saved, no box is emptied.
+            const Qt::Key semLegenda = [janela] {
+                QSet<QChar> usadas;
+                const auto marca = [&usadas](const QString& texto) {
+                    if (const qsizetype i = texto.indexOf(u'&'); i >= 0 && i + 1 < texto.size())
+                        usadas.insert(texto.at(i + 1).toUpper());
+                };
+                for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+                    marca(b->text());
+                for (const QLabel* l : janela->findChildren<QLabel*>())
+                    marca(l->text());
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* principal = qobject_cast<QMainWindow*>(w))
+                        for (const QAction* a : principal->menuBar()->actions())
+                            marca(a->text());
+                for (int letra = 'Z'; letra >= 'A'; --letra)
+                    if (!usadas.contains(QChar(letra)))
+                        return Qt::Key(Qt::Key_A + (letra - 'A'));
+                return Qt::Key_unknown;
+            }();
+            ASSERT_NE(semLegenda, Qt::Key_unknown);
             teclado::Tecla(semLegenda, Qt::AltModifier);
             EXPECT_EQ(caixa("txtData")->text(), hoje);
             EXPECT_EQ(caixa("txtDtaEntradaSaida")->text(), hoje);

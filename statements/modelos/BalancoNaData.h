@@ -30,5 +30,7 @@ BalancoNaData MontaBalancoNaData(QSqlDatabase db, const PedidoEncerramento& pedi
 std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano);
 
 // Stores the typed closing stock of the year as its single total row: changes it, or deletes it
-// when the amount is zero. Nothing changes unless the year has exactly one such row.
+// when the amount is zero. Nothing changes unless the year has exactly one such row. An amount
+// outside the range of an inventory's value (negative, past 9.999.999.999.999,99) throws
+// ErroBanco naming the field, with nothing written.
 void GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos);

@@ -194,6 +194,13 @@ TEST_P(NomesRepetidos, NomeNovoQueJaExistiaTomaONumeroLivre)
             EXPECT_EQ(l.resultado, ResultadoLogin::Conectado) << nome.toStdString();
             EXPECT_EQ(l.operador.codigo, codigo) << nome.toStdString();
         }
+        // A database already past the keys takes the migration without a change.
+        ExecutaSQL(db, u"DELETE FROM versoesesquema WHERE versao = 1395"_s);
+        db = QSqlDatabase();
+        FechaConexao(u"anterior"_s);
+        ASSERT_NO_THROW(db = AbreConexao(descricao, u"anterior"_s));
+        EXPECT_EQ(coluna(db, u"SELECT identificacao FROM operadores WHERE codigo = 3"_s),
+                  QStringList{u"ÉRICO-3-3"_s});
         db = QSqlDatabase();
         FechaConexao(u"anterior"_s);
         if (GetParam() == Motor::PostgreSQL)

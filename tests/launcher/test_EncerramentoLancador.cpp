@@ -55,6 +55,10 @@ TEST_P(Encerramento, LancadorLiberaSoOQueNenhumProgramaSegura)
     const QStringList erros =
         EmThreadsAoMesmoTempo(banco, 3, Rodadas, [&](QSqlDatabase db, int quem, int rodada) {
             const QString instancias[] = {QStringLiteral("Tervano"), QStringLiteral("Tervano-2")};
+            // In the last round nobody acts: Tervano-2 holds the company until the others are
+            // done (on PostgreSQL its lock goes with its thread's end).
+            if (rodada == Rodadas - 1)
+                return;
             if (rodada == 0 && quem < 2) {
                 DefineInstanciaDestaThread(instancias[quem]);
                 aberto[quem].emplace(ArquivoProgramaAberto(instancias[quem]));
@@ -81,8 +85,8 @@ TEST_P(Encerramento, LancadorLiberaSoOQueNenhumProgramaSegura)
             }
         });
     EXPECT_EQ(erros, QStringList());
-    EXPECT_EQ(gravacoes, Rodadas - 1);
-    EXPECT_EQ(recusasPC2, Rodadas - 2);
+    EXPECT_EQ(gravacoes, Rodadas - 2);
+    EXPECT_EQ(recusasPC2, Rodadas - 3);
     // Rows no running program holds went: Brevant's and the older version's without a program.
     EXPECT_EQ(PCsComEmpresas(banco.db()), QStringList{pc});
 

@@ -19,6 +19,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -106,128 +108,131 @@ std::function<void(QSqlDatabase)> GravaDaCompensacao(const QString& valor, qint6
 // naming the field and the value in a form the user can read.
 const std::vector<Caso>& Casos()
 {
-    static const std::vector<Caso> todos = [] {
-        std::vector<Caso> casos = {
-            {"sócio com participação NaN", "socios", GravaDoSocio(NaN),
-             u"Valor inválido no campo participacao do sócio ANA: NaN (aceito de 0,00 a 100,00)."_s},
-            {"sócio com participação de 150 %", "socios", GravaDoSocio(150),
-             u"Valor inválido no campo participacao do sócio ANA: 150 (aceito de 0,00 a 100,00)."_s},
-            {"sócio com participação infinita", "socios", GravaDoSocio(Infinito),
-             u"Valor inválido no campo participacao do sócio ANA: infinito"_s},
-            {"sócio com participação de 1e300 %", "socios", GravaDoSocio(1e300),
-             u"Valor inválido no campo participacao do sócio ANA: maior que o campo aceita"_s},
-            {"sócio com participação negativa", "socios", GravaDoSocio(-10),
-             u"Valor inválido no campo participacao do sócio ANA: -10"_s},
-            {"rendimentos negativos", "RendimentosSocios",
-             [](QSqlDatabase db) {
-                 GravaRendimentos(db, 1, 30, 2024, {100, -5000, 0, 0, 0});
+    static const std::vector<Caso> casos = {
+        {"sócio com participação NaN", "socios", GravaDoSocio(NaN),
+         u"Valor inválido no campo participacao do sócio ANA: NaN (aceito de 0,00 a 100,00)."_s},
+        {"sócio com participação de 150 %", "socios", GravaDoSocio(150),
+         u"Valor inválido no campo participacao do sócio ANA: 150 (aceito de 0,00 a 100,00)."_s},
+        {"sócio com participação infinita", "socios", GravaDoSocio(Infinito),
+         u"Valor inválido no campo participacao do sócio ANA: infinito"_s},
+        {"sócio com participação de 1e300 %", "socios", GravaDoSocio(1e300),
+         u"Valor inválido no campo participacao do sócio ANA: maior que o campo aceita"_s},
+        {"sócio com participação negativa", "socios", GravaDoSocio(-10),
+         u"Valor inválido no campo participacao do sócio ANA: -10"_s},
+        {"rendimentos negativos", "RendimentosSocios",
+         [](QSqlDatabase db) {
+             GravaRendimentos(db, 1, 30, 2024, {100, -5000, 0, 0, 0});
+         },
+         u"Valor inválido no campo LucrosDividendos dos rendimentos do sócio: -50"_s},
+        {"rendimentos acima do campo", "RendimentosSocios",
+         [](QSqlDatabase db) {
+             GravaRendimentos(db, 1, 30, 2024, {AcimaDoCampo, 0, 0, 0, 0});
+         },
+         u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "
+         "10.000.000.000.000"_s},
+        {"faturamento presumido negativo", "histfat",
+         [](QSqlDatabase db) {
+             GravaHistoricoPresumido(db, 30, {{3, 2024, 100, -1000, 0}});
+         },
+         u"Valor inválido no campo servicos de 03/2024: -10"_s},
+        {"faturamento anterior acima do campo", "HistFatSS",
+         [](QSqlDatabase db) {
+             GravaFaturamentoAnterior(db, 30, {{5, 2023, AcimaDoCampo}});
+         },
+         u"Valor inválido no campo RecBruta de 05/2023: 10.000.000.000.000"_s},
+        {"folha negativa", "HistSalariosSS",
+         [](QSqlDatabase db) {
+             GravaSalario(db, 30, {2024, 1, 31}, -300);
+         },
+         u"Valor inválido no campo VlrTotal da folha de 01/2024: -3"_s},
+        {"produto com alíquota negativa", "CInProduto",
+         [](QSqlDatabase db) {
+             GravaRegistro(db, u"CInProduto"_s, u"CdProduto"_s, QString(), QString(), {},
+                           {u"DsProduto"_s, u"CodEmpresa"_s, u"AliquotaICMS"_s},
+                           {u"MESA"_s, u"30"_s, u"-17"_s}, {u"string"_s, u"long"_s, u"double"_s});
+         },
+         u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: -17"_s},
+        {"produto com ICMS de 1000 %", "CInProduto", GravaDoProduto(u"1000"_s, u"0"_s),
+         u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: 1.000 (aceito de "
+         "0,0000 a 999,9999)."_s},
+        {"produto com IPI que não é número", "CInProduto", GravaDoProduto(u"18"_s, u"abc"_s),
+         u"Valor inválido no campo Alíquota do IPI do cadastro de produtos: \"abc\" não é um "
+         "número."_s},
+        {"compensação de ISS de dezoito noves", "Compensacao",
+         GravaDaCompensacao(u"999999999999999999"_s),
+         u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
+         "10.000.000.000.000 (aceito de 0,00 a 9.999.999.999.999,99)."_s},
+        {"compensação de ISS negativa", "Compensacao", GravaDaCompensacao(u"-50,00"_s),
+         u"Valor inválido no campo Valor da Compensação da compensação de ISS: -50 (aceito de "
+         "0,00 a 9.999.999.999.999,99)."_s},
+        {"compensação de ISS alterada para acima do campo", "Compensacao",
+         [](QSqlDatabase db) {
+             Transacao t(db);
+             GravaDaCompensacao(u"10"_s)(db);
+             GravaDaCompensacao(
+                 u"10.000.000.000.000"_s,
+                 ValorSQL(db, u"SELECT MAX(CodCompensacao) FROM Compensacao"_s).toLongLong())(db);
+         },
+         u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
+         "10.000.000.000.000"_s},
+        {"estabelecimento de empresa com município que não é número", "CGePessoa",
+         [](QSqlDatabase db) {
+             Transacao t(db);
+             ExecutaSQL(db, u"UPDATE empresas SET codmuniibge = 'abc' WHERE codigo_empresa = 30"_s);
+             SelecionaEstab(db, 30, u"11.222.333/0001-81"_s);
+         },
+         u"Valor inválido no campo codmunicipio do cadastro de estabelecimentos: \"abc\" não é "
+         "um número."_s},
+        {"nova empresa com capital negativo", "empresas",
+         [](QSqlDatabase db) {
+             GravaNovaEmpresa(db, Empresa(u"-1.000,00"_s, u"100"_s), Programa::Tervano);
+         },
+         u"Valor inválido no campo capital da empresa: -1.000"_s},
+        {"nova empresa com sócio de 150 %", "empresas",
+         [](QSqlDatabase db) {
+             GravaNovaEmpresa(db, Empresa(u"1.000,00"_s, u"150,00"_s), Programa::Tervano);
+         },
+         u"Valor inválido no campo participacao do sócio ANA: 150"_s},
+    };
+    return casos;
+}
+
+// Values the windows refuse before their writers are called, refused by the writers themselves.
+std::vector<Caso> CasosQueAJanelaRecusaAntes()
+{
+    std::vector<Caso> casos;
+    // The wizard's boxes take digits only.
+    for (const QString& capital : {u"nan"_s, u"inf"_s, u"abc"_s, u"1e5"_s})
+        casos.push_back(
+            {"nova empresa com capital que não é número", "empresas",
+             [capital](QSqlDatabase db) {
+                 GravaNovaEmpresa(db, Empresa(capital, u"100,00"_s), Programa::Tervano);
              },
-             u"Valor inválido no campo LucrosDividendos dos rendimentos do sócio: -50"_s},
-            {"rendimentos acima do campo", "RendimentosSocios",
-             [](QSqlDatabase db) {
-                 GravaRendimentos(db, 1, 30, 2024, {AcimaDoCampo, 0, 0, 0, 0});
-             },
-             u"Valor inválido no campo RemuneracaoTrabalho dos rendimentos do sócio: "
-             "10.000.000.000.000"_s},
-            {"faturamento presumido negativo", "histfat",
-             [](QSqlDatabase db) {
-                 GravaHistoricoPresumido(db, 30, {{3, 2024, 100, -1000, 0}});
-             },
-             u"Valor inválido no campo servicos de 03/2024: -10"_s},
-            {"faturamento anterior acima do campo", "HistFatSS",
-             [](QSqlDatabase db) {
-                 GravaFaturamentoAnterior(db, 30, {{5, 2023, AcimaDoCampo}});
-             },
-             u"Valor inválido no campo RecBruta de 05/2023: 10.000.000.000.000"_s},
-            {"folha negativa", "HistSalariosSS",
-             [](QSqlDatabase db) {
-                 GravaSalario(db, 30, {2024, 1, 31}, -300);
-             },
-             u"Valor inválido no campo VlrTotal da folha de 01/2024: -3"_s},
-            {"produto com alíquota negativa", "CInProduto",
-             [](QSqlDatabase db) {
-                 GravaRegistro(db, u"CInProduto"_s, u"CdProduto"_s, QString(), QString(), {},
-                               {u"DsProduto"_s, u"CodEmpresa"_s, u"AliquotaICMS"_s},
-                               {u"MESA"_s, u"30"_s, u"-17"_s},
-                               {u"string"_s, u"long"_s, u"double"_s});
-             },
-             u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: -17"_s},
-            {"produto com ICMS de 1000 %", "CInProduto", GravaDoProduto(u"1000"_s, u"0"_s),
-             u"Valor inválido no campo Alíquota do ICMS do cadastro de produtos: 1.000 (aceito de "
-             "0,0000 a 999,9999)."_s},
-            {"produto com IPI que não é número", "CInProduto", GravaDoProduto(u"18"_s, u"abc"_s),
-             u"Valor inválido no campo Alíquota do IPI do cadastro de produtos: \"abc\" não é um "
-             "número."_s},
-            {"compensação de ISS de dezoito noves", "Compensacao",
-             GravaDaCompensacao(u"999999999999999999"_s),
-             u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
-             "10.000.000.000.000 (aceito de 0,00 a 9.999.999.999.999,99)."_s},
-            {"compensação de ISS negativa", "Compensacao", GravaDaCompensacao(u"-50,00"_s),
-             u"Valor inválido no campo Valor da Compensação da compensação de ISS: -50 (aceito de "
-             "0,00 a 9.999.999.999.999,99)."_s},
-            {"compensação de ISS alterada para acima do campo", "Compensacao",
-             [](QSqlDatabase db) {
-                 Transacao t(db);
-                 GravaDaCompensacao(u"10"_s)(db);
-                 GravaDaCompensacao(
-                     u"10.000.000.000.000"_s,
-                     ValorSQL(db, u"SELECT MAX(CodCompensacao) FROM Compensacao"_s).toLongLong())(
-                     db);
-             },
-             u"Valor inválido no campo Valor da Compensação da compensação de ISS: "
-             "10.000.000.000.000"_s},
-            {"estabelecimento de empresa com município que não é número", "CGePessoa",
-             [](QSqlDatabase db) {
-                 Transacao t(db);
-                 ExecutaSQL(db,
-                            u"UPDATE empresas SET codmuniibge = 'abc' WHERE codigo_empresa = 30"_s);
-                 SelecionaEstab(db, 30, u"11.222.333/0001-81"_s);
-             },
-             u"Valor inválido no campo codmunicipio do cadastro de estabelecimentos: \"abc\" não é "
-             "um número."_s},
-            {"nova empresa com capital negativo", "empresas",
-             [](QSqlDatabase db) {
-                 GravaNovaEmpresa(db, Empresa(u"-1.000,00"_s, u"100"_s), Programa::Tervano);
-             },
-             u"Valor inválido no campo capital da empresa: -1.000"_s},
-            {"nova empresa com sócio de 150 %", "empresas",
-             [](QSqlDatabase db) {
-                 GravaNovaEmpresa(db, Empresa(u"1.000,00"_s, u"150,00"_s), Programa::Tervano);
-             },
-             u"Valor inválido no campo participacao do sócio ANA: 150"_s},
-        };
-        // The wizard's boxes take digits only; its writer refuses any other text itself.
-        for (const QString& capital : {u"nan"_s, u"inf"_s, u"abc"_s, u"1e5"_s})
-            casos.push_back(
-                {"nova empresa com capital que não é número", "empresas",
-                 [capital](QSqlDatabase db) {
-                     GravaNovaEmpresa(db, Empresa(capital, u"100,00"_s), Programa::Tervano);
-                 },
-                 u"Valor inválido no campo capital da empresa: \"%1\" não é um número."_s.arg(
-                     capital)});
-        // The balance sheet's box refuses these before the writer; the writer refuses them too.
-        for (const auto& [centavos, recusa] :
-             {std::pair{qint64(-500), u"-5 (aceito de 0,00"_s},
-              std::pair{MaiorValorCentavos + 1, u"10.000.000.000.000 (aceito de 0,00"_s},
-              std::pair{std::numeric_limits<qint64>::max(), u"maior que o campo aceita"_s}})
-            casos.push_back({"estoque digitado fora do campo", "inventario",
-                             [centavos](QSqlDatabase db) {
-                                 Transacao t(db);
-                                 ExecutaSQL(db,
-                                            u"INSERT INTO inventario (codempresa, ano, unico, "
+             u"Valor inválido no campo capital da empresa: \"%1\" não é um número."_s.arg(
+                 capital)});
+    // The balance sheet's stock box.
+    for (const auto& [centavos, recusa] :
+         {std::pair{qint64(-500), u"-5 (aceito de 0,00"_s},
+          std::pair{MaiorValorCentavos + 1, u"10.000.000.000.000 (aceito de 0,00"_s},
+          std::pair{std::numeric_limits<qint64>::max(), u"maior que o campo aceita"_s}})
+        casos.push_back({"estoque digitado fora do campo", "inventario",
+                         [centavos](QSqlDatabase db) {
+                             Transacao t(db);
+                             ExecutaSQL(db, u"INSERT INTO inventario (codempresa, ano, unico, "
                                             "descricao, unidade, quantidade, valor) VALUES (30, "
                                             "2023, TRUE, 'Valor final do estoque', '-', 1, 10)"_s);
-                                 GravaEstoqueDigitado(db, 30, 2023, centavos);
-                             },
-                             u"Valor inválido no campo valor: "_s + recusa});
-        return casos;
-    }();
-    return todos;
+                             GravaEstoqueDigitado(db, 30, 2023, centavos);
+                         },
+                         u"Valor inválido no campo valor: "_s + recusa});
+    return casos;
 }
 
 TEST_P(NumerosDasGravacoes, CadaGravacaoRecusaNumerosForaDoCampo)
 {
-    for (const Caso& c : Casos()) {
+    std::vector<Caso> casos = Casos();
+    for (Caso& c : CasosQueAJanelaRecusaAntes())
+        casos.push_back(std::move(c));
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const int antes = linhas(c.tabela);
         try {

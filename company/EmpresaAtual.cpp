@@ -158,17 +158,19 @@ bool TornaEmpresaAtual(const EmpresaSelecao& empresa, const QString& nome, const
 {
     const Programa programa = ProgramaAtual();
     const PerfilEmpresaAtual perfil = Perfil(programa);
-    if (!TrocaEmpresaRede(ConexaoBanco, CodEmpresaAtual, empresa.codigo, nomePC))
+    // The change of regime is made with the take, while no other program works in the company.
+    std::function<void()> mudanca;
+    if (opcoes.mudanca.necessaria)
+        mudanca = [&] { AplicaMudancaRegime(ConexaoBanco, programa, empresa, opcoes.mudanca); };
+    if (!TrocaEmpresaRede(ConexaoBanco, CodEmpresaAtual, empresa.codigo, nomePC, mudanca))
         return false;
     DefineEmpresaSemTrava(empresa, empresa.codigo, nome);
     perfil.atualizaBarraStatus();
     if (opcoes.gravaIni)
         GravaEmpresaNoIni();
     FechaJanelaSelecao();
-    if (opcoes.mudanca.necessaria) {
-        AplicaMudancaRegime(ConexaoBanco, programa, empresa, opcoes.mudanca);
+    if (opcoes.mudanca.necessaria)
         AbreJanelaDaEmpresa(QStringLiteral("frmSaldosInciais"), false);
-    }
     AdaptaMenusAoPlano(perfil);
     SelecionaEstab(ConexaoBanco, CodEmpresaAtual, CNPJEmpresaAtual);
     if (FaltaTratamentoRepresentante(ConexaoBanco, CodEmpresaAtual)) {

@@ -231,6 +231,13 @@ void frmSelecao::seleciona(int codigo, const QString& nome)
         return;
     }
     const MudancaRegime mudanca = MudancaRegimeNecessaria(programa, *empresa);
+    // The change waits for the other programs that work in the company: not asked in vain.
+    if (mudanca.necessaria) {
+        if (const QString outro = OutroProgramaComEmpresa(ConexaoBanco, codigo); !outro.isEmpty()) {
+            AvisaMudancaComEmpresaEmUso(outro);
+            return;
+        }
+    }
     if (mudanca.necessaria &&
         Mensagem(PerguntaMudancaRegime(programa), BotoesMensagem::SimNao, IconeMensagem::Nenhum,
                  TituloMudancaRegime(programa)) != RespostaMensagem::Sim) {

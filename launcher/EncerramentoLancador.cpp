@@ -5,13 +5,10 @@
 #include "core/backup/BackupBanco.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
-#include "core/banco/ExecutaSQL.h"
-#include "core/banco/Reconexao.h"
 #include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
-#include "core/programa/ProgramasSuite.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,24 +49,9 @@ void ApagaCopiasAntigas(const QString& pasta, const QDate& hoje)
     }
 }
 
-bool ProgramaDaSuiteEmExecucao()
+int LiberaEmpresasDestePC(QSqlDatabase db)
 {
-    for (Programa p : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
-        if (ProgramaEmExecucao(p))
-            return true;
-    return false;
-}
-
-bool LiberaEmpresasDestePC(QSqlDatabase db)
-{
-    if (ProgramaDaSuiteEmExecucao())
-        return false;
-    RepeteAposReconexao([&] {
-        ExecutaSQL(db,
-                   QStringLiteral("DELETE FROM ControleEmpresaRede WHERE UPPER(NomePC) = UPPER(?)"),
-                   {NomeComputador()});
-    });
-    return true;
+    return LiberaEmpresasSemPrograma(db, NomeComputador());
 }
 
 bool FazCopiaDiaria()

@@ -18,12 +18,10 @@ QString NomeCopiaDiaria(const QDate& dia);
 // of the last nine days and files not named by such a date stay.
 void ApagaCopiasAntigas(const QString& pasta, const QDate& hoje);
 
-// Whether Tervano, Brevant or Orlumo runs on this PC.
-bool ProgramaDaSuiteEmExecucao();
-
-// Deletes this PC's rows of ControleEmpresaRede, unless one of the three programs runs here
-// (its companies stay held). Answers whether the rows were deleted.
-bool LiberaEmpresasDestePC(QSqlDatabase db);
+// Deletes this PC's rows of ControleEmpresaRede that no running program holds, of this user or
+// another (LiberaEmpresasSemPrograma): the companies of the programs still open stay held.
+// Answers how many rows went.
+int LiberaEmpresasDestePC(QSqlDatabase db);
 
 // Whether this PC keeps the daily copy: always on the local file, only on the server PC in LAN
 // (EsteComputadorEhServidor).

@@ -10,13 +10,32 @@
 #include "core/programa/Centavos.h"
 #include "core/programa/mod_Inicializacao.h"
 
+#include <QRegularExpression>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
 double Valor(QString texto)
 {
     return ConverteValor(texto);
+}
+
+// The numbers of the draft's masked boxes, each with its field (Valor: the last two digits are
+// the decimals, an empty box is 0), checked in order against their ranges before anything is
+// written: a text that is no such number ("abc", "nan", "1e5") is refused naming the field,
+// whatever filled the draft.
+void ExigeValoresNosCampos(std::initializer_list<std::pair<QString, QString>> textos,
+                           const QString& onde)
+{
+    static const QRegularExpression digitos(QStringLiteral("^-?\\d*$"));
+    for (const auto& [campo, texto] : textos) {
+        const QString numero = QString(texto).remove(u'%').remove(u'.').remove(u',').trimmed();
+        if (!digitos.match(numero).hasMatch())
+            throw ErroBanco(RecusaTextoNaoNumero(campo, texto, onde));
+        ExigeNumerosNosCampos({{campo, Valor(texto)}}, onde);
+    }
 }
 
 QVariant DataOuNula(const QString& texto)
@@ -255,22 +274,21 @@ QString MensagemCNPJRepetido()
 
 int GravaNovaEmpresa(QSqlDatabase db, const RascunhoNovaEmpresa& r, Programa programa)
 {
-    ExigeNumerosNosCampos(
-        {{QStringLiteral("capital"), Valor(r.classificacao.capital)},
-         {QStringLiteral("ativosext"), Valor(r.classificacao.ativosExt)},
-         {QStringLiteral("RecBrutAnoAnt"), Valor(r.identificacao.recBrutaAnoAnt)}},
-        QStringLiteral(" da empresa"));
+    ExigeValoresNosCampos({{QStringLiteral("capital"), r.classificacao.capital},
+                           {QStringLiteral("ativosext"), r.classificacao.ativosExt},
+                           {QStringLiteral("RecBrutAnoAnt"), r.identificacao.recBrutaAnoAnt}},
+                          QStringLiteral(" da empresa"));
     for (const SocioNovaEmpresa& s : r.socios)
-        ExigeNumerosNosCampos({{QStringLiteral("participacao"), Valor(s.percentual)},
-                               {QStringLiteral("capital"), Valor(s.valor)},
-                               {QStringLiteral("contribuicao"), Valor(s.contribuicao)}},
+        ExigeValoresNosCampos({{QStringLiteral("participacao"), s.percentual},
+                               {QStringLiteral("capital"), s.valor},
+                               {QStringLiteral("contribuicao"), s.contribuicao}},
                               QStringLiteral(" do sócio %1").arg(s.nome));
     for (const ParticipacaoNovaEmpresa& p : r.participacoes)
-        ExigeNumerosNosCampos({{QStringLiteral("faturamento_empresa"), Valor(p.faturamento)},
-                               {QStringLiteral("porcentual_empresa"), Valor(p.percentual)}},
+        ExigeValoresNosCampos({{QStringLiteral("faturamento_empresa"), p.faturamento},
+                               {QStringLiteral("porcentual_empresa"), p.percentual}},
                               QStringLiteral(" da participação em %1").arg(p.empresa));
     for (const FaturamentoNovaEmpresa& m : r.faturamento)
-        ExigeNumerosNosCampos({{QStringLiteral("RecBruta"), Valor(m.valor)}},
+        ExigeValoresNosCampos({{QStringLiteral("RecBruta"), m.valor}},
                               QStringLiteral(" de %1/%2").arg(m.mes, m.ano));
     Transacao t(db);
     // Companies are added one at a time: the CNPJ test below holds until the commit.

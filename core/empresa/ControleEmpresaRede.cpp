@@ -325,6 +325,51 @@ QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db)
     return empresas;
 }
 
+QString OutroProgramaComEmpresa(QSqlDatabase db, int codEmpresa)
+{
+    for (const EmpresaEmOutroPC& e : EmpresasDeOutrosProgramas(db))
+        if (e.codEmpresa == codEmpresa)
+            return e.nomePC.isEmpty() ? QStringLiteral("?") : e.nomePC;
+    return QString();
+}
+
+int LiberaEmpresasSemPrograma(QSqlDatabase db, const QString& nomePC)
+{
+    int apagadas = 0;
+    RepeteAposReconexao([&] {
+        if (MotorDe(db) == Motor::PostgreSQL) {
+            // One statement: a program that takes a company meanwhile holds its lock before its
+            // row is seen.
+            apagadas = ExecutaComando(
+                db,
+                QStringLiteral("DELETE FROM ControleEmpresaRede c WHERE UPPER(c.NomePC) = UPPER(?) "
+                               "AND NOT EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = "
+                               "'advisory' AND l.granted AND l.classid = %1 AND l.objsubid = 2 "
+                               "AND l.objid = CAST(c.CodEmpresa AS oid) AND l.database = (SELECT "
+                               "oid FROM pg_database WHERE datname = current_database()))")
+                    .arg(ChaveTravas),
+                {nomePC.trimmed()});
+            return;
+        }
+        // Under the write lock: a program takes its lock file before it writes its row, so one
+        // that starts meanwhile is among the running ones or writes after this.
+        Transacao t(db);
+        const QStringList abertas = InstanciasAbertasNestaPasta();
+        QString sql = QStringLiteral("DELETE FROM ControleEmpresaRede WHERE UPPER(NomePC) = "
+                                     "UPPER(?)");
+        QVariantList valores{nomePC.trimmed()};
+        if (!abertas.isEmpty()) {
+            sql += QStringLiteral(" AND Programa NOT IN (%1)")
+                       .arg(QStringList(abertas.size(), QStringLiteral("?")).join(u','));
+            for (const QString& a : abertas)
+                valores << a;
+        }
+        apagadas = ExecutaComando(db, sql, valores);
+        t.confirma();
+    });
+    return apagadas;
+}
+
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {
@@ -562,26 +607,56 @@ bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
     return false;
 }
 
-bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC)
+bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC,
+                      const std::function<void()>& mudanca)
 {
     // The message waits until the transaction has ended, so no PC waits on the user's click.
     OcupacaoEmpresa ocupacao = OcupacaoEmpresa::DeOutroPC;
+    QString outroPrograma;
+    // A company this program did not hold before lets go of what the take held when nothing is
+    // kept.
+    const auto desiste = [&] {
+        if (ocupacao != OcupacaoEmpresa::DeOutroPC && codNova != codAnterior)
+            DesisteEmpresaRede(codNova);
+    };
     try {
         Transacao t(db);
         ocupacao = OcupaEmpresaRede(db, codNova, nomePC, SistemaPrograma(ProgramaAtual()));
-        if (ocupacao != OcupacaoEmpresa::DeOutroPC) {
+        // The takes of the company wait on this transaction, so no program starts working in it
+        // before the change is done.
+        if (ocupacao != OcupacaoEmpresa::DeOutroPC && mudanca)
+            outroPrograma = OutroProgramaComEmpresa(db, codNova);
+        if (ocupacao != OcupacaoEmpresa::DeOutroPC && outroPrograma.isEmpty()) {
             if (codAnterior != 0 && codAnterior != codNova)
                 LiberaEmpresaRede(db, codAnterior, nomePC);
+            if (mudanca)
+                mudanca();
             t.confirma();
         }
     } catch (...) {
-        if (ocupacao == OcupacaoEmpresa::Tomada)
-            DesisteEmpresaRede(codNova);
+        desiste();
         throw;
+    }
+    if (!outroPrograma.isEmpty()) {
+        desiste();
+        AvisaMudancaComEmpresaEmUso(outroPrograma);
+        return false;
     }
     if (ocupacao == OcupacaoEmpresa::DeOutroPC)
         AvisaEmpresaEmUso(OutroPCComEmpresa(db, codNova, nomePC));
     return ocupacao != OcupacaoEmpresa::DeOutroPC;
+}
+
+void AvisaMudancaComEmpresaEmUso(const QString& outroPC)
+{
+    const QString onde = outroPC.isEmpty() || outroPC == QLatin1String("?")
+                             ? QStringLiteral("Ela está aberta em outro programa.\r")
+                             : QStringLiteral("Ela está aberta no computador %1.\r").arg(outroPC);
+    Mensagem(
+        QStringLiteral("O enquadramento desta empresa só pode ser alterado quando nenhum outro "
+                       "programa estiver trabalhando nela.\r") +
+            onde + QStringLiteral("Feche a empresa nos outros programas e selecione-a de novo."),
+        BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
 }
 
 void LiberaEmpresaDestePC(QSqlDatabase db, int codEmpresa)

@@ -48,6 +48,16 @@ QList<EmpresaEmOutroPC> EmpresasEmOutrosPCs(QSqlDatabase db, const QString& nome
 // data folder another process holds, and the rows of other PCs.
 QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db);
 
+// The PC of a running program other than this one that holds the company
+// (EmpresasDeOutrosProgramas), empty when none does.
+QString OutroProgramaComEmpresa(QSqlDatabase db, int codEmpresa);
+
+// Deletes the rows of the PC that no running program holds any more, of any user: on PostgreSQL
+// those whose company's advisory lock no connection holds, on SQLite those whose program's lock
+// file of this data folder no process holds (rows naming no program included). Answers how many
+// went.
+int LiberaEmpresasSemPrograma(QSqlDatabase db, const QString& nomePC);
+
 enum class OcupacaoEmpresa { Tomada, JaDestePC, DeOutroPC };
 
 // Takes the company for this PC in one step under the unique key: Tomada when this call wrote
@@ -107,8 +117,16 @@ bool ControlaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
 
 // Moves this PC's lock from one company to another in one transaction: takes the new one and
 // releases the old one (none for code 0; kept when it is the same company). When another PC
-// holds the new company, shows the message, changes nothing and answers false.
-bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC);
+// holds the new company, shows the message, changes nothing and answers false. A change of the
+// new company's programs (mudanca, its regime) runs in the same transaction once the company is
+// held, and only while no other running program holds it, of any PC (OutroProgramaComEmpresa):
+// otherwise AvisaMudancaComEmpresaEmUso, nothing changes and the answer is false.
+bool TrocaEmpresaRede(QSqlDatabase db, int codAnterior, int codNova, const QString& nomePC,
+                      const std::function<void()>& mudanca = {});
+
+// That a change of the company's programs waits until the other programs that work in it close
+// it, naming the PC where one works ("?" or empty: another program, PC not known).
+void AvisaMudancaComEmpresaEmUso(const QString& outroPC);
 
 // Releases this program's lock of the company when it closes; the PC's other programs keep
 // theirs. Nothing for company 0.

@@ -147,7 +147,7 @@ FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira)
             MesmoNome(f.campo.mid(ponto + 1), coluna))
             return f.faixa;
     }
-    if (const FaixaCampo* f = TabelaFaixas::Nomeada(coluna))
+    if (const std::optional<FaixaCampo> f = TabelaFaixas::Nomeada(coluna))
         return *f;
     return inteira ? TabelaFaixas::Inteiro : TabelaFaixas::Valor;
 }

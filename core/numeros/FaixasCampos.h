@@ -110,13 +110,15 @@ constexpr bool MesmoNome(QStringView a, QStringView b)
     return true;
 }
 
-// The range the table names for the field or "tabela.coluna", none when it names none.
-constexpr const FaixaCampo* Nomeada(QStringView campo)
+// The range the table names for the field or "tabela.coluna", none when it names none. Answered
+// by value: a constant expression may not compare an address (the sanitizers' builds keep every
+// address of the table unknown at compile time).
+constexpr std::optional<FaixaCampo> Nomeada(QStringView campo)
 {
     for (const FaixaNomeada& f : Faixas)
         if (MesmoNome(f.campo, campo))
-            return &f.faixa;
-    return nullptr;
+            return f.faixa;
+    return std::nullopt;
 }
 
 } // namespace TabelaFaixas
@@ -124,8 +126,7 @@ constexpr const FaixaCampo* Nomeada(QStringView campo)
 // The range of the field (its name's letter case ignored).
 constexpr FaixaCampo FaixaDoCampo(QStringView campo)
 {
-    const FaixaCampo* f = TabelaFaixas::Nomeada(campo);
-    return f ? *f : TabelaFaixas::Valor;
+    return TabelaFaixas::Nomeada(campo).value_or(TabelaFaixas::Valor);
 }
 
 // A field the code names, with its range found when the program is compiled: the checks of every

@@ -111,8 +111,11 @@ QString TomaArquivoProgramaAberto(Programa programa, std::optional<QLockFile>& t
             copia == 1 ? NomePrograma(programa)
                        : QStringLiteral("%1-%2").arg(NomePrograma(programa)).arg(copia);
         trava.emplace(ArquivoProgramaAberto(instancia));
-        if (trava->tryLock(0))
+        if (trava->tryLock(0)) {
+            // Its user's only, as every file of the data folder.
+            RestringeAoUsuario(ArquivoProgramaAberto(instancia));
             return instancia;
+        }
     }
     trava.reset();
     return NomePrograma(programa);

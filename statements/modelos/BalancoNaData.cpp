@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/numeros/Dinheiro.h"
+#include "core/numeros/FaixasCampos.h"
 #include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>
@@ -55,6 +56,8 @@ std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano)
 
 bool GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos)
 {
+    // The inventory's range, whatever called: nothing is written for an amount it refuses.
+    ExigeLinhasNaFaixa(u"inventario"_s, {u"valor"_s}, {{double(centavos) / 100.0}});
     Transacao t(db);
     QSqlQuery q = ExecutaSQL(db,
                              u"SELECT codigo, unico FROM inventario WHERE codempresa = ? AND "

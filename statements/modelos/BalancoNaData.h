@@ -31,5 +31,7 @@ std::optional<qint64> EstoqueGuardado(QSqlDatabase db, int empresa, int ano);
 
 // Stores the typed closing stock of the year as its single total row: adds it when the year has
 // no inventory, changes it (or deletes it when the amount is zero) when that row is the year's
-// only one. An inventory kept item by item is left alone: answers false.
+// only one. An inventory kept item by item is left alone: answers false. An amount outside the
+// range of an inventory's value (negative, past 9.999.999.999.999,99) throws ErroBanco naming
+// the field, with nothing written.
 bool GravaEstoqueDigitado(QSqlDatabase db, int empresa, int ano, qint64 centavos);

@@ -8,6 +8,7 @@
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/programa/ProgramasSuite.h"
 #include "tests/apoio/FormularioTeste.h"
 
 #include <QAction>
@@ -16,14 +17,18 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <atomic>
+#include <barrier>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -432,6 +437,59 @@ TEST_P(Selecao, BrevantTiraAEmpresaDoProgramaContabilQuandoAceita)
     EXPECT_EQ(mensagens.mostradas().size(), antes);
     EXPECT_EQ(regime(5), QStringLiteral("SS LP -  "));
     EXPECT_EQ(CodEmpresaAtual, 5);
+}
+
+// Orlumo of this PC works in company 9, saving all the while, when Brevant selects it: the
+// change of regime, which would take the company out of Orlumo, waits until Orlumo closes it,
+// naming the PC, and nothing changes; the change made with the take refuses the same way. Once
+// Orlumo has closed, the question comes and "Sim" changes the company.
+TEST_P(Selecao, BrevantMudaOEnquadramentoSoSemOutroProgramaNaEmpresa)
+{
+    const QString espera =
+        QStringLiteral("O enquadramento desta empresa só pode ser alterado quando nenhum outro "
+                       "programa estiver trabalhando nela.\rEla está aberta no computador "
+                       "PC-ESTE.\rFeche a empresa nos outros programas e selecione-a de novo.");
+    std::barrier tomou(2);
+    std::atomic<bool> fecha = false;
+    std::atomic<int> gravacoes = 0;
+    std::thread orlumo([&] {
+        DefineInstanciaDestaThread(QStringLiteral("Orlumo"));
+        {
+            QLockFile aberto(ArquivoProgramaAberto(QStringLiteral("Orlumo")));
+            EXPECT_TRUE(aberto.tryLock(0));
+            const QSqlDatabase outra = banco.outraConexao(QStringLiteral("orlumo"));
+            EXPECT_NE(OcupaEmpresaRede(outra, 9, QStringLiteral("PC-ESTE"), QStringLiteral("LP")),
+                      OcupacaoEmpresa::DeOutroPC);
+            tomou.arrive_and_wait();
+            while (!fecha) {
+                ExecutaSQL(
+                    outra,
+                    QStringLiteral("UPDATE empresas SET numero = ? WHERE codigo_empresa = 9"),
+                    {QString::number(++gravacoes)});
+            }
+            LiberaEmpresaDestePC(outra, 9);
+        }
+        FechaConexao(QStringLiteral("orlumo"));
+    });
+    tomou.arrive_and_wait();
+    DefineProgramaAtual(Programa::Brevant);
+    seleciona(9);
+    EXPECT_EQ(mensagens.textos(), QStringList{espera});
+    bool mudou = false;
+    EXPECT_FALSE(TrocaEmpresaRede(db(), 5, 9, QStringLiteral("PC-ESTE"), [&] { mudou = true; }));
+    EXPECT_FALSE(mudou);
+    EXPECT_EQ(mensagens.textos(), (QStringList{espera, espera}));
+    fecha = true;
+    orlumo.join();
+    EXPECT_GT(gravacoes, 0);
+    EXPECT_EQ(CodEmpresaAtual, 5);
+    EXPECT_EQ(regime(9), QStringLiteral("- LP O  "));
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("5 PC-ESTE SS")});
+
+    seleciona(9); // answered Yes
+    EXPECT_EQ(CodEmpresaAtual, 9);
+    EXPECT_EQ(regime(9), QStringLiteral("- LP - Brevant Nenhuma Delas"));
+    EXPECT_EQ(travas(), QStringList{QStringLiteral("9 PC-ESTE LP")});
 }
 
 TEST_P(Selecao, EmpresaDeOutroPCERecusadaSemMudarNada)

@@ -6,6 +6,7 @@
 #include "launcher/EncerramentoLancador.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/DoisPCs.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -13,7 +14,9 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -32,22 +35,68 @@ QStringList PCsComEmpresas(QSqlDatabase db)
     return pcs;
 }
 
-TEST_P(Encerramento, TravasDestePCSoSaemSemProgramaEmExecucao)
+// Two users of this PC work in company 77 on one data folder: Tervano, and Tervano-2 started by
+// the other user (whose temporary folder, and so its single-instance lock, is his own). The
+// first closes Tervano, then his launcher, while Tervano-2 goes on saving and PC2 tries to take
+// the company, all at once: the launcher frees only the rows no running program holds, so PC2
+// is refused every time and every save of Tervano-2 goes through. Once Tervano-2 closes too, the
+// launcher frees what is left and PC2 takes the company.
+TEST_P(Encerramento, LancadorLiberaSoOQueNenhumProgramaSegura)
 {
     BancoTeste banco(GetParam());
+    const QString pc = NomeComputador();
     ExecutaSQL(banco.db(),
-               QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, "
-                              "Sistema) VALUES (30, ?, 'SS'), (31, 'OUTROPC', 'LP')"),
-               {NomeComputador()});
-    {
-        QLockFile tervano(ArquivoTravaPrograma(Programa::Tervano));
-        ASSERT_TRUE(tervano.tryLock(0));
-        EXPECT_FALSE(LiberaEmpresasDestePC(banco.db()));
-        EXPECT_EQ(PCsComEmpresas(banco.db()),
-                  QStringList({NomeComputador(), QStringLiteral("OUTROPC")}));
-    }
-    EXPECT_TRUE(LiberaEmpresasDestePC(banco.db()));
-    EXPECT_EQ(PCsComEmpresas(banco.db()), QStringList({QStringLiteral("OUTROPC")}));
+               QStringLiteral("INSERT INTO ControleEmpresaRede (CodEmpresa, NomePC, Programa, "
+                              "Sistema) VALUES (40, ?, 'Brevant', 'LP'), (41, ?, '', 'SS')"),
+               {pc, pc});
+    std::optional<QLockFile> aberto[2];
+    constexpr int Rodadas = 12;
+    std::atomic<int> recusasPC2 = 0, gravacoes = 0;
+    const QStringList erros =
+        EmThreadsAoMesmoTempo(banco, 3, Rodadas, [&](QSqlDatabase db, int quem, int rodada) {
+            const QString instancias[] = {QStringLiteral("Tervano"), QStringLiteral("Tervano-2")};
+            // In the last round nobody acts: Tervano-2 holds the company until the others are
+            // done (on PostgreSQL its lock goes with its thread's end).
+            if (rodada == Rodadas - 1)
+                return;
+            if (rodada == 0 && quem < 2) {
+                DefineInstanciaDestaThread(instancias[quem]);
+                aberto[quem].emplace(ArquivoProgramaAberto(instancias[quem]));
+                ASSERT_TRUE(aberto[quem]->tryLock(0));
+                ASSERT_NE(OcupaEmpresaRede(db, 77, pc, QStringLiteral("SS")),
+                          OcupacaoEmpresa::DeOutroPC);
+            } else if (rodada == 1 && quem == 0) {
+                // Tervano closes; this user's launcher runs on.
+                LiberaEmpresaDestePC(db, 77);
+                aberto[0].reset();
+                DefineInstanciaDestaThread(QStringLiteral("Quillon"));
+            } else if (rodada > 1 && quem == 0) {
+                LiberaEmpresasDestePC(db);
+            } else if (rodada > 0 && quem == 1) {
+                ExecutaSQL(db,
+                           QStringLiteral("UPDATE empresas SET numero = ? WHERE codigo_empresa = "
+                                          "30"),
+                           {QString::number(rodada)});
+                ++gravacoes;
+            } else if (rodada > 1 && quem == 2) {
+                if (OcupaEmpresaRede(db, 77, QStringLiteral("PC2"), QStringLiteral("LP")) ==
+                    OcupacaoEmpresa::DeOutroPC)
+                    ++recusasPC2;
+            }
+        });
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(gravacoes, Rodadas - 2);
+    EXPECT_EQ(recusasPC2, Rodadas - 3);
+    // Rows no running program holds went: Brevant's and the older version's without a program.
+    EXPECT_EQ(PCsComEmpresas(banco.db()), QStringList{pc});
+
+    // Tervano-2 ends without releasing its row, as when killed: its lock file is free, and on
+    // PostgreSQL its lock went with its connection.
+    aberto[1].reset();
+    EXPECT_EQ(LiberaEmpresasDestePC(banco.db()), 1);
+    EXPECT_EQ(OcupaEmpresaRede(banco.db(), 77, QStringLiteral("PC2"), QStringLiteral("LP")),
+              OcupacaoEmpresa::Tomada);
+    LiberaEmpresaRede(banco.db(), 77, QStringLiteral("PC2"));
 }
 
 TEST(CopiasDiarias, RetencaoDezDiasPorNomeDeData)

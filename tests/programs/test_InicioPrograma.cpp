@@ -9,6 +9,7 @@
 #include "core/programa/ProgramasSuite.h"
 #include "programs/principal/InicioPrograma.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
@@ -261,12 +262,19 @@ TEST(SingleInstance, OneCopyOfEachProgramPerPc)
 
 // A second copy of a program that works on the same data folder (started with another temporary
 // folder) holds a lock file of its own there and works under its own name; the first copy sees
-// it running on the folder.
+// it running on the folder. The lock files are their user's only.
 TEST(SingleInstance, SecondCopyOnOneDataFolderHasItsOwnName)
 {
     std::optional<QLockFile> primeira, segunda;
     EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, primeira), u"Brevant"_s);
     EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, segunda), u"Brevant-2"_s);
+    for (const QString& instancia : {u"Brevant"_s, u"Brevant-2"_s})
+        // The owner's bits and nothing for the group or the others (the User bits repeat the
+        // owner's for the owner).
+        EXPECT_EQ(QFileInfo(ArquivoProgramaAberto(instancia)).permissions() &
+                      ~QFileDevice::Permissions(0x0F00),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << instancia.toStdString();
     DefineInstanciaPrograma(u"Brevant"_s);
     EXPECT_EQ(InstanciasAbertasNestaPasta(), QStringList{u"Brevant-2"_s});
     EXPECT_EQ(ProgramaDaInstancia(u"Brevant-2"_s), u"Brevant"_s);

@@ -11,6 +11,7 @@
 #include "core/numeros/NumeroDigitado.h"
 #include "invoices/compensacao/Compensacoes.h"
 #include "invoices/janelas/TextoValor.h"
+#include "statements/modelos/BalancoNaData.h"
 #include "taxes/faturamento/HistoricoFaturamento.h"
 #include "taxes/faturamento/HistoricoPresumido.h"
 #include "taxes/raziviv/DadosCalculo.h"
@@ -21,6 +22,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -199,9 +202,42 @@ const std::vector<Caso>& Casos()
     return casos;
 }
 
+// Values the windows refuse before their writers are called, refused by the writers themselves.
+std::vector<Caso> CasosQueAJanelaRecusaAntes()
+{
+    std::vector<Caso> casos;
+    // The wizard's boxes take digits only.
+    for (const QString& capital : {u"nan"_s, u"inf"_s, u"abc"_s, u"1e5"_s})
+        casos.push_back(
+            {"nova empresa com capital que não é número", "empresas",
+             [capital](QSqlDatabase db) {
+                 GravaNovaEmpresa(db, Empresa(capital, u"100,00"_s), Programa::Tervano);
+             },
+             u"Valor inválido no campo capital da empresa: \"%1\" não é um número."_s.arg(
+                 capital)});
+    // The balance sheet's stock box.
+    for (const auto& [centavos, recusa] :
+         {std::pair{qint64(-500), u"-5 (aceito de 0,00"_s},
+          std::pair{MaiorValorCentavos + 1, u"10.000.000.000.000 (aceito de 0,00"_s},
+          std::pair{std::numeric_limits<qint64>::max(), u"maior que o campo aceita"_s}})
+        casos.push_back({"estoque digitado fora do campo", "inventario",
+                         [centavos](QSqlDatabase db) {
+                             Transacao t(db);
+                             ExecutaSQL(db, u"INSERT INTO inventario (codempresa, ano, unico, "
+                                            "descricao, unidade, quantidade, valor) VALUES (30, "
+                                            "2023, TRUE, 'Valor final do estoque', '-', 1, 10)"_s);
+                             GravaEstoqueDigitado(db, 30, 2023, centavos);
+                         },
+                         u"Valor inválido no campo valor: "_s + recusa});
+    return casos;
+}
+
 TEST_P(NumerosDasGravacoes, CadaGravacaoRecusaNumerosForaDoCampo)
 {
-    for (const Caso& c : Casos()) {
+    std::vector<Caso> casos = Casos();
+    for (Caso& c : CasosQueAJanelaRecusaAntes())
+        casos.push_back(std::move(c));
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const int antes = linhas(c.tabela);
         try {

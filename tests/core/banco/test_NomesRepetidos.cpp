@@ -8,6 +8,7 @@
 #include "tests/core/banco/SQLitePuro.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -43,13 +44,13 @@ protected:
         AdministraServidorPG(
             u"CREATE DATABASE %1 TEMPLATE template0 LC_COLLATE 'C' LC_CTYPE 'C' ENCODING 'UTF8'"_s
                 .arg(nomePG));
-        return u"Mode=LAN;Server=%1;Port=%2;Database=%3;Uid=%4"_s.arg(s.host)
-            .arg(s.porta)
-            .arg(nomePG, s.usuario);
+        return u"Mode=LAN;Server=%1;Port=%2;Database=%3;Uid=%4"_s.arg(s.host).arg(s.porta).arg(
+            nomePG, s.usuario);
     }
 
     // The release's database with the rows written as that release's engine took them.
-    QString bancoDaRelease(const QStringList& linhas)
+    // parada: the last migration that database had.
+    QString bancoDaRelease(const QStringList& linhas, int parada = UltimaVersaoDaRelease)
     {
         const QString descricao = conexaoAnterior();
         {
@@ -64,6 +65,13 @@ protected:
             SQLitePuro puro(banco.arquivo(u"anterior.db"_s));
             for (const QString& sql : linhas + QStringList{u"REINDEX"_s})
                 EXPECT_EQ(puro.executa(sql), QStringList()) << sql.toStdString();
+        }
+        if (parada > UltimaVersaoDaRelease) {
+            {
+                QSqlDatabase db = AbreConexaoSemAtualizar(descricao, u"anterior"_s);
+                AtualizaEsquemaAte(db, parada);
+            }
+            FechaConexao(u"anterior"_s);
         }
         return descricao;
     }
@@ -99,8 +107,8 @@ TEST_P(NomesRepetidos, BancoDaReleaseAbreComOsRepetidosRenomeados)
     ASSERT_NO_THROW(db = AbreConexao(descricao, u"anterior"_s));
 
     EXPECT_EQ(coluna(db, u"SELECT identificacao FROM operadores ORDER BY codigo"_s),
-              (QStringList{u"admin"_s, u"érico"_s, u"ÉRICO-3"_s, u"joão"_s, u"ação"_s,
-                           u"AÇÃO-6"_s, u"AÇãO-7"_s}));
+              (QStringList{u"admin"_s, u"érico"_s, u"ÉRICO-3"_s, u"joão"_s, u"ação"_s, u"AÇÃO-6"_s,
+                           u"AÇãO-7"_s}));
     EXPECT_EQ(coluna(db, u"SELECT identificacao || '|' || descricao FROM historico WHERE codigo "
                          ">= 10 ORDER BY codigo"_s),
               (QStringList{u"água|água mineral"_s, u"ÁGUA-11|ÁGUA MINERAL-11"_s,
@@ -142,6 +150,64 @@ TEST_P(NomesRepetidos, BancoDaReleaseAbreComOsRepetidosRenomeados)
     EXPECT_EQ(NomesRepetidosAAvisar(db).size(), 0);
     EXPECT_EQ(coluna(db, u"SELECT identificacao FROM operadores WHERE codigo = 3"_s),
               QStringList{u"ÉRICO-3"_s});
+}
+
+// A name given to a repeated one that another row already had ("érico-3") takes the first free
+// number after it, among the names of its column and the ones given before it, whether the
+// database comes from the last release or stopped after the renaming; every row is kept and each
+// operator logs in by his name.
+TEST_P(NomesRepetidos, NomeNovoQueJaExistiaTomaONumeroLivre)
+{
+    for (const int parada : {UltimaVersaoDaRelease, 1390}) {
+        SCOPED_TRACE(parada);
+        const QString descricao = bancoDaRelease(
+            {
+                u"INSERT INTO operadores (codigo, identificacao, nome, senha) VALUES "
+                "(2, 'érico', 'Érico Souza', 'um'), (3, 'ÉRICO', 'Érico Lima', 'dois'), "
+                "(9, 'érico-3', 'Érico Reis', 'tres'), (10, 'ÉRICO-3-2', 'Érico Dias', 'quatro')"_s,
+                u"INSERT INTO historico (codigo, identificacao, descricao) VALUES "
+                "(10, 'ágabcdefghijklmno', 'x'), (11, 'ÁGABCDEFGHIJKLMNO', 'y'), "
+                "(12, 'ágabcdefghijklmno-11', 'z'), (13, 'ÁGABCDEFGHIJKLM-11-2', 'w')"_s,
+            },
+            parada);
+        QSqlDatabase db;
+        ASSERT_NO_THROW(db = AbreConexao(descricao, u"anterior"_s));
+        EXPECT_EQ(
+            coluna(db, u"SELECT identificacao FROM operadores ORDER BY codigo"_s),
+            (QStringList{u"admin"_s, u"érico"_s, u"ÉRICO-3-3"_s, u"érico-3"_s, u"ÉRICO-3-2"_s}));
+        // Cut to the column's twenty letters, the former name gives way to the code and number.
+        EXPECT_EQ(coluna(db, u"SELECT identificacao FROM historico WHERE codigo >= 10 ORDER BY "
+                             "codigo"_s),
+                  (QStringList{u"ágabcdefghijklmno"_s, u"ÁGABCDEFGHIJKLM-11-3"_s,
+                               u"ágabcdefghijklmno-11"_s, u"ÁGABCDEFGHIJKLM-11-2"_s}));
+        const QString texto = TextoNomesRepetidos(NomesRepetidosAAvisar(db));
+        EXPECT_TRUE(texto.contains(u"Operador \"ÉRICO\" (código 3): agora \"ÉRICO-3-3\""_s))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u"\"ÁGABCDEFGHIJKLMNO\" (código 11): agora "
+                                   "\"ÁGABCDEFGHIJKLM-11-3\""_s))
+            << texto.toStdString();
+        for (const auto& [nome, senha, codigo] :
+             {std::tuple{u"Érico"_s, u"um"_s, 2}, std::tuple{u"érico-3-3"_s, u"dois"_s, 3},
+              std::tuple{u"ÉRICO-3"_s, u"tres"_s, 9},
+              std::tuple{u"érico-3-2"_s, u"quatro"_s, 10}}) {
+            const Login l = VerificaLogin(db, nome, senha);
+            EXPECT_EQ(l.resultado, ResultadoLogin::Conectado) << nome.toStdString();
+            EXPECT_EQ(l.operador.codigo, codigo) << nome.toStdString();
+        }
+        // A database already past the keys takes the migration without a change.
+        ExecutaSQL(db, u"DELETE FROM versoesesquema WHERE versao = 1395"_s);
+        db = QSqlDatabase();
+        FechaConexao(u"anterior"_s);
+        ASSERT_NO_THROW(db = AbreConexao(descricao, u"anterior"_s));
+        EXPECT_EQ(coluna(db, u"SELECT identificacao FROM operadores WHERE codigo = 3"_s),
+                  QStringList{u"ÉRICO-3-3"_s});
+        db = QSqlDatabase();
+        FechaConexao(u"anterior"_s);
+        if (GetParam() == Motor::PostgreSQL)
+            AdministraServidorPG(u"DROP DATABASE IF EXISTS "_s + nomePG);
+        else
+            QFile::remove(banco.arquivo(u"anterior.db"_s));
+    }
 }
 
 // The steps of an upgrade are named as Portuguese writes them.

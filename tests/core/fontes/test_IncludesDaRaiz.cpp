@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +32,25 @@ std::vector<fs::path> Fontes(const fs::path& raiz)
     return fontes;
 }
 
+// The path of a line `#include "path"`, none for any other line.
+std::optional<std::string> IncludeEntreAspas(const std::string& linha)
+{
+    const auto espacos = [&](std::size_t i) { return linha.find_first_not_of(" \t", i); };
+    std::size_t i = espacos(0);
+    if (i == std::string::npos || linha[i] != '#')
+        return std::nullopt;
+    i = espacos(i + 1);
+    if (i == std::string::npos || linha.compare(i, 7, "include") != 0)
+        return std::nullopt;
+    i = espacos(i + 7);
+    if (i == std::string::npos || linha[i] != '"')
+        return std::nullopt;
+    const std::size_t fim = linha.find('"', i + 1);
+    if (fim == std::string::npos || fim == i + 1)
+        return std::nullopt;
+    return linha.substr(i + 1, fim - i - 1);
+}
+
 } // namespace
 
 // A project header is included by its path from the project root; only a header beside the
@@ -39,7 +58,6 @@ std::vector<fs::path> Fontes(const fs::path& raiz)
 TEST(IncludesDaRaiz, CadaIncludeDoProjetoNomeiaSeuCaminhoDesdeARaiz)
 {
     const fs::path raiz = RaizDoProjeto();
-    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> erradas;
     const auto fontes = Fontes(raiz);
     ASSERT_FALSE(fontes.empty());
@@ -49,10 +67,10 @@ TEST(IncludesDaRaiz, CadaIncludeDoProjetoNomeiaSeuCaminhoDesdeARaiz)
         int numero = 0;
         while (std::getline(arquivo, linha)) {
             ++numero;
-            std::smatch m;
-            if (!std::regex_search(linha, m, include))
+            const std::optional<std::string> incluido = IncludeEntreAspas(linha);
+            if (!incluido)
                 continue;
-            const std::string alvo = m[1];
+            const std::string& alvo = *incluido;
             const bool nuaAoLado =
                 alvo.find('/') == std::string::npos && fs::exists(fonte.parent_path() / alvo);
             const bool daRaiz = alvo.find('/') != std::string::npos && !alvo.starts_with(".") &&

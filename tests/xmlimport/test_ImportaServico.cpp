@@ -72,6 +72,11 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
     NFSeGerada outra = g;
     outra.numero = u"322"_s;
     outra.codigo = u"EFGH-5678"_s;
+    // The second note states its ISS, withheld by the company.
+    outra.aliquota = u"0.02"_s;
+    outra.iss = u"30.02"_s;
+    outra.issRetido = u"1"_s;
+    outra.valorIssRetido = u"30.02"_s;
     const ContextoImportacao ctx = servico(JanelaImportacao::ServicoEntrada);
     EXPECT_TRUE(lote(ctx, {TextoNFSe(g), TextoNFSe(outra)}, nullptr, QDate(Ano, 3, 15)).isEmpty());
     EXPECT_EQ(complementos, 2);
@@ -110,12 +115,17 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
                      "CdDoc", {Empresa}),
               (QStringList{u"001|1500.75|1|10"_s, u"001|1500.75|1|10"_s}));
     EXPECT_EQ(linhas("CLFNFItensTrib",
-                     "CdTributo, CdCFOP, CdIndicadorBase, VlAliquota, VlBaseCalculo, ValorTrib, "
-                     "CSTISS, CFPS, ICMS_IPI, VlDescontoItem, VlFinalItem, IndicadorESTrib, "
-                     "FormaImp, modBC, EspecieDoc",
-                     "CodEmpresa = ?", "CdDoc", {Empresa})
-                  .value(0),
-              u"ISSQN|1933|3|0|0|0|001|0|ISSQN|10|1500.75|E|NFeSe|3|00"_s);
+                     "CdTributo, CdCFOP, CdIndicadorBase, VlAliquota, VlBaseCalculo, "
+                     "CASE WHEN ValorTrib IS NULL THEN 'sem' ELSE CAST(ValorTrib AS TEXT) END, "
+                     "CSTISS, CFPS, "
+                     "ICMS_IPI, VlDescontoItem, VlFinalItem, IndicadorESTrib, FormaImp, modBC, "
+                     "EspecieDoc, vISSRet",
+                     "CodEmpresa = ?", "CdDoc", {Empresa}),
+              (QStringList{u"ISSQN|1933|3|0|1500.75|sem|001|0|ISSQN|10|1500.75|E|NFeSe|3|00|0"_s,
+                           u"ISSQN|1933|3|2|1500.75|30.02|001|0|ISSQN|10|1500.75|E|NFeSe|3|00|"
+                           "30.02"_s}));
+    EXPECT_EQ(linhas("CLFNotasFiscais", "RetencaoFonte", "CodEmpresa = ?", "CdDoc", {Empresa}),
+              (QStringList{u"0"_s, u"1"_s}));
     EXPECT_EQ(linhas("LancamentoFrete f JOIN lancamentos l ON l.codigo = f.CodLancamento",
                      "f.TipoFrete", "l.codempresa = ?", "f.CodLancamento", {Empresa}),
               (QStringList{u"9"_s, u"9"_s}));

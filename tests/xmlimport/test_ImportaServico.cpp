@@ -172,6 +172,7 @@ TEST_P(ImportaServico_, RecusasDaNotaRecebidaUmaLinhaPorArquivoENadaGravado)
     deOutraEmpresa.tomador = QString::fromLatin1(CnpjOutraEmpresa);
     NFSeGerada antiga;
     antiga.codigo = u"A1"_s;
+    antiga.numero = u"319"_s;
     antiga.data = u"%1-06-30"_s.arg(QDate::currentDate().year() - 2);
     NFSeGerada anoPassado;
     anoPassado.codigo = u"A2"_s;
@@ -184,21 +185,20 @@ TEST_P(ImportaServico_, RecusasDaNotaRecebidaUmaLinhaPorArquivoENadaGravado)
         {TextoNFSe(), TextoNFSe(), TextoNFSe(propria), TextoNFSe(deOutraEmpresa), TextoNFSe(antiga),
          u"<EnviarLoteRpsEnvio><LoteRps/></EnviarLoteRpsEnvio>"_s, TextoNFSe(anoPassado)},
         &resumo);
-    EXPECT_EQ(rejeitadas,
-              (QStringList{
-                  u"n2.xml: A nota já foi cadastrada!"_s,
-                  u"n3.xml: Não é possível importar a nota por ela ser referente a empresa: "
-                  "EMPRESA ESTAB"_s,
-                  u"n4.xml: A nota contém uma inconsistência!"_s,
-                  u"n5.xml: A nota não foi lançada este ano. Por favor selecione apenas notas do "
-                  "ano vigente."_s,
-                  u"n6.xml: O arquivo não contém uma NFS-e no modelo ABRASF."_s}));
-    EXPECT_EQ(resumo.importadas, 2);
+    EXPECT_EQ(
+        rejeitadas,
+        (QStringList{u"n2.xml: A nota já foi cadastrada!"_s,
+                     u"n3.xml: Não é possível importar a nota por ela ser referente a empresa: "
+                     "EMPRESA ESTAB"_s,
+                     u"n4.xml: A nota contém uma inconsistência!"_s,
+                     u"n6.xml: O arquivo não contém uma NFS-e no modelo ABRASF."_s}));
+    // The note of two years ago is of a year the company has not closed: booked.
+    EXPECT_EQ(resumo.importadas, 3);
     EXPECT_FALSE(resumo.interrompido);
-    // The refused notes asked no complement before their refusal (the old one neither: its
-    // year is refused first), and registered nobody.
-    EXPECT_EQ(complementos, 3);
-    EXPECT_EQ(conta("CLFNotasFiscais", "CodEmpresa = ?", {Empresa}), 2);
+    // The notes refused by the file asked no complement before their refusal, and registered
+    // nobody.
+    EXPECT_EQ(complementos, 4);
+    EXPECT_EQ(conta("CLFNotasFiscais", "CodEmpresa = ?", {Empresa}), 3);
     EXPECT_EQ(conta("CGePessoa", "CodEmpresa = ? AND TipoRelCom = 'FORN'", {Empresa}), 1);
 }
 

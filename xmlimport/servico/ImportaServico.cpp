@@ -228,7 +228,7 @@ DadosLancamento MontaLancamentoServico(const NotaXML& xml, const VarianteImporta
                                        int empresa, const QString& codFilial)
 {
     DadosLancamento l = MontaLancamento(xml, v, e, codigos, empresa, codFilial);
-    l.historico = xml.itens.value(0).xProd;
+    l.historico = HistoricoDoLancamento(xml.itens.value(0).xProd, v, e);
     l.situacaoNota = u"00"_s;
     l.codPessoa = (Recebida(v) ? codigos.emitente : codigos.destinatario).toInt();
     l.cfop = CfopDoServico(v, e);

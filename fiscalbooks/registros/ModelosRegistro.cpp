@@ -1,5 +1,7 @@
 #include "ModelosRegistro.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -80,6 +82,7 @@ QList<ModeloRegistro> Modelos()
                           QList<ColunaRegistro>{{u"ICMS/IPI"_s, F::Tributo}} + valoresP2,
                       false,
                       OrdemDosNomes};
+    p2.restanteEmOutras = true;
     ModeloRegistro p1alt = p2;
     p1alt.codigo = u"P1Alt"_s;
     p1alt.direcao = u"E"_s;
@@ -149,6 +152,16 @@ qint64 OutrasDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
     return m.valoresPeloImposto ? ImpostoNaAliquota(l.aliquota, l.baseLiquida) : l.valorContabil;
 }
 
+// What a code-1 row of ICMS or IPI holds beyond its base, its reduction and, for IPI, its tax:
+// the IPI in an ICMS row's value, freight and expenses outside the base.
+qint64 RestanteDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
+{
+    if (l.indicadorBase != u"1"_s || (l.tributo != u"ICMS"_s && l.tributo != u"IPI"_s))
+        return 0;
+    return std::max<qint64>(0, l.valorContabil - BaseDaLinha(m, l) - l.reducao -
+                                   (l.tributo == u"IPI"_s ? l.valorTributo : 0));
+}
+
 // The columns of the document, left empty on a row that is a part of the row above it.
 bool ColunaDoDocumento(FonteColuna f)
 {
@@ -178,8 +191,7 @@ std::vector<LinhaFiscal> PartesDaLinha(const ModeloRegistro& m, const LinhaFisca
     if (!m.partesEmLinhas || l.indicadorBase != u"1"_s ||
         (l.tributo != u"ICMS"_s && l.tributo != u"IPI"_s))
         return partes;
-    const qint64 restante = l.valorContabil - BaseDaLinha(m, l) - l.reducao -
-                            (l.tributo == u"IPI"_s ? l.valorTributo : 0);
+    const qint64 restante = RestanteDaLinha(m, l);
     for (const auto& [codigo, valor] : {std::pair{u"2"_s, l.reducao}, {u"3"_s, restante}}) {
         if (valor <= 0)
             continue;
@@ -249,7 +261,11 @@ QString TextoDaColuna(const ModeloRegistro& m, const ColunaRegistro& c, const Li
                    ? TextoCentavos(IsentasDaLinha(m, l))
                    : QString();
     case F::Outras:
-        return codigo == u"3"_s ? TextoCentavos(OutrasDaLinha(m, l)) : QString();
+        if (codigo == u"3"_s)
+            return TextoCentavos(OutrasDaLinha(m, l));
+        if (m.restanteEmOutras && RestanteDaLinha(m, l) > 0)
+            return TextoCentavos(RestanteDaLinha(m, l));
+        return {};
     case F::Observacao:
         return l.obs;
     }
@@ -282,10 +298,10 @@ TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linha
     for (qsizetype i = 0; i < linhas_.size(); ++i) {
         const LinhaFiscal& l = linhas_[i];
         // One accounting value per document line: on its first tax row.
-        const bool primeira = !partes_[size_t(i)] &&
-                              (m.formaAntiga || i == 0 || linhas_[i - 1].cdDoc != l.cdDoc ||
-                               linhas_[i - 1].linhaItem != l.linhaItem ||
-                               linhas_[i - 1].produto != l.produto);
+        const bool primeira =
+            !partes_[size_t(i)] &&
+            (m.formaAntiga || i == 0 || linhas_[i - 1].cdDoc != l.cdDoc ||
+             linhas_[i - 1].linhaItem != l.linhaItem || linhas_[i - 1].produto != l.produto);
         primeiras_.push_back(primeira);
         if (primeira)
             totalContabil_ += l.valorContabil;
@@ -299,6 +315,8 @@ TabelaRegistro::TabelaRegistro(const ModeloRegistro& m, QList<LinhaFiscal> linha
             // A reduction on a row of its own adds there.
             if (!m.formaAntiga && !m.partesEmLinhas)
                 soma[grupo + 1] += l.reducao;
+            if (m.restanteEmOutras)
+                soma[grupo + 2] += RestanteDaLinha(m, l);
             soma[grupo + 3] += l.valorTributo;
         } else if (codigo == u"2"_s)
             soma[grupo + 1] += IsentasDaLinha(m, l);

@@ -78,6 +78,10 @@ struct ModeloRegistro {
     // base, reduction and tax of the row's group (the purchase's IPI, in the ICMS group) follow
     // it on rows of their own under codes 2 and 3, so the rows add to the totals code by code.
     bool partesEmLinhas = false;
+    // P2 and the registers in its layout: a code-1 row's value beyond its base, reduction and
+    // tax of the row's group stands under "Outras" on the row itself, so each tax's columns add
+    // to the accounting value.
+    bool restanteEmOutras = false;
 };
 
 // The model of the code, or nullptr for an unknown code.

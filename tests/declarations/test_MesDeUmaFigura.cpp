@@ -45,6 +45,7 @@
 #include "tests/apoio/JanelaModal.h"
 #include "tests/invoices/ApoioNotas.h"
 #include "tests/taxes/JanelasApuracaoTeste.h"
+#include "tests/xmlimport/GeradorNFSe.h"
 #include "tests/xmlimport/GeradorNFe.h"
 #include "xmlimport/JanelasImportacaoXML.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
@@ -1039,6 +1040,144 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
 
 INSTANCIA_MOTORES(MesImportado);
 
+// A month of issued service notes brought in through the window "NF-e Serviço - Saída", each as
+// its municipality's file states its tax. Hand computation (March of this year):
+//  901 ABRASF 1.0: services 2.000,00, base 2.000,00, rate 0.03 (3 %), ISS 60,00, not withheld,
+//      no PIS or COFINS withheld
+//  902 ABRASF 2.0x: services 1.000,00, base 1.000,00, rate 2.00 (2 %), ISS 20,00 withheld by the
+//      taker, PIS 6,50 and COFINS 30,00 withheld
+// ISS book: base 3.000,00, ISS 80,00; adjustment table: 80,00 less 20,00 withheld, 60,00 due.
+// Contributions (Brevant and Orlumo): both services taxed, CST 01 at 0,65 % and 3 %: PIS 13,00
+// and 6,50, COFINS 60,00 and 30,00; A100's ISS 60,00 and 20,00.
+class MesDeServico : public MesImportado {
+protected:
+    void gravaMes(const ProgramaDoMes&) override
+    {
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        NFSeGerada antiga;
+        antiga.numero = u"901"_s;
+        antiga.codigo = u"V901"_s;
+        antiga.data = u"%1-03-10T10:00:00"_s.arg(ano_);
+        antiga.valor = antiga.base = u"2000.00"_s;
+        antiga.aliquota = u"0.03"_s;
+        antiga.iss = u"60.00"_s;
+        antiga.issRetido = u"2"_s;
+        antiga.pis = antiga.cofins = u"0.00"_s;
+        NFSeGerada nova = antiga;
+        nova.versao2 = true;
+        nova.numero = u"902"_s;
+        nova.codigo = u"V902"_s;
+        nova.valor = nova.base = u"1000.00"_s;
+        nova.aliquota = u"2.00"_s;
+        nova.iss = u"20.00"_s;
+        nova.issRetido = u"1"_s;
+        nova.pis = u"6.50"_s;
+        nova.cofins = u"30.00"_s;
+        for (NFSeGerada* g : {&antiga, &nova}) {
+            g->prestador = u"11222333000181"_s;
+            g->prestadorNome = u"EMPRESA"_s;
+            g->tomador = u"12345678000195"_s;
+            g->tomadorNome = u"CLIENTE DE SERVICO"_s;
+        }
+        std::unique_ptr<JanelaLoteXML> j(
+            qobject_cast<JanelaLoteXML*>(CriaJanela(u"frmXMLNFsMunSaida"_s)));
+        ASSERT_TRUE(j);
+        const QString pasta = banco->arquivo(u"xml"_s);
+        j->defineArquivos({ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(antiga)),
+                           ArquivoXML(pasta, u"902.xml"_s, TextoNFSe(nova))});
+        QuandoModal([](QWidget* w) {
+            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+            ASSERT_NE(d, nullptr);
+            d->txtContaD->setText(u"1.1.1.1.1"_s);
+            d->lblCodContaD->setText(u"5"_s);
+            d->txtContaC->setText(u"3.1.1.1.1"_s);
+            d->lblCodContaC->setText(u"30"_s);
+            d->cmdAvancar->click();
+        });
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        j->cmdImportaXML->click();
+        ASSERT_EQ(
+            valor("SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ?", {Empresa}).toInt(),
+            2)
+            << roteiro.textos().join(u'\n').toStdString();
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CGePessoa SET inscMunicipal = '55501' WHERE CdPessoa = '900'");
+    }
+
+    // The ISS window of the registry on the month with `opcao` chosen: its first page's texts.
+    QStringList paginaISS(QRadioButton* frmRelParamISSQN::*opcao) const
+    {
+        RoteiroMensagens mensagens;
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+        if (!f) {
+            ADD_FAILURE() << "frmRelParamISSQN";
+            return {};
+        }
+        f->show();
+        f->txtEstabelecimento->setText(estabelecimento_);
+        f->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        f->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        (f->*opcao)->setChecked(true);
+        std::unique_ptr<QWidget> iss(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(iss.get());
+        if (!previa) {
+            ADD_FAILURE() << "prévia do ISS";
+            return {};
+        }
+        QStringList textos;
+        for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Papel))
+            textos << i.texto;
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        return textos;
+    }
+};
+
+TEST_P(MesDeServico, OIssDeCadaNotaComoOArquivoODeclaraNosLivrosENoArquivo)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        // The tax rows keep the files' base, rate in per cent, ISS and ISS withheld.
+        QSqlQuery q = ExecutaSQL(db(),
+                                 u"SELECT VlBaseCalculo, VlAliquota, ValorTrib, vISSRet FROM "
+                                 "CLFNFItensTrib WHERE CodEmpresa = ? ORDER BY CdDoc"_s,
+                                 {Empresa});
+        QList<QList<double>> tributos;
+        while (q.next())
+            tributos << QList<double>{q.value(0).toDouble(), q.value(1).toDouble(),
+                                      q.value(2).toDouble(), q.value(3).toDouble()};
+        EXPECT_EQ(tributos, (QList<QList<double>>{{2000, 3, 60, 0}, {1000, 2, 20, 20}}));
+        const QStringList livro = paginaISS(&frmRelParamISSQN::optRegISSQNContribuinte);
+        // Each line's value, base, rate and ISS; the totals of value, base and ISS.
+        const QString textos = livro.join(u'|');
+        EXPECT_TRUE(textos.contains(u"|901|Ativa|2.000,00|0|001|2000|3,00|60,00|"_s))
+            << textos.toStdString();
+        EXPECT_TRUE(textos.contains(u"|902|Ativa|1.000,00|0|001|1000|2,00|20,00|"_s))
+            << textos.toStdString();
+        EXPECT_TRUE(textos.endsWith(u"|3.000,00|3.000,00|80,00"_s)) << textos.toStdString();
+        const QStringList quadro = paginaISS(&frmRelParamISSQN::optQuadroAjuste);
+        EXPECT_TRUE(quadro.contains(u"80,00"_s)) << quadro.join(u'|').toStdString();
+        EXPECT_TRUE(quadro.contains(u"60,00"_s)) << quadro.join(u'|').toStdString();
+        EXPECT_TRUE(quadro.contains(u"20,00"_s)) << quadro.join(u'|').toStdString();
+
+        if (!p.presumido)
+            return;
+        const TotaisSped c = contribuicoesDoMes();
+        QStringList a100;
+        for (const QString& l : c.linhasDe(u"A100"_s))
+            a100 << l.section(u'|', 8, 8) + u' ' + l.section(u'|', 12, 12) + u' ' +
+                        l.section(u'|', 15, 18) + u' ' + l.section(u'|', 21, 21);
+        EXPECT_EQ(a100, (QStringList{u"901 2000 2000|13|2000|60 60"_s,
+                                     u"902 1000 1000|6,5|1000|30 20"_s}));
+        QStringList a170;
+        for (const QString& l : c.linhasDe(u"A170"_s))
+            a170 << l.section(u'|', 9, 9) + u' ' + l.section(u'|', 13, 13);
+        EXPECT_EQ(a170, (QStringList{u"01 01"_s, u"01 01"_s}));
+        EXPECT_EQ(c.linhas(u"M400"_s), 0);
+    });
+}
+
+INSTANCIA_MOTORES(MesDeServico);
+
 // Two months of taxed and zero-rated sales brought in by the XML batch, the revenue credited to
 // the chart's sales account; Brevant and Orlumo. Each note states its items' PIS and COFINS
 // base, freight and IPI outside it. Hand computation (this year):
@@ -1784,10 +1923,18 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                                      Linhas(t, 5, 13),
                                      (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
                                                   u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
-                                                  u"880,00||5102|ICMS|800,00|18,00|144,00||"_s,
+                                                  // The IPI in the ICMS row's value, under
+                                                  // "Outras": 800,00 + 80,00 = 880,00.
+                                                  u"880,00||5102|ICMS|800,00|18,00|144,00||80,00"_s,
                                                   u"||5102|IPI|800,00|10,00|80,00||"_s,
                                                   u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
                                  EXPECT_EQ(t.totalContabil(), 278000);
+                                 // ICMS's columns add to the value of the lines: base, exempt
+                                 // and other.
+                                 EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1) +
+                                               Total(t, u"P2"_s, IcmsValor2) +
+                                               Total(t, u"P2"_s, IcmsValor3),
+                                           278000);
                              });
         // P8: every document line under its code, the columns adding to the value.
         livro<frmRelatoriosApuracao>(

@@ -103,8 +103,11 @@ TEST(ModelosRegistro, P2IsentasEOutrasEP2ASoIcms)
                                                        u"1.100,00"_s,
                                                        {}}));
     EXPECT_EQ(p2.celulas()[2][13], u"1.100,00"_s);
-    EXPECT_EQ(Totais(p2), (QStringList{u"500,00"_s, u"1.100,00"_s, u"0,00"_s, u"90,00"_s, u"0,00"_s,
-                                       u"0,00"_s, u"1.100,00"_s, u"0,00"_s}));
+    // The taxed row's 1.100,00 beyond its base of 500,00 stands under "Outras": each tax's
+    // columns add to its rows' value (ICMS 500,00 + 1.100,00 + 600,00 = 2 x 1.100,00).
+    EXPECT_EQ(p2.celulas()[3][13], u"600,00"_s);
+    EXPECT_EQ(Totais(p2), (QStringList{u"500,00"_s, u"1.100,00"_s, u"600,00"_s, u"90,00"_s,
+                                       u"0,00"_s, u"0,00"_s, u"1.100,00"_s, u"0,00"_s}));
     // The entries in the layout of exits show the state of origin.
     const TabelaRegistro alt = MontaRegistro(*ModeloRegistroPorCodigo(u"P1Alt"_s), linhas);
     EXPECT_EQ(alt.celulas()[1][4], u"SC"_s);
@@ -114,9 +117,9 @@ TEST(ModelosRegistro, P2IsentasEOutrasEP2ASoIcms)
     const TabelaRegistro a = MontaRegistro(p2a, {linhas[0], linhas[2]});
     ASSERT_EQ(a.celulas()[0].size(), 22);
     EXPECT_EQ(a.celulas()[2].mid(7, 6),
-              (QStringList{u"1102"_s, u"500,00"_s, u"18,00"_s, u"90,00"_s, {}, {}}));
-    EXPECT_EQ(Totais(a), (QStringList{u"500,00"_s, u"1.100,00"_s, u"0,00"_s, u"90,00"_s, u"0,00"_s,
-                                      u"0,00"_s, u"0,00"_s, u"0,00"_s}));
+              (QStringList{u"1102"_s, u"500,00"_s, u"18,00"_s, u"90,00"_s, {}, u"600,00"_s}));
+    EXPECT_EQ(Totais(a), (QStringList{u"500,00"_s, u"1.100,00"_s, u"600,00"_s, u"90,00"_s,
+                                      u"0,00"_s, u"0,00"_s, u"0,00"_s, u"0,00"_s}));
 }
 
 TEST(ModelosRegistro, TotaisSomamOsCentavosImpressos)

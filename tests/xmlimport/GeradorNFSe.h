@@ -19,6 +19,10 @@ struct NFSeGerada {
     QString pis = QStringLiteral("9.75"), cofins = QStringLiteral("45.02");
     QString base = QStringLiteral("1500.75");
     QString descontoIncondicionado, descontoCondicionado;
+    // The note's ISS, written only when set: the rate as the layout writes it (1.0 a fraction,
+    // 2.0x a per cent), the ISS, IssRetido ("1" withheld, "2" not) and, in 1.0, the amount
+    // withheld.
+    QString aliquota, iss, issRetido, valorIssRetido;
     QString prestador = QStringLiteral("44555666000172");
     QString prestadorNome = QStringLiteral("ESCRITORIO PRESTADOR LTDA");
     bool prestadorPorCpf = false;
@@ -44,16 +48,23 @@ inline QString NotaNFSe(const NFSeGerada& g)
     };
     QString valores =
         e("ValorServicos", g.valor) + e("ValorPis", g.pis) + e("ValorCofins", g.cofins);
+    const auto opcional = [&](const char* nome, const QString& conteudo) {
+        return conteudo.isNull() ? QString() : e(nome, conteudo);
+    };
+    const QString issDaNota = opcional("Aliquota", g.aliquota) + opcional("ValorIss", g.iss);
     if (!g.versao2)
-        valores += e("BaseCalculo", g.base);
+        valores += opcional("IssRetido", g.issRetido) +
+                   opcional("ValorIssRetido", g.valorIssRetido) + e("BaseCalculo", g.base) +
+                   issDaNota;
     if (!g.descontoIncondicionado.isNull())
         valores += e("DescontoIncondicionado", g.descontoIncondicionado);
     if (!g.descontoCondicionado.isNull())
         valores += e("DescontoCondicionado", g.descontoCondicionado);
     const QString servico =
-        e("Servico", e("Valores", valores) + e("ItemListaServico", QStringLiteral("1701")) +
-                         e("Discriminacao", g.descricao) +
-                         e("CodigoMunicipio", QStringLiteral("4205407")));
+        e("Servico",
+          e("Valores", valores) + (g.versao2 ? opcional("IssRetido", g.issRetido) : QString()) +
+              e("ItemListaServico", QStringLiteral("1701")) + e("Discriminacao", g.descricao) +
+              e("CodigoMunicipio", QStringLiteral("4205407")));
     const QString endereco = e(
         "Endereco", e("Endereco", QStringLiteral("RUA DAS FLORES")) +
                         e("Numero", QStringLiteral("10")) + e("Bairro", QStringLiteral("CENTRO")) +
@@ -74,7 +85,7 @@ inline QString NotaNFSe(const NFSeGerada& g)
         e("Numero", g.numero) + e("CodigoVerificacao", g.codigo) + e("DataEmissao", g.data);
     if (g.versao2)
         corpo +=
-            e("ValoresNfse", e("BaseCalculo", g.base)) + prestador +
+            e("ValoresNfse", e("BaseCalculo", g.base) + issDaNota) + prestador +
             e("DeclaracaoPrestacaoServico",
               e("InfDeclaracaoPrestacaoServico",
                 e("Rps", rps) + servico + e("Prestador", documento(g.prestador, false)) + tomador));

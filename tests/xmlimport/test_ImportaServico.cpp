@@ -72,6 +72,11 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
     NFSeGerada outra = g;
     outra.numero = u"322"_s;
     outra.codigo = u"EFGH-5678"_s;
+    // The second note states its ISS, withheld by the company.
+    outra.aliquota = u"0.02"_s;
+    outra.iss = u"30.02"_s;
+    outra.issRetido = u"1"_s;
+    outra.valorIssRetido = u"30.02"_s;
     const ContextoImportacao ctx = servico(JanelaImportacao::ServicoEntrada);
     EXPECT_TRUE(lote(ctx, {TextoNFSe(g), TextoNFSe(outra)}, nullptr, QDate(Ano, 3, 15)).isEmpty());
     EXPECT_EQ(complementos, 2);
@@ -110,12 +115,17 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
                      "CdDoc", {Empresa}),
               (QStringList{u"001|1500.75|1|10"_s, u"001|1500.75|1|10"_s}));
     EXPECT_EQ(linhas("CLFNFItensTrib",
-                     "CdTributo, CdCFOP, CdIndicadorBase, VlAliquota, VlBaseCalculo, ValorTrib, "
-                     "CSTISS, CFPS, ICMS_IPI, VlDescontoItem, VlFinalItem, IndicadorESTrib, "
-                     "FormaImp, modBC, EspecieDoc",
-                     "CodEmpresa = ?", "CdDoc", {Empresa})
-                  .value(0),
-              u"ISSQN|1933|3|0|0|0|001|0|ISSQN|10|1500.75|E|NFeSe|3|00"_s);
+                     "CdTributo, CdCFOP, CdIndicadorBase, VlAliquota, VlBaseCalculo, "
+                     "CASE WHEN ValorTrib IS NULL THEN 'sem' ELSE CAST(ValorTrib AS TEXT) END, "
+                     "CSTISS, CFPS, "
+                     "ICMS_IPI, VlDescontoItem, VlFinalItem, IndicadorESTrib, FormaImp, modBC, "
+                     "EspecieDoc, vISSRet",
+                     "CodEmpresa = ?", "CdDoc", {Empresa}),
+              (QStringList{u"ISSQN|1933|3|0|1500.75|sem|001|0|ISSQN|10|1500.75|E|NFeSe|3|00|0"_s,
+                           u"ISSQN|1933|3|2|1500.75|30.02|001|0|ISSQN|10|1500.75|E|NFeSe|3|00|"
+                           "30.02"_s}));
+    EXPECT_EQ(linhas("CLFNotasFiscais", "RetencaoFonte", "CodEmpresa = ?", "CdDoc", {Empresa}),
+              (QStringList{u"0"_s, u"1"_s}));
     EXPECT_EQ(linhas("LancamentoFrete f JOIN lancamentos l ON l.codigo = f.CodLancamento",
                      "f.TipoFrete", "l.codempresa = ?", "f.CodLancamento", {Empresa}),
               (QStringList{u"9"_s, u"9"_s}));
@@ -162,6 +172,7 @@ TEST_P(ImportaServico_, RecusasDaNotaRecebidaUmaLinhaPorArquivoENadaGravado)
     deOutraEmpresa.tomador = QString::fromLatin1(CnpjOutraEmpresa);
     NFSeGerada antiga;
     antiga.codigo = u"A1"_s;
+    antiga.numero = u"319"_s;
     antiga.data = u"%1-06-30"_s.arg(QDate::currentDate().year() - 2);
     NFSeGerada anoPassado;
     anoPassado.codigo = u"A2"_s;
@@ -174,21 +185,20 @@ TEST_P(ImportaServico_, RecusasDaNotaRecebidaUmaLinhaPorArquivoENadaGravado)
         {TextoNFSe(), TextoNFSe(), TextoNFSe(propria), TextoNFSe(deOutraEmpresa), TextoNFSe(antiga),
          u"<EnviarLoteRpsEnvio><LoteRps/></EnviarLoteRpsEnvio>"_s, TextoNFSe(anoPassado)},
         &resumo);
-    EXPECT_EQ(rejeitadas,
-              (QStringList{
-                  u"n2.xml: A nota já foi cadastrada!"_s,
-                  u"n3.xml: Não é possível importar a nota por ela ser referente a empresa: "
-                  "EMPRESA ESTAB"_s,
-                  u"n4.xml: A nota contém uma inconsistência!"_s,
-                  u"n5.xml: A nota não foi lançada este ano. Por favor selecione apenas notas do "
-                  "ano vigente."_s,
-                  u"n6.xml: O arquivo não contém uma NFS-e no modelo ABRASF."_s}));
-    EXPECT_EQ(resumo.importadas, 2);
+    EXPECT_EQ(
+        rejeitadas,
+        (QStringList{u"n2.xml: A nota já foi cadastrada!"_s,
+                     u"n3.xml: Não é possível importar a nota por ela ser referente a empresa: "
+                     "EMPRESA ESTAB"_s,
+                     u"n4.xml: A nota contém uma inconsistência!"_s,
+                     u"n6.xml: O arquivo não contém uma NFS-e no modelo ABRASF."_s}));
+    // The note of two years ago is of a year the company has not closed: booked.
+    EXPECT_EQ(resumo.importadas, 3);
     EXPECT_FALSE(resumo.interrompido);
-    // The refused notes asked no complement before their refusal (the old one neither: its
-    // year is refused first), and registered nobody.
-    EXPECT_EQ(complementos, 3);
-    EXPECT_EQ(conta("CLFNotasFiscais", "CodEmpresa = ?", {Empresa}), 2);
+    // The notes refused by the file asked no complement before their refusal, and registered
+    // nobody.
+    EXPECT_EQ(complementos, 4);
+    EXPECT_EQ(conta("CLFNotasFiscais", "CodEmpresa = ?", {Empresa}), 3);
     EXPECT_EQ(conta("CGePessoa", "CodEmpresa = ? AND TipoRelCom = 'FORN'", {Empresa}), 1);
 }
 

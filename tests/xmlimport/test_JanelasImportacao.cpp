@@ -287,6 +287,52 @@ TEST_P(JanelasImportacao, TipoDoItemMostraADescricaoInteira)
     EXPECT_EQ(cortadas, QStringList());
 }
 
+// Each opening of the complement proposes the company's item type (a trading company: 00) when
+// the last one was of the other direction or a service window's fixed 09: a purchase's raw
+// material does not stay for the sales.
+TEST_P(JanelasImportacao, TipoDoItemDaEmpresaACadaDirecao)
+{
+    sql("UPDATE empresas SET tipoatividade = 'CO' WHERE codigo_empresa = ?", {Empresa});
+    delete &FormXMLComplementoContabil(); // a new run of the program
+    QStringList propostos;
+    const auto numerada = [](NFeGerada g, const char* numero) {
+        g.numero = QString::fromLatin1(numero);
+        return g;
+    };
+    const auto importa = [&](const char* nome, const QString& texto, const QString& tipo) {
+        auto j = janela(nome);
+        j->defineArquivos(arquivos({texto}));
+        QuandoModal([&](QWidget* w) {
+            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+            ASSERT_NE(d, nullptr);
+            propostos << d->txtCodTipoItem->text();
+            if (!tipo.isEmpty())
+                d->txtCodTipoItem->setText(tipo);
+            if (d->txtCfop->isVisible() && !d->txtCfop->text().startsWith(u'1'))
+                d->txtCfop->setText(u"1102"_s);
+            d->txtContaD->setText(u"1.1.1.1.1"_s);
+            d->lblCodContaD->setText(u"5"_s);
+            d->txtContaC->setText(u"3.1.1.1.1"_s);
+            d->lblCodContaC->setText(u"30"_s);
+            d->cmdAvancar->click();
+        });
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        j->cmdImportaXML->click();
+    };
+    importa("frmLoteXMLEntrada", TextoNFe(recebida()), u"01"_s);
+    importa("frmLoteXMLEntrada", TextoNFe(numerada(recebida(), "502")), {});
+    importa("frmLoteXML", TextoNFe(NFeGerada{}), {});
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    NFSeGerada servico;
+    servico.prestador = QString::fromLatin1(CnpjEmpresa);
+    servico.tomador = u"12345678000195"_s;
+    importa("frmXMLNFsMunSaida", TextoNFSe(servico), {});
+    importa("frmLoteXML", TextoNFe(numerada(NFeGerada{}, "124")), {});
+    // The purchase's 01 kept for the next purchase only; the service's fixed 09 for itself.
+    EXPECT_EQ(propostos, (QStringList{u"00"_s, u"01"_s, u"00"_s, u"09"_s, u"00"_s}));
+    EXPECT_EQ(conta("lancamentos"), 5);
+}
+
 TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
 {
     auto j = janela("frmLoteXMLEntrada");
@@ -471,8 +517,10 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
         EXPECT_EQ(tamanhos.value(0), tamanhos.value(1)) << nome.toStdString();
         EXPECT_EQ(primeiros, (QStringList{u"txtCfop"_s, u"txtCfop"_s})) << nome.toStdString();
     }
-    EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito", "1 = 1", "codigo"),
-              QStringList(6, u"5|30"_s));
+    // The history typed is each entry's, not the supplier's nature of operation.
+    EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito, historico", "1 = 1", "codigo"),
+              (QStringList{u"5|30|COMPRA 401"_s, u"5|30|COMPRA 402"_s, u"5|30|COMPRA 403"_s,
+                           u"5|30|COMPRA 404"_s, u"5|30|COMPRA 405"_s, u"5|30|COMPRA 406"_s}));
 }
 
 // A typed account is looked up when Tab or Enter leaves its box, as its picker takes a row: a
@@ -753,9 +801,9 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
 }
 
 // The received service notes after an issued batch: the dialog does not keep the sale's
-// accounts, a note of a year the window does not take is refused before its complement is asked
-// and listed, and "Importar" shows whole once the files are chosen.
-TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes)
+// accounts, a note of two years ago (a year the company has not closed) is booked like the
+// others, and "Importar" shows whole once the files are chosen.
+TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaDeUmAnoAberto)
 {
     DefineProgramaAtual(Programa::Brevant);
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
@@ -785,21 +833,24 @@ TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaAntigaRecusadaAntes
     EXPECT_GE(j->cmdImportaXML->width(), j->cmdImportaXML->sizeHint().width());
     EXPECT_GE(j->cmdImportaXML->height(), j->cmdImportaXML->sizeHint().height());
     QStringList pedidas;
-    QuandoModal([&](QWidget* w) {
+    std::function<void(QWidget*)> completa = [&](QWidget* w) {
         auto* c = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_NE(c, nullptr);
         pedidas << c->lblIdNota->text();
-        EXPECT_EQ(c->txtContaD->text() + c->txtContaC->text(), QString());
-        EXPECT_EQ(c->escolhas().debito + c->escolhas().credito, 0);
+        // The first opening after the sale; the second keeps the first's accounts.
+        if (pedidas.size() == 1) {
+            EXPECT_EQ(c->txtContaD->text() + c->txtContaC->text(), QString());
+            EXPECT_EQ(c->escolhas().debito + c->escolhas().credito, 0);
+            QuandoModal(completa);
+        }
         CompletaServico(w);
-    });
-    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+    };
+    QuandoModal(completa);
+    RoteiroMensagens roteiro({RespostaMensagem::Ok});
     j->cmdImportaXML->click();
-    EXPECT_EQ(pedidas, QStringList{u"Nota: n2.xml"_s});
-    EXPECT_EQ(roteiro.textos().value(0), Resumo(1, 1));
-    EXPECT_EQ(roteiro.textos().value(1),
-              u"Algumas notas não foram importadas, gostaria de vê-las?"_s)
-        << roteiro.textos().join(u'\n').toStdString();
-    EXPECT_EQ(conta("lancamentos"), 1);
+    EXPECT_EQ(pedidas, (QStringList{u"Nota: n1.xml"_s, u"Nota: n2.xml"_s}));
+    EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
+    EXPECT_EQ(conta("lancamentos"), 2);
 }
 
 // Tervano's issued service notes: the complement once, with the exit date closed and no CFOP.
@@ -828,8 +879,9 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
     j->cmdImportaXML->click();
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
-    EXPECT_EQ(linhas("lancamentos", "cfop, SS, Tipo", "1 = 1", "codigo"),
-              QStringList(2, u"5933|1|CLIE"_s));
+    // The proposal left as it stands: each entry keeps its service's description.
+    EXPECT_EQ(linhas("lancamentos", "cfop, SS, Tipo, historico", "1 = 1", "codigo"),
+              QStringList(2, u"5933|1|CLIE|CONSULTORIA CONTABIL"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasImportacao, ::testing::ValuesIn(MotoresDeTeste()),

@@ -59,6 +59,60 @@ TEST(LeitorNFSe, AsFormasDeUmaNotaDaoOMesmoRegistro)
     }
 }
 
+// The note's ISS as each layout writes it: 1.0 a rate as a fraction and the amount withheld in
+// the values, 2.0x a rate in per cent among the note's own values and IssRetido in the service.
+TEST(LeitorNFSe, BaseAliquotaIssERetencaoDeCadaLeiaute)
+{
+    const auto nota = [](bool versao2, const QString& prefixo, const char* aliquota,
+                         const char* iss, const char* retido, const char* valorRetido) {
+        NFSeGerada g;
+        g.versao2 = versao2;
+        g.prefixo = prefixo;
+        g.valor = g.base = u"2000.00"_s;
+        g.aliquota = aliquota ? QString::fromLatin1(aliquota) : QString();
+        g.iss = iss ? QString::fromLatin1(iss) : QString();
+        g.issRetido = retido ? QString::fromLatin1(retido) : QString();
+        g.valorIssRetido = valorRetido ? QString::fromLatin1(valorRetido) : QString();
+        return TextoNFSe(g);
+    };
+    const struct {
+        const char* caso;
+        QString texto;
+        double aliquota, iss, retido;
+        bool temISS, foiRetido;
+    } casos[] = {
+        {"1.0, fração", nota(false, {}, "0.03", "60.00", "2", nullptr), 3, 60, 0, true, false},
+        {"1.0 com tc:, retido", nota(false, u"tc:"_s, "0.0275", "55.00", "1", "55.00"), 2.75, 55,
+         55, true, true},
+        {"2.0x, por cento", nota(true, {}, "3.00", "60.00", "2", nullptr), 3, 60, 0, true, false},
+        {"2.0x, retido sem o valor retido", nota(true, {}, "5", "100.00", "1", nullptr), 5, 100,
+         100, true, true},
+        // A rate of 1 that the ISS shows to be a per cent.
+        {"2.0x, 1 por cento", nota(true, {}, "1.00", "20.00", nullptr, nullptr), 1, 20, 0, true,
+         false},
+        {"sem o ISS", nota(false, {}, "0.05", nullptr, nullptr, nullptr), 5, 0, 0, false, false},
+        {"sem nada", nota(true, {}, nullptr, nullptr, nullptr, nullptr), 0, 0, 0, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const LeituraNota l = Le(c.texto);
+        ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
+        const IssqnXML& iss = l.nota.itens.value(0).issqn;
+        EXPECT_DOUBLE_EQ(iss.vBC, 2000);
+        EXPECT_NEAR(iss.aliquota, c.aliquota, 1e-9);
+        EXPECT_DOUBLE_EQ(iss.vISS, c.iss);
+        EXPECT_EQ(iss.temISS, c.temISS);
+        EXPECT_EQ(iss.retido, c.foiRetido);
+        EXPECT_DOUBLE_EQ(iss.vISSRet, c.retido);
+    }
+    for (const char* ruim : {"-0.03", "3,00", "abc"}) {
+        SCOPED_TRACE(ruim);
+        const LeituraNota l = Le(nota(false, {}, ruim, "60.00", nullptr, nullptr));
+        EXPECT_FALSE(l.lida());
+        EXPECT_TRUE(l.mensagem.contains(u"Aliquota"_s)) << l.mensagem.toStdString();
+    }
+}
+
 TEST(LeitorNFSe, DescricaoDescontoETelefone)
 {
     NFSeGerada g;

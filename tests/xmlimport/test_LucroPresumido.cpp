@@ -200,6 +200,18 @@ TEST(LucroPresumido, ItensRecebidos)
          ipiOutroRate,
          u"090"_s,
          {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
+        // An untaxed or other IPI is of its own code beside a credited ICMS row: no IPI credit
+        // of 0,00 under code 1.
+        {"IPI 53 ao lado do ICMS com crédito",
+         comBase,
+         u"<IPINT><CST>53</CST></IPINT>"_s,
+         u"090"_s,
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|053|2|0|0|0|0"_s}},
+        {"IPI 99 ao lado do ICMS com crédito",
+         comBase,
+         u"<IPITrib><CST>99</CST><vBC>100.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,
+         u"090"_s,
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|099|3|0|0|0|0"_s}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteEntrada, c.cst), c.linhas)
@@ -334,9 +346,9 @@ TEST_P(LucroPresumido_, CsosnNumaEmitidaEncerraOLote)
     EXPECT_EQ(conta("CLFNotasFiscais"), 2);
 }
 
-// In January: Brevant takes the year before, by the exit date, Orlumo only the current year (by
-// emission or by dSaiEnt); a closed year of the company gives its row; each refusal has its row
-// and the batch goes on.
+// In January every batch takes the notes of the years the company has not closed: Brevant and
+// Orlumo take December's and older sales; a closed year of the company gives its row and the
+// batch goes on.
 TEST_P(LucroPresumido_, RegrasDoAnoEmJaneiro)
 {
     sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (1, ?, ?, "
@@ -345,33 +357,32 @@ TEST_P(LucroPresumido_, RegrasDoAnoEmJaneiro)
     sql("INSERT INTO encerramentos (codigo, codempresa, periodo, acpv, ecr) VALUES (2, ?, ?, "
         "FALSE, TRUE)",
         {OutraEmpresa, QDate(2025, 12, 31)});
-    const QString ano = u"A nota não foi lançada este ano. Por favor selecione apenas notas do "
-                        "ano vigente."_s;
     const QString encerrado = u"A data de saída da nota refere-se a um período já encerrado, "
                               "para importá-la, reabrirá o exercício correspondente."_s;
-    const QDate janeiro(2025, 1, 10);
+    const QDate janeiro(2026, 1, 10);
     const QStringList textos{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"2"_s, u"2022-12-30"_s),
-                             Emitida(u"3"_s, u"2023-06-01"_s), Emitida(u"4"_s, u"2025-01-02"_s),
-                             Emitida(u"5"_s, u"2024-12-30"_s, u"2025-01-02"_s)};
+                             Emitida(u"3"_s, u"2025-12-01"_s), Emitida(u"4"_s, u"2026-01-02"_s),
+                             Emitida(u"5"_s, u"2025-12-30"_s, u"2026-01-02"_s)};
     QStringList avisos;
     EXPECT_EQ(
         lote(JanelaImportacao::LoteSaida, Programa::Brevant, textos, janeiro, nullptr, &avisos),
-        (QStringList{u"n1.xml: "_s + encerrado, u"n2.xml: "_s + ano, u"n3.xml: "_s + ano}));
-    // The list tells each refusal; no box of its own comes before it.
+        (QStringList{u"n1.xml: "_s + encerrado}));
+    // The list tells the refusal; no box of its own comes before it.
     EXPECT_EQ(avisos, QStringList());
-    // The last note's year is its dSaiEnt's.
-    EXPECT_EQ(linhas("lancamentos", "no_doc, dateSaida", "1 = 1", "codigo"),
-              (QStringList{u"4|2025-01-02"_s, u"5|2025-01-02"_s}));
+    // The last note's exit date is its dSaiEnt.
+    EXPECT_EQ(
+        linhas("lancamentos", "no_doc, dateSaida", "1 = 1", "codigo"),
+        (QStringList{u"2|2022-12-30"_s, u"3|2025-12-01"_s, u"4|2026-01-02"_s, u"5|2026-01-02"_s}));
 
     sql("DELETE FROM LancamentosParcelas");
     for (const char* t :
          {"CLFNFItensTrib", "CLFNFItens", "LancamentoFrete", "CLFNotasFiscais", "lancamentos"})
         sql((std::string("DELETE FROM ") + t).c_str());
-    QStringList orlumo{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"4"_s, u"2025-01-02"_s),
-                       Emitida(u"5"_s, u"2025-01-02"_s, u"2024-12-30"_s)};
+    QStringList orlumo{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"3"_s, u"2025-12-01"_s),
+                       Emitida(u"5"_s, u"2026-01-02"_s, u"2025-12-30"_s)};
     EXPECT_EQ(lote(JanelaImportacao::LoteSaida, Programa::Orlumo, orlumo, janeiro),
-              (QStringList{u"n1.xml: "_s + ano, u"n3.xml: "_s + ano}));
-    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+              (QStringList{u"n1.xml: "_s + encerrado}));
+    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
 }
 
 // The received batch: its own refusals, and a closed year by this note's date ends it.

@@ -114,10 +114,6 @@ std::optional<ResultadoImportacao> RecusaPeloAno(const NotaXML& n, const Variant
     case RegraAno::DesdeOAnoPassado:
         recusa = DataDaNota(n, v).year() < hoje.year() - 1;
         break;
-    case RegraAno::SoOAnoCorrente:
-        recusa = n.dEmi.year() != hoje.year() ||
-                 (n.dSaiEnt.isValid() && n.dSaiEnt.year() != hoje.year());
-        break;
     }
     if (!recusa)
         return std::nullopt;

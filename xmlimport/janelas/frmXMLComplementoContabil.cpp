@@ -294,11 +294,12 @@ void frmXMLComplementoContabil::aoCarregar()
     const bool credito = !empresa.eof() && empresa.text(u"CreditoIcms"_s) == u"Sim"_s;
     (credito ? optSim : optNao)->setChecked(true);
     if (atividade == u"CO"_s)
-        txtCodTipoItem->setText(u"00"_s);
+        tipoItemDaEmpresa_ = u"00"_s;
     else if (atividade == u"IN"_s)
-        txtCodTipoItem->setText(u"04"_s);
+        tipoItemDaEmpresa_ = u"04"_s;
     else if (atividade == u"SE"_s || atividade == u"SF"_s)
-        txtCodTipoItem->setText(u"09"_s);
+        tipoItemDaEmpresa_ = u"09"_s;
+    txtCodTipoItem->setText(tipoItemDaEmpresa_);
 }
 
 void frmXMLComplementoContabil::aoAtivar()
@@ -317,13 +318,18 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     txtDtaSaiEnt->setEnabled(v.dataHabilitada);
     txtDtaSaiEnt->setVisible(v.dataVisivel);
     lblDtaSaiEnt->setVisible(v.dataVisivel);
-    // Another direction's accounts (a sale's customers and revenue) do not carry over.
-    if (lblEntSai->text() != v.entSai) {
+    // Another direction's accounts (a sale's customers and revenue) and item type (a
+    // purchase's raw material) do not carry over, nor a service window's fixed item type: the
+    // company's is proposed again.
+    const bool outraDirecao = lblEntSai->text() != v.entSai;
+    if (outraDirecao) {
         txtContaD->clear();
         txtContaC->clear();
         lblCodContaD->setText(lblCodContaD->objectName());
         lblCodContaC->setText(lblCodContaC->objectName());
     }
+    if (outraDirecao || tipoItemFixado_)
+        txtCodTipoItem->setText(tipoItemDaEmpresa_);
     lblEntSai->setText(v.entSai);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
         w->setVisible(v.pedeCfopCst && v.pedeCfop);
@@ -339,6 +345,7 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
         cboBase->setCurrentIndex(v.baseInicial);
     }
     const bool tipoFixo = !v.tipoItemFixo.isEmpty();
+    tipoItemFixado_ = tipoFixo;
     if (tipoFixo)
         txtCodTipoItem->setText(v.tipoItemFixo);
     txtCodTipoItem->setEnabled(!tipoFixo);

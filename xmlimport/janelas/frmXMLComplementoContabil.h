@@ -100,6 +100,8 @@ private:
     QList<QWidget*> caixas_; // the boxes the user fills, in reading order
     bool avancou_ = false;
     bool lote_ = false;
+    QString tipoItemDaEmpresa_;   // the item type the company's activity proposes
+    bool tipoItemFixado_ = false; // the last opening fixed the item type (a service window)
 };
 
 // "Complemento de importação" in its older batch layout, which no window opens.

@@ -1,6 +1,9 @@
 #include "LeitorNFSe.h"
 
 #include "ArvoreXML.h"
+#include "core/numeros/FaixasCampos.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -59,12 +62,28 @@ void LeParte(const pugi::xml_node& no, const pugi::xml_node& identificacaoReserv
     p.inscricaoMunicipal = TextoDe(Descendente(no, "InscricaoMunicipal"));
 }
 
+// The rate as a per cent: the older layout writes it as a fraction (0.03 for 3 %), the newer
+// as a per cent (3.00). The note's ISS tells which the file meant; without it, a rate below 1
+// is a fraction, no municipality's rate being below 1 %.
+double AliquotaPercentual(double aliquota, double base, double iss, bool temISS)
+{
+    const double fracao = aliquota * 100;
+    if (temISS && base > 0)
+        return std::abs(base * fracao / 100 - iss) <= std::abs(base * aliquota / 100 - iss)
+                   ? fracao
+                   : aliquota;
+    return aliquota < 1 ? fracao : aliquota;
+}
+
 void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
 {
     const pugi::xml_node servico = Descendente(infNfse, "Servico");
     if (!servico)
         return;
     const pugi::xml_node valores = Filho(servico, "Valores");
+    // ABRASF 2.0x keeps the base, rate and ISS among the note's own values.
+    const pugi::xml_node daNota = Filho(infNfse, "ValoresNfse");
+    const auto fonte = [&](const char* nome) { return Tem(valores, nome) ? valores : daNota; };
     ItemXML item;
     item.xProd = Texto(servico, "Discriminacao");
     if (item.xProd.size() > TamanhoHistoricoServico)
@@ -74,9 +93,22 @@ void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
     // The conditional discount depends on a later event: the note's discount is the
     // unconditional one.
     item.vDesc = Valor(valores, "DescontoIncondicionado");
-    item.issqn.presente = true;
-    item.issqn.vDescIncond = item.vDesc;
-    item.issqn.vDescCond = Valor(valores, "DescontoCondicionado");
+    IssqnXML& iss = item.issqn;
+    iss.presente = true;
+    iss.vDescIncond = item.vDesc;
+    iss.vDescCond = Valor(valores, "DescontoCondicionado");
+    iss.vBC = Valor(fonte("BaseCalculo"), "BaseCalculo");
+    iss.temISS = Tem(fonte("ValorIss"), "ValorIss");
+    iss.vISS = Valor(fonte("ValorIss"), "ValorIss");
+    const double aliquota = NumeroNaFaixa(fonte("Aliquota"), "Aliquota", u"VlAliquota");
+    iss.aliquota = AliquotaPercentual(aliquota, iss.vBC, iss.vISS, iss.temISS);
+    if (!TabelaFaixas::Aliquota.contem(iss.aliquota))
+        throw ValorInvalido{u"Aliquota"_s, Texto(fonte("Aliquota"), "Aliquota")};
+    // IssRetido 1: the taker withheld the ISS (1.0 in the values, 2.0x in the service).
+    const pugi::xml_node retencao = Tem(valores, "IssRetido") ? valores : servico;
+    iss.retido = Texto(retencao, "IssRetido") == u"1"_s;
+    if (iss.retido)
+        iss.vISSRet = Tem(valores, "ValorIssRetido") ? Valor(valores, "ValorIssRetido") : iss.vISS;
     n.itens << item;
 
     TotaisXML& t = n.totais;
@@ -85,9 +117,7 @@ void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
     t.vDesc = item.vDesc;
     t.vPISServ = Valor(valores, "ValorPis");
     t.vCOFINSServ = Valor(valores, "ValorCofins");
-    // ABRASF 2.0x keeps the base among the note's own values.
-    t.vBC = Tem(valores, "BaseCalculo") ? Valor(valores, "BaseCalculo")
-                                        : Valor(Filho(infNfse, "ValoresNfse"), "BaseCalculo");
+    t.vBC = iss.vBC;
 }
 
 } // namespace

@@ -48,6 +48,10 @@ struct IssqnXML {
     bool presente = false;
     QString cMunFG, cListServ, indISS, cServico, cMun, cPais, nProcesso, indIncentivo;
     double vOutro = 0, vDescIncond = 0, vDescCond = 0, vISSRet = 0;
+    // A service note's own tax: its base, rate in per cent, the ISS when the note states it and
+    // whether the taker withheld it.
+    double vBC = 0, aliquota = 0, vISS = 0;
+    bool temISS = false, retido = false;
 };
 
 struct ItemXML {

@@ -196,8 +196,15 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.valor = EmCentavos(i.ipi.vIPI);
     } else if (v.regrasDeCredito) {
         t.cst = u"0"_s + i.ipi.cst;
-        if (icms)
-            t.base = icms->base;
+        // A taxed IPI follows the complement's credit choice, as its ICMS row; an exempt, untaxed
+        // or suspended one (CST 52 to 99) is of its own code, whatever the ICMS row's.
+        const QString doIpi = BuscaBaseIPI(t.cst);
+        if (doIpi == u"1"_s || doIpi.isEmpty()) {
+            if (icms)
+                t.base = icms->base;
+        } else {
+            t.base = doIpi;
+        }
         // An operation without credit ("3") keeps no amounts, as its ICMS row.
         if (t.base != u"3"_s)
             t.baseCalculo = EmCentavos(i.ipi.vBC);
@@ -464,6 +471,13 @@ NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const Esco
     return std::move(m.fiscal);
 }
 
+QString HistoricoDoLancamento(const QString& daNota, const VarianteImportacao& v,
+                              const EscolhasComplemento& e)
+{
+    const QString digitado = e.historico.trimmed();
+    return digitado.isEmpty() || digitado == v.complemento.trimmed() ? daNota : digitado;
+}
+
 DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
                                 const EscolhasComplemento& e, const CodigosNota& codigos,
                                 int empresa, const QString& codFilial)
@@ -474,7 +488,7 @@ DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,
     l.debito = e.debito;
     l.credito = e.credito;
     l.lancamento = xml.dEmi;
-    l.historico = xml.natOp;
+    l.historico = HistoricoDoLancamento(xml.natOp, v, e);
     l.fornecedor = codigos.contraparte;
     l.valor = double(EmCentavos(xml.totais.vNF)) / 100.0;
     l.noDoc = xml.nNF;

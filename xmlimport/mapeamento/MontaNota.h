@@ -65,6 +65,12 @@ void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota&
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
                      const CodigosNota& codigos, int empresa, qint64 codLancamento);
 
+// The entry's history: what the user typed in the complement ("Histórico"), or, with the
+// window's proposal left as it stands, the note's own (daNota: its nature of operation, a
+// service's description).
+QString HistoricoDoLancamento(const QString& daNota, const VarianteImportacao& v,
+                              const EscolhasComplemento& e);
+
 // Its journal entry, as the entry save takes it, with the entry's NF-e columns (without the
 // window's NF-e columns, their texts NULL).
 DadosLancamento MontaLancamento(const NotaXML& xml, const VarianteImportacao& v,

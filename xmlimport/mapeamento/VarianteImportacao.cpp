@@ -105,7 +105,6 @@ VarianteImportacao Servico(bool entrada)
     v.cfopDoItem = false;
     v.especieDoArquivo = false;
     v.especieFixa = u"00"_s;
-    v.regraAno = RegraAno::DesdeOAnoPassado;
     v.dataDeSaidaDoArquivo = true; // the received note's entry date, typed in the complement
     v.mensagemEncerrado = entrada ? Entrada(false).mensagemEncerrado : Saida().mensagemEncerrado;
     v.rotuloData = entrada ? u"Data de Entrada"_s : u"Data de Saída"_s;
@@ -227,8 +226,6 @@ VarianteImportacao LucroPresumido(VarianteImportacao v, Programa programa)
         v.titulo = u"Importação de NF-e de Saída"_s;
         v.aviso = u"e NFC-e (.xml)"_s;
         v.mensagemCsosn = MensagemCsosn;
-        v.regraAno =
-            programa == Programa::Orlumo ? RegraAno::SoOAnoCorrente : RegraAno::DesdeOAnoPassado;
         v.dataDeSaidaDoArquivo = programa != Programa::Orlumo;
         break;
     case JanelaImportacao::LoteEntrada:

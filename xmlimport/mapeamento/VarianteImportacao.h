@@ -21,10 +21,12 @@ enum class JanelaImportacao {
 };
 
 // Which years of the note's date a batch takes, against today's.
+// The years a window takes notes of. Every batch takes any year the company has not closed (a
+// month is booked after it ends, December's notes in January); the closed-year test refuses the
+// others.
 enum class RegraAno {
     Livre,            // any year (the closed-year test still applies)
     DesdeOAnoPassado, // this year and the year before
-    SoOAnoCorrente,   // this year only, by the emission date and dSaiEnt
 };
 
 // Who the file's issuer must be, and what becomes of it.

@@ -193,17 +193,26 @@ NotaFiscal MontaNotaServico(const NotaXML& xml, const VarianteImportacao& v,
     t.tributo = u"ISSQN"_s;
     t.cfop = cfop;
     t.base = e.base;
+    // The tax as the note states it: its base, rate and ISS; a note without its ISS leaves the
+    // books to work it out on the base.
+    const IssqnXML& iss = servico.issqn;
+    t.baseCalculo = EmCentavos(iss.vBC);
+    t.aliquota = iss.aliquota;
+    t.valor = EmCentavos(iss.vISS);
+    t.valorDeclarado = iss.temISS;
     t.cstISS = u"001"_s;
     t.cfps = u"0"_s;
     t.valorFinalItem = c.totalNota;
     t.desconto = desconto;
-    t.outros = {{u"FormaImp"_s, u"NFeSe"_s}, {u"modBC"_s, u"3"_s}};
+    t.outros = {{u"FormaImp"_s, u"NFeSe"_s}, {u"modBC"_s, u"3"_s}, {u"vISSRet"_s, iss.vISSRet}};
     for (const QString& coluna :
          {u"CSTPis"_s, u"CSTCofins"_s, u"indTot"_s, u"orig"_s, u"modBCST"_s, u"motDesICMS"_s,
           u"cMunFG"_s, u"cListServ"_s, u"indISS"_s, u"cServico"_s, u"cMun"_s, u"cPais"_s,
           u"nProcesso"_s, u"indIncentivo"_s, u"impostoDevol"_s, u"IPIDevol"_s, u"infAdProd"_s})
         t.outros.insert(coluna, QString());
     n.tributos << t;
+
+    n.iss.retido = iss.retido;
 
     n.transporte.tipoFrete = u"9"_s;
     for (const QString& coluna :
@@ -219,7 +228,7 @@ DadosLancamento MontaLancamentoServico(const NotaXML& xml, const VarianteImporta
                                        int empresa, const QString& codFilial)
 {
     DadosLancamento l = MontaLancamento(xml, v, e, codigos, empresa, codFilial);
-    l.historico = xml.itens.value(0).xProd;
+    l.historico = HistoricoDoLancamento(xml.itens.value(0).xProd, v, e);
     l.situacaoNota = u"00"_s;
     l.codPessoa = (Recebida(v) ? codigos.emitente : codigos.destinatario).toInt();
     l.cfop = CfopDoServico(v, e);

@@ -50,14 +50,14 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
     qint64 basePis = 0, pis = 0, baseCofins = 0, cofins = 0, iss = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const TributoDocumentoSped& t = *linhas.at(n);
-        const bool comBase = t.indicadorBase == u"1"_s;
         const qint64 base = BaseContribuicao(t, u"A170"_s, u"VL_ITEM"_s, doc, e);
-        if (comBase)
-            iss += CentavosDe(t.valor, u"A100"_s, u"VL_ISS"_s, doc, e);
-        const ParteContribuicao p = a.pis.parte(CstContribuicao(doc, t.cstPis, doc.pis), base,
-                                                comBase && t.pis != 0 ? base : 0);
-        const ParteContribuicao c = a.cofins.parte(CstContribuicao(doc, t.cstCofins, doc.cofins),
-                                                   base, comBase && t.cofins != 0 ? base : 0);
+        // The ISS the document states, whatever credit code its rows carry; a taxed line bears
+        // the contributions on its whole base, the note's PIS and COFINS being withheld amounts.
+        iss += CentavosDe(t.valor, u"A100"_s, u"VL_ISS"_s, doc, e);
+        const ParteContribuicao p =
+            a.pis.parte(CstContribuicao(doc, t.cstPis, std::nullopt), base, base);
+        const ParteContribuicao c =
+            a.cofins.parte(CstContribuicao(doc, t.cstCofins, std::nullopt), base, base);
         basePis += p.base;
         pis += p.valor;
         baseCofins += c.base;

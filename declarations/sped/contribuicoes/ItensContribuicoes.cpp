@@ -76,14 +76,15 @@ QList<qint64> Reparte(qint64 total, int n)
     return partes;
 }
 
-QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota, double contribuicao)
+QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota,
+                        std::optional<double> contribuicao)
 {
     if (d.indicadorES != u"S"_s)
         return u"70"_s;
     const QString cst = cstDaNota.trimmed();
     if (cst == u"01"_s || cst == u"49"_s || CstSemContribuicao(cst))
         return cst;
-    return contribuicao != 0 ? u"01"_s : u"07"_s;
+    return !contribuicao || *contribuicao != 0 ? u"01"_s : u"07"_s;
 }
 
 qint64 ValorDoLancamento(const DocumentoSped& d, const QString& registro, EscritorArquivo& e)

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // The items of a document as the contribution lines see them: each item once, with its tax
 // rows. An item taxed by ICMS and IPI has both rows, and the imports copy its PIS and COFINS
 // onto both: the item's values are read from one row only (ICMS, else IPI, else any other, else
@@ -42,9 +44,13 @@ QList<qint64> Reparte(qint64 total, int n);
 
 // The CST of a contribution on a line of an issued document: the one the note states for the
 // item where the cumulative file can hold it (taxed 01, or an exit without contribution), else
-// "01" with that contribution and "07" without it. A received document's lines are "70" (no
-// credit in the cumulative regime): the CST its note states is the supplier's.
-QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota, double contribuicao);
+// "01" with the note's contribution and "07" without it. A service note states no contribution
+// of its own (`contribuicao` empty: its PIS and COFINS are amounts the taker withheld), so its
+// line is taxed (01) at the company's rates unless its CST says otherwise. A received
+// document's lines are "70" (no credit in the cumulative regime): the CST its note states is
+// the supplier's.
+QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota,
+                        std::optional<double> contribuicao);
 
 // The document's journal entry value; a document without its entry is a failure.
 qint64 ValorDoLancamento(const DocumentoSped& d, const QString& registro, EscritorArquivo& e);

@@ -144,4 +144,5 @@ void EsqueceComandosPreparados(const QString& nomeConexao)
 {
     ComandosPreparados().remove(nomeConexao);
     EsqueceComandosNativos(nomeConexao);
+    ConexaoRenovada(nomeConexao);
 }

@@ -560,6 +560,21 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
     return s;
 }
 
+qint64 VersaoDadosSqlite(const QSqlDatabase& db)
+{
+    bool proprio = false;
+    QString erro;
+    sqlite3_stmt* s =
+        ComandoSqliteGuardado(db, QByteArrayLiteral("PRAGMA data_version"), proprio, erro);
+    if (!s)
+        return -1;
+    const qint64 versao = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_reset(s);
+    if (proprio)
+        sqlite3_finalize(s);
+    return versao;
+}
+
 QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
                                      QString& erro)
 {

@@ -80,6 +80,10 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
                                     QString& erro);
 QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
                                      QString& erro);
+// SQLite's data version of the connection's database: it changes when another connection has
+// committed a change since this one last asked (PRAGMA data_version, its statement kept); -1 when
+// the engine cannot tell.
+qint64 VersaoDadosSqlite(const QSqlDatabase& db);
 // Forgets (finalizes) what the connection kept; before it closes or is opened again.
 void EsqueceComandosNativos(const QString& nomeConexao);
 

@@ -5,7 +5,8 @@
 // that ship with the database, and the first start of a new database (schema and those rows).
 // The layer against the plain statement runs first in alternating rounds (bench/TurnosBench.h),
 // QUILLON_BENCH_LINHAS rows (10,000), beside the guard's own cost per statement;
-// QUILLON_BENCH_SO_TURNOS=1 runs only those (for an instruction count under callgrind).
+// QUILLON_BENCH_SO_TURNOS=1 runs only those (for an instruction count under callgrind, which
+// names each side's function: they are kept out of line).
 // SQLite always; PostgreSQL when QUILLON_TEST_PG= "host:port" names a server (user postgres, or
 // QUILLON_TEST_PG_USER), on scratch databases dropped at the end.
 
@@ -109,7 +110,7 @@ const Linhas& LinhasDe(int n)
 }
 
 // The layer: values as the forms hand them over, texts in the regional form.
-void InsereCamada(QSqlDatabase db, int n)
+[[gnu::noinline]] void InsereCamada(QSqlDatabase db, int n)
 {
     static const QStringList tipos{QStringLiteral("long"), QStringLiteral("string"),
                                    QStringLiteral("double"), QStringLiteral("date"),
@@ -122,7 +123,7 @@ void InsereCamada(QSqlDatabase db, int n)
 }
 
 // The layer's typed path: values as the program holds them.
-void InsereCamadaTipada(QSqlDatabase db, int n)
+[[gnu::noinline]] void InsereCamadaTipada(QSqlDatabase db, int n)
 {
     const Linhas& linhas = LinhasDe(n);
     Transacao t(db);
@@ -132,7 +133,7 @@ void InsereCamadaTipada(QSqlDatabase db, int n)
 }
 
 // The floor: one statement prepared once, typed values bound (dates as the engine stores them).
-void InsercaoPreparada(QSqlDatabase db, int n)
+[[gnu::noinline]] void InsercaoPreparada(QSqlDatabase db, int n)
 {
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     const Linhas& linhas = LinhasDe(n);
@@ -153,7 +154,7 @@ void InsercaoPreparada(QSqlDatabase db, int n)
     db.commit();
 }
 
-void LeCamada(QSqlDatabase db, int n)
+[[gnu::noinline]] void LeCamada(QSqlDatabase db, int n)
 {
     Recordset rs;
     AbreRecordset(db, rs, TabelaLinhas, QStringLiteral("codigo, nome, valor, data, ativo"), {},
@@ -170,7 +171,7 @@ void LeCamada(QSqlDatabase db, int n)
         throw std::runtime_error("wrong row count");
 }
 
-void LeituraPreparada(QSqlDatabase db, int n)
+[[gnu::noinline]] void LeituraPreparada(QSqlDatabase db, int n)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -196,7 +197,7 @@ const QVector<QStringList>& Alteracoes(int n)
 
 // The layer's change of a row by its code, each in a transaction of the whole run, or each alone
 // (outside any transaction, as a window's single save).
-void AtualizaCamada(QSqlDatabase db, int n, bool emTransacao)
+[[gnu::noinline]] void AtualizaCamada(QSqlDatabase db, int n, bool emTransacao)
 {
     static const QStringList campos{QStringLiteral("nome"), QStringLiteral("valor")};
     static const QStringList tipos{QStringLiteral("string"), QStringLiteral("double")};
@@ -211,7 +212,7 @@ void AtualizaCamada(QSqlDatabase db, int n, bool emTransacao)
         t->confirma();
 }
 
-void AtualizacaoPreparada(QSqlDatabase db, int n, bool emTransacao)
+[[gnu::noinline]] void AtualizacaoPreparada(QSqlDatabase db, int n, bool emTransacao)
 {
     if (emTransacao)
         db.transaction();

@@ -266,12 +266,13 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
          },
          "Valor inválido no campo grupo: 3.000.000.000" + inteiro},
         {"tipado 1e300",
-         [&] { InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", 1e300}); },
+         [&] {
+             InsereRegistro(db(), "teste_registros", {"codigo", "valor"}, {"2", 1e300});
+         },
          "Valor inválido no campo valor: maior que o campo aceita" + amount},
         {"tipado inteiro acima",
          [&] {
-             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"},
-                            {"2", qint64(1) << 40});
+             InsereRegistro(db(), "teste_registros", {"codigo", "grupo"}, {"2", qint64(1) << 40});
          },
          "Valor inválido no campo grupo: maior que o campo aceita" + inteiro},
         {"alteração que não é número",
@@ -282,8 +283,7 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
          "Valor inválido no campo valor: \"12,3x\" não é um número."},
         {"linhas em bloco, a segunda negativa",
          [&] {
-             InsereLinhas(db(), "teste_registros", {"codigo", "valor"},
-                          {{"2", 1.5}, {"3", -1.5}});
+             InsereLinhas(db(), "teste_registros", {"codigo", "valor"}, {{"2", 1.5}, {"3", -1.5}});
          },
          "Valor inválido no campo valor: -1,5" + amount},
         {"código alocado com valor infinito",
@@ -314,6 +314,36 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
               -2147483648LL);
     EXPECT_EQ(ValorSQL(db(), "SELECT valor FROM teste_registros WHERE codigo = '2'").toDouble(),
               9'999'999'999'999.99);
+}
+
+// A save's list of fields, kept from row to row, writes into two tables whose same column has
+// ranges of their own: each row is checked against its own table's, in whichever order the rows
+// come, and the update's statement follows its condition.
+TEST_P(CamadaBanco, MesmaListaDeCamposEmDuasTabelasTomaAFaixaDeCada)
+{
+    ExecutaSQL(db(), "CREATE TABLE teste_taxas (mes INTEGER, ano INTEGER, taxa DOUBLE PRECISION)");
+    const QStringList campos{"mes", "ano", "taxa"};
+    const QStringList tipos{"long", "long", "double"};
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        const QString ano = QString::number(2098 + rodada);
+        InsereRegistro(db(), "teste_taxas", campos, {"13", "1800", "150,5"}, tipos);
+        try {
+            InsereRegistro(db(), "selic", campos, {"1", ano, "150,5"}, tipos);
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.descricao(), "Valor inválido no campo Taxa da tabela SELIC: 150,5 "
+                                     "(aceito de 0,0000 a 100,0000).");
+        }
+        InsereRegistro(db(), "selic", campos, {"1", ano, "1,0625"}, tipos);
+        InsereRegistro(db(), "teste_taxas", campos, QVariantList{13, 1800, 150.5});
+        EXPECT_THROW(InsereRegistro(db(), "selic", campos, QVariantList{13, 2098, 1.0}), ErroBanco);
+    }
+    AtualizaRegistro(db(), "selic", "ano = ?", {"taxa"}, {"2"}, {"double"}, {2098});
+    AtualizaRegistro(db(), "selic", "ano = ? AND mes = ?", {"taxa"}, {"3"}, {"double"}, {2099, 1});
+    EXPECT_THROW(AtualizaRegistro(db(), "selic", "ano = ?", {"taxa"}, {"101"}, {"double"}, {2098}),
+                 ErroBanco);
+    EXPECT_EQ(ValorSQL(db(), "SELECT SUM(taxa) FROM selic WHERE ano > 2097").toDouble(), 5.0);
+    EXPECT_EQ(ValorSQL(db(), "SELECT COUNT(*) FROM teste_taxas").toInt(), 4);
 }
 
 TEST_P(CamadaBanco, AtualizaEExcluiExigemCondicao)

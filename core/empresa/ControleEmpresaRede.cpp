@@ -69,7 +69,10 @@ struct TravasDaThread {
     struct Prova {
         quint64 geracao = 0;
         const void* alca = nullptr; // the connection's engine handle
-        qint64 versaoDados = -1;    // SQLite
+        // SQLite: the data version and the connection's statement that reads it, kept by the
+        // connection while the generation stands.
+        qint64 versaoDados = -1;
+        sqlite3_stmt* versao = nullptr;
     };
     QHash<QString, Prova> provas;
 
@@ -464,7 +467,8 @@ TravasDaThread::Prova EstadoDaReserva(QSqlDatabase db)
             p.alca = AlcaPostgreSQL(db);
         return p;
     }
-    p.versaoDados = VersaoDadosSqlite(db);
+    p.versao = ComandoVersaoDados(db);
+    p.versaoDados = p.versao ? VersaoDados(p.versao) : -1;
     if (p.versaoDados >= 0)
         p.alca = AlcaSqlite(db);
     return p;
@@ -480,7 +484,7 @@ bool ReservaAindaProvada(QSqlDatabase db)
         return false;
     if (MotorDe(db) == Motor::PostgreSQL)
         return p->alca == AlcaPostgreSQL(db) && TravasSemNovidade(t);
-    return p->alca == AlcaSqlite(db) && p->versaoDados == VersaoDadosSqlite(db);
+    return p->alca == AlcaSqlite(db) && VersaoDados(p->versao) == p->versaoDados;
 }
 
 // Runs before the first write of every transaction of this thread's program (and before each

@@ -1,7 +1,12 @@
 // The cost of the database layer against its floor, on each engine: rows inserted with
-// InsereRegistro (values as text, and typed) and read back with AbreRecordset, beside the same
-// rows through a plain prepared QSqlQuery on the same connection; the load of the reference rows
+// InsereRegistro (values as text, and typed), changed with AtualizaRegistro and read back with
+// AbreRecordset, beside the same rows through a plain prepared QSqlQuery on the same connection,
+// with a company held, so every write passes the company's guard; the load of the reference rows
 // that ship with the database, and the first start of a new database (schema and those rows).
+// The layer against the plain statement runs first in alternating rounds (bench/TurnosBench.h),
+// QUILLON_BENCH_LINHAS rows (10,000), beside the guard's own cost per statement;
+// QUILLON_BENCH_SO_TURNOS=1 runs only those (for an instruction count under callgrind, which
+// names each side's function: they are kept out of line).
 // SQLite always; PostgreSQL when QUILLON_TEST_PG= "host:port" names a server (user postgres, or
 // QUILLON_TEST_PG_USER), on scratch databases dropped at the end.
 
@@ -11,17 +16,24 @@
 #include "core/banco/ExisteTabela.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/empresa/ControleEmpresaRede.h"
+#include "core/programa/Programa.h"
+
+#include "bench/TurnosBench.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -98,7 +110,7 @@ const Linhas& LinhasDe(int n)
 }
 
 // The layer: values as the forms hand them over, texts in the regional form.
-void InsereCamada(QSqlDatabase db, int n)
+[[gnu::noinline]] void InsereCamada(QSqlDatabase db, int n)
 {
     static const QStringList tipos{QStringLiteral("long"), QStringLiteral("string"),
                                    QStringLiteral("double"), QStringLiteral("date"),
@@ -111,7 +123,7 @@ void InsereCamada(QSqlDatabase db, int n)
 }
 
 // The layer's typed path: values as the program holds them.
-void InsereCamadaTipada(QSqlDatabase db, int n)
+[[gnu::noinline]] void InsereCamadaTipada(QSqlDatabase db, int n)
 {
     const Linhas& linhas = LinhasDe(n);
     Transacao t(db);
@@ -121,7 +133,7 @@ void InsereCamadaTipada(QSqlDatabase db, int n)
 }
 
 // The floor: one statement prepared once, typed values bound (dates as the engine stores them).
-void InsercaoPreparada(QSqlDatabase db, int n)
+[[gnu::noinline]] void InsercaoPreparada(QSqlDatabase db, int n)
 {
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     const Linhas& linhas = LinhasDe(n);
@@ -142,7 +154,7 @@ void InsercaoPreparada(QSqlDatabase db, int n)
     db.commit();
 }
 
-void LeCamada(QSqlDatabase db, int n)
+[[gnu::noinline]] void LeCamada(QSqlDatabase db, int n)
 {
     Recordset rs;
     AbreRecordset(db, rs, TabelaLinhas, QStringLiteral("codigo, nome, valor, data, ativo"), {},
@@ -159,7 +171,7 @@ void LeCamada(QSqlDatabase db, int n)
         throw std::runtime_error("wrong row count");
 }
 
-void LeituraPreparada(QSqlDatabase db, int n)
+[[gnu::noinline]] void LeituraPreparada(QSqlDatabase db, int n)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -172,6 +184,50 @@ void LeituraPreparada(QSqlDatabase db, int n)
             benchmark::DoNotOptimize(q.value(c));
     if (lidas != n)
         throw std::runtime_error("wrong row count");
+}
+
+// The changed rows' texts, as a form hands them over.
+const QVector<QStringList>& Alteracoes(int n)
+{
+    static QVector<QStringList> feitas;
+    for (int i = int(feitas.size()) + 1; i <= n; ++i)
+        feitas.append({Nome(i) + QStringLiteral(" ALTERADO"), QStringLiteral("%1,75").arg(i)});
+    return feitas;
+}
+
+// The layer's change of a row by its code, each in a transaction of the whole run, or each alone
+// (outside any transaction, as a window's single save).
+[[gnu::noinline]] void AtualizaCamada(QSqlDatabase db, int n, bool emTransacao)
+{
+    static const QStringList campos{QStringLiteral("nome"), QStringLiteral("valor")};
+    static const QStringList tipos{QStringLiteral("string"), QStringLiteral("double")};
+    const QVector<QStringList>& textos = Alteracoes(n);
+    std::optional<Transacao> t;
+    if (emTransacao)
+        t.emplace(db);
+    for (int i = 0; i < n; ++i)
+        AtualizaRegistro(db, TabelaLinhas, QStringLiteral("codigo = ?"), campos, textos[i], tipos,
+                         {i + 1});
+    if (t)
+        t->confirma();
+}
+
+[[gnu::noinline]] void AtualizacaoPreparada(QSqlDatabase db, int n, bool emTransacao)
+{
+    if (emTransacao)
+        db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE ") + TabelaLinhas +
+              QStringLiteral(" SET nome = ?, valor = ? WHERE codigo = ?"));
+    for (int i = 0; i < n; ++i) {
+        q.bindValue(0, Nome(i + 1) + QStringLiteral(" ALTERADO"));
+        q.bindValue(1, i + 1.75);
+        q.bindValue(2, i + 1);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    if (emTransacao)
+        db.commit();
 }
 
 using Passo = std::function<void(QSqlDatabase, int)>;
@@ -321,6 +377,86 @@ void RecargaReferencia(benchmark::State& estado, const Alvo& m)
     }
 }
 
+// Milliseconds of one step, what it needs prepared before by `prepara`.
+double Cronometra(const std::function<void()>& prepara, const std::function<void()>& passo)
+{
+    prepara();
+    QElapsedTimer relogio;
+    relogio.start();
+    passo();
+    return relogio.nsecsElapsed() / 1e6;
+}
+
+// The company's guard alone: nanoseconds a write statement spends at the door, inside a
+// transaction (proved at its first write) and outside one (proved once until the hold can
+// change).
+void ImprimeCustoDaGuarda(const Alvo& m, int n)
+{
+    QSqlDatabase db = Conexao(m);
+    const QString sql = QStringLiteral("UPDATE ") + TabelaLinhas +
+                        QStringLiteral(" SET valor = ? WHERE codigo = ?");
+    const auto mede = [&] {
+        AplicaRegraDeEscrita(db, sql);
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int i = 0; i < n; ++i)
+            AplicaRegraDeEscrita(db, sql);
+        return double(relogio.nsecsElapsed()) / n;
+    };
+    double emTransacao = 0;
+    {
+        Transacao t(db);
+        emTransacao = mede();
+        t.confirma();
+    }
+    const double fora = mede();
+    std::printf("%-10s  guarda da empresa por comando: %.0f ns em transação, %.0f ns fora de "
+                "uma  carga %s\n",
+                qPrintable(m.nome), emTransacao, fora,
+                bench::CargaDaMaquina().trimmed().constData());
+    std::fflush(stdout);
+}
+
+// The layer against the plain prepared statement in alternating rounds: insert (texts and
+// typed values), update (in a transaction, and each row alone) and read.
+void MedeEmTurnos(const Alvo& m)
+{
+    QSqlDatabase db = Conexao(m);
+    const int n = qEnvironmentVariableIntValue("QUILLON_BENCH_LINHAS") > 0
+                      ? qEnvironmentVariableIntValue("QUILLON_BENCH_LINHAS")
+                      : 10000;
+    const int sozinhas = std::max(1, n / 10);
+    LinhasDe(n);
+    Alteracoes(n);
+    const auto vazia = [&] { EsvaziaTabela(db); };
+    const auto cheia = [&] {
+        EsvaziaTabela(db);
+        InsercaoPreparada(db, n);
+    };
+    const auto nada = [] {};
+    const auto par = [&](const char* medida, const std::function<void()>& prepara,
+                         const std::function<void()>& camada,
+                         const std::function<void()>& preparada) {
+        const bench::Turnos t = bench::EmTurnos([&] { return Cronometra(prepara, preparada); },
+                                                [&] { return Cronometra(prepara, camada); });
+        bench::ImprimeTurnos(m.nome, medida, "QSqlQuery preparada", t, "1,3");
+    };
+    const QByteArray linhas = QByteArray::number(n);
+    par(("InsereRegistro (textos) " + linhas).constData(), vazia, [&] { InsereCamada(db, n); },
+        [&] { InsercaoPreparada(db, n); });
+    par(("InsereRegistro (tipado) " + linhas).constData(), vazia,
+        [&] { InsereCamadaTipada(db, n); }, [&] { InsercaoPreparada(db, n); });
+    cheia();
+    par(("AtualizaRegistro " + linhas).constData(), nada, [&] { AtualizaCamada(db, n, true); },
+        [&] { AtualizacaoPreparada(db, n, true); });
+    par(("AtualizaRegistro sem transação " + QByteArray::number(sozinhas)).constData(), nada,
+        [&] { AtualizaCamada(db, sozinhas, false); },
+        [&] { AtualizacaoPreparada(db, sozinhas, false); });
+    par(("AbreRecordset " + linhas).constData(), nada, [&] { LeCamada(db, n); },
+        [&] { LeituraPreparada(db, n); });
+    ImprimeCustoDaGuarda(m, 100000);
+}
+
 void Registra(const Alvo& m, const FabricaBanco& novo)
 {
     const std::string nome = m.nome.toStdString();
@@ -344,10 +480,16 @@ void Registra(const Alvo& m, const FabricaBanco& novo)
         ->UseRealTime();
 }
 
+// The engine's connection with the bench's table, and a company held on it as a program holds
+// the one it works in, so every write of the layer passes the company's guard.
 Alvo Prepara(const QString& nome, const QString& stringConexao)
 {
     const Alvo m{nome, QStringLiteral("bench_") + nome};
-    CriaTabela(AbreConexao(stringConexao, m.conexao));
+    QSqlDatabase db = AbreConexao(stringConexao, m.conexao);
+    CriaTabela(db);
+    if (OcupaEmpresaRede(db, 901, NomeComputador(), SistemaPrograma(ProgramaAtual())) ==
+        OcupacaoEmpresa::DeOutroPC)
+        throw std::runtime_error("the bench's company is held by another PC");
     return m;
 }
 
@@ -361,9 +503,12 @@ int main(int argc, char** argv)
         return 1;
 
     try {
+        const bool soTurnos = qEnvironmentVariableIntValue("QUILLON_BENCH_SO_TURNOS") > 0;
         const ArquivoSQLite sqlite;
-        Registra(Prepara(QStringLiteral("SQLite"), sqlite.stringConexao()),
-                 [] { return std::make_unique<ArquivoSQLite>(); });
+        const Alvo local = Prepara(QStringLiteral("SQLite"), sqlite.stringConexao());
+        MedeEmTurnos(local);
+        if (!soTurnos)
+            Registra(local, [] { return std::make_unique<ArquivoSQLite>(); });
 
         std::unique_ptr<BancoPostgreSQL> pg;
         const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
@@ -373,12 +518,16 @@ int main(int argc, char** argv)
                 endereco.section(u':', 0, 0), porta > 0 ? porta : 5432,
                 qEnvironmentVariable("QUILLON_TEST_PG_USER", QStringLiteral("postgres"))};
             pg = std::make_unique<BancoPostgreSQL>(servidor, QString());
-            Registra(Prepara(QStringLiteral("PostgreSQL"), pg->stringConexao()), [servidor] {
-                return std::make_unique<BancoPostgreSQL>(servidor, QStringLiteral("_primeira"));
-            });
+            const Alvo servidorPg = Prepara(QStringLiteral("PostgreSQL"), pg->stringConexao());
+            MedeEmTurnos(servidorPg);
+            if (!soTurnos)
+                Registra(servidorPg, [servidor] {
+                    return std::make_unique<BancoPostgreSQL>(servidor, QStringLiteral("_primeira"));
+                });
         }
 
-        benchmark::RunSpecifiedBenchmarks();
+        if (!soTurnos)
+            benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         for (const QString& nome : QSqlDatabase::connectionNames())
             FechaConexao(nome);

@@ -158,4 +158,5 @@ void EsqueceComandosPreparados(const QString& nomeConexao)
 {
     ComandosPreparados().remove(nomeConexao);
     EsqueceComandosNativos(nomeConexao);
+    ConexaoRenovada(nomeConexao);
 }

@@ -560,6 +560,27 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
     return s;
 }
 
+sqlite3_stmt* ComandoVersaoDados(const QSqlDatabase& db)
+{
+    bool proprio = false;
+    QString erro;
+    sqlite3_stmt* s =
+        ComandoSqliteGuardado(db, QByteArrayLiteral("PRAGMA data_version"), proprio, erro);
+    if (s && proprio) {
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    return s;
+}
+
+qint64 VersaoDados(sqlite3_stmt* comando)
+{
+    const qint64 versao =
+        sqlite3_step(comando) == SQLITE_ROW ? sqlite3_column_int64(comando, 0) : -1;
+    sqlite3_reset(comando);
+    return versao;
+}
+
 QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
                                      QString& erro)
 {

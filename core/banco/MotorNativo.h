@@ -80,6 +80,13 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
                                     QString& erro);
 QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
                                      QString& erro);
+// SQLite's data version of the connection's database, which changes when another connection has
+// committed a change since this one last asked: the connection's kept statement that reads it
+// (PRAGMA data_version; null when it keeps no more statements or cannot prepare it), valid until
+// the connection's statements are forgotten, and its reading through that statement (-1 when the
+// engine cannot tell).
+sqlite3_stmt* ComandoVersaoDados(const QSqlDatabase& db);
+qint64 VersaoDados(sqlite3_stmt* comando);
 // Forgets (finalizes) what the connection kept; before it closes or is opened again.
 void EsqueceComandosNativos(const QString& nomeConexao);
 

@@ -27,6 +27,7 @@ struct TransacoesDaConexao {
     QString falha;
     bool regraAplicada = false; // the write rule, in the open transaction
     bool instantaneo = false;   // the outer transaction is a snapshot of a read
+    quint64 renovacoes = 0;     // times the connection was forgotten or made again
 };
 
 QHash<QString, TransacoesDaConexao>& TodasTransacoes()
@@ -52,7 +53,8 @@ std::function<void(QSqlDatabase)>& RegraDeEscrita()
     return regra;
 }
 
-// The table a write statement writes into; empty for any other statement.
+// The table a write statement writes into; empty for any other statement. Found once per
+// statement text: a batch runs the same few texts for every row.
 QString TabelaEscrita(const QString& sql)
 {
     static const QRegularExpression escrita(
@@ -60,7 +62,20 @@ QString TabelaEscrita(const QString& sql)
             "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE|DELETE\\s+FROM)"
             "\\s+(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
-    return escrita.match(sql).captured(1);
+    constexpr qsizetype Maximo = 256;
+    static thread_local QHash<QString, QString> tabelas;
+    if (const auto achada = tabelas.constFind(sql); achada != tabelas.cend())
+        return *achada;
+    if (tabelas.size() >= Maximo)
+        tabelas.clear();
+    return *tabelas.insert(sql, escrita.match(sql).captured(1));
+}
+
+// Counts what can change what the write rule proved on any connection of this thread.
+quint64& MudancasDaRegra()
+{
+    static thread_local quint64 mudancas = 1;
+    return mudancas;
 }
 
 void Executa(QSqlDatabase& db, const QString& sql, TipoComando tipo)
@@ -126,6 +141,7 @@ void EsqueceTransacoes(const QString& nomeConexao)
     EsqueceFalha(t);
     t.regraAplicada = false;
     ++t.geracao;
+    ConexaoRenovada(nomeConexao);
 }
 
 void RegistraFalhaNaTransacao(const QString& nomeConexao, const QString& descricao)
@@ -235,8 +251,12 @@ void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela)
 {
     // The rule's own statements (it may take the company again) do not run it again.
     static thread_local bool aplicando = false;
-    if (!RegraDeEscrita() || aplicando ||
-        tabela.compare(QLatin1String("ControleEmpresaRede"), Qt::CaseInsensitive) == 0)
+    // A write of the lock rows may change the hold the rule proves.
+    if (tabela.compare(QLatin1String("ControleEmpresaRede"), Qt::CaseInsensitive) == 0) {
+        ProvaDaRegraMudou();
+        return;
+    }
+    if (!RegraDeEscrita() || aplicando)
         return;
     if (Transacoes(db.connectionName()).regraAplicada)
         return;
@@ -245,6 +265,22 @@ void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela)
     RegraDeEscrita()(db);
     TransacoesDaConexao& t = Transacoes(db.connectionName());
     t.regraAplicada = t.profundidade > 0;
+}
+
+void ProvaDaRegraMudou()
+{
+    ++MudancasDaRegra();
+}
+
+void ConexaoRenovada(const QString& nomeConexao)
+{
+    ++Transacoes(nomeConexao).renovacoes;
+}
+
+quint64 GeracaoDaProvaDaRegra(const QString& nomeConexao)
+{
+    // Both counts only grow: their sum changes whenever either does.
+    return MudancasDaRegra() + Transacoes(nomeConexao).renovacoes;
 }
 
 void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql)

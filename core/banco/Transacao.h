@@ -55,9 +55,16 @@ void VerificaTransacaoSemFalha(const QString& nomeConexao);
 // The rule every write of the program's data keeps (a company held by this program): it runs
 // before the first write of each transaction, and before every write outside one, and throws
 // ErroBanco to refuse it. Writes of the company lock table itself do not run it. One rule for the
-// whole program; none until it is set.
+// whole program; none until it is set. Outside a transaction the rule may keep what it proved
+// until GeracaoDaProvaDaRegra() of its connection changes.
 void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra);
 // Runs the rule for a statement of the suite's SQL when it writes (INSERT, UPDATE, DELETE).
 void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql);
 // Runs the rule for rows written into a table by the layer's bulk paths.
 void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela);
+// Counts, on this thread, what can change what the rule proved on the connection: a write of the
+// company lock table, what the rule's own module reports (ProvaDaRegraMudou: a lock taken or
+// released), the connection forgotten or made again (ConexaoRenovada).
+quint64 GeracaoDaProvaDaRegra(const QString& nomeConexao);
+void ProvaDaRegraMudou();
+void ConexaoRenovada(const QString& nomeConexao);

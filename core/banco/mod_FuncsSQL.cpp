@@ -181,8 +181,8 @@ QVariant ValorPorTipo(const QString& valor, const QString& tipo)
             return *d;
         // A whole number beyond any column's is refused, never wrapped.
         if (std::fabs(*d) >= 9.2e18)
-            throw ErroBanco(*RecusaNumeroNaFaixa(FaixaDaColuna({}, {}, true),
-                                                 QStringLiteral("numérico"), *d));
+            throw ErroBanco(
+                *RecusaNumeroNaFaixa(FaixaDaColuna({}, {}, true), QStringLiteral("numérico"), *d));
         return qint64(std::nearbyint(*d));
     }
     if (tipo == QLatin1String("date")) {
@@ -225,23 +225,43 @@ std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString&
     return RecusaTextoNaFaixa(tabela, coluna, FaixaDaColuna(tabela, coluna, inteira), texto);
 }
 
-QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
-                            const QStringList& valores, const QStringList& tipos)
+namespace {
+
+// ValoresDaLinha with the columns' ranges resolved: each number's text is read once, and the
+// texts of a refusal are formed only for a refused value.
+QVariantList ValoresNasFaixas(const QString& tabela, const QStringList& campos,
+                              const QList<FaixasDaColuna>& faixas, const QStringList& valores,
+                              const QStringList& tipos)
 {
     VerificaArranjos(campos, valores, tipos);
-    const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, campos);
     QVariantList ligados;
     ligados.reserve(campos.size());
     for (qsizetype i = 0; i < campos.size(); ++i) {
-        if (TipoNumerico(tipos[i]))
-            if (std::optional<QString> m = RecusaTextoNaFaixa(
-                    tabela, campos[i],
-                    tipos[i] == QLatin1String("long") ? faixas[i].inteira : faixas[i].decimal,
-                    valores[i]))
-                throw ErroBanco(*m);
-        ligados.append(ValorPorTipo(valores[i], tipos[i]));
+        if (!TipoNumerico(tipos[i])) {
+            ligados.append(ValorPorTipo(valores[i], tipos[i]));
+            continue;
+        }
+        const bool inteira = tipos[i] == QLatin1String("long");
+        const std::optional<double> d = NumeroDoTexto(valores[i]);
+        if (!d)
+            throw ErroBanco(RecusaTextoNaoNumero(NomeDaColuna(tabela, campos[i]), valores[i],
+                                                 OndeDaTabela(tabela)));
+        const FaixaCampo& faixa = inteira ? faixas[i].inteira : faixas[i].decimal;
+        if (!faixa.contem(*d))
+            throw ErroBanco(*RecusaNumeroNaFaixa(faixa, NomeDaColuna(tabela, campos[i]), *d,
+                                                 OndeDaTabela(tabela)));
+        // Inside its column's range a whole number is far from qint64's limits.
+        ligados.append(inteira ? QVariant(qint64(std::nearbyint(*d))) : QVariant(*d));
     }
     return ligados;
+}
+
+} // namespace
+
+QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
+                            const QStringList& valores, const QStringList& tipos)
+{
+    return ValoresNasFaixas(tabela, campos, FaixasResolvidas(tabela, campos), valores, tipos);
 }
 
 void AbreBancoDados()
@@ -322,37 +342,64 @@ qint64 ProximoCodigoTabela(const QString& tabela)
 
 namespace {
 
-// "INSERT INTO tabela (campos) VALUES (?, ...)"; a batch of rows of the same fields builds the
-// text once.
-QString ComandoInsert(const QString& tabela, const QStringList& campos)
+// A writer's statement with its columns' ranges, worked out once per statement text: the rows of
+// a batch, of the same table and fields, find the last one made.
+struct ComandoEscrita {
+    QString sql;
+    QList<FaixasDaColuna> faixas;
+};
+
+struct UltimoComando {
+    QString tabela;
+    QStringList campos;
+    QString condicao;
+    ComandoEscrita comando;
+};
+
+template <typename Monta>
+ComandoEscrita ComandoDaTabela(UltimoComando& ultimo, const QString& tabela,
+                               const QStringList& campos, const QString& condicao,
+                               const Monta& monta)
 {
-    struct Ultimo {
-        QString tabela;
-        QStringList campos;
-        QString sql;
-    };
-    static thread_local Ultimo ultimo;
-    if (ultimo.sql.isEmpty() || ultimo.tabela != tabela || ultimo.campos != campos) {
+    if (ultimo.comando.sql.isEmpty() || ultimo.tabela != tabela || ultimo.campos != campos ||
+        ultimo.condicao != condicao)
+        ultimo = {tabela, campos, condicao, {monta(), FaixasResolvidas(tabela, campos)}};
+    return ultimo.comando;
+}
+
+// "INSERT INTO tabela (campos) VALUES (?, ...)".
+ComandoEscrita ComandoInsert(const QString& tabela, const QStringList& campos)
+{
+    static thread_local UltimoComando ultimo;
+    return ComandoDaTabela(ultimo, tabela, campos, {}, [&] {
         QString marcas;
         for (qsizetype i = 0; i < campos.size(); ++i)
             marcas += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
-        ultimo = {tabela, campos,
-                  QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
-                      campos.join(u',') + QStringLiteral(") VALUES (") + marcas + u')'};
-    }
-    return ultimo.sql;
+        return QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + campos.join(u',') +
+               QStringLiteral(") VALUES (") + marcas + u')';
+    });
 }
 
-} // namespace
+// "UPDATE tabela SET campo=?, ... WHERE condicao".
+ComandoEscrita ComandoUpdate(const QString& tabela, const QStringList& campos,
+                             const QString& condicao)
+{
+    static thread_local UltimoComando ultimo;
+    return ComandoDaTabela(ultimo, tabela, campos, condicao, [&] {
+        QStringList atribuicoes;
+        for (const QString& campo : campos)
+            atribuicoes << campo + QStringLiteral("=?");
+        return QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
+               atribuicoes.join(u',') + QStringLiteral(" WHERE ") + condicao;
+    });
+}
 
-namespace {
-
-void InsereLigados(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
+void InsereLigados(QSqlDatabase conn, const QString& sql, const QStringList& campos,
                    const QVariantList& valores)
 {
     if (valores.size() != campos.size())
         throw ErroBanco(QStringLiteral("O número de valores difere do de campos."));
-    ExecutaComando(conn, ComandoInsert(tabela, campos), valores);
+    ExecutaComando(conn, sql, valores);
 }
 
 } // namespace
@@ -360,14 +407,16 @@ void InsereLigados(QSqlDatabase conn, const QString& tabela, const QStringList& 
 void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
                     const QStringList& valores, const QStringList& tipos)
 {
-    InsereLigados(conn, tabela, campos, ValoresDaLinha(tabela, campos, valores, tipos));
+    const ComandoEscrita c = ComandoInsert(tabela, campos);
+    InsereLigados(conn, c.sql, campos, ValoresNasFaixas(tabela, campos, c.faixas, valores, tipos));
 }
 
 void InsereRegistro(QSqlDatabase conn, const QString& tabela, const QStringList& campos,
                     const QVariantList& valores)
 {
-    ExigeLinhasNaFaixa(tabela, campos, {valores});
-    InsereLigados(conn, tabela, campos, valores);
+    const ComandoEscrita c = ComandoInsert(tabela, campos);
+    ExigeLinhaNasFaixas(tabela, campos, c.faixas, valores);
+    InsereLigados(conn, c.sql, campos, valores);
 }
 
 void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& condicao,
@@ -376,15 +425,10 @@ void AtualizaRegistro(QSqlDatabase conn, const QString& tabela, const QString& c
 {
     if (condicao.trimmed().isEmpty())
         throw ErroBanco(QStringLiteral("Atualização sem condição recusada."));
-    QVariantList ligados = ValoresDaLinha(tabela, campos, valores, tipos);
-    QStringList atribuicoes;
-    for (const QString& campo : campos)
-        atribuicoes << campo + QStringLiteral("=?");
+    const ComandoEscrita c = ComandoUpdate(tabela, campos, condicao);
+    QVariantList ligados = ValoresNasFaixas(tabela, campos, c.faixas, valores, tipos);
     ligados += valoresCondicao;
-    ExecutaComando(conn,
-                   QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
-                       atribuicoes.join(u',') + QStringLiteral(" WHERE ") + condicao,
-                   ligados);
+    ExecutaComando(conn, c.sql, ligados);
 }
 
 void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& condicao,

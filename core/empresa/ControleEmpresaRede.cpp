@@ -6,6 +6,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/FalhaServidor.h"
+#include "core/banco/MotorNativo.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "core/interface/Mensagens.h"
@@ -19,6 +20,8 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QThread>
+#include <libpq-fe.h>
+#include <poll.h>
 
 namespace {
 
@@ -60,6 +63,18 @@ struct TravasDaThread {
     QString bancoTomadas; // the database of tomadas
     qint64 processo = 0;  // the server process of the lock connection
     bool principal = false;
+    // What the last proof that this program holds its companies saw on each connection, for the
+    // writes outside a transaction after it: it stands while nothing that can take the hold away
+    // happened (GeracaoDaProvaDaRegra, the lock connection, SQLite's data version).
+    struct Prova {
+        quint64 geracao = 0;
+        const void* alca = nullptr; // the connection's engine handle
+        // SQLite: the data version and the connection's statement that reads it, kept by the
+        // connection while the generation stands.
+        qint64 versaoDados = -1;
+        sqlite3_stmt* versao = nullptr;
+    };
+    QHash<QString, Prova> provas;
 
     ~TravasDaThread()
     {
@@ -112,6 +127,7 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
     }
     t.empresas.clear();
     t.processo = 0;
+    ProvaDaRegraMudou();
     QSqlDatabase nova = QSqlDatabase::cloneDatabase(db, t.conexao);
     if (!nova.open()) {
         const QString motor = nova.lastError().databaseText();
@@ -160,6 +176,7 @@ void SeguraTrava(QSqlDatabase db, int codEmpresa)
     ExecutaSQL(travas, QStringLiteral("SELECT pg_advisory_lock_shared(?, ?)"),
                {ChaveTravas, codEmpresa});
     t.empresas.insert(codEmpresa);
+    ProvaDaRegraMudou();
 }
 
 // The condition of pg_locks rows that hold the advisory lock of the company given as the one
@@ -412,6 +429,7 @@ OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString&
         travas.bancoTomadas = IdentidadeBanco(db);
     }
     travas.tomadas.insert(codEmpresa, {pc, InstanciaPrograma()});
+    ProvaDaRegraMudou();
     return linhas.desteePC ? OcupacaoEmpresa::JaDestePC : OcupacaoEmpresa::Tomada;
 }
 
@@ -461,14 +479,80 @@ bool ReservaDestePrograma(QSqlDatabase db, int codEmpresa)
                 .isNull();
 }
 
+// Whether the lock connection is as it was: open, and silent. An idle connection hears from the
+// server only when it is dropped (its closing message) or with a notice; its socket is looked
+// at without a round trip, and what arrived is read, so the next look sees only what comes after.
+bool TravasSemNovidade(const TravasDaThread& t)
+{
+    if (!QSqlDatabase::contains(t.conexao))
+        return false;
+    const QSqlDatabase travas = QSqlDatabase::database(t.conexao, false);
+    if (!travas.isOpen())
+        return false;
+    PGconn* conexao = AlcaPostgreSQL(travas);
+    if (!conexao || PQstatus(conexao) != CONNECTION_OK)
+        return false;
+    pollfd socket{PQsocket(conexao), POLLIN, 0};
+    if (::poll(&socket, 1, 0) == 0)
+        return true;
+    PQconsumeInput(conexao);
+    return false;
+}
+
+// What can take the hold away, as it stands now on the connection: the rule's generation, the
+// connection's handle and, on SQLite, the data version (another connection's commit); on
+// PostgreSQL the lock connection's news are read, so that a proof made after this sees only what
+// comes later. Null handle: nothing to keep.
+TravasDaThread::Prova EstadoDaReserva(QSqlDatabase db)
+{
+    TravasDaThread::Prova p;
+    p.geracao = GeracaoDaProvaDaRegra(db.connectionName());
+    if (MotorDe(db) == Motor::PostgreSQL) {
+        if (TravasSemNovidade(Travas()))
+            p.alca = AlcaPostgreSQL(db);
+        return p;
+    }
+    p.versao = ComandoVersaoDados(db);
+    p.versaoDados = p.versao ? VersaoDados(p.versao) : -1;
+    if (p.versaoDados >= 0)
+        p.alca = AlcaSqlite(db);
+    return p;
+}
+
+// Whether the last proof on the connection still stands: nothing that can take the hold away
+// happened since, told without a statement to the server.
+bool ReservaAindaProvada(QSqlDatabase db)
+{
+    TravasDaThread& t = Travas();
+    const auto p = t.provas.constFind(db.connectionName());
+    if (p == t.provas.cend() || p->geracao != GeracaoDaProvaDaRegra(db.connectionName()))
+        return false;
+    if (MotorDe(db) == Motor::PostgreSQL)
+        return p->alca == AlcaPostgreSQL(db) && TravasSemNovidade(t);
+    return p->alca == AlcaSqlite(db) && VersaoDados(p->versao) == p->versaoDados;
+}
+
 // Runs before the first write of every transaction of this thread's program (and before each
-// write outside one): every company it took must still be its own.
+// write outside one): every company it took must still be its own. Outside a transaction a proof
+// stands until the hold can have changed, so a run of single writes asks the server once.
 void ExigeEmpresasDestePrograma(QSqlDatabase db)
 {
-    if (Travas().tomadas.isEmpty() || Travas().bancoTomadas != IdentidadeBanco(db))
+    TravasDaThread& t = Travas();
+    if (t.tomadas.isEmpty())
         return;
-    for (const int codigo : Travas().tomadas.keys())
+    const QString nome = db.connectionName();
+    if (!EmTransacao(nome) && ReservaAindaProvada(db))
+        return;
+    t.provas.remove(nome);
+    if (t.bancoTomadas != IdentidadeBanco(db))
+        return;
+    const TravasDaThread::Prova antes = EstadoDaReserva(db);
+    for (const int codigo : t.tomadas.keys())
         ExigeEmpresaDestePrograma(db, codigo);
+    // A proof that took a company again, or released one, proves the state before it: the next
+    // write proves again.
+    if (antes.alca && antes.geracao == GeracaoDaProvaDaRegra(nome))
+        Travas().provas.insert(nome, antes);
 }
 
 } // namespace
@@ -502,6 +586,7 @@ void ExigeEmpresaDestePrograma(QSqlDatabase db, int codEmpresa)
 
 void DesisteEmpresaRede(int codEmpresa)
 {
+    ProvaDaRegraMudou();
     TravasDaThread& t = Travas();
     t.aRetomar.remove(codEmpresa);
     t.tomadas.remove(codEmpresa);

@@ -258,41 +258,47 @@ void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
         return;
     const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, colunas);
     for (const QVariantList& linha : linhas)
-        for (qsizetype i = 0; i < linha.size() && i < colunas.size(); ++i) {
-            const QVariant& v = linha[i];
-            // The number read as its type holds it (value<T> of the variant's own type reads
-            // it in place, where toDouble converts).
-            const FaixaCampo* f = &faixas[i].inteira;
-            double valor = 0;
-            switch (v.typeId()) {
-            case QMetaType::Int:
-                valor = double(v.value<int>());
-                break;
-            case QMetaType::UInt:
-                valor = double(v.value<uint>());
-                break;
-            case QMetaType::LongLong:
-                valor = double(v.value<qlonglong>());
-                break;
-            case QMetaType::ULongLong:
-                valor = double(v.value<qulonglong>());
-                break;
-            case QMetaType::Double:
-                valor = v.value<double>();
-                f = &faixas[i].decimal;
-                break;
-            case QMetaType::Float:
-                valor = double(v.value<float>());
-                f = &faixas[i].decimal;
-                break;
-            default:
-                continue;
-            }
-            if (f->contem(valor))
-                continue;
-            throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,
-                                                 OndeDaTabela(tabela)));
+        ExigeLinhaNasFaixas(tabela, colunas, faixas, linha);
+}
+
+void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
+                         const QList<FaixasDaColuna>& faixas, const QVariantList& linha)
+{
+    for (qsizetype i = 0; i < linha.size() && i < colunas.size() && i < faixas.size(); ++i) {
+        const QVariant& v = linha[i];
+        // The number read as its type holds it (value<T> of the variant's own type reads
+        // it in place, where toDouble converts).
+        const FaixaCampo* f = &faixas[i].inteira;
+        double valor = 0;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+            valor = double(v.value<int>());
+            break;
+        case QMetaType::UInt:
+            valor = double(v.value<uint>());
+            break;
+        case QMetaType::LongLong:
+            valor = double(v.value<qlonglong>());
+            break;
+        case QMetaType::ULongLong:
+            valor = double(v.value<qulonglong>());
+            break;
+        case QMetaType::Double:
+            valor = v.value<double>();
+            f = &faixas[i].decimal;
+            break;
+        case QMetaType::Float:
+            valor = double(v.value<float>());
+            f = &faixas[i].decimal;
+            break;
+        default:
+            continue;
         }
+        if (f->contem(valor))
+            continue;
+        throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,
+                                             OndeDaTabela(tabela)));
+    }
 }
 
 QString RecusaTextoNaoNumero(const QString& nome, const QString& texto, const QString& onde)

@@ -190,6 +190,10 @@ std::optional<QString> RecusaNumeroDoCampo(const CampoNumerico& campo, double va
 // table named as the user knows them. Texts, dates and nulls are left to their columns.
 void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
                         const QList<QVariantList>& linhas);
+// The same for one row, its columns' ranges resolved by the caller (FaixasResolvidas, once per
+// statement text); no text is formed unless a value is refused.
+void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
+                         const QList<FaixasDaColuna>& faixas, const QVariantList& linha);
 
 // The refusal of a text that is no number where the field takes one: "Valor inválido no campo
 // <nome><onde>: "abc" não é um número."

@@ -316,6 +316,36 @@ TEST_P(CamadaBanco, CadaGravadorConfereAFaixaDeCadaNumero)
               9'999'999'999'999.99);
 }
 
+// A save's list of fields, kept from row to row, writes into two tables whose same column has
+// ranges of their own: each row is checked against its own table's, in whichever order the rows
+// come, and the update's statement follows its condition.
+TEST_P(CamadaBanco, MesmaListaDeCamposEmDuasTabelasTomaAFaixaDeCada)
+{
+    ExecutaSQL(db(), "CREATE TABLE teste_taxas (mes INTEGER, ano INTEGER, taxa DOUBLE PRECISION)");
+    const QStringList campos{"mes", "ano", "taxa"};
+    const QStringList tipos{"long", "long", "double"};
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        const QString ano = QString::number(2098 + rodada);
+        InsereRegistro(db(), "teste_taxas", campos, {"13", "1800", "150,5"}, tipos);
+        try {
+            InsereRegistro(db(), "selic", campos, {"1", ano, "150,5"}, tipos);
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.descricao(), "Valor inválido no campo Taxa da tabela SELIC: 150,5 "
+                                     "(aceito de 0,0000 a 100,0000).");
+        }
+        InsereRegistro(db(), "selic", campos, {"1", ano, "1,0625"}, tipos);
+        InsereRegistro(db(), "teste_taxas", campos, QVariantList{13, 1800, 150.5});
+        EXPECT_THROW(InsereRegistro(db(), "selic", campos, QVariantList{13, 2098, 1.0}), ErroBanco);
+    }
+    AtualizaRegistro(db(), "selic", "ano = ?", {"taxa"}, {"2"}, {"double"}, {2098});
+    AtualizaRegistro(db(), "selic", "ano = ? AND mes = ?", {"taxa"}, {"3"}, {"double"}, {2099, 1});
+    EXPECT_THROW(AtualizaRegistro(db(), "selic", "ano = ?", {"taxa"}, {"101"}, {"double"}, {2098}),
+                 ErroBanco);
+    EXPECT_EQ(ValorSQL(db(), "SELECT SUM(taxa) FROM selic WHERE ano > 2097").toDouble(), 5.0);
+    EXPECT_EQ(ValorSQL(db(), "SELECT COUNT(*) FROM teste_taxas").toInt(), 4);
+}
+
 TEST_P(CamadaBanco, AtualizaEExcluiExigemCondicao)
 {
     Insere("1", "A", 1);

@@ -1,5 +1,6 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/MotorNativo.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/Mensagens.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <latch>
 #include <semaphore>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -307,6 +309,119 @@ TEST_P(ControleEmpresa, EmpresaDeProgramaMortoPassaAOutroPC)
     EXPECT_EQ(r, OcupacaoEmpresa::Tomada);
     EXPECT_EQ(travas(), QStringList{QStringLiteral("7 PC-PAI LP")});
     EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), 1));
+}
+
+// A row of a table of the program's own, written alone (outside a transaction).
+void EscreveSozinha(QSqlDatabase db, int n)
+{
+    ExecutaComando(db, QStringLiteral("INSERT INTO teste_escritas (n) VALUES (?)"), {n});
+}
+
+// Counts the statements of a SQLite connection that read or write the lock rows.
+class ContaConsultasDeTrava {
+public:
+    explicit ContaConsultasDeTrava(const QSqlDatabase& db) : banco_(AlcaSqlite(db))
+    {
+        sqlite3_trace_v2(banco_, SQLITE_TRACE_STMT, &ContaConsultasDeTrava::conta, this);
+    }
+    ~ContaConsultasDeTrava() { sqlite3_trace_v2(banco_, 0, nullptr, nullptr); }
+    ContaConsultasDeTrava(const ContaConsultasDeTrava&) = delete;
+    ContaConsultasDeTrava& operator=(const ContaConsultasDeTrava&) = delete;
+    int consultas() const { return consultas_; }
+
+private:
+    static int conta(unsigned, void* contexto, void* comando, void*)
+    {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(comando));
+        if (sql && QByteArray(sql).contains("ControleEmpresaRede"))
+            ++static_cast<ContaConsultasDeTrava*>(contexto)->consultas_;
+        return 0;
+    }
+    sqlite3* banco_;
+    int consultas_ = 0;
+};
+
+// A program that holds its company proves it for its first write outside a transaction and then
+// asks nothing more of the lock rows until its hold can have changed: on SQLite no statement
+// reads them; on PostgreSQL the writes go on while another connection keeps the lock table from
+// any read. Releasing the company and taking it again makes the next write prove it again.
+TEST_P(ControleEmpresa, EscritasForaDeTransacaoProvamAReservaUmaVez)
+{
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(5, QStringLiteral("PC1"), QStringLiteral("SS"));
+    EscreveSozinha(db(), 0);
+    if (GetParam() == Motor::SQLite) {
+        const ContaConsultasDeTrava contador(db());
+        for (int i = 1; i <= 20; ++i)
+            EscreveSozinha(db(), i);
+        EXPECT_EQ(contador.consultas(), 0);
+        LiberaEmpresaRede(db(), 5, QStringLiteral("PC1"));
+        trava(5, QStringLiteral("PC1"), QStringLiteral("SS"));
+        EscreveSozinha(db(), 21);
+        EXPECT_GT(contador.consultas(), 2);
+    } else {
+        const QString nome = QStringLiteral("trava_tabela");
+        {
+            QSqlDatabase outra = banco.outraConexao(nome);
+            QSqlQuery q(outra);
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("LOCK TABLE ControleEmpresaRede IN ACCESS EXCLUSIVE MODE")));
+            ExecutaSQL(db(), QStringLiteral("SET lock_timeout = '3s'"));
+            for (int i = 1; i <= 20; ++i)
+                EXPECT_NO_THROW(EscreveSozinha(db(), i)) << i;
+            ExecutaSQL(db(), QStringLiteral("SET lock_timeout = 0"));
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        FechaConexao(nome);
+    }
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM teste_escritas")).toInt(),
+              GetParam() == Motor::SQLite ? 22 : 21);
+    LiberaEmpresaRede(db(), 5, QStringLiteral("PC1"));
+}
+
+// The hold taken away behind this program's back, with no statement of its own (SQLite: another
+// connection deletes its row; PostgreSQL: the server drops its lock connection), and PC2 takes
+// the company: the next write outside a transaction, after others that found the hold proved,
+// is refused naming PC2 and writes nothing; once PC2 lets go, the next one takes it back.
+TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaForaDeTransacao)
+{
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(5, NomeComputador(), QStringLiteral("SS"));
+    EscreveSozinha(db(), 1);
+    EscreveSozinha(db(), 2);
+    const QString nome = QStringLiteral("tira_reserva");
+    {
+        QSqlDatabase outra = banco.outraConexao(nome);
+        QSqlQuery q(outra);
+        if (GetParam() == Motor::SQLite) {
+            ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM ControleEmpresaRede")));
+        } else {
+            const QString travas = QStringLiteral(
+                "FROM pg_locks WHERE locktype = 'advisory' AND objid = 5 AND objsubid = 2 AND "
+                "pid <> pg_backend_pid()");
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) ") + travas));
+            const QDeadlineTimer prazo(60000);
+            while (q.exec(QStringLiteral("SELECT COUNT(*) ") + travas) && q.next() &&
+                   q.value(0).toInt() > 0 && !prazo.hasExpired())
+                QThread::msleep(10);
+        }
+    }
+    FechaConexao(nome);
+    {
+        const OutroPCSegura pc2(banco, 5, QStringLiteral("PC2"));
+        ASSERT_TRUE(pc2.tomada());
+        try {
+            EscreveSozinha(db(), 3);
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2")))
+                << e.descricao().toStdString();
+        }
+    }
+    EscreveSozinha(db(), 4);
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT SUM(n) FROM teste_escritas")).toInt(), 7);
+    LiberaEmpresaRede(db(), 5, NomeComputador());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ControleEmpresa, ::testing::ValuesIn(MotoresDeTeste()),

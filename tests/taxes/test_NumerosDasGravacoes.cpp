@@ -213,7 +213,7 @@ std::vector<Caso> CasosQueAJanelaRecusaAntes()
              [capital](QSqlDatabase db) {
                  GravaNovaEmpresa(db, Empresa(capital, u"100,00"_s), Programa::Tervano);
              },
-             u"Valor inválido no campo capital da empresa: \"%1\" não é um número."_s.arg(
+             u"Valor inválido no campo Capital social da empresa: \"%1\" não é um número."_s.arg(
                  capital)});
     // The balance sheet's stock box.
     for (const auto& [centavos, recusa] :
@@ -228,7 +228,7 @@ std::vector<Caso> CasosQueAJanelaRecusaAntes()
                                             "2023, TRUE, 'Valor final do estoque', '-', 1, 10)"_s);
                              GravaEstoqueDigitado(db, 30, 2023, centavos);
                          },
-                         u"Valor inválido no campo valor: "_s + recusa});
+                         u"Valor inválido no campo Valor: "_s + recusa});
     return casos;
 }
 

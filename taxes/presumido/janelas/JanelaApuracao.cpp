@@ -24,12 +24,14 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -247,6 +249,9 @@ TributoDARF JanelaApuracao::tributoDARF() const
     return optCofins && optCofins->isChecked() ? TributoDARF::COFINS : TributoDARF::PIS;
 }
 
+// Room for a window manager's title bar and frame, in pixels.
+constexpr int BarraDeTitulo = 32;
+
 // The list holds every row of the computation and every caption whole: its least size is
 // taken from the rows themselves, so no row hides under the buttons and no caption is cut.
 void JanelaApuracao::dimensionaTabela()
@@ -264,7 +269,13 @@ void JanelaApuracao::dimensionaTabela()
     const int margem = 4 * lvwTabela->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     lvwTabela->setMinimumWidth(legenda + margem + lvwTabela->columnWidth(1) + moldura +
                                lvwTabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    lvwTabela->setMinimumHeight(altura + lvwTabela->header()->sizeHint().height() + moldura);
+    // As tall as its rows while the screen has room for them and the rest of the window (its
+    // frame's title bar included); beyond that the list scrolls, so the window stays whole.
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int resto = layout() ? layout()->sizeHint().height() - lvwTabela->sizeHint().height() : 0;
+    const int cabe = tela ? tela->availableGeometry().height() - resto - 2 * BarraDeTitulo : 0;
+    const int inteira = altura + lvwTabela->header()->sizeHint().height() + moldura;
+    lvwTabela->setMinimumHeight(cabe > 0 ? std::min(inteira, cabe) : inteira);
     lvwTabela->clear();
 }
 

@@ -16,6 +16,11 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(ambiente);
         env.insert(QStringLiteral("QUILLON_PROCESSO_FILHO"), QStringLiteral("1"));
+        // The child runs the one case its filter names, whatever share of the cases the
+        // parent runs.
+        for (const char* fatia :
+             {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+            env.remove(QString::fromLatin1(fatia));
         processo_.setProcessEnvironment(env);
         processo_.setProcessChannelMode(QProcess::MergedChannels);
         processo_.start(QCoreApplication::applicationFilePath(),

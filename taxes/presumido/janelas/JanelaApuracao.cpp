@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,7 +94,6 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     lvwTabela->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lvwTabela->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     lvwTabela->setColumnWidth(1, 130);
-    dimensionaTabela();
 
     auto* esquerda = new QVBoxLayout;
     auto* periodo = new QGridLayout;
@@ -190,6 +190,7 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     layout->addWidget(lblSubTitulo);
     layout->addLayout(corpo, 1);
     layout->addLayout(botoes);
+    dimensionaTabela();
     resize(1040, 640);
 
     cmdFechar->setShortcut(Qt::Key_Escape);
@@ -249,8 +250,23 @@ TributoDARF JanelaApuracao::tributoDARF() const
     return optCofins && optCofins->isChecked() ? TributoDARF::COFINS : TributoDARF::PIS;
 }
 
+namespace {
+
 // Room for a window manager's title bar and frame, in pixels.
 constexpr int BarraDeTitulo = 32;
+
+// The height a computation window opens in: the main window's work area, else the screen's
+// free height.
+int AlturaDaArea()
+{
+    if (const QWidget* principal = JanelaPrincipal())
+        if (const auto* area = principal->findChild<QMdiArea*>(); area && area->height() > 0)
+            return area->viewport()->height();
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry().height() : 0;
+}
+
+} // namespace
 
 // The list holds every row of the computation and every caption whole: its least size is
 // taken from the rows themselves, so no row hides under the buttons and no caption is cut.
@@ -271,9 +287,8 @@ void JanelaApuracao::dimensionaTabela()
                                lvwTabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // As tall as its rows while the screen has room for them and the rest of the window (its
     // frame's title bar included); beyond that the list scrolls, so the window stays whole.
-    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
     const int resto = layout() ? layout()->sizeHint().height() - lvwTabela->sizeHint().height() : 0;
-    const int cabe = tela ? tela->availableGeometry().height() - resto - 2 * BarraDeTitulo : 0;
+    const int cabe = AlturaDaArea() - resto - 2 * BarraDeTitulo;
     const int inteira = altura + lvwTabela->header()->sizeHint().height() + moldura;
     lvwTabela->setMinimumHeight(cabe > 0 ? std::min(inteira, cabe) : inteira);
     lvwTabela->clear();

@@ -1,5 +1,6 @@
 #include "core/interface/AplicacaoProtegida.h"
 #include "tests/apoio/AvisosSQL.h"
+#include "tests/apoio/Teclado.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,5 +36,6 @@ int main(int argc, char** argv)
     FalhaEmAvisosSQL();
     AplicacaoProtegida app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new teclado::FimDasEsperasDeModal);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "core/interface/RegistroJanelas.h"
 
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -74,11 +75,34 @@ inline void TabAte(const QString& nome, int limite = 40)
     ASSERT_EQ(NomeFoco(), nome);
 }
 
+// The waits of NoModal still pending. A test whose dialog never came ends them as it ends
+// (FimDasEsperasDeModal), so none acts on the next test's windows.
+inline QList<QPointer<QTimer>>& EsperasDeModal()
+{
+    static QList<QPointer<QTimer>> esperas;
+    return esperas;
+}
+
+inline void TerminaEsperasDeModal()
+{
+    for (const QPointer<QTimer>& espera : std::as_const(EsperasDeModal()))
+        if (espera) {
+            espera->stop();
+            espera->deleteLater();
+        }
+    EsperasDeModal().clear();
+}
+
+class FimDasEsperasDeModal : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { TerminaEsperasDeModal(); }
+};
+
 // Runs acao once the next modal dialog is up and holds the focus; the key that opens the dialog
 // is pressed afterwards.
 inline void NoModal(std::function<void(QWidget*)> acao)
 {
     auto* espera = new QTimer;
+    EsperasDeModal() << espera;
     espera->setInterval(5);
     auto vezes = std::make_shared<int>(0);
     QObject::connect(espera, &QTimer::timeout, [espera, acao, vezes] {

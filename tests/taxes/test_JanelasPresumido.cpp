@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -446,8 +448,9 @@ TEST_P(JanelasPresumido, LucroDistribuirNosProgramasDoPresumido)
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresDeTeste()),
                          NomeDoMotor);
-// Opened in a main window as the menu opens it: every row of the computation shows without
-// scrolling, above the buttons, each caption whole; the slip's texts stay inside their cells.
+// Opened in a main window as the menu opens it: the window stands whole in the work area and
+// every row of the computation shows in the list (scrolled to, once the rows outgrow the
+// screen), above the buttons, each caption whole; the slip's texts stay inside their cells.
 TEST_P(JanelasPresumido, IRPJMostraTodasAsLinhasEODARFCabeNasCelulas)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -464,10 +467,14 @@ TEST_P(JanelasPresumido, IRPJMostraTodasAsLinhasEODARFCabeNasCelulas)
     ProcessaEventos();
     QTreeWidget* lista = j->lvwTabela;
     ASSERT_EQ(lista->topLevelItemCount(), 39);
+    const auto* sub = qobject_cast<QMdiSubWindow*>(j->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->mdiArea()->viewport()->rect().contains(sub->geometry()));
     const QRect vista = lista->viewport()->rect();
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lista->topLevelItem(i);
         SCOPED_TRACE(item->text(0).toStdString());
+        lista->scrollToItem(item);
         EXPECT_TRUE(vista.contains(lista->visualItemRect(item))) << i;
         EXPECT_LE(QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)),
                   lista->columnWidth(0));

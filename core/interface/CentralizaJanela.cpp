@@ -217,6 +217,13 @@ protected:
             // The frame becomes known with the window manager's answer, sometimes only by the
             // time the window is painted.
             colocaSeEmoldurada();
+        } else if (e->type() == QEvent::Resize && janela_->isWindow() && janela_->isVisible()) {
+            // A window that grows once placed (its lists filled, a panel shown) is kept whole
+            // on the screen where it stands.
+            QTimer::singleShot(0, this, [this] {
+                if (janela_->isVisible())
+                    MantemNaAreaVisivel(janela_);
+            });
         } else if (e->type() == QEvent::Hide) {
             emolduradaAoColocar_ = false;
         }

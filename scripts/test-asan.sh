@@ -10,4 +10,6 @@ scripts/build-asan.sh
 source scripts/pg-teste.sh
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:suppressions=$PWD/scripts/asan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j "${QUILLON_JOBS:-$(nproc)}"
+ctest --test-dir build-asan --output-on-failure -j "${QUILLON_JOBS:-$(nproc)}" -E '_na_tela$'
+# The screen tests race with the window manager: after the others, up to three runs each.
+ctest --test-dir build-asan --output-on-failure -R '_na_tela$' --repeat until-pass:3

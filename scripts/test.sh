@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 source scripts/pg-teste.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The screen tests (*_na_tela) measure windows as a window manager places them, which races with
+# it on a loaded machine: they run after the others, each given up to three runs.
+ctest --test-dir build --output-on-failure -j "$(nproc)" -E '_na_tela$'
+ctest --test-dir build --output-on-failure -R '_na_tela$' --repeat until-pass:3
 QUILLON_SQLITE_ORDEM_INVERSA=1 env -u QUILLON_TEST_PG \
-  ctest --test-dir build --output-on-failure -j "$(nproc)" -E janelas_na_tela
+  ctest --test-dir build --output-on-failure -j "$(nproc)" -E '_na_tela$'

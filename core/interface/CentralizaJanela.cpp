@@ -219,9 +219,11 @@ protected:
             colocaSeEmoldurada();
         } else if (e->type() == QEvent::Resize && janela_->isWindow() && janela_->isVisible()) {
             // A window that grows once placed (its lists filled, a panel shown) is kept whole
-            // on the screen where it stands.
+            // on the screen where it stands. Before the window manager framed it, the placement
+            // that follows the framing does it, with the real frame.
             QTimer::singleShot(0, this, [this] {
-                if (janela_->isVisible())
+                if (janela_->isVisible() &&
+                    !(janela_->frameGeometry().size() - janela_->size()).isEmpty())
                     MantemNaAreaVisivel(janela_);
             });
         } else if (e->type() == QEvent::Hide) {

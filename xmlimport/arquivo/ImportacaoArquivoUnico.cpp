@@ -200,14 +200,8 @@ ResultadoArquivoUnico ImportacaoArquivoUnico::importa(const QString& caminho,
         return *r;
     }
 
-    ContextoImportacao ctx;
-    ctx.db = db_;
-    ctx.variante = &v_;
-    ctx.empresa = empresa_;
+    ContextoImportacao ctx = ContextoDaEmpresa(db_, v_, empresa_);
     ctx.hoje = hoje_;
-    ctx.codFilial =
-        ValorSQL(db_, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {empresa_})
-            .toString();
     // What the import refuses whatever the complement says, before it is asked.
     if (const std::optional<ResultadoImportacao> r =
             VerificaSemComplemento(ctx, cadastros, {{&leitura.nota, caminho}}).value(0))

@@ -392,6 +392,19 @@ NotaPreparada PreparaNota(const ContextoImportacao& ctx, const NotaXML& n)
     return p;
 }
 
+ContextoImportacao ContextoDaEmpresa(QSqlDatabase db, const VarianteImportacao& variante,
+                                     int empresa)
+{
+    ContextoImportacao ctx;
+    ctx.db = db;
+    ctx.variante = &variante;
+    ctx.empresa = empresa;
+    ctx.codFilial =
+        ValorSQL(db, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {empresa})
+            .toString();
+    return ctx;
+}
+
 ResultadoImportacao ImportaNota(const ContextoImportacao& ctx, CadastrosLote& cadastros,
                                 const NotaXML& n, const QString& arquivo)
 {

@@ -25,6 +25,10 @@ struct ContextoImportacao {
     QHash<QString, QString> canceladas;
 };
 
+// The context of an import into the company: its state registration read from its record.
+ContextoImportacao ContextoDaEmpresa(QSqlDatabase db, const VarianteImportacao& variante,
+                                     int empresa);
+
 enum class DesfechoNota { Importada, Recusada, EncerraLote };
 
 struct AvisoNota {

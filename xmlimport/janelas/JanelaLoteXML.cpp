@@ -145,15 +145,8 @@ void JanelaLoteXML::cmdImportaXML_Click()
         QApplication::processEvents();
         return !progresso->wasCanceled();
     };
-    ContextoImportacao ctx;
-    ctx.db = ConexaoBanco;
-    ctx.variante = &variante_;
-    ctx.empresa = CodEmpresaAtual;
+    ContextoImportacao ctx = ContextoDaEmpresa(ConexaoBanco, variante_, CodEmpresaAtual);
     ctx.cnpjEmpresa = CNPJEmpresaAtual;
-    ctx.codFilial =
-        ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
-                 {CodEmpresaAtual})
-            .toString();
     // The notes refused whatever the complement says are found before it asks anything.
     mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
     const std::optional<LeituraPrevia> previa =

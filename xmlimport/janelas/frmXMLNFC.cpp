@@ -103,15 +103,8 @@ void frmXMLNFC::cmdImportaXML_Click()
     if (caminho.isEmpty() || !verificaArquivo())
         return;
     const LeituraNota leitura = LeArquivoNFe(caminho);
-    ContextoImportacao ctx;
-    ctx.db = ConexaoBanco;
-    ctx.variante = &variante_;
-    ctx.empresa = CodEmpresaAtual;
+    ContextoImportacao ctx = ContextoDaEmpresa(ConexaoBanco, variante_, CodEmpresaAtual);
     ctx.cnpjEmpresa = CNPJEmpresaAtual;
-    ctx.codFilial =
-        ValorSQL(ConexaoBanco, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s,
-                 {CodEmpresaAtual})
-            .toString();
     CadastrosLote cadastros(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual);
     // What needs nothing of the complement (the key, the issuer), before it is asked, in the
     // words of a window of one file ("esta nota"), the file named below them.

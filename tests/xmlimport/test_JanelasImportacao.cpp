@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -93,6 +94,53 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
     EXPECT_EQ(linhasDaLista,
               (QStringList{u"n3.xml: O arquivo não é um XML válido."_s,
                            u"n4.xml: A nota já foi cadastrada!"_s, u"n5.xml: "_s + invalido}));
+}
+
+// A path typed in the box is what "Importar" takes: one file, a folder with the names of its
+// files as the box shows a choice of several, and a name not there refused by name.
+TEST_P(JanelasImportacao, CaminhoDigitadoNaCaixaEImportado)
+{
+    QStringList textos;
+    for (const char* numero : {"301", "302", "303"}) {
+        NFeGerada n;
+        n.numero = QString::fromLatin1(numero);
+        textos << TextoNFe(n);
+    }
+    const QStringList caminhos = arquivos(textos);
+    const QString pasta = QFileInfo(caminhos[0]).absolutePath();
+    auto j = janela("frmLoteXML");
+    const auto digita = [&](const QString& texto) {
+        j->txtCaminho->clear();
+        QTest::keyClicks(j->txtCaminho, texto);
+        ASSERT_FALSE(j->cmdImportaXML->isHidden());
+    };
+
+    digita(caminhos[0]);
+    {
+        RoteiroMensagens roteiro({RespostaMensagem::Ok});
+        QuandoModal([](QWidget* w) { Completa(w); });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos(), QStringList{Resumo(1, 0)});
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+
+    digita(pasta + u" n2.xml n3.xml"_s);
+    {
+        RoteiroMensagens roteiro({RespostaMensagem::Ok});
+        QuandoModal([](QWidget* w) { Completa(w); });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 3);
+
+    digita(pasta + u"/nada.xml"_s);
+    {
+        RoteiroMensagens roteiro({RespostaMensagem::Ok});
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos(),
+                  QStringList{u"Arquivo não encontrado: "_s + pasta + u"/nada.xml"_s});
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 3);
 }
 
 // Notes that the database itself refuses (a rule of the server's) in a batch of two groups of

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -116,6 +117,31 @@ void JanelaLoteXML::defineArquivos(const QStringList& caminhos)
             nomes << QFileInfo(c).fileName();
         txtCaminho->setText(nomes.join(u' '));
     }
+    textoDosArquivos_ = txtCaminho->text();
+}
+
+QStringList ArquivosDigitados(const QString& texto)
+{
+    const QString caminho = texto.trimmed();
+    if (QFileInfo(caminho).isFile())
+        return {caminho};
+    // A folder followed by the files' names, as the box shows several files chosen: the
+    // folder is the longest leading part that is one.
+    const QStringList partes = caminho.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype fim = partes.size() - 1; fim > 0; --fim) {
+        const QString pasta = partes.first(fim).join(u' ');
+        if (!QFileInfo(pasta).isDir())
+            continue;
+        QStringList arquivos;
+        for (const QString& nome : partes.sliced(fim)) {
+            const QString arquivo = QDir(pasta).filePath(nome);
+            if (!QFileInfo(arquivo).isFile())
+                return {};
+            arquivos << arquivo;
+        }
+        return arquivos;
+    }
+    return {};
 }
 
 void JanelaLoteXML::cmdBuscaXML_Click()
@@ -130,6 +156,17 @@ void JanelaLoteXML::cmdImportaXML_Click()
 {
     if (variante_.fechaPainel)
         FechaPainel();
+    // A path typed (or changed) in the box is taken as typed.
+    if (txtCaminho->text() != textoDosArquivos_) {
+        const QStringList digitados = ArquivosDigitados(txtCaminho->text());
+        if (digitados.isEmpty()) {
+            Mensagem(u"Arquivo não encontrado: %1"_s.arg(txtCaminho->text().trimmed()),
+                     BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
+            return;
+        }
+        arquivos_ = digitados;
+        textoDosArquivos_ = txtCaminho->text();
+    }
     if (arquivos_.isEmpty())
         return;
     const QList<ArquivoLote> arquivos = ArquivosDaSelecao(arquivos_);

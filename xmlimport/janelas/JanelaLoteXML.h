@@ -31,7 +31,8 @@ public:
     QPushButton* cmdNfePortal = nullptr; // the NF-e windows' "Baixar NFe"
     QPushButton* cmdImporta = nullptr;   // never shown
 
-    // The files chosen in the file dialog; the import takes them, not the box's text.
+    // The files chosen in the file dialog; a path typed in the box instead (one file, or a
+    // folder followed by the files' names) is taken as typed.
     void defineArquivos(const QStringList& caminhos);
     void cmdBuscaXML_Click();
     void cmdImportaXML_Click();
@@ -39,7 +40,12 @@ public:
 private:
     const VarianteImportacao& variante_;
     QStringList arquivos_;
+    QString textoDosArquivos_; // the box's text that names arquivos_
 };
+
+// The files a typed path names (one file, or a folder and the names of files in it); empty
+// when any of them is not there.
+QStringList ArquivosDigitados(const QString& texto);
 
 class frmLoteXML : public JanelaLoteXML {
     Q_OBJECT

@@ -100,6 +100,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquo
     const Filhos g(direto ? grupo : PrimeiroElemento(grupo));
     c.presente = true;
     c.cst = Texto(g, "CST");
+    c.temBase = Tem(g, "vBC");
     c.vBC = Valor(g, "vBC");
     c.aliquota = Numero(g, aliquota);
     c.aliquotaTexto = Texto(g, aliquota);
@@ -175,10 +176,9 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
     i.vDespAdu = Valor(ii, "vDespAdu");
     i.vIOF = Valor(ii, "vIOF");
     LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", i.pis);
-    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST",
-                   i.pisST);
-    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS",
-                   u"vAliqProdCOFINS", i.cofins);
+    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
+    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
+                   i.cofins);
     LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST",
                    u"vAliqCOFINSProdST", i.cofinsST);
     LeIssqn(imp("ISSQN"), i.issqn);

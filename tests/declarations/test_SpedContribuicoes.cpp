@@ -348,6 +348,47 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaCofinsAPagar)->text(1), u"19,20"_s);
 }
 
+// An item's PIS and COFINS on the bases its NF-e states, each its own (800,00 and 900,00 of an
+// item of 1.000,00: the ICMS left out of one, another exclusion of the other); the item beside it
+// states none and is taxed on its value. C170 keeps each item's value; M210 800,00 + 500,00,
+// M610 900,00 + 500,00.
+TEST_P(SpedContribuicoesTeste, BaseDeclaradaDeCadaContribuicao)
+{
+    const QDate d{2024, 3, 5};
+    documento({1, "S", "01", "1", "101", "E1", "C1", d, d, 1, "5102", 1500});
+    item(1, "P1", 2, 500);
+    item(1, "P2", 1, 500);
+    tributo({1, "P1", "ICMS", "1", 1000, 17, 170, "000", "5102"});
+    tributo({1, "P2", "ICMS", "1", 500, 17, 85, "000", "5102"});
+    contribuicoes(1, 9.75, 45);
+    sql("UPDATE CLFNFItensTrib SET vBCPIS = 800, vBCCOFINS = 900 WHERE CdProduto = 'P1'");
+
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    const TotaisSped t(e.conteudo());
+    const QStringList c170 = t.linhasDe(u"C170"_s);
+    ASSERT_EQ(c170.size(), 2);
+    const QStringList p1 = c170.at(0).split(u'|'), p2 = c170.at(1).split(u'|');
+    // VL_ITEM, CST_PIS, VL_BC_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, VL_COFINS.
+    const auto contribuicoes = [](const QStringList& l) {
+        return QStringList{l.value(7),  l.value(25), l.value(26), l.value(30),
+                           l.value(31), l.value(32), l.value(36)};
+    };
+    EXPECT_EQ(contribuicoes(p1),
+              (QStringList{u"1000"_s, u"01"_s, u"800"_s, u"5,2"_s, u"01"_s, u"900"_s, u"27"_s}));
+    EXPECT_EQ(contribuicoes(p2),
+              (QStringList{u"500"_s, u"01"_s, u"500"_s, u"3,25"_s, u"01"_s, u"500"_s, u"15"_s}));
+    EXPECT_EQ(t.soma(u"M210"_s, 4), 130000);
+    EXPECT_EQ(t.soma(u"M210"_s, 16), 845);
+    EXPECT_EQ(t.soma(u"M610"_s, 4), 140000);
+    EXPECT_EQ(t.soma(u"M610"_s, 16), 4200);
+    const ContribuicoesDocumentos c =
+        ContribuicoesDoPeriodo(db(), Empresa, {2024, 3, 1}, {2024, 3, 31});
+    EXPECT_EQ(c.basePis, 130000);
+    EXPECT_EQ(c.baseCofins, 140000);
+}
+
 // The revenue booked without a document in block F: one F100 per entry that credits group 3.1
 // or 3.3 and that no note names, taxed at both rates on its value and added to M210/M610. The
 // entry to 3.3.1.1.8, the debit to a revenue account, July's entry, an entry outside the

@@ -176,9 +176,10 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
     i.vDespAdu = Valor(ii, "vDespAdu");
     i.vIOF = Valor(ii, "vIOF");
     LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", i.pis);
-    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
-    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
-                   i.cofins);
+    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST",
+                   i.pisST);
+    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS",
+                   u"vAliqProdCOFINS", i.cofins);
     LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST",
                    u"vAliqCOFINSProdST", i.cofinsST);
     LeIssqn(imp("ISSQN"), i.issqn);

@@ -78,6 +78,8 @@ constexpr NomeColuna NomesColunas[] = {
     {{}, u"vCOFINSST", u"COFINS ST do item"},
     {{}, u"ValorPisTrib", u"PIS do item"},
     {{}, u"ValorCofinsTrib", u"COFINS do item"},
+    {{}, u"vBCPIS", u"Base do PIS do item"},
+    {{}, u"vBCCOFINS", u"Base da COFINS do item"},
     {{}, u"PesoBruto", u"Peso bruto"},
     {{}, u"PesoLiquido", u"Peso líquido"},
     {{}, u"QuantidadeVolumes", u"Qtd. de volumes transportados"},

@@ -74,8 +74,8 @@ AcumuladoDARF LeAcumuladoDARF(QSqlDatabase db, int empresa, const PeriodoApuraca
             break;
         qint64 um = 0, dois = 0;
         if (p.mes != 0) {
-            const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(
-                creditos(a.ano), a.mes, LeContribuicoesDocumentos(db, empresa, a.ano, a.mes)));
+            const TabelaApuracao t = CalculaPisCofins(
+                SomasPisCofinsDe(a.mes, LeContribuicoesDocumentos(db, empresa, a.ano, a.mes)));
             um = EmCentavos(Valor(t, LinhaPisAPagar));
             dois = EmCentavos(Valor(t, LinhaCofinsAPagar));
         } else {

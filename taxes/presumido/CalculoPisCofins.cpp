@@ -1,18 +1,14 @@
 #include "CalculoPisCofins.h"
 
 #include "AliquotasContribuicoes.h"
-#include "Classes.h"
 
 using namespace Qt::StringLiterals;
 
-SomasPisCofins SomasPisCofinsDe(const CreditosAno& c, int mes, const ContribuicoesDocumentos& d)
+SomasPisCofins SomasPisCofinsDe(int mes, const ContribuicoesDocumentos& d)
 {
     if (mes < 1 || mes > 12)
         return {};
-    const qint64 semDocumento = c.somaSemDocumento({G(3, 1)}, mes, mes) +
-                                c.somaSemDocumento({G(3, 3)}, mes, mes) -
-                                c.somaSemDocumento({G(3, 3, 1, 1, 8)}, mes, mes);
-    return {d, semDocumento};
+    return {d};
 }
 
 TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofins& r)
@@ -25,7 +21,7 @@ TabelaApuracao CalculaPisCofins(const SomasPisCofins& s, const RetencoesPisCofin
         {u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS"_s, DeCentavos(s.documentos.basePis)},
         {u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS"_s,
          DeCentavos(s.documentos.baseCofins)},
-        {u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS)"_s, DeCentavos(s.semDocumento)},
+        {u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS)"_s, DeCentavos(s.semDocumento())},
         {u"BASE DO PIS"_s, DeCentavos(s.basePis()), true},
         {u"BASE DA COFINS"_s, DeCentavos(s.baseCofins()), true},
         {u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE"_s, DeCentavos(s.documentos.semPis)},

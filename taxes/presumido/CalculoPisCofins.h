@@ -2,23 +2,22 @@
 
 #include "Apuracao.h"
 #include "ContribuicoesDocumentos.h"
-#include "CreditosAno.h"
 
-// The sums of the month's PIS and COFINS, in cents: from the month's documents, the base of
-// their items taxed at the rate and the revenue of their items without each contribution (CST
-// 04 to 09), as the EFD Contribuições declares them; from the books, the revenue booked without
-// a document (credits to group 3.1 and to group 3.3 less 3.3.1.1.8 of entries no note names).
+// The sums of the month's PIS and COFINS, in cents, as the EFD Contribuições declares them: from
+// the month's documents, the base of their items taxed at the rate and the revenue of their
+// items without each contribution (CST 04 to 09); from the books, the revenue booked without a
+// document (credits to group 3.1 and to group 3.3 less 3.3.1.1.8 of entries no note names,
+// F100).
 struct SomasPisCofins {
     ContribuicoesDocumentos documentos;
-    qint64 semDocumento = 0;
 
-    qint64 basePis() const { return documentos.basePis + semDocumento; }
-    qint64 baseCofins() const { return documentos.baseCofins + semDocumento; }
+    qint64 semDocumento() const { return documentos.semDocumento; }
+    qint64 basePis() const { return documentos.basePis + documentos.semDocumento; }
+    qint64 baseCofins() const { return documentos.baseCofins + documentos.semDocumento; }
 };
 
 // The month's sums; month 0 (none chosen) covers no month.
-SomasPisCofins SomasPisCofinsDe(const CreditosAno& creditos, int mes,
-                                const ContribuicoesDocumentos& documentos = {});
+SomasPisCofins SomasPisCofinsDe(int mes, const ContribuicoesDocumentos& documentos);
 
 // The amounts withheld at source, in cents, taken off the two taxes.
 struct RetencoesPisCofins {

@@ -20,20 +20,9 @@ bool GrupoContas::contem(const std::array<int, 5>& conta) const
 
 qint64 CreditosAno::soma(const ClasseContas& classe, int primeiro, int ultimo) const
 {
-    return somaDe(classe, primeiro, ultimo, false);
-}
-
-qint64 CreditosAno::somaSemDocumento(const ClasseContas& classe, int primeiro, int ultimo) const
-{
-    return somaDe(classe, primeiro, ultimo, true);
-}
-
-qint64 CreditosAno::somaDe(const ClasseContas& classe, int primeiro, int ultimo,
-                           bool soSemDocumento) const
-{
     qint64 total = 0;
     for (const Credito& c : creditos_) {
-        if (c.mes < primeiro || c.mes > ultimo || (soSemDocumento && !c.semDocumento))
+        if (c.mes < primeiro || c.mes > ultimo)
             continue;
         for (const GrupoContas& grupo : classe) {
             if (grupo.contem(c.niveis)) {
@@ -56,26 +45,22 @@ qint64 CreditosAno::ganhoAtivo(int primeiro, int ultimo) const
 
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
 {
-    // An entry belongs to a document when a note of the company names it (CodNotaSS_LP).
-    QSqlQuery q = ExecutaSQL(
-        db,
-        u"SELECT N1, N2, N3, N4, N5, mes, semdoc, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
-        "p.N5, MONTH(l.lancamento) AS mes, CASE WHEN EXISTS (SELECT 1 FROM CLFNotasFiscais n "
-        "WHERE n.CodEmpresa = l.codempresa AND n.CodNotaSS_LP = l.codigo) THEN 0 ELSE 1 END AS "
-        "semdoc, centavos(l.valor) AS c "
-        "FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
-        "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
-        "AND l.lancamento >= ? AND l.lancamento <= ?) x "
-        "GROUP BY N1, N2, N3, N4, N5, mes, semdoc"_s,
-        {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)});
+    QSqlQuery q =
+        ExecutaSQL(db,
+                   u"SELECT N1, N2, N3, N4, N5, mes, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
+                   "p.N5, MONTH(l.lancamento) AS mes, centavos(l.valor) AS c "
+                   "FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
+                   "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
+                   "AND l.lancamento >= ? AND l.lancamento <= ?) x "
+                   "GROUP BY N1, N2, N3, N4, N5, mes"_s,
+                   {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)});
     QVector<CreditosAno::Credito> creditos;
     while (q.next()) {
         CreditosAno::Credito c;
         for (int i = 0; i < 5; ++i)
             c.niveis[i] = q.value(i).toInt();
         c.mes = q.value(5).toInt();
-        c.semDocumento = q.value(6).toInt() == 1;
-        c.centavos = qint64(std::llround(q.value(7).toDouble()));
+        c.centavos = qint64(std::llround(q.value(6).toDouble()));
         creditos << c;
     }
     // The sales of fixed assets and the book values written off, debited and credited, by date

@@ -15,17 +15,15 @@ struct GrupoContas {
 using ClasseContas = QVector<GrupoContas>;
 
 // The credits of a company's presumed-profit entries (LP) in one year, in cents, by account of
-// the revenue groups (N1 3), month and whether the entry belongs to a document (a note's
-// entry), and the fixed assets sold: each sale (3.4.1.1.1) with the book value written off for
-// it (5.1.1.1.1). Read once for a year, it answers every class and every span of months of that
-// year without reading the books again.
+// the revenue groups (N1 3) and month, and the fixed assets sold: each sale (3.4.1.1.1) with the
+// book value written off for it (5.1.1.1.1). Read once for a year, it answers every class and every
+// span of months of that year without reading the books again.
 class CreditosAno {
 public:
     struct Credito {
         std::array<int, 5> niveis;
         int mes = 0;
         qint64 centavos = 0;
-        bool semDocumento = false; // an entry no note names (typed in "Lançamentos")
     };
 
     // One fixed asset sold: the month of its sale, its price and the book value written off
@@ -45,15 +43,11 @@ public:
     // The credits to the accounts of the class (each account once, whatever groups it matches)
     // dated in months primeiro to ultimo of the year.
     qint64 soma(const ClasseContas& classe, int primeiro, int ultimo) const;
-    // The same, of the entries that belong to no document.
-    qint64 somaSemDocumento(const ClasseContas& classe, int primeiro, int ultimo) const;
     // The capital gain of the fixed assets sold in months primeiro to ultimo: each sale's price
     // less its own book value, counted when positive (a loss deducts nothing).
     qint64 ganhoAtivo(int primeiro, int ultimo) const;
 
 private:
-    qint64 somaDe(const ClasseContas& classe, int primeiro, int ultimo, bool soSemDocumento) const;
-
     int ano_ = 0;
     QVector<Credito> creditos_;
     QVector<VendaAtivo> vendas_;

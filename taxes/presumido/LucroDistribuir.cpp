@@ -31,7 +31,7 @@ ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate&
     const PeriodoApuracao periodo{creditos.ano(), 0, mes};
     return {CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo),
             CalculaCSLL(SomasCSLLDe(creditos, periodo), {}),
-            CalculaPisCofins(SomasPisCofinsDe(creditos, mes, documentos))};
+            CalculaPisCofins(SomasPisCofinsDe(mes, documentos))};
 }
 
 TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qint64 jaDistribuido)

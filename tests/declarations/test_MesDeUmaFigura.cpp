@@ -1195,6 +1195,19 @@ INSTANCIA_MOTORES(MesDeServico);
 //  would give 7,35 and 33,90. The distributable profit to April takes 13,40 and 61,84.
 class MesSemContribuicao : public MesImportado {
 protected:
+    void SetUp() override
+    {
+        RegistraJanelasDoSistema();
+        MesImportado::SetUp();
+    }
+    // The establishment the entry window saves under.
+    void prepara() override
+    {
+        MesImportado::prepara();
+        sql("INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('11222333000181', "
+            "'123456789', 'M')");
+    }
+
     void gravaMes(const ProgramaDoMes& p) override
     {
         if (!p.presumido)
@@ -1232,6 +1245,15 @@ protected:
                              Contribuicoes("10.00", "0.07", "0.30"))};
         comIpi.totais = Totais("1030.00", "175.10", "20.00", "100.00", "6.57", "30.30", "1130.00");
         lote(p, comIpi);
+
+        // May: an NF-e whose PIS and COFINS base leaves the ICMS out (415,00 of the item's
+        // 500,00), and a sale of 1.234,56 typed in "Lançamentos" without a note.
+        NFeGerada semIcms = Nota("2004", 8, "500.00", 5);
+        semIcms.itens = {Item("E", "500.00", {}, Icms00("500.00", "17.0000", "85.00"), {},
+                              Contribuicoes("415.00", "2.70", "12.45"))};
+        semIcms.totais = Totais("500.00", "85.00", "0.00", "0.00", "2.70", "12.45", "500.00");
+        lote(p, semIcms);
+        vendaPeloLancamento(QDate(ano_, 5, 12), u"1.234,56"_s);
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CInProduto SET codtipoitem = '00'");
     }
@@ -1243,6 +1265,33 @@ protected:
         EscolhasComplemento e = ComplementoDoMes(u"000"_s, u"1"_s);
         e.credito = receita_;
         ImportaPeloLote(db(), JanelaImportacao::LoteSaida, p.programa, Empresa, arquivo, e);
+    }
+
+    // A sale typed in the general entry window with no document: cash debited, the revenue
+    // credited.
+    void vendaPeloLancamento(const QDate& data, const QString& quantia) const
+    {
+        std::unique_ptr<frmExtraCaixa> geral(
+            qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s)));
+        ASSERT_TRUE(geral);
+        geral->show();
+        QCoreApplication::processEvents();
+        const QString dia = data.toString(u"dd/MM/yyyy"_s);
+        geral->txtData->setText(dia);
+        geral->txtDtaEntradaSaida->setText(dia);
+        geral->cboHistorico->setEditText(u"VENDA A VISTA SEM NOTA"_s);
+        geral->lblCodContaD->setText(u"5"_s);
+        geral->lblCodContaC->setText(QString::number(receita_));
+        geral->txtValor->setText(quantia);
+        geral->txtNoDoc->clear();
+        geral->txtCfop->setText(u"0000"_s);
+        RoteiroMensagens mensagens;
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA A VISTA SEM "
+                        "NOTA' AND LP = TRUE")
+                      .toInt(),
+                  1)
+            << mensagens.textos().join(u'\n').toStdString();
     }
 
     // The DARF the window issues for the tax chosen: the texts of its sheet.
@@ -1357,6 +1406,45 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         EXPECT_EQ(abril.soma(u"M210"_s, 16), pis(BaseAbril));
         EXPECT_EQ(abril.soma(u"M200"_s, 12), pis(BaseAbril));
         EXPECT_EQ(abril.soma(u"M610"_s, 16), cofins(BaseAbril));
+
+        // May: the base the NF-e states and the sale typed without a note, each on its line,
+        // in the window, both DARFs, the distributable profit and the file (C170's base, F100);
+        // April paid what March carried.
+        constexpr qint64 BaseMaio = 41500 + 123456;
+        ASSERT_EQ(pis(BaseMaio), 1072);
+        ASSERT_EQ(cofins(BaseMaio), 4949);
+        linhas.clear();
+        janela = janelaDoMes(5, linhas);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(linhas.mid(0, 5),
+                  (QStringList{u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS 415,00"_s,
+                               u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS 415,00"_s,
+                               u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 1.234,56"_s,
+                               u"BASE DO PIS 1.649,56"_s, u"BASE DA COFINS 1.649,56"_s}));
+        EXPECT_EQ(linhas.mid(7),
+                  (QStringList{u"CÁLCULO DO PIS 10,72"_s, u" "_s, u"CÁLCULO DA COFINS 49,49"_s,
+                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"PIS A RECOLHER NO DARF 10,72"_s,
+                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"COFINS A RECOLHER NO DARF 49,49"_s}));
+        EXPECT_EQ(DARF(*janela, janela->optPis).count(u"10,72"_s), 4);
+        EXPECT_EQ(DARF(*janela, janela->optCofins).count(u"49,49"_s), 4);
+        janela->close();
+        // 6,83 + 6,57 + 10,72 and 31,54 + 30,30 + 49,49.
+        EXPECT_EQ(lucroAte(5), (QStringList{u"24,12"_s, u"111,33"_s}));
+        const TotaisSped maio = contribuicoesDoMes(5);
+        EXPECT_EQ(maio.soma(u"C181"_s, 4), 50000) << "VL_ITEM";
+        EXPECT_EQ(maio.soma(u"C181"_s, 6), 41500) << "VL_BC_PIS";
+        EXPECT_EQ(maio.soma(u"C185"_s, 6), 41500) << "VL_BC_COFINS";
+        EXPECT_EQ(maio.linhas(u"F100"_s), 1);
+        EXPECT_EQ(maio.soma(u"F100"_s, 6), 123456) << "VL_OPER";
+        EXPECT_EQ(maio.soma(u"F100"_s, 8), 123456) << "VL_BC_PIS";
+        EXPECT_EQ(maio.soma(u"M210"_s, 4), BaseMaio);
+        EXPECT_EQ(maio.soma(u"M210"_s, 16), pis(BaseMaio));
+        EXPECT_EQ(maio.soma(u"M200"_s, 12), pis(BaseMaio));
+        EXPECT_EQ(maio.soma(u"M610"_s, 4), BaseMaio);
+        EXPECT_EQ(maio.soma(u"M610"_s, 16), cofins(BaseMaio));
+        EXPECT_EQ(maio.soma(u"M600"_s, 12), cofins(BaseMaio));
     });
 }
 
@@ -1914,28 +2002,27 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                                  EXPECT_EQ(t.totalContabil(), 160000);
                              });
         // P2: the exits, the stated 0,00 of the deferred item, each CFOP's own line.
-        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
-                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
-                                 ASSERT_NE(j->registro(), nullptr);
-                                 const TabelaRegistro& t = j->registro()->tabela();
-                                 ConfereSomaDasLinhas(t, u"P2"_s);
-                                 EXPECT_EQ(
-                                     Linhas(t, 5, 13),
-                                     (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
-                                                  u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
-                                                  // The IPI in the ICMS row's value, under
-                                                  // "Outras": 800,00 + 80,00 = 880,00.
-                                                  u"880,00||5102|ICMS|800,00|18,00|144,00||80,00"_s,
-                                                  u"||5102|IPI|800,00|10,00|80,00||"_s,
-                                                  u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
-                                 EXPECT_EQ(t.totalContabil(), 278000);
-                                 // ICMS's columns add to the value of the lines: base, exempt
-                                 // and other.
-                                 EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1) +
-                                               Total(t, u"P2"_s, IcmsValor2) +
-                                               Total(t, u"P2"_s, IcmsValor3),
-                                           278000);
-                             });
+        livro<frmRelatorios>(
+            &frmRelParam::optRegSaidas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+            [&](frmRelatorios* j) {
+                ASSERT_NE(j->registro(), nullptr);
+                const TabelaRegistro& t = j->registro()->tabela();
+                ConfereSomaDasLinhas(t, u"P2"_s);
+                EXPECT_EQ(Linhas(t, 5, 13),
+                          (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                       u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                       // The IPI in the ICMS row's value, under
+                                       // "Outras": 800,00 + 80,00 = 880,00.
+                                       u"880,00||5102|ICMS|800,00|18,00|144,00||80,00"_s,
+                                       u"||5102|IPI|800,00|10,00|80,00||"_s,
+                                       u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
+                EXPECT_EQ(t.totalContabil(), 278000);
+                // ICMS's columns add to the value of the lines: base, exempt
+                // and other.
+                EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1) + Total(t, u"P2"_s, IcmsValor2) +
+                              Total(t, u"P2"_s, IcmsValor3),
+                          278000);
+            });
         // P8: every document line under its code, the columns adding to the value.
         livro<frmRelatoriosApuracao>(
             &frmRelParam::optRegEntradasSaidasP8, nullptr, &frmRelParam::cmdExibir,

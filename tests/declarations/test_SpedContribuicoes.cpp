@@ -348,6 +348,103 @@ TEST_P(SpedContribuicoesTeste, JanelaDoPisCofinsEArquivoDoMesReconciliam)
     EXPECT_EQ(j->lvwTabela->topLevelItem(LinhaCofinsAPagar)->text(1), u"19,20"_s);
 }
 
+// An item's PIS and COFINS on the bases its NF-e states, each its own (800,00 and 900,00 of an
+// item of 1.000,00: the ICMS left out of one, another exclusion of the other); the item beside it
+// states none and is taxed on its value. C170 keeps each item's value; M210 800,00 + 500,00,
+// M610 900,00 + 500,00.
+TEST_P(SpedContribuicoesTeste, BaseDeclaradaDeCadaContribuicao)
+{
+    const QDate d{2024, 3, 5};
+    documento({1, "S", "01", "1", "101", "E1", "C1", d, d, 1, "5102", 1500});
+    item(1, "P1", 2, 500);
+    item(1, "P2", 1, 500);
+    tributo({1, "P1", "ICMS", "1", 1000, 17, 170, "000", "5102"});
+    tributo({1, "P2", "ICMS", "1", 500, 17, 85, "000", "5102"});
+    contribuicoes(1, 9.75, 45);
+    sql("UPDATE CLFNFItensTrib SET vBCPIS = 800, vBCCOFINS = 900 WHERE CdProduto = 'P1'");
+
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    const TotaisSped t(e.conteudo());
+    const QStringList c170 = t.linhasDe(u"C170"_s);
+    ASSERT_EQ(c170.size(), 2);
+    const QStringList p1 = c170.at(0).split(u'|'), p2 = c170.at(1).split(u'|');
+    // VL_ITEM, CST_PIS, VL_BC_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS, VL_COFINS.
+    const auto contribuicoes = [](const QStringList& l) {
+        return QStringList{l.value(7),  l.value(25), l.value(26), l.value(30),
+                           l.value(31), l.value(32), l.value(36)};
+    };
+    EXPECT_EQ(contribuicoes(p1),
+              (QStringList{u"1000"_s, u"01"_s, u"800"_s, u"5,2"_s, u"01"_s, u"900"_s, u"27"_s}));
+    EXPECT_EQ(contribuicoes(p2),
+              (QStringList{u"500"_s, u"01"_s, u"500"_s, u"3,25"_s, u"01"_s, u"500"_s, u"15"_s}));
+    EXPECT_EQ(t.soma(u"M210"_s, 4), 130000);
+    EXPECT_EQ(t.soma(u"M210"_s, 16), 845);
+    EXPECT_EQ(t.soma(u"M610"_s, 4), 140000);
+    EXPECT_EQ(t.soma(u"M610"_s, 16), 4200);
+    const ContribuicoesDocumentos c =
+        ContribuicoesDoPeriodo(db(), Empresa, {2024, 3, 1}, {2024, 3, 31});
+    EXPECT_EQ(c.basePis, 130000);
+    EXPECT_EQ(c.baseCofins, 140000);
+}
+
+// The revenue booked without a document in block F: one F100 per entry that credits group 3.1
+// or 3.3 and that no note names, taxed at both rates on its value and added to M210/M610. The
+// entry to 3.3.1.1.8, the debit to a revenue account, July's entry, an entry outside the
+// presumed-profit books and another company's stay out. 1.000,05 + 200,00 = 1.200,05: PIS
+// 6,500325 and 1,30 on the lines, 7,800325 in M210 (7,80); COFINS 30,0015, 6,00 and 36,00.
+TEST_P(SpedContribuicoesTeste, ReceitaSemDocumentoNoBlocoF)
+{
+    for (const auto& [codigo, n3, n4, n5] :
+         {std::tuple{9101, 1, 1, 1}, std::tuple{9102, 1, 1, 6}, std::tuple{9103, 1, 1, 8}})
+        sql("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, N4, N5, Descricao, LP) "
+            "VALUES (?, ?, 3, ?, ?, ?, ?, 'RECEITA', TRUE)",
+            {codigo, Empresa, codigo == 9101 ? 1 : 3, n3, n4, n5});
+    const auto lanca = [this](int empresa, QDate data, int debito, int credito, double valor,
+                              const char* historico, bool lp = true) {
+        sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, "
+            "historico, LP, SS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {empresa, data, debito, credito, valor, QString::fromLatin1(historico), lp, !lp});
+    };
+    lanca(Empresa, {2024, 8, 10}, 5, 9101, 1000.05, "VENDA A VISTA SEM NOTA");
+    lanca(Empresa, {2024, 8, 15}, 5, 9102, 200, "RENDIMENTO DE APLICACAO");
+    lanca(Empresa, {2024, 8, 20}, 5, 9103, 50, "RECEITA FORA DAS BASES");
+    lanca(Empresa, {2024, 8, 21}, 9101, 5, 30, "DEVOLUCAO");
+    lanca(Empresa, {2024, 7, 31}, 5, 9101, 400, "JULHO");
+    lanca(Empresa, {2024, 8, 22}, 5, 9101, 80, "LIVRO SIMPLES", false);
+    lanca(Empresa + 1, {2024, 8, 23}, 5, 9101, 90, "OUTRA EMPRESA");
+
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 8, 1}, {2024, 8, 31}));
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    EXPECT_EQ(Linha(e, u"F001"_s), u"|F001|0|"_s);
+    EXPECT_EQ(Linha(e, u"F010"_s), u"|F010|%1|"_s.arg(Linha(e, u"0000"_s).split(u'|').value(9)));
+    EXPECT_EQ(
+        Linhas(e, u"F100"_s),
+        (QStringList{u"|F100|1|||10082024|1000,05|01|1000,05|0,65|6,5|01|1000,05|3|30|||9101||"
+                     u"VENDA A VISTA SEM NOTA|"_s,
+                     u"|F100|1|||15082024|200|01|200|0,65|1,3|01|200|3|6|||9102||"
+                     u"RENDIMENTO DE APLICACAO|"_s}));
+    EXPECT_EQ(Linha(e, u"F990"_s), u"|F990|5|"_s);
+    const QStringList m210 = Linha(e, u"M210"_s).split(u'|');
+    const QStringList m610 = Linha(e, u"M610"_s).split(u'|');
+    EXPECT_EQ(m210.value(4), u"1200,05"_s);
+    EXPECT_EQ(m210.value(16), u"7,8"_s);
+    EXPECT_EQ(m610.value(4), u"1200,05"_s);
+    EXPECT_EQ(m610.value(16), u"36"_s);
+    EXPECT_EQ(Linha(e, u"M205"_s), u"|M205|12|810902|7,8|"_s);
+    const TotaisSped totais(e.conteudo());
+    EXPECT_EQ(totais.divergencias(), QStringList());
+
+    // The computation takes the same revenue, apart from the documents'.
+    const ContribuicoesDocumentos c =
+        ContribuicoesDoPeriodo(db(), Empresa, {2024, 8, 1}, {2024, 8, 31});
+    EXPECT_EQ(c.semDocumento, 120005);
+    EXPECT_EQ(c.basePis, 0);
+    EXPECT_EQ(c.baseCofins, 0);
+}
+
 // 0000 with the purpose, the special situation and the receipt; the activity of each kind of
 // company; 0500's level, nature and company name.
 TEST_P(SpedContribuicoesTeste, AberturaEPlanoDeContas)

@@ -23,9 +23,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -226,6 +226,26 @@ TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
     j->cmdRecalcular->click();
     EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("-12,50"));
     EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("20,00"));
+    // The slip pays what the withholding leaves: the COFINS of 30,00 less 25,00 is under
+    // R$ 10,00, so no DARF, and what remains is what goes to the next month.
+    Filho<QLineEdit>(j, QStringLiteral("txtCOFINSPISVlrCompL"))->setText(QStringLiteral("25,00"));
+    j->cmdRecalcular->click();
+    EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("5,00"));
+    EXPECT_EQ(Valor(j, j->lvwTabela->topLevelItemCount() - 1), QStringLiteral("5,00"));
+    {
+        RoteiroMensagens roteiro;
+        AtendeModais modais([](QWidget* w) { w->close(); });
+        j->optCofins->setChecked(true);
+        j->cmdImprimir->click();
+        ProcessaEventos();
+        EXPECT_EQ(modais.atendidas(), QStringList()) << "no slip";
+        EXPECT_EQ(roteiro.textos(),
+                  QStringList{QStringLiteral(
+                      "O valor de COFINS deste período é de R$ 5,00, menor que R$ 10,00: nenhum "
+                      "DARF é emitido. Ele será somado ao valor de COFINS do próximo período (Lei "
+                      "9.430/1996, artigo 68).")});
+        j->optPis->setChecked(true);
+    }
     // Another month: its taxes without deductions, the boxes back at "0".
     const int outro = hoje.month() == 1 ? 1 : 0;
     j->cboPeriodo->setCurrentIndex(outro);

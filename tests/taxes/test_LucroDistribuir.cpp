@@ -28,11 +28,13 @@ EntradasLucroDistribuir TresMeses(int meses)
 {
     QVector<CreditosAno::Credito> creditos;
     for (int mes = 1; mes <= 3; ++mes)
-        creditos << CreditosAno::Credito{{3, 1, 1, 3, 1}, mes, 9375000, true};
+        creditos << CreditosAno::Credito{{3, 1, 1, 3, 1}, mes, 9375000};
     const CreditosAno ano(2024, creditos);
+    ContribuicoesDocumentos semDocumento;
+    semDocumento.semDocumento = 9375000;
     EntradasLucroDistribuir e;
     for (int mes = 1; mes <= meses; ++mes)
-        e.meses << ImpostosDoMesDe(ano, mes, QDate(2020, 1, 1), HojeTeste);
+        e.meses << ImpostosDoMesDe(ano, mes, QDate(2020, 1, 1), HojeTeste, semDocumento);
     return e;
 }
 

@@ -1,4 +1,5 @@
 #include "PresumidoTeste.h"
+#include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"
 #include "taxes/faturamento/HistoricoPresumido.h"
 #include "taxes/presumido/AcumuladoDarf.h"
 #include "taxes/presumido/CalculoCSLL.h"
@@ -182,10 +183,12 @@ TEST_P(Presumido, PisCofinsDoMes)
     LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 1, 2, 1, 1}), 100);
     LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 3, 1, 1, 8}), 50);
     LancaLP(db(), QDate(2023, 3, 15), ContaPresumida(db(), {3, 1, 1, 1, 1}), 70);
-    const CreditosAno creditos = LeCreditosAno(db(), EmpresaTeste, 2024);
-    // Entries no note names: the revenue booked without a document, on its line and in both
-    // bases.
-    const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(creditos, 3));
+    // Entries no note names: the revenue booked without a document, as the contributions' file
+    // declares it (F100), on its line and in both bases.
+    const ContribuicoesDocumentos marco =
+        ContribuicoesDoPeriodo(db(), EmpresaTeste, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(marco.semDocumento, 10000);
+    const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(3, marco));
     ASSERT_EQ(t.size(), 10);
     EXPECT_EQ(Centavos(t, 2), 10000);
     EXPECT_EQ(Centavos(t, 3), 10000);
@@ -196,7 +199,7 @@ TEST_P(Presumido, PisCofinsDoMes)
     EXPECT_EQ(TextoApuracao(t[8].valor), QString());
     // The documents' bases added to it, each contribution on its own.
     const TabelaApuracao comNotas =
-        CalculaPisCofins(SomasPisCofinsDe(creditos, 3, {90000, 80000, 500, 600}));
+        CalculaPisCofins(SomasPisCofinsDe(3, {90000, 80000, 500, 600, 10000}));
     EXPECT_EQ(Centavos(comNotas, 3), 100000);
     EXPECT_EQ(Centavos(comNotas, 4), 90000);
     EXPECT_EQ(Centavos(comNotas, 5), 500);
@@ -204,9 +207,9 @@ TEST_P(Presumido, PisCofinsDoMes)
     EXPECT_EQ(Centavos(comNotas, LinhaCofinsAPagar), 2700);
     // An exact half cent goes away from zero, as the contributions' file rounds it:
     // 10,00 x 0,65 % = 0,065.
-    EXPECT_EQ(Centavos(CalculaPisCofins({{1000, 1000, 0, 0}, 0}), LinhaPisAPagar), 7);
-    EXPECT_EQ(Centavos(CalculaPisCofins(SomasPisCofinsDe(creditos, 0)), 3), 0);
-    const TabelaApuracao retido = CalculaPisCofins(SomasPisCofinsDe(creditos, 3), {1315, 0});
+    EXPECT_EQ(Centavos(CalculaPisCofins({{1000, 1000, 0, 0}}), LinhaPisAPagar), 7);
+    EXPECT_EQ(Centavos(CalculaPisCofins(SomasPisCofinsDe(0, marco)), 3), 0);
+    const TabelaApuracao retido = CalculaPisCofins(SomasPisCofinsDe(3, marco), {1315, 0});
     EXPECT_EQ(TextoApuracao(retido[LinhaPisAPagar].valor), QStringLiteral("-12,50"));
 }
 
@@ -241,7 +244,7 @@ TEST(ApuracaoNoMaximo, IRPJCSLLPisCofinsExatos)
     csll.receita32 = Maximo;
     // 9 % of 32 % of the maximum, in millionths: 28.799.999.999,999712.
     EXPECT_EQ(*CalculaCSLL(csll, {})[LinhaCSLLAPagar].valor, 28799999999999712);
-    const TabelaApuracao pis = CalculaPisCofins({{}, Maximo}, {});
+    const TabelaApuracao pis = CalculaPisCofins({{0, 0, 0, 0, Maximo}}, {});
     EXPECT_EQ(Centavos(pis, LinhaPisAPagar), 650000000000) << "6.499.999.999,999935 to the cent";
     EXPECT_EQ(Centavos(pis, LinhaCofinsAPagar), 3000000000000) << "2.999.999.999.999,9997";
 }
@@ -282,8 +285,7 @@ TEST(MinimoDARF, AcumuladoAbaixoDoMinimo)
 // 18,00 was paid. Nothing is carried from before the activity began.
 TEST_P(Presumido, DARFAbaixoDoMinimoSomadoAoProximoPeriodo)
 {
-    DefineLeituraContribuicoesDocumentos(
-        [](QSqlDatabase, int, const QDate&, const QDate&) { return ContribuicoesDocumentos{}; });
+    DefineLeituraContribuicoesDocumentos(ContribuicoesDoPeriodo);
     const int receita = ContaPresumida(db(), {3, 1, 1, 1, 1});
     LancaLP(db(), QDate(2023, 11, 20), receita, 600);
     LancaLP(db(), QDate(2024, 5, 10), receita, 100000);

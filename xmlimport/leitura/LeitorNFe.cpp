@@ -100,6 +100,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquo
     const Filhos g(direto ? grupo : PrimeiroElemento(grupo));
     c.presente = true;
     c.cst = Texto(g, "CST");
+    c.temBase = Tem(g, "vBC");
     c.vBC = Valor(g, "vBC");
     c.aliquota = Numero(g, aliquota);
     c.aliquotaTexto = Texto(g, aliquota);

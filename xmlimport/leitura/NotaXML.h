@@ -39,6 +39,7 @@ struct IpiXML {
 // PIS or COFINS, and their substitution groups.
 struct ContribuicaoXML {
     bool presente = false;
+    bool temBase = false; // a vBC
     QString cst;
     QString aliquotaTexto; // the rate as the file writes it
     double vBC = 0, aliquota = 0, valor = 0, qBCProd = 0, vAliqProd = 0;

@@ -23,6 +23,12 @@ double DuasCasas(double valor)
     return double(EmCentavos(valor)) / 100.0;
 }
 
+// The base a PIS or COFINS group states, NULL when it states none (not taxed, or by quantity).
+QVariant BaseDeclarada(const ContribuicaoXML& c)
+{
+    return c.temBase ? QVariant(DuasCasas(c.vBC)) : QVariant(QMetaType::fromType<double>());
+}
+
 // The columns every tax row of an item shares, beside those of the note save's model.
 ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
@@ -69,7 +75,9 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
         {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
         {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
         {u"vAliqProdPIS"_s, i.pis.vAliqProd},
+        {u"vBCCOFINS"_s, BaseDeclarada(i.cofins)},
         {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
+        {u"vBCPIS"_s, BaseDeclarada(i.pis)},
         {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
         {u"vBCST"_s, c.vBCST},
         {u"vBCSTDest"_s, c.vBCSTDest},

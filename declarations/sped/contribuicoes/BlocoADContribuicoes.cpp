@@ -50,7 +50,7 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
     qint64 basePis = 0, pis = 0, baseCofins = 0, cofins = 0, iss = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const TributoDocumentoSped& t = *linhas.at(n);
-        const qint64 base = BaseContribuicao(t, u"A170"_s, u"VL_ITEM"_s, doc, e);
+        const qint64 base = ValorItemContribuicao(t, u"A170"_s, u"VL_ITEM"_s, doc, e);
         // The ISS the document states, whatever credit code its rows carry; a taxed line bears
         // the contributions on its whole base, the note's PIS and COFINS being withheld amounts.
         iss += CentavosDe(t.valor, u"A100"_s, u"VL_ISS"_s, doc, e);
@@ -141,7 +141,7 @@ QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuic
                 doc->desconto > 0 ? CentavosDe(doc->desconto, u"D200"_s, u"VL_DESC"_s, *doc, e) : 0;
             for (const ItemContribuicoes& i : ItensContribuicoes(*doc, u"D200"_s, e)) {
                 const TributoDocumentoSped& v = i.valores();
-                const qint64 base = BaseContribuicao(v, u"D200"_s, u"VL_DOC"_s, *doc, e);
+                const qint64 base = ValorItemContribuicao(v, u"D200"_s, u"VL_DOC"_s, *doc, e);
                 total += base;
                 if (v.pis != 0)
                     pis += base;

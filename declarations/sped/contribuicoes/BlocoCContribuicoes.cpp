@@ -69,11 +69,13 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     if (produto)
         c.coletor.usaUnidade(produto->unidade);
     const bool servico = !i.mercadoria();
-    const qint64 base = BaseContribuicao(v, u"C170"_s, u"VL_BC_PIS"_s, doc, c.e);
-    const ParteContribuicao pis =
-        c.a.pis.parte(CstContribuicao(doc, v.cstPis, doc.pis), base, base);
-    const ParteContribuicao cofins =
-        c.a.cofins.parte(CstContribuicao(doc, v.cstCofins, doc.cofins), base, base);
+    const qint64 valor = ValorItemContribuicao(v, u"C170"_s, u"VL_ITEM"_s, doc, c.e);
+    const ParteContribuicao pis = c.a.pis.parte(
+        CstContribuicao(doc, v.cstPis, doc.pis), valor,
+        BaseContribuicao(v, QualContribuicao::Pis, u"C170"_s, u"VL_BC_PIS"_s, doc, c.e));
+    const ParteContribuicao cofins = c.a.cofins.parte(
+        CstContribuicao(doc, v.cstCofins, doc.cofins), valor,
+        BaseContribuicao(v, QualContribuicao::Cofins, u"C170"_s, u"VL_BC_COFINS"_s, doc, c.e));
 
     // NUM_ITEM: the item's own number in the document.
     QVariantList l{doc.numeroDoItem(*i.item), v.produto, produto ? produto->descricao : QString(),
@@ -86,7 +88,7 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     } else {
         const TributoDocumentoSped* icms = i.icms;
         const TributoDocumentoSped* ipi = i.ipi;
-        l << R(base) << (i.item->desconto > 0 ? R(CentavosDoDecimal(i.item->desconto)) : 0.0)
+        l << R(valor) << (i.item->desconto > 0 ? R(CentavosDoDecimal(i.item->desconto)) : 0.0)
           << u"0"_s << (icms ? icms->cst : QString()) << v.cfop << QString();
         if (icms) {
             // A received invoice states no ICMS base of its own lines unless the item has IPI too.
@@ -197,7 +199,7 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
 
 // One C181 (PIS) or C185 (COFINS) line per CST and CFOP of a product's exit items.
 struct GrupoC18x {
-    qint64 item = 0, desconto = 0;
+    qint64 item = 0, base = 0, desconto = 0;
 };
 
 // The exits of the electronic notes (model 55) and of the electronic consumer notes (model
@@ -220,12 +222,16 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
             Produto& pr = produtos[{doc.especie, v.produto}];
             pr.documento = DocumentoDe(doc);
             pr.total += CentavosDe(v.valorFinal, u"C180"_s, u"VL_TOT_ITEM"_s, doc, c.e);
-            const qint64 base = BaseContribuicao(v, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
+            const qint64 item = ValorItemContribuicao(v, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
             const qint64 desconto = CentavosDoDecimal(std::isnan(v.desconto) ? 0 : v.desconto);
-            for (auto [grupos, cst, valor] : {std::tuple{&pr.pis, &v.cstPis, v.pis},
-                                              std::tuple{&pr.cofins, &v.cstCofins, v.cofins}}) {
+            for (auto [grupos, cst, valor, qual, registro, campo] :
+                 {std::tuple{&pr.pis, &v.cstPis, v.pis, QualContribuicao::Pis, u"C181"_s,
+                             u"VL_BC_PIS"_s},
+                  std::tuple{&pr.cofins, &v.cstCofins, v.cofins, QualContribuicao::Cofins,
+                             u"C185"_s, u"VL_BC_COFINS"_s}}) {
                 GrupoC18x& g = (*grupos)[{CstContribuicao(doc, *cst, valor), v.cfop}];
-                g.item += base;
+                g.item += item;
+                g.base += BaseContribuicao(v, qual, registro, campo, doc, c.e);
                 g.desconto += desconto;
             }
         }
@@ -244,7 +250,7 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
              {std::tuple{u"C181"_s, &pr->pis, &c.a.pis},
               std::tuple{u"C185"_s, &pr->cofins, &c.a.cofins}}) {
             for (auto g = grupos->cbegin(); g != grupos->cend(); ++g) {
-                const ParteContribuicao parte = soma->parte(g.key().first, g->item, g->item);
+                const ParteContribuicao parte = soma->parte(g.key().first, g->item, g->base);
                 const bool tributado = parte.cst == u"01"_s;
                 linhas << LinhaSped{registro,
                                     {parte.cst, g.key().second, R(g->item),
@@ -277,7 +283,7 @@ QList<LinhaSped> LinhasC380(const Contexto& c, const PedidoSpedContribuicoes& p)
         valor += ValorDoLancamento(*doc, u"C380"_s, c.e);
         for (const ItemContribuicoes& i : ItensContribuicoes(*doc, u"C381"_s, c.e)) {
             const TributoDocumentoSped& v = i.valores();
-            const qint64 base = BaseContribuicao(v, u"C381"_s, u"VL_ITEM"_s, *doc, c.e);
+            const qint64 base = ValorItemContribuicao(v, u"C381"_s, u"VL_ITEM"_s, *doc, c.e);
             pis[{CstContribuicao(*doc, v.cstPis, v.pis), v.produto}] += base;
             cofins[{CstContribuicao(*doc, v.cstCofins, v.cofins), v.produto}] += base;
         }

@@ -50,11 +50,22 @@ QList<LinhaSped> BlocoCContribuicoes(const DocumentosSped& d, const PedidoSpedCo
 QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuicoes& a,
                                      EscritorArquivo& e);
 
-// The period's documents through blocks A, C and D: their lines, the block 0 codes they use and
-// the contributions of their detail lines, which block M sums (the file and the PIS/COFINS
-// computation read them so).
+// F100 of the revenue booked without a document (entries typed in "Lançamentos" to a revenue
+// account that no note names), one line per entry, taxed at both rates on its value; receita is
+// their sum in cents.
+struct BlocoFContribuicoes {
+    QList<LinhaSped> linhas;
+    qint64 receita = 0;
+};
+BlocoFContribuicoes LinhasF100(QSqlDatabase db, const PedidoSpedContribuicoes& p,
+                               ApuracaoContribuicoes& a);
+
+// The period's documents through blocks A, C and D and the revenue without a document through
+// block F: their lines, the block 0 codes they use and the contributions of their detail lines,
+// which block M sums (the file and the PIS/COFINS computation read them so).
 struct BlocosDocumentosContribuicoes {
     QList<LinhaSped> a, c, d;
+    BlocoFContribuicoes f;
     ColetorBloco0 coletor;
     ApuracaoContribuicoes apuracao;
 };

@@ -34,6 +34,7 @@ struct Detalhe {
     const char* registro;
     const char *cst, *base, *aliquota, *valor;
     bool pis;
+    const char* item = "VL_ITEM"; // the value of the item or operation
 };
 
 constexpr Detalhe Detalhes[] = {
@@ -47,6 +48,8 @@ constexpr Detalhe Detalhes[] = {
     {"A170", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false},
     {"D201", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true},
     {"D205", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false},
+    {"F100", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true, "VL_OPER"},
+    {"F100", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false, "VL_OPER"},
 };
 
 class Campos {
@@ -120,7 +123,7 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
                     l.codigo, campos.valor(l, d.base), campos.valor(l, d.aliquota),
                     campos.valor(l, d.valor));
             (d.pis ? soma.pis : soma.cofins)
-                .soma({campos.valor(l, d.cst), campos.centavos(l, "VL_ITEM"), base, valor});
+                .soma({campos.valor(l, d.cst), campos.centavos(l, d.item), base, valor});
         }
     }
 

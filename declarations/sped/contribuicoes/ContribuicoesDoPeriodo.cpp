@@ -29,6 +29,7 @@ ContribuicoesDocumentos ContribuicoesDoPeriodo(QSqlDatabase db, int empresa, con
     EscritorArquivo e(LeiauteSpedContribuicoes(fim));
     const LeituraInstantanea instantaneo(db);
     const BlocosDocumentosContribuicoes b = BlocosDocumentos(db, p, e);
-    return {b.apuracao.pis.base, b.apuracao.cofins.base, Declarada(b.apuracao.pis),
-            Declarada(b.apuracao.cofins)};
+    // Block M's bases hold the F100 lines too: the documents' part is what remains.
+    return {b.apuracao.pis.base - b.f.receita, b.apuracao.cofins.base - b.f.receita,
+            Declarada(b.apuracao.pis), Declarada(b.apuracao.cofins), b.f.receita};
 }

@@ -31,6 +31,7 @@ BlocosDocumentosContribuicoes BlocosDocumentos(QSqlDatabase db, const PedidoSped
     b.a = BlocoAContribuicoes(documentos, b.coletor, b.apuracao, e);
     b.c = BlocoCContribuicoes(documentos, p, b.coletor, b.apuracao, e);
     b.d = BlocoDContribuicoes(documentos, b.apuracao, e);
+    b.f = LinhasF100(db, p, b.apuracao);
     return b;
 }
 
@@ -51,7 +52,8 @@ EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribui
     etapa(0);
     BlocosDocumentosContribuicoes documentos = BlocosDocumentos(db, p, e);
     ColetorBloco0& coletor = documentos.coletor;
-    const QList<LinhaSped>&blocoA = documentos.a, &blocoC = documentos.c, &blocoD = documentos.d;
+    const QList<LinhaSped>&blocoA = documentos.a, &blocoC = documentos.c, &blocoD = documentos.d,
+          &blocoF = documentos.f.linhas;
 
     const LinhaSped l0000 = Linha0000Contribuicoes(db, p, e);
     if (!l0000.registro.isEmpty())
@@ -66,7 +68,7 @@ EscritorArquivo GeraSpedContribuicoes(QSqlDatabase db, const PedidoSpedContribui
                      ComEstabelecimento(u"C010"_s, {cnpj(u"C010"_s, blocoC), QString()}, blocoC));
     etapa(3);
     EscreveBlocoSped(e, u"D"_s, ComEstabelecimento(u"D010"_s, {cnpj(u"D010"_s, blocoD)}, blocoD));
-    EscreveBlocoSped(e, u"F"_s, {});
+    EscreveBlocoSped(e, u"F"_s, ComEstabelecimento(u"F010"_s, {cnpj(u"F010"_s, blocoF)}, blocoF));
     EscreveBlocoSped(e, u"I"_s, {});
     etapa(4);
     EscreveBlocoSped(e, u"M"_s, BlocoMContribuicoes(documentos.apuracao, p.fim));

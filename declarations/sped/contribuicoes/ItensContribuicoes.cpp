@@ -61,10 +61,19 @@ qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
     return CentavosDoDecimal(valor);
 }
 
-qint64 BaseContribuicao(const TributoDocumentoSped& t, const QString& registro,
-                        const QString& campo, const DocumentoSped& d, EscritorArquivo& e)
+qint64 ValorItemContribuicao(const TributoDocumentoSped& t, const QString& registro,
+                             const QString& campo, const DocumentoSped& d, EscritorArquivo& e)
 {
     return CentavosDe(t.valorFinal, registro, campo, d, e);
+}
+
+qint64 BaseContribuicao(const TributoDocumentoSped& t, QualContribuicao c, const QString& registro,
+                        const QString& campo, const DocumentoSped& d, EscritorArquivo& e)
+{
+    const double declarada = c == QualContribuicao::Pis ? t.basePis : t.baseCofins;
+    if (!std::isnan(declarada))
+        return CentavosDoDecimal(declarada);
+    return ValorItemContribuicao(t, registro, campo, d, e);
 }
 
 QList<qint64> Reparte(qint64 total, int n)

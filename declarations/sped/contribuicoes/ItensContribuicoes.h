@@ -33,10 +33,18 @@ DocumentoArquivo DocumentoDe(const DocumentoSped& d);
 qint64 CentavosDe(double valor, const QString& registro, const QString& campo,
                   const DocumentoSped& d, EscritorArquivo& e);
 
-// The PIS and COFINS base of a tax row's item as the note declares it: the item's value after
-// its discount (VlFinalItem), whatever the ICMS base or its reduction; a stored Null is a
-// failure of that register and field.
-qint64 BaseContribuicao(const TributoDocumentoSped& t, const QString& registro,
+// The value of a tax row's item as the contribution lines declare it: its value after its
+// discount (VlFinalItem), whatever the ICMS base or its reduction; a stored Null is a failure
+// of that register and field.
+qint64 ValorItemContribuicao(const TributoDocumentoSped& t, const QString& registro,
+                             const QString& campo, const DocumentoSped& d, EscritorArquivo& e);
+
+enum class QualContribuicao { Pis, Cofins };
+
+// The PIS or COFINS base of a tax row's item: the base its NF-e states for that contribution
+// (vBC of its group), else the item's value (ValorItemContribuicao). IPI and ICMS-ST are never
+// in the value; a stated base is taken as the note declares it.
+qint64 BaseContribuicao(const TributoDocumentoSped& t, QualContribuicao c, const QString& registro,
                         const QString& campo, const DocumentoSped& d, EscritorArquivo& e);
 
 // A total shared over n lines in cents, the remainder on the last (10 over 3: 3,33 3,33 3,34).

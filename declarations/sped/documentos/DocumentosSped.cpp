@@ -117,6 +117,8 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     t.cofins = ValorLido(q, 25);
     t.cstPis = repetido(q, 26);
     t.cstCofins = repetido(q, 27);
+    t.basePis = ValorLido(q, 28);
+    t.baseCofins = ValorLido(q, 29);
     return t;
 }
 
@@ -136,13 +138,13 @@ auto OrdemNaNota(const TributoDocumentoSped& t)
         t.linha, std::cref(t.produto), std::cref(t.tributo), std::cref(t.cst), std::cref(t.cfop),
         std::cref(t.indicadorBase), std::cref(t.icmsIpi), std::cref(t.indicadorES),
         std::cref(t.cstPis), std::cref(t.cstCofins),
-        std::array<double, 16>{
+        std::array<double, 18>{
             ValorNaOrdem(t.base), ValorNaOrdem(t.reducao), ValorNaOrdem(t.aliquota),
             ValorNaOrdem(t.valor), ValorNaOrdem(t.desconto), ValorNaOrdem(t.frete),
             ValorNaOrdem(t.seguro), ValorNaOrdem(t.despesas), ValorNaOrdem(t.valorFinal),
             ValorNaOrdem(t.baseIcmsST), ValorNaOrdem(t.icmsST), ValorNaOrdem(t.vICMSST),
             ValorNaOrdem(t.pisST), ValorNaOrdem(t.cofinsST), ValorNaOrdem(t.pis),
-            ValorNaOrdem(t.cofins)});
+            ValorNaOrdem(t.cofins), ValorNaOrdem(t.basePis), ValorNaOrdem(t.baseCofins)});
 }
 
 // Pairs each tax row with its own item: the n-th row of a tax of a product with the n-th item
@@ -220,7 +222,8 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
         u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig"_s +
         (f.contribuicoesDosTributos ? u", t.ValorIcmsST, t.ValorPisST, t.ValorCofinsST, "
-                                      u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins"_s
+                                      u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, "
+                                      u"t.vBCPIS, t.vBCCOFINS"_s
                                     : QString()) +
         u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s + s.condicao;
     c.parcelas =

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <cmath>
 #include <optional>
 
 // The fiscal documents of a company and period as the SPED files read them: one query per family
@@ -48,6 +49,8 @@ struct TributoDocumentoSped {
     double desconto = 0, frete = 0, seguro = 0, despesas = 0, valorFinal = 0;
     double baseIcmsST = 0, icmsST = 0, vICMSST = 0, pisST = 0, cofinsST = 0;
     double pis = 0, cofins = 0; // ValorPisTrib, ValorCofinsTrib
+    // vBCPIS, vBCCOFINS: the bases the item's NF-e states; NaN where it states none.
+    double basePis = std::nan(""), baseCofins = std::nan("");
     QString cstPis, cstCofins;
     // The item row this tax row belongs to, in the document's itens; -1 when the note has none:
     // the n-th row of a tax of a product goes with the n-th item of that product.

@@ -429,7 +429,7 @@ int JanelaApuracao::linhaDARF(TributoDARF tributo) const
 
 SomasPisCofins JanelaApuracao::somasPisCofins() const
 {
-    return SomasPisCofinsDe(creditos_.value_or(CreditosAno()), periodo().mes, documentos_);
+    return SomasPisCofinsDe(periodo().mes, documentos_);
 }
 
 void JanelaApuracao::Recalcular()

@@ -403,6 +403,31 @@ TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
     EXPECT_EQ(valor("SELECT cfop FROM lancamentos").toString(), u"1102"_s);
 }
 
+// One CFOP typed for a batch of purchases from this state and from another: each note's entry,
+// header and tax rows take it with the first digit of its origin.
+TEST_P(JanelasImportacao, CfopDoLoteSegueAOrigemDeCadaNota)
+{
+    NFeGerada deOutroEstado = recebida();
+    deOutroEstado.numero = u"124"_s;
+    const QString interestadual =
+        TextoNFe(deOutroEstado).replace(u"<UF>SC</UF></enderEmit>"_s, u"<UF>SP</UF></enderEmit>"_s);
+    auto j = janela("frmLoteXMLEntrada");
+    j->defineArquivos(arquivos({TextoNFe(recebida()), interestadual}));
+    RoteiroMensagens roteiro;
+    QuandoModal([](QWidget* w) { Completa(w, u"1102"_s); });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+    QStringList cfops;
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT n.NrDoc, l.cfop, n.CfopSS_LP, t.CdCFOP FROM CLFNotasFiscais n "
+                       "JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP "
+                       "JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc ORDER BY n.NrDoc, t.Linha"_s));
+    while (q.next())
+        cfops << u"%1 %2 %3 %4"_s.arg(q.value(0).toString(), q.value(1).toString(),
+                                      q.value(2).toString(), q.value(3).toString());
+    EXPECT_EQ(cfops, (QStringList{u"123 1102 1102 1102"_s, u"124 2102 2102 2102"_s}));
+}
+
 // "Não" hides the CST row, "Sim" brings it back: the complement keeps the size it was shown at.
 TEST_P(JanelasImportacao, ComplementoGuardaOTamanhoAoEscolherOCredito)
 {

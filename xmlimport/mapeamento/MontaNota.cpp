@@ -304,10 +304,34 @@ QDate DataDeContingencia(const NotaXML& xml, const VarianteImportacao& v)
 
 } // namespace
 
+QString CfopDaOrigem(const QString& cfop, const NotaXML& xml)
+{
+    const QString origem = xml.emit.uf.trimmed().toUpper();
+    const QString destino = xml.dest.uf.trimmed().toUpper();
+    if (cfop.size() != 4 || !u"123"_s.contains(cfop[0]) || origem.isEmpty() || destino.isEmpty())
+        return cfop;
+    const QChar digito = origem == destino                         ? u'1'
+                         : origem == u"EX"_s || destino == u"EX"_s ? u'3'
+                                                                   : u'2';
+    return digito + cfop.mid(1);
+}
+
+namespace {
+
+// The complement's CFOP for the note: a batch's, typed once for all its notes, fitted to each
+// note's origin; the one-file window's as the user typed it for that note.
+QString CfopDoComplemento(const NotaXML& xml, const VarianteImportacao& v,
+                          const EscolhasComplemento& e)
+{
+    return v.arquivoUnico ? e.cfop : CfopDaOrigem(e.cfop, xml);
+}
+
+} // namespace
+
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e)
 {
     if (!v.cfopDoItem)
-        return e.cfop;
+        return CfopDoComplemento(xml, v, e);
     return xml.itens.isEmpty() ? QString() : xml.itens.last().cfop;
 }
 
@@ -394,7 +418,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
                 continue;
-            t->cfop = v.cfopDoItem ? i.cfop : e.cfop;
+            t->cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
             t->variosImpostos = icms && ipi;
             t->valorFinalItem = ValorFinalItem(i);
             t->desconto = item.desconto;

@@ -42,7 +42,11 @@ bool SituacaoDeSubstituicao(const QString& situacao);
 // The note's date as the window books it: its exit or entry date, or its emission date.
 QDate DataDaNota(const NotaXML& xml, const VarianteImportacao& v);
 
-// The CFOP of the note's entry and header: the last item's, or the complement's.
+// The complement's CFOP for one received note: its first digit follows where the note comes from
+// (1 the same state, 2 another state, 3 abroad), so one CFOP typed for a batch fits each note.
+QString CfopDaOrigem(const QString& cfop, const NotaXML& xml);
+
+// The CFOP of the note's entry and header: the last item's, or the complement's for the note.
 QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e);
 
 // Whether any item of the note gives a tax row (an ICMS or IPI row of MontaNota).

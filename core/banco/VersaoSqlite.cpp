@@ -30,7 +30,6 @@ bool LeVersao(sqlite3* banco, unsigned& versao)
 struct Vigia {
     sqlite3* banco = nullptr;
     bool exige = false;
-    bool temMarca = false;
     unsigned marca = 0;
     int commits = 0;
     bool naMarca = false; // its first commit found the mark standing
@@ -47,7 +46,7 @@ int AoConfirmar(void* banco)
     if (!v || v->banco != banco || ++v->commits > 1)
         return 0;
     unsigned versao = 0;
-    v->naMarca = v->temMarca && LeVersao(v->banco, versao) && versao == v->marca;
+    v->naMarca = LeVersao(v->banco, versao) && versao == v->marca;
     v->recusada = v->exige && !v->naMarca;
     return v->recusada ? 1 : 0;
 }
@@ -97,8 +96,8 @@ void EsqueceVersaoDaProva(const QString& nomeConexao)
 EscritaVigiada ExecutaVigiada(const QSqlDatabase& db, bool exigeMarca,
                               const std::function<bool()>& executa)
 {
-    const auto m = Marcas().find(db.connectionName());
-    sqlite3* banco = m != Marcas().end() ? AlcaSqlite(db) : nullptr;
+    const auto m = Marcas().constFind(db.connectionName());
+    sqlite3* banco = m != Marcas().cend() ? AlcaSqlite(db) : nullptr;
     // Without a mark there is nothing to watch or carry.
     if (!banco || m->banco != banco) {
         if (exigeMarca)
@@ -108,7 +107,6 @@ EscritaVigiada ExecutaVigiada(const QSqlDatabase& db, bool exigeMarca,
     Vigia v;
     v.banco = banco;
     v.exige = exigeMarca;
-    v.temMarca = true;
     v.marca = m->versao;
     sqlite3_commit_hook(banco, AoConfirmar, banco);
     Vigia* anterior = std::exchange(vigiada, &v);

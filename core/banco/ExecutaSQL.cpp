@@ -70,7 +70,7 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
             q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
         return q.exec();
     };
-    if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
+    if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
         LancaRecusa(db, sql, q.lastError().text());
     return q;
 }
@@ -125,7 +125,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
             q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
         return q->exec();
     };
-    if (!ExecutaComReconexao(db, TipoComando::Escrita, executa))
+    if (!ExecutaEscrita(db, TipoComando::Escrita, executa))
         LancaRecusa(db, sql, q->lastError().text());
     return q->numRowsAffected();
 }
@@ -140,17 +140,22 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;
+    QVariant valor;
+    // The value is read and the statement finished in the run, so a write that returns it
+    // commits there.
     const auto executa = [&] {
         if (!ComandoPreparado(db, sql, motor, q))
             return false;
         for (int i = 0; i < valores.size(); ++i)
             q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
-        return q->exec();
+        if (!q->exec())
+            return false;
+        valor = q->next() ? q->value(0) : QVariant();
+        q->finish();
+        return true;
     };
-    if (!ExecutaComReconexao(db, TipoDoComando(sql), executa))
+    if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
         LancaRecusa(db, sql, q->lastError().text());
-    const QVariant valor = q->next() ? q->value(0) : QVariant();
-    q->finish();
     return valor;
 }
 

@@ -165,7 +165,7 @@ void ExecutaNoMotor(QSqlDatabase db, const QByteArray& sql, QString& erro,
                     const std::function<bool()>& executa)
 {
     RecusaDuranteLeitura(db, QByteArrayView(sql));
-    if (!ExecutaComReconexao(db, TipoComando::Escrita, executa)) {
+    if (!ExecutaEscrita(db, TipoComando::Escrita, executa)) {
         const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
         RegistraFalhaNaTransacao(db.connectionName(), descricao);
         throw ErroBanco(descricao);

@@ -5,6 +5,7 @@
 #include "ErroBanco.h"
 #include "LeituraDireta.h"
 #include "Reconexao.h"
+#include "VersaoSqlite.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <libpq-fe.h>
+#include <utility>
 
 namespace {
 
@@ -27,7 +29,10 @@ struct TransacoesDaConexao {
     QString falha;
     bool regraAplicada = false; // the write rule, in the open transaction
     bool instantaneo = false;   // the outer transaction is a snapshot of a read
-    quint64 renovacoes = 0;     // times the connection was forgotten or made again
+    bool exigeVersao = false;   // SQLite: the next write's commit requires the proof's mark
+    // Times the connection was forgotten or made again, or (SQLite) found another connection's
+    // commit since the rule's proof.
+    quint64 renovacoes = 0;
 };
 
 QHash<QString, TransacoesDaConexao>& TodasTransacoes()
@@ -53,22 +58,32 @@ std::function<void(QSqlDatabase)>& RegraDeEscrita()
     return regra;
 }
 
-// The table a write statement writes into; empty for any other statement. Found once per
-// statement text: a batch runs the same few texts for every row.
-QString TabelaEscrita(const QString& sql)
+// What a write statement writes: its table (empty for any other statement) and whether it
+// returns rows (RETURNING: its commit comes when they have been read).
+struct Escrita {
+    QString tabela;
+    bool devolveLinhas = false;
+};
+
+// Found once per statement text: a batch runs the same few texts for every row.
+Escrita EscritaDe(const QString& sql)
 {
     static const QRegularExpression escrita(
         QStringLiteral(
             "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE|DELETE\\s+FROM)"
             "\\s+(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression devolve(QStringLiteral("\\bRETURNING\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
     constexpr qsizetype Maximo = 256;
-    static thread_local QHash<QString, QString> tabelas;
-    if (const auto achada = tabelas.constFind(sql); achada != tabelas.cend())
+    static thread_local QHash<QString, Escrita> escritas;
+    if (const auto achada = escritas.constFind(sql); achada != escritas.cend())
         return *achada;
-    if (tabelas.size() >= Maximo)
-        tabelas.clear();
-    return *tabelas.insert(sql, escrita.match(sql).captured(1));
+    if (escritas.size() >= Maximo)
+        escritas.clear();
+    Escrita e{escrita.match(sql).captured(1), false};
+    e.devolveLinhas = !e.tabela.isEmpty() && devolve.match(sql).hasMatch();
+    return *escritas.insert(sql, e);
 }
 
 // Counts what can change what the write rule proved on any connection of this thread.
@@ -223,7 +238,15 @@ void Transacao::confirma()
         if (AbortadaNoServidor(db_))
             throw ErroBanco(QStringLiteral("O servidor do banco de dados desfez a transação por "
                                            "uma falha anterior: nada dela foi gravado."));
-        Executa(db_, QStringLiteral("COMMIT"), TipoComando::Confirmacao);
+        // SQLite: a commit at the mark of the rule's proof carries it over.
+        const auto confirma = [this] {
+            Executa(db_, QStringLiteral("COMMIT"), TipoComando::Confirmacao);
+            return true;
+        };
+        if (MotorDe(db_) == Motor::SQLite)
+            ExecutaVigiada(db_, false, confirma);
+        else
+            confirma();
     } else {
         Executa(db_, QStringLiteral("RELEASE SAVEPOINT ") + NomeSavepoint(nivel_),
                 TipoComando::Escrita);
@@ -247,24 +270,86 @@ void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra)
     RegraDeEscrita() = std::move(regra);
 }
 
-void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela)
+namespace {
+
+// Runs the rule for a write on the connection `t` holds, once per transaction. Outside a
+// transaction on SQLite the rule may stand on its proof's mark, current as of the connection's
+// last statement: the write that follows then commits only while the mark stands (`vigiavel`:
+// its commit comes before the statement returns), or the other connections' commits are seen
+// before the rule looks (a write whose commit waits until its rows are read).
+void AplicaRegra(QSqlDatabase db, TransacoesDaConexao& t, bool vigiavel)
 {
     // The rule's own statements (it may take the company again) do not run it again.
     static thread_local bool aplicando = false;
+    t.exigeVersao = false;
+    if (!RegraDeEscrita() || aplicando || t.regraAplicada)
+        return;
+    const bool foraSqlite = t.profundidade == 0 && MotorDe(db) == Motor::SQLite;
+    if (foraSqlite) {
+        if (!vigiavel)
+            AtualizaVersaoDados(db);
+        // Another connection committed since the proof's mark: what the rule proved on this
+        // connection no longer stands, and it proves again (marking anew).
+        if (EstadoDaMarca(db) == MarcaDaVersao::Movida) {
+            EsqueceVersaoDaProva(db.connectionName());
+            ++t.renovacoes;
+        }
+    }
+    aplicando = true;
+    const auto fim = qScopeGuard([] { aplicando = false; });
+    const QString nome = db.connectionName();
+    RegraDeEscrita()(db);
+    // The rule may have used other connections: the connection's entry is looked up again.
+    TransacoesDaConexao& depois = Transacoes(nome);
+    depois.regraAplicada = depois.profundidade > 0;
+    depois.exigeVersao = foraSqlite && vigiavel && TemMarcaDaVersao(nome);
+}
+
+void AplicaNaTabela(QSqlDatabase db, const QString& tabela, bool vigiavel)
+{
+    TransacoesDaConexao& t = Transacoes(db.connectionName());
     // A write of the lock rows may change the hold the rule proves.
     if (tabela.compare(QLatin1String("ControleEmpresaRede"), Qt::CaseInsensitive) == 0) {
+        t.exigeVersao = false;
         ProvaDaRegraMudou();
         return;
     }
-    if (!RegraDeEscrita() || aplicando)
-        return;
-    if (Transacoes(db.connectionName()).regraAplicada)
-        return;
-    aplicando = true;
-    const auto fim = qScopeGuard([] { aplicando = false; });
-    RegraDeEscrita()(db);
+    AplicaRegra(db, t, vigiavel);
+}
+
+} // namespace
+
+void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela)
+{
+    AplicaNaTabela(db, tabela, true);
+}
+
+bool ExecutaEscrita(QSqlDatabase db, TipoComando tipo, const std::function<bool()>& executa)
+{
+    // The mark is SQLite's: PostgreSQL's writes never require it.
+    if (MotorDe(db) != Motor::SQLite)
+        return ExecutaComReconexao(db, tipo, executa);
     TransacoesDaConexao& t = Transacoes(db.connectionName());
-    t.regraAplicada = t.profundidade > 0;
+    const bool exige = std::exchange(t.exigeVersao, false);
+    if (tipo == TipoComando::Leitura || t.profundidade > 0)
+        return ExecutaComReconexao(db, tipo, executa);
+    const auto roda = [&] { return ExecutaComReconexao(db, tipo, executa); };
+    switch (ExecutaVigiada(db, exige, roda)) {
+    case EscritaVigiada::Feita:
+        return true;
+    case EscritaVigiada::Falhou:
+        return false;
+    case EscritaVigiada::Recusada:
+        break;
+    }
+    // Another connection committed since the rule's proof, and the write was undone: it runs
+    // again in a transaction, whose write lock holds while the rule proves the hold again.
+    Transacao transacao(db);
+    AplicaRegra(db, Transacoes(db.connectionName()), true);
+    if (!roda())
+        return false;
+    transacao.confirma();
+    return true;
 }
 
 void ProvaDaRegraMudou()
@@ -275,6 +360,7 @@ void ProvaDaRegraMudou()
 void ConexaoRenovada(const QString& nomeConexao)
 {
     ++Transacoes(nomeConexao).renovacoes;
+    EsqueceVersaoDaProva(nomeConexao);
 }
 
 quint64 GeracaoDaProvaDaRegra(const QString& nomeConexao)
@@ -285,6 +371,9 @@ quint64 GeracaoDaProvaDaRegra(const QString& nomeConexao)
 
 void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql)
 {
-    if (const QString tabela = TabelaEscrita(sql); !tabela.isEmpty())
-        AplicaRegraDeEscritaNaTabela(db, tabela);
+    const Escrita e = EscritaDe(sql);
+    if (e.tabela.isEmpty())
+        Transacoes(db.connectionName()).exigeVersao = false;
+    else
+        AplicaNaTabela(db, e.tabela, !e.devolveLinhas);
 }

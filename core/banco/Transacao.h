@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Reconexao.h"
+
 #include <QSqlDatabase>
 #include <functional>
 
@@ -62,9 +64,16 @@ void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra);
 void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql);
 // Runs the rule for rows written into a table by the layer's bulk paths.
 void AplicaRegraDeEscritaNaTabela(QSqlDatabase db, const QString& tabela);
+// Runs the statement the rule was applied for, through ExecutaComReconexao (`executa` may run
+// more than once). Outside a transaction on SQLite a rule that stood on what it proved before is
+// checked again by the write's own commit: a commit that finds another connection's commit since
+// the proof is undone, and the write runs again in a transaction that proves the hold first.
+bool ExecutaEscrita(QSqlDatabase db, TipoComando tipo, const std::function<bool()>& executa);
 // Counts, on this thread, what can change what the rule proved on the connection: a write of the
 // company lock table, what the rule's own module reports (ProvaDaRegraMudou: a lock taken or
-// released), the connection forgotten or made again (ConexaoRenovada).
+// released), the connection forgotten or made again (ConexaoRenovada), on SQLite another
+// connection's commit since the mark the rule's proof made (core/banco/VersaoSqlite.h) as far as
+// the connection has seen; the write that follows is checked again at its own commit.
 quint64 GeracaoDaProvaDaRegra(const QString& nomeConexao);
 void ProvaDaRegraMudou();
 void ConexaoRenovada(const QString& nomeConexao);

@@ -9,6 +9,7 @@
 #include "core/banco/MotorNativo.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
+#include "core/banco/VersaoSqlite.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/ProgramasSuite.h"
@@ -65,14 +66,11 @@ struct TravasDaThread {
     bool principal = false;
     // What the last proof that this program holds its companies saw on each connection, for the
     // writes outside a transaction after it: it stands while nothing that can take the hold away
-    // happened (GeracaoDaProvaDaRegra, the lock connection, SQLite's data version).
+    // happened (GeracaoDaProvaDaRegra, the lock connection, SQLite's data version, whose mark the
+    // transaction layer keeps: core/banco/VersaoSqlite.h).
     struct Prova {
         quint64 geracao = 0;
         const void* alca = nullptr; // the connection's engine handle
-        // SQLite: the data version and the connection's statement that reads it, kept by the
-        // connection while the generation stands.
-        qint64 versaoDados = -1;
-        sqlite3_stmt* versao = nullptr;
     };
     QHash<QString, Prova> provas;
 
@@ -500,7 +498,7 @@ bool TravasSemNovidade(const TravasDaThread& t)
 }
 
 // What can take the hold away, as it stands now on the connection: the rule's generation, the
-// connection's handle and, on SQLite, the data version (another connection's commit); on
+// connection's handle and, on SQLite, the data version marked (another connection's commit); on
 // PostgreSQL the lock connection's news are read, so that a proof made after this sees only what
 // comes later. Null handle: nothing to keep.
 TravasDaThread::Prova EstadoDaReserva(QSqlDatabase db)
@@ -512,15 +510,16 @@ TravasDaThread::Prova EstadoDaReserva(QSqlDatabase db)
             p.alca = AlcaPostgreSQL(db);
         return p;
     }
-    p.versao = ComandoVersaoDados(db);
-    p.versaoDados = p.versao ? VersaoDados(p.versao) : -1;
-    if (p.versaoDados >= 0)
+    if (MarcaVersaoDaProva(db))
         p.alca = AlcaSqlite(db);
     return p;
 }
 
 // Whether the last proof on the connection still stands: nothing that can take the hold away
-// happened since, told without a statement to the server.
+// happened since, told without a statement to the server. On SQLite the transaction layer moves
+// the generation when the data version moved from the proof's mark, as far as the connection's
+// last statement saw, and checks the write that relies on it again at its own commit
+// (ExecutaEscrita).
 bool ReservaAindaProvada(QSqlDatabase db)
 {
     TravasDaThread& t = Travas();
@@ -529,7 +528,7 @@ bool ReservaAindaProvada(QSqlDatabase db)
         return false;
     if (MotorDe(db) == Motor::PostgreSQL)
         return p->alca == AlcaPostgreSQL(db) && TravasSemNovidade(t);
-    return p->alca == AlcaSqlite(db) && VersaoDados(p->versao) == p->versaoDados;
+    return p->alca == AlcaSqlite(db) && TemMarcaDaVersao(db.connectionName());
 }
 
 // Runs before the first write of every transaction of this thread's program (and before each

@@ -1,5 +1,6 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/MotorNativo.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/empresa/ControleEmpresaRede.h"
@@ -13,9 +14,11 @@
 #include "tests/core/ProcessoFilho.h"
 
 #include <QDeadlineTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <latch>
 #include <semaphore>
@@ -421,6 +424,144 @@ TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaForaDeTransacao
     }
     EscreveSozinha(db(), 4);
     EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT SUM(n) FROM teste_escritas")).toInt(), 7);
+    LiberaEmpresaRede(db(), 5, NomeComputador());
+}
+
+// Runs a statement on another connection of the same database, as another program would, with
+// no statement of this program's connection.
+void ExecutaEmOutraConexao(const BancoTeste& banco, const QString& sql)
+{
+    const QString nome = QStringLiteral("outro_programa");
+    {
+        QSqlDatabase outra = banco.outraConexao(nome);
+        QSqlQuery q(outra);
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+    FechaConexao(nome);
+}
+
+// The hold taken away behind this program's back (SQLite: another connection deletes its row;
+// PostgreSQL: the server ends its lock connection).
+void TiraReservaPorFora(const BancoTeste& banco, Motor motor, int codEmpresa)
+{
+    if (motor == Motor::SQLite) {
+        ExecutaEmOutraConexao(banco, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
+                                                    "CodEmpresa = %1")
+                                         .arg(codEmpresa));
+        return;
+    }
+    const QString nome = QStringLiteral("tira_reserva");
+    {
+        QSqlDatabase outra = banco.outraConexao(nome);
+        QSqlQuery q(outra);
+        const QString travas = QStringLiteral("FROM pg_locks WHERE locktype = 'advisory' AND "
+                                              "objid = %1 AND objsubid = 2 AND pid <> "
+                                              "pg_backend_pid()")
+                                   .arg(codEmpresa);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) ") + travas));
+        const QDeadlineTimer prazo(60000);
+        while (q.exec(QStringLiteral("SELECT COUNT(*) ") + travas) && q.next() &&
+               q.value(0).toInt() > 0 && !prazo.hasExpired())
+            QThread::msleep(10);
+    }
+    FechaConexao(nome);
+}
+
+// One write of value n outside a transaction (`linhas` rows), by each of the layer's paths.
+struct CaminhoDeEscrita {
+    const char* nome;
+    int linhas;
+    std::function<void(QSqlDatabase, int)> escreve;
+};
+
+const QList<CaminhoDeEscrita>& CaminhosDeEscrita()
+{
+    static const QString insere = QStringLiteral("INSERT INTO teste_escritas (n) VALUES (?)");
+    static const QList<CaminhoDeEscrita> caminhos{
+        {"ExecutaComando", 1, [](QSqlDatabase db, int n) { ExecutaComando(db, insere, {n}); }},
+        {"ExecutaSQL", 1, [](QSqlDatabase db, int n) { ExecutaSQL(db, insere, {n}); }},
+        {"ValorSQL com RETURNING", 1,
+         [](QSqlDatabase db, int n) {
+             EXPECT_EQ(ValorSQL(db, insere + QStringLiteral(" RETURNING n"), {n}).toInt(), n);
+         }},
+        {"ExecutaSQL com RETURNING", 1,
+         [](QSqlDatabase db, int n) {
+             QSqlQuery q = ExecutaSQL(db, insere + QStringLiteral(" RETURNING n"), {n});
+             EXPECT_TRUE(q.next());
+             EXPECT_EQ(q.value(0).toInt(), n);
+         }},
+        {"InsereLinhas", 2,
+         [](QSqlDatabase db, int n) {
+             InsereLinhas(db, QStringLiteral("teste_escritas"), {QStringLiteral("n")}, {{n}, {n}});
+         }},
+        {"ExecutaComandoGuardado", 1,
+         [](QSqlDatabase db, int n) { ExecutaComandoGuardado(db, insere, {n}); }},
+    };
+    return caminhos;
+}
+
+int LinhasCom(QSqlDatabase db, int n)
+{
+    return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM teste_escritas WHERE n = ?"), {n})
+        .toInt();
+}
+
+// Each path of a write outside a transaction, after writes that found the hold proved: once the
+// hold is taken away behind this program's back and another PC holds the company, the write is
+// refused naming that PC and writes nothing; the next write after the PC lets go takes the
+// company back.
+TEST_P(ControleEmpresa, CadaCaminhoDeEscritaSozinhaRecusaAReservaTiradaPorFora)
+{
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(5, NomeComputador(), QStringLiteral("SS"));
+    int n = 0;
+    for (const CaminhoDeEscrita& c : CaminhosDeEscrita()) {
+        SCOPED_TRACE(c.nome);
+        c.escreve(db(), ++n);
+        c.escreve(db(), ++n);
+        EXPECT_EQ(LinhasCom(db(), n), c.linhas);
+        TiraReservaPorFora(banco, GetParam(), 5);
+        {
+            const OutroPCSegura pc2(banco, 5, QStringLiteral("PC2"));
+            ASSERT_TRUE(pc2.tomada());
+            try {
+                c.escreve(db(), ++n);
+                ADD_FAILURE() << "gravado";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2")))
+                    << e.descricao().toStdString();
+            }
+            EXPECT_EQ(LinhasCom(db(), n), 0);
+        }
+        c.escreve(db(), ++n);
+        EXPECT_EQ(LinhasCom(db(), n), c.linhas);
+    }
+    LiberaEmpresaRede(db(), 5, NomeComputador());
+}
+
+// Another program's commits that leave the hold alone (rows of its own) while this one writes
+// outside a transaction: every write of each path is written exactly once, and on SQLite, once the
+// hold is proved again after them, the writes that follow ask nothing of the lock rows.
+TEST_P(ControleEmpresa, GravacoesDeOutroProgramaNaoDuplicamNemRecusamEscritasSozinhas)
+{
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(5, NomeComputador(), QStringLiteral("SS"));
+    EscreveSozinha(db(), 1000);
+    int n = 0;
+    for (const CaminhoDeEscrita& c : CaminhosDeEscrita()) {
+        SCOPED_TRACE(c.nome);
+        ExecutaEmOutraConexao(banco, QStringLiteral("INSERT INTO teste_escritas (n) VALUES (-1)"));
+        c.escreve(db(), ++n);
+        c.escreve(db(), n);
+        EXPECT_EQ(LinhasCom(db(), n), 2 * c.linhas);
+    }
+    if (GetParam() == Motor::SQLite) {
+        const ContaConsultasDeTrava contador(db());
+        for (int i = 1; i <= 20; ++i)
+            EscreveSozinha(db(), 2000);
+        EXPECT_EQ(contador.consultas(), 0);
+    }
+    EXPECT_EQ(LinhasCom(db(), -1), CaminhosDeEscrita().size());
     LiberaEmpresaRede(db(), 5, NomeComputador());
 }
 

@@ -62,10 +62,7 @@ inline EscolhasComplemento ComplementoDoMes(const QString& cst, const QString& b
 inline void ImportaPeloLote(QSqlDatabase db, JanelaImportacao janela, Programa programa,
                             int empresa, const QString& arquivo, const EscolhasComplemento& e)
 {
-    ContextoImportacao c;
-    c.db = db;
-    c.variante = &Variante(janela, programa);
-    c.empresa = empresa;
+    ContextoImportacao c = ContextoDaEmpresa(db, Variante(janela, programa), empresa);
     c.codFilial = QStringLiteral("123456789");
     c.cnpjEmpresa = QStringLiteral("11222333000181");
     c.escolhas = e;

@@ -29,6 +29,7 @@
 #include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/registros/PaginasRegistro.h"
 #include "fiscalbooks/resumo/JanelasResumo.h"
 #include "fiscalbooks/resumo/ResumoApuracao.h"
@@ -690,6 +691,9 @@ void MesDosProgramas::confereUmaFigura(const ProgramaDoMes& p, const FigurasDoMe
                                          {"3009998", f.devido()}}) {
         const QString linha =
             QString::fromLatin1(item) + QString::number(centavos).rightJustified(17, u'0');
+        // The declaration writes no line of a total of zero.
+        if (centavos == 0 && dime.filter(QRegularExpression(u"^"_s + item)).isEmpty())
+            continue;
         EXPECT_TRUE(dime.contains(linha))
             << linha.toStdString() << "\n"
             << dime.filter(QRegularExpression(u"^(24|25|26|30)"_s)).join(u'\n').toStdString();
@@ -814,9 +818,9 @@ INSTANCIA_MOTORES(MesDeUmaFigura);
 //       over to the largest remainder (33,38), and the first a cent below its base takes the
 //       cent the second holds above its own: 33,37 + 33,35 + 33,38 = 100,10, each at its base.
 //  501  NF-e received on 05/03 from the supplier, CFOP 1102: F1 133,33, ICMS 12 % stated 15,99
-//       (133,33 x 12 % is 16,00), IPI 10 % 13,33; total 146,66. Tervano books the IPI among the
-//       other entries, Brevant and Orlumo as a credit; in P9 and Sintegra it stands under
-//       "Outras": 146,66 = 133,33 + 13,33.
+//       (133,33 x 12 % is 16,00), IPI 10 % 13,33; total 146,66. The company pays IPI: every
+//       program books it as a credit; in P9 and Sintegra it stands under "Outras": 146,66 =
+//       133,33 + 13,33.
 // ICMS: debits 18,00 + 17,01 = 35,01, credits 15,99, due 19,02. Accounting value: exits
 // 1.100,00 + 100,10 = 1.200,10 (base 1.200,10), entries 146,66.
 class MesImportado : public MesDosProgramas {
@@ -987,9 +991,10 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
         FigurasDoMes f;
         f.contabilEntradas = 14666;
         f.baseEntradas = 13333;
-        // Tervano books the purchase's IPI among the other entries.
-        f.ipiBaseEntradas = p.livrosSS ? 0 : 13333;
-        f.ipiEntradas = p.livrosSS ? 0 : 1333;
+        // The company pays IPI and the complement books the purchase with credit: every
+        // program credits its IPI.
+        f.ipiBaseEntradas = 13333;
+        f.ipiEntradas = 1333;
         f.contabilSaidas = 120010;
         f.baseSaidas = 120010;
         f.debitos = 3501;
@@ -1039,6 +1044,125 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
 }
 
 INSTANCIA_MOTORES(MesImportado);
+
+// Tervano's purchase 502 of 05/03 through the batch window "NF-e Entrada", the complement as it
+// opens for the company (its accounts, item type and CFOP 1102 filled in), beside the sale 1010
+// of 2.000,00 at 17 % (340,00). By hand: F1 1.000,00, ICMS 12 % 120,00, IPI 10 % 100,00 (CST 50);
+// F2 500,00, ICMS 12 % 60,00, no IPI; 1.600,00. Each line as its item states it: F1 1.100,00
+// (its IPI), F2 500,00, whatever the credit.
+//  - a company with ICMS credit that pays IPI: proposed CST 000 with credit; ICMS base
+//    1.500,00 and credits 180,00 (due 160,00), IPI base 1.000,00 and credit 100,00;
+//  - the same company not paying IPI: the IPI is no credit (code 3), its 100,00 in F1's line;
+//  - a company without ICMS credit: proposed CST 090 without credit (code 3), nothing credited
+//    (due 340,00).
+class CompraDoTervanoPelaJanela : public MesImportado {
+protected:
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada venda = Nota("1010", 4, "2000.00");
+        venda.itens = {Item("S1", "2000.00", {}, Icms00("2000.00", "17.0000", "340.00"), {},
+                            SemContribuicoes("04"))};
+        venda.totais = Totais("2000.00", "340.00", "0.00", "0.00", "0.00", "0.00", "2000.00");
+        lote(p, JanelaImportacao::LoteSaida, venda);
+
+        NFeGerada compra = Nota("502", 5, "1600.00");
+        compra.emitente = u"44555666000172"_s;
+        compra.destinatario = u"11222333000181"_s;
+        compra.destinatarioNome = u"EMPRESA"_s;
+        compra.itens = {Item("F1", "1000.00", {}, Icms00("1000.00", "12.0000", "120.00"),
+                             u"<IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>10.0000</pIPI>"
+                             "<vIPI>100.00</vIPI></IPITrib>"_s,
+                             {}),
+                        Item("F2", "500.00", {}, Icms00("500.00", "12.0000", "60.00"), {}, {})};
+        compra.totais = Totais("1500.00", "180.00", "0.00", "100.00", "0.00", "0.00", "1600.00");
+        const QString arquivo =
+            ArquivoXML(banco->arquivo(u"xml"_s), u"nfe502.xml"_s, TextoNFe(compra));
+        std::unique_ptr<JanelaLoteXML> j(
+            qobject_cast<JanelaLoteXML*>(CriaJanela(u"frmLoteXMLEntrada"_s)));
+        ASSERT_TRUE(j);
+        j->show();
+        j->defineArquivos({arquivo});
+        RoteiroMensagens roteiro;
+        for (int k = 0; k < 3; ++k)
+            roteiro.responde(RespostaMensagem::Ok);
+        AtendeModais modais([this](QWidget* w) {
+            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+            ASSERT_NE(d, nullptr);
+            proposta_ = {d->optSim->isChecked() ? u"Sim"_s : u"Não"_s, d->txtCST->text(),
+                         d->cboBase->currentText().left(1)};
+            d->txtCfop->setText(u"1102"_s);
+            CompletaComplemento(d);
+        });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s});
+        EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '502'"), 1)
+            << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    QStringList proposta_;
+};
+
+TEST_P(CompraDoTervanoPelaJanela, CadaLinhaComoSeuItemECreditoComoAEmpresa)
+{
+    const ProgramaDoMes& p = Programas[0];
+    const struct {
+        const char* creditoIcms;
+        bool pagaIpi;
+        QStringList proposta;
+        const char* ipi; // CST, base code, rate, base, tax of the IPI row
+        FigurasDoMes f;
+    } casos[] = {
+        {"Sim",
+         true,
+         {u"Sim"_s, u"000"_s, u"1"_s},
+         "050|1|10|1000|100",
+         {160000, 150000, 100000, 10000, 200000, 200000, 0, 34000, 18000}},
+        {"Sim",
+         false,
+         {u"Sim"_s, u"000"_s, u"1"_s},
+         "050|3|10|1000|100",
+         {160000, 150000, 0, 0, 200000, 200000, 0, 34000, 18000}},
+        {"Não",
+         true,
+         {u"Não"_s, u"090"_s, u"3"_s},
+         "050|3|10|1000|100",
+         {160000, 0, 0, 0, 200000, 200000, 0, 34000, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(QString::fromUtf8(c.creditoIcms)).arg(c.pagaIpi).toStdString());
+        recomeca();
+        delete &FormXMLComplementoContabil(); // a new run of the program
+        sql("UPDATE empresas SET CreditoIcms = ?, ipi = ? WHERE codigo_empresa = ?",
+            {QString::fromUtf8(c.creditoIcms), c.pagaIpi, Empresa});
+        noPrograma(p);
+        EXPECT_EQ(proposta_, c.proposta);
+        QStringList ipi;
+        for (const char* sql :
+             {"SELECT CST FROM CLFNFItensTrib WHERE CdTributo = 'IPI'",
+              "SELECT CdIndicadorBase FROM CLFNFItensTrib WHERE CdTributo = 'IPI'",
+              "SELECT VlAliquota FROM CLFNFItensTrib WHERE CdTributo = 'IPI'",
+              "SELECT VlBaseCalculo FROM CLFNFItensTrib WHERE CdTributo = 'IPI'",
+              "SELECT ValorTrib FROM CLFNFItensTrib WHERE CdTributo = 'IPI'"})
+            ipi << valor(sql).toString();
+        EXPECT_EQ(ipi.join(u'|'), QString::fromLatin1(c.ipi));
+        // The lines of the read every book and file takes.
+        FiltroLivroFiscal filtro;
+        filtro.empresa = Empresa;
+        filtro.estabelecimento = estabelecimento_;
+        filtro.inicio = QDate(ano_, 3, 1);
+        filtro.fim = QDate(ano_, 3, 31);
+        filtro.direcao = u"E"_s;
+        filtro.regime = RegimeNotas::SS;
+        filtro.tributos = {u"ICMS"_s};
+        QStringList partes;
+        for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro).linhas)
+            partes << QString::number(l.valorContabil);
+        EXPECT_EQ(partes, (QStringList{u"110000"_s, u"50000"_s}));
+        confereUmaFigura(p, c.f);
+    }
+}
+
+INSTANCIA_MOTORES(CompraDoTervanoPelaJanela);
 
 // A month of issued service notes brought in through the window "NF-e Serviço - Saída", each as
 // its municipality's file states its tax. Hand computation (March of this year):

@@ -437,6 +437,53 @@ TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
     EXPECT_EQ(LinhaCom(v11, u"D100"_s, 9, u"4567"_s).count(u'|'), 24);
 }
 
+// A day's model 02 slips declare in C320 their items' parts of their values, as C190 shares a
+// note's (an item's freight in its own part, beyond the rows' final values), and a CT-e stored
+// with its tax rows alone shares its value in D190 by those rows' values: the file is written.
+// By hand: slip 500 of 160,00: P1 100,00 + freight 10,00 = 110,00 at 18 % (19,80), P2 2 x 25,00
+// exempt; CT-e 4600 of 1.100,00, rows of 600,00 (12 %: 72,00) and 400,00 exempt: 660,00 and
+// 440,00.
+TEST_P(SpedFiscalDocumentosTeste, C320PelasPartesDosItensED190DeCteSemItens)
+{
+    NotaFiscal slip = Saida(Nota(u"500"_s, {2024, 3, 5}));
+    slip.cabecalho.especie = u"02"_s;
+    slip.cabecalho.totalNota = 16000;
+    Item(slip, u"P1"_s, 1, 100);
+    slip.itens.last().frete = 1000;
+    Item(slip, u"P2"_s, 2, 25);
+    TributoItem& tributada = Tributo(slip, u"P1"_s, u"ICMS"_s, 11000, 1980, u"5102"_s);
+    tributada.aliquota = 18;
+    tributada.valorFinalItem = 10000;
+    TributoItem& isenta = Tributo(slip, u"P2"_s, u"ICMS"_s, 0, 0, u"5102"_s);
+    isenta.cst = u"040"_s;
+    isenta.base = u"2"_s;
+    isenta.aliquota = 0;
+    isenta.valorFinalItem = 5000;
+    grava(slip, 160);
+
+    NotaFiscal cte = Nota(u"4600"_s, {2024, 3, 6});
+    cte.cabecalho.especie = u"57"_s;
+    cte.cabecalho.emitente = u"T1"_s;
+    cte.cabecalho.nrXML = u"35240322333444000155570010000046001000046000"_s;
+    Tributo(cte, u"P1"_s, u"ICMS"_s, 60000, 7200, u"1352"_s).aliquota = 12;
+    TributoItem& semCredito = Tributo(cte, u"P1"_s, u"ICMS"_s, 40000, 0, u"1352"_s);
+    semCredito.cst = u"040"_s;
+    semCredito.base = u"2"_s;
+    semCredito.aliquota = 0;
+    const qint64 cdCte = grava(cte, 1100);
+    ASSERT_EQ(conta("CLFNFItens", "CdDoc = ?", {cdCte}), 0);
+
+    const EscritorArquivo t = gera(Programa::Tervano);
+    EXPECT_EQ(Linhas(t, u"C300"_s), QStringList{u"|C300|02|1||500|500|05032024|160||||"_s});
+    EXPECT_EQ(Linhas(t, u"C320"_s), (QStringList{u"|C320|000|5102|18|110|110|19,8|0||"_s,
+                                                 u"|C320|040|5102|0|50|0|0|0||"_s}));
+    EXPECT_EQ(Linhas(t, u"D190"_s), (QStringList{u"|D190|000|1352|12|660|600|72|0||"_s,
+                                                 u"|D190|040|1352|0|440|0|0|0||"_s}));
+    EXPECT_EQ(LinhaCom(t, u"D100"_s, 9, u"4600"_s).section(u'|', 15, 15), u"1100"_s);
+    const EscritorArquivo b = gera(Programa::Brevant);
+    EXPECT_EQ(Linhas(b, u"D190"_s), Linhas(t, u"D190"_s));
+}
+
 // What a line needs and does not find is a failure naming the document: the journal entry, the
 // product of an item, an empty amount, items whose goods add up to zero.
 TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)

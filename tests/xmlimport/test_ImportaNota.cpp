@@ -154,12 +154,13 @@ TEST_P(ImportaNota_, NotaRecebidaTomaAsEscolhasDoComplemento)
                      "CdDoc = ?", "CdDoc", {r.cdDoc}),
               QStringList{u"E|%1|900|1102"_s.arg(fornecedor)});
     // The chosen base "3" books the ICMS without amounts, under the item's own CST (00, not
-    // the complement's 090); the IPI as other entries.
+    // the complement's 090); the IPI among the other entries with its own CST and amounts, so
+    // the item's value holds it.
     EXPECT_EQ(linhas("CLFNFItensTrib",
                      "CdTributo, CdCFOP, CdIndicadorBase, CST, VlBaseCalculo, ValorTrib, modBC, "
                      "IndicadorESTrib",
                      "CdDoc = ?", "Linha", {r.cdDoc}),
-              (QStringList{u"ICMS|1102|3|000|0|0|3|E"_s, u"IPI|1102|3|049|0|0|3|E"_s}));
+              (QStringList{u"ICMS|1102|3|000|0|0|3|E"_s, u"IPI|1102|3|050|20|1|3|E"_s}));
 }
 
 TEST_P(ImportaNota_, RecusasDeCadaJanela)

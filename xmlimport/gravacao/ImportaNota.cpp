@@ -4,6 +4,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
@@ -382,7 +383,7 @@ NotaPreparada PreparaNota(const ContextoImportacao& ctx, const NotaXML& n)
 {
     const VarianteImportacao& v = *ctx.variante;
     NotaPreparada p;
-    p.montada = MontaLinhas(n, v, ctx.escolhas, ctx.empresa);
+    p.montada = MontaLinhas(n, v, ctx.escolhas, ctx.empresa, ctx.contribuinteIpi);
     p.conferida = !Verifica(ctx, nullptr, nullptr, n, QString(), Conferencias::DaNota);
     if (v.comParcelas)
         ParcelasDaNota(n, v, 0, p.parcelas);
@@ -399,9 +400,12 @@ ContextoImportacao ContextoDaEmpresa(QSqlDatabase db, const VarianteImportacao& 
     ctx.db = db;
     ctx.variante = &variante;
     ctx.empresa = empresa;
-    ctx.codFilial =
-        ValorSQL(db, u"SELECT inscricaoEst FROM empresas WHERE codigo_empresa = ?"_s, {empresa})
-            .toString();
+    Recordset rs;
+    rs.open(db, u"SELECT inscricaoEst, ipi FROM empresas WHERE codigo_empresa = ?"_s, {empresa});
+    if (!rs.eof()) {
+        ctx.codFilial = rs.text(u"inscricaoEst"_s);
+        ctx.contribuinteIpi = rs.field(1).toBool();
+    }
     return ctx;
 }
 
@@ -422,7 +426,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             tomadas[k] = true;
             return std::move(notas[k].preparada->montada);
         }
-        return MontaLinhas(*notas[k].nota, v, ctx.escolhas, ctx.empresa);
+        return MontaLinhas(*notas[k].nota, v, ctx.escolhas, ctx.empresa, ctx.contribuinteIpi);
     };
     // The registers of a group are written together, before its notes.
     cadastros.acumulaRegistros(true);

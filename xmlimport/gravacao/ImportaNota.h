@@ -19,13 +19,16 @@ struct ContextoImportacao {
     int empresa = 0;
     QString codFilial;   // the company's state registration, the entries' establishment
     QString cnpjEmpresa; // the company's own CNPJ
+    bool contribuinteIpi =
+        true; // the company pays IPI (empresas.ipi): received IPI may be credited
     QDate hoje = QDate::currentDate(); // the year rules' reference
     // The access keys whose registered cancellation a file of the batch carries, with that
     // file's name: no note of those keys is booked.
     QHash<QString, QString> canceladas;
 };
 
-// The context of an import into the company: its state registration read from its record.
+// The context of an import into the company: its state registration and whether it pays IPI,
+// read from its record.
 ContextoImportacao ContextoDaEmpresa(QSqlDatabase db, const VarianteImportacao& variante,
                                      int empresa);
 

@@ -341,8 +341,11 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     if (v.pedeCfopCst) {
         if (v.pedeCfop)
             txtCfop->setText(v.cfopInicial);
-        txtCST->setText(v.cstInicial);
-        cboBase->setCurrentIndex(v.baseInicial);
+        // A purchase of a company with credit (the option on "Sim") is proposed with its credit;
+        // one without ("Não"), the operation without credit.
+        const bool comCredito = !v.cstComCredito.isEmpty() && optSim->isChecked();
+        txtCST->setText(comCredito ? v.cstComCredito : v.cstInicial);
+        cboBase->setCurrentIndex(comCredito ? v.baseComCredito : v.baseInicial);
     }
     const bool tipoFixo = !v.tipoItemFixo.isEmpty();
     tipoItemFixado_ = tipoFixo;

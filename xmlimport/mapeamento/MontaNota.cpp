@@ -184,11 +184,13 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
 
 // The IPI row of an item, which carries no ICMS reduction and keeps the file's rate as written.
 // Issued notes: IPI taxed on exit (CST 50 or 51) only. Received notes under the complement's
-// choices: every IPI group, as "other entries" without amounts, or (the credit rules) with the
-// group's own CST and base, the ICMS row's base indicator, and the group's own rate and value,
-// which an indicator without credit clears.
+// choices: every IPI group with its own CST, base, rate and value, so the item's value holds its
+// IPI; a taxed IPI takes the complement's base indicator, an exempt, untaxed or suspended one its
+// own code, and a company that pays no IPI credits none ("3"). The credit rules take the ICMS
+// row's base indicator, which an indicator without credit clears of its amounts.
 std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
-                                      const std::optional<TributoItem>& icms)
+                                      const std::optional<TributoItem>& icms,
+                                      const EscolhasComplemento& e, bool contribuinteIpi)
 {
     if (v.umTributoPorItem || !i.ipi.presente || i.ipi.cst.isEmpty())
         return std::nullopt;
@@ -221,8 +223,17 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
             t.valor = EmCentavos(i.ipi.vIPI);
         }
     } else {
-        t.cst = u"049"_s;
-        t.base = u"3"_s;
+        t.cst = u"0"_s + i.ipi.cst;
+        const QString doIpi = BuscaBaseIPI(t.cst);
+        if (!contribuinteIpi)
+            t.base = u"3"_s;
+        else if (doIpi == u"1"_s || doIpi.isEmpty())
+            t.base = e.base;
+        else
+            t.base = doIpi;
+        t.aliquota = i.ipi.pIPI;
+        t.baseCalculo = EmCentavos(i.ipi.vBC);
+        t.valor = EmCentavos(i.ipi.vIPI);
     }
     return t;
 }
@@ -340,14 +351,14 @@ bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
 {
     for (const ItemXML& i : xml.itens) {
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        if (icms || TributoIPI(i, v, icms))
+        if (icms || TributoIPI(i, v, icms, e, true))
             return true;
     }
     return false;
 }
 
 NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
-                        const EscolhasComplemento& e, int empresa)
+                        const EscolhasComplemento& e, int empresa, bool contribuinteIpi)
 {
     NotaMontada montada;
     NotaFiscal& n = montada.fiscal;
@@ -413,7 +424,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         n.itens << item;
 
         const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        const std::optional<TributoItem> ipi = TributoIPI(i, v, icms);
+        const std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
         const ColunasExtras comuns = ColunasDoItem(i, v, e.base);
         for (std::optional<TributoItem> t : {icms, ipi}) {
             if (!t)
@@ -495,9 +506,10 @@ void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota&
 }
 
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
-                     const CodigosNota& codigos, int empresa, qint64 codLancamento)
+                     const CodigosNota& codigos, int empresa, qint64 codLancamento,
+                     bool contribuinteIpi)
 {
-    NotaMontada m = MontaLinhas(xml, v, e, empresa);
+    NotaMontada m = MontaLinhas(xml, v, e, empresa, contribuinteIpi);
     m.fiscal.cabecalho.codLancamento = codLancamento;
     PoeCodigos(m.fiscal, m.itemDaLinha, codigos);
     return std::move(m.fiscal);

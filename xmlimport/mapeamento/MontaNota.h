@@ -59,15 +59,17 @@ struct NotaMontada {
     NotaFiscal fiscal;
     QList<int> itemDaLinha; // one per tax row
 };
+// contribuinteIpi: the company pays IPI (empresas.ipi), so a received note's IPI may be credited.
 NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
-                        const EscolhasComplemento& e, int empresa);
+                        const EscolhasComplemento& e, int empresa, bool contribuinteIpi);
 
 // The registers' codes put into those rows.
 void PoeCodigos(NotaFiscal& n, const QList<int>& itemDaLinha, const CodigosNota& codigos);
 
 // The note's fiscal rows (header, items, tax rows, transport), ready for the note save.
 NotaFiscal MontaNota(const NotaXML& xml, const VarianteImportacao& v, const EscolhasComplemento& e,
-                     const CodigosNota& codigos, int empresa, qint64 codLancamento);
+                     const CodigosNota& codigos, int empresa, qint64 codLancamento,
+                     bool contribuinteIpi = true);
 
 // The entry's history: what the user typed in the complement ("Histórico"), or, with the
 // window's proposal left as it stands, the note's own (daNota: its nature of operation, a

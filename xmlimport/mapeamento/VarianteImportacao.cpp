@@ -66,6 +66,8 @@ VarianteImportacao Entrada(bool especial)
     v.cfopInicial = u"0000"_s;
     v.cstInicial = u"090"_s;
     v.baseInicial = 2;
+    v.cstComCredito = u"000"_s;
+    v.baseComCredito = 0;
     return v;
 }
 

@@ -91,6 +91,10 @@ struct VarianteImportacao {
     bool pedeCfopCst = false; // the CFOP, CST and base boxes shown, preset
     bool pedeCfop = true;     // with them, the CFOP box
     QString cfopInicial, cstInicial;
+    // Not empty: the CST and base proposed instead while the complement's "A empresa tem credito
+    // de imposto" stands on "Sim" (a purchase with credit); cstInicial and baseInicial on "Não".
+    QString cstComCredito;
+    int baseComCredito = -1;
     // Not empty: the item type, preset and fixed (its lookup and the CST's disabled).
     QString tipoItemFixo;
     int baseInicial = -1;

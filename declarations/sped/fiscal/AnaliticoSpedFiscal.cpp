@@ -130,6 +130,25 @@ bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
                 DocumentoDoArquivo(d));
         return false;
     }
+    // A document stored without items (a transport document typed with its tax rows alone):
+    // the groups share its value by their rows' final values, or by their bases where those
+    // are all zero.
+    if (d.itens.isEmpty()) {
+        std::vector<__int128> pesos;
+        for (const GrupoAnaliticoSped& g : grupos)
+            pesos.push_back(g.valorFinal);
+        if (std::all_of(pesos.begin(), pesos.end(), [](__int128 p) { return p == 0; })) {
+            pesos.clear();
+            for (const GrupoAnaliticoSped& g : grupos)
+                pesos.push_back(g.bruto);
+        }
+        if (std::all_of(pesos.begin(), pesos.end(), [](__int128 p) { return p == 0; }))
+            pesos.front() = 1;
+        const std::vector<qint64> partes = CentavosRepartidos(*valor, pesos, {});
+        for (qsizetype k = 0; k < grupos.size(); ++k)
+            grupos[k].operacao = partes[size_t(k)];
+        return true;
+    }
     if (MercadoriasSped(d) == 0) {
         e.falha(registro, u"VL_OPR"_s, QString::number(d.cdDoc),
                 u"total das mercadorias igual a zero"_s, DocumentoDoArquivo(d));

@@ -34,8 +34,8 @@ std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor);
 // Shares the document's journal value among the groups by their items' parts (each item in the
 // first group of its rows, an item without one in the first group of its CFOP or else the first
 // group), in cents, so the shares add up to the value and each CFOP carries what the books give
-// it. A document without its entry or whose items' goods add up to zero is a failure of the
-// register.
+// it. A document stored without items shares it by its rows' final values. A document without
+// its entry or whose items' goods add up to zero is a failure of the register.
 bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,
                      const QString& registro, EscritorArquivo& e);
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -90,26 +91,60 @@ bool AntesNaOrdem(const DocumentoSped* a, const DocumentoSped* b)
     return a->nrDoc < b->nrDoc;
 }
 
+// The groups of one slip, with its value shared by its items' parts as C190 shares a note's,
+// added into the day's groups of the same CST, CFOP and rate.
+bool SomaGruposDoDia(const ContextoDocumentosSped& c, const DocumentoSped& d,
+                     QList<GrupoAnaliticoSped>& dia)
+{
+    QList<GrupoAnaliticoSped> grupos = GruposAnaliticos(d, Icms, u"C320"_s, c.e);
+    if (!ReparteOperacao(grupos, d, u"C320"_s, c.e))
+        return false;
+    for (const GrupoAnaliticoSped& g : std::as_const(grupos)) {
+        auto s = std::find_if(dia.begin(), dia.end(), [&g](const GrupoAnaliticoSped& s) {
+            return s.cst == g.cst && s.cfop == g.cfop && s.aliquota == g.aliquota;
+        });
+        if (s == dia.end()) {
+            GrupoAnaliticoSped novo;
+            novo.cst = g.cst;
+            novo.cfop = g.cfop;
+            novo.aliquota = g.aliquota;
+            dia.append(novo);
+            s = dia.end() - 1;
+        }
+        s->base += g.base;
+        s->icms += g.icms;
+        s->reducao += g.reducao;
+        s->bruto += g.bruto;
+        s->baseST += g.baseST;
+        s->icmsST += g.icmsST;
+        s->valorFinal += g.valorFinal;
+        s->operacao += g.operacao;
+    }
+    return true;
+}
+
 // C300, C310 and C320 of one day and series: the range of the slips, their value less the
-// cancelled ones, the cancelled slips, and the ICMS of the others by CST, CFOP and rate.
+// cancelled ones, the cancelled slips, and the ICMS of the others by CST, CFOP and rate, each
+// with its slips' shares of their values.
 void LinhasC300(const ContextoDocumentosSped& c, QList<const DocumentoSped*> notas,
                 QList<LinhaSped>& linhas)
 {
     std::sort(notas.begin(), notas.end(), AntesNaOrdem);
     const DocumentoSped& primeira = *notas.first();
     double valor = 0;
-    DocumentoSped validas; // the rows of the slips that are not cancelled, as one document
-    validas.especie = primeira.especie;
-    validas.serie = primeira.serie;
-    validas.nrDoc = primeira.nrDoc;
+    QList<GrupoAnaliticoSped> grupos;
     for (const DocumentoSped* d : notas)
         if (!d->cancelado()) {
             valor += d->valorTotal;
-            for (TributoDocumentoSped t : d->tributos) {
-                t.item = -1;
-                validas.tributos << t;
-            }
+            if (!SomaGruposDoDia(c, *d, grupos))
+                return;
         }
+    std::sort(grupos.begin(), grupos.end(),
+              [](const GrupoAnaliticoSped& a, const GrupoAnaliticoSped& b) {
+                  return std::tie(a.cst, a.cfop, a.aliquota) < std::tie(b.cst, b.cfop, b.aliquota);
+              });
+    DocumentoSped validas; // the day's slips as one document, for the month's ICMS
+    validas.indicadorES = u"S"_s;
     const DocumentoArquivo doc = DocumentoDoArquivo(primeira);
     linhas << LinhaSped{u"C300"_s,
                         {u"02"_s, primeira.serie, QString(), primeira.nrDoc, notas.last()->nrDoc,
@@ -118,13 +153,11 @@ void LinhasC300(const ContextoDocumentosSped& c, QList<const DocumentoSped*> not
     for (const DocumentoSped* d : notas)
         if (d->cancelado())
             linhas << LinhaSped{u"C310"_s, {d->nrDoc}, DocumentoDoArquivo(*d)};
-    const QList<GrupoAnaliticoSped> grupos = GruposAnaliticos(validas, Icms, u"C320"_s, c.e);
-    for (const GrupoAnaliticoSped& g : grupos)
+    for (const GrupoAnaliticoSped& g : std::as_const(grupos))
         linhas << LinhaSped{u"C320"_s,
-                            {g.cst, g.cfop, g.aliquota, Reais(g.valorFinal), Reais(g.base),
+                            {g.cst, g.cfop, g.aliquota, Reais(g.operacao), Reais(g.base),
                              Reais(g.icms), Reais(g.reducao), QString()},
                             doc};
-    validas.indicadorES = u"S"_s;
     SomaAnaliticoSped(c.totais, validas, grupos);
 }
 

@@ -2089,6 +2089,20 @@ protected:
         }
         grava(p, servicos, 30001);
 
+        // A purchase of an older file, on 14/03, its items and tax rows stored without line
+        // numbers: P3 40,00 on CFOP 2102 and P4 60,00 on 2556, ICMS 12 % 4,80 and 7,20, whose
+        // rows tie on the note and its lines and differ in what they hold.
+        NotaFiscal antiga = Nota(u"8803"_s, {2024, 3, 14});
+        Item(antiga, u"P4"_s, 1, 60);
+        Item(antiga, u"P3"_s, 1, 40);
+        Icms(antiga, u"P4"_s, u"2556"_s, u"000"_s, 12, 6000, 0, 720);
+        Icms(antiga, u"P3"_s, u"2102"_s, u"000"_s, 12, 4000, 0, 480);
+        grava(p, antiga, 10000);
+        sql("UPDATE CLFNFItens SET Linha = NULL WHERE CdDoc IN (SELECT CdDoc FROM "
+            "CLFNotasFiscais WHERE NrDoc = '8803')");
+        sql("UPDATE CLFNFItensTrib SET Linha = NULL WHERE CdDoc IN (SELECT CdDoc FROM "
+            "CLFNotasFiscais WHERE NrDoc = '8803')");
+
         // More rows than a block of the streamed reads, over the month's days: 120 sales, 120
         // purchases and 120 service notes of nine items each, 1.080 items and tax rows a kind.
         //  sales:     Q1..Q9 at 10,00..18,00, ICMS 17 %; Q9 CST 020 reduced by 40 % to 10,80
@@ -2304,11 +2318,12 @@ TEST_F(MesNosDoisMotores, BrevantIgualNosDoisMotores)
             porCfop[l.mid(51, 4)] += Campo(l, 57, 13);
     EXPECT_EQ(porCfop, (QMap<QString, qint64>{{u"5101"_s, 10004},
                                               {u"5102"_s, 19456 + NotasEmBloco * 12600},
-                                              {u"2102"_s, 10002 + NotasEmBloco * 8123},
-                                              {u"2556"_s, 5000}}));
+                                              {u"2102"_s, 10002 + 4000 + NotasEmBloco * 8123},
+                                              {u"2556"_s, 5000 + 6000}}));
     // Exits' ICMS: 17,00 + 10,20 + 15,30 and 120 x 20,20 = 2.466,50; entries 3 x 6,00 and
-    // 120 x 9,72 = 1.184,40; the IPI's 4,50 of the first sale, 120 x 0,23 = 27,60 on entries.
-    EXPECT_EQ(pg["Resumo ICMS"], "001 246650 005 118440 011 128210 014 0");
+    // 120 x 9,72 = 1.184,40 and 4,80 + 7,20; the IPI's 4,50 of the first sale, 120 x 0,23 =
+    // 27,60 on entries.
+    EXPECT_EQ(pg["Resumo ICMS"], "001 246650 005 119640 011 127010 014 0");
     EXPECT_EQ(pg["Resumo IPI"], "001 450 005 2760 011 0 014 2310");
 }
 

@@ -182,8 +182,9 @@ int ComparaPortugues(void*, int n1, const void* t1, int n2, const void* t2)
                            QString::fromUtf8(static_cast<const char*>(t2), n2));
 }
 
-// The byte order of the texts, as PostgreSQL's built-in collation "C" compares them: a read
-// ordered by a code `COLLATE "C"` takes one order on both engines, whatever the server's locale.
+// Texts by their bytes, as the built-in collation C of PostgreSQL compares them: a read ordered
+// by a code with that collation takes one order on both engines, whatever the locale of the
+// server.
 int ComparaBytes(void*, int n1, const void* t1, int n2, const void* t2)
 {
     const int c = std::memcmp(t1, t2, size_t(std::min(n1, n2)));

@@ -25,12 +25,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A year of Orlumo's books with more entries than a block of the streamed reads, posted through
-// the entry save on a fresh SQLite database and on a fresh PostgreSQL one, and closed through
-// the closing's two windows. Four entries a day from 2 January: sales, purchases, rent, office
-// material and bank charges in turn, amounts with cents; every 50th entry posted twice, the
-// same day, accounts, amount and history, so that only the entry's code tells the two apart.
-// Two capital contributions, financial income in the fourth quarter and the inventory of 31
+// A year of Orlumo's (and Brevant's) books with more entries than a block of the streamed reads,
+// posted through the entry save on a fresh SQLite database and on a fresh PostgreSQL one, and
+// closed through the closing's two windows. Four entries a day from 2 January: sales, purchases,
+// rent, office material and bank charges in turn, amounts with cents; every 50th entry posted
+// twice, the same day, accounts, amount and history, so that only the entry's code tells the two
+// apart. Two capital contributions, financial income in the fourth quarter and the inventory of 31
 // December.
 class ContabilidadeNosDoisMotores : public AnoPresumidoTeste {
 protected:
@@ -114,9 +114,9 @@ protected:
                  LinhasRazao(db(), Empresa, u"LP"_s, c, inicio, fim, HistoricoEncerramento::Marca))
                 saida["Razão"] += linha(l.celulas);
         }
-        const ProgramaDemonstracoes& orlumo = DemonstracoesOrlumo();
+        const ProgramaDemonstracoes& programa = DemonstracoesAtuais();
         for (const QDate& data : {QDate(2025, 6, 30), fim}) {
-            const Balancete b = MontaBalancete(db(), Empresa, orlumo, TipoPlano::Comum, data);
+            const Balancete b = MontaBalancete(db(), Empresa, programa, TipoPlano::Comum, data);
             std::string& texto = saida[(u"Balancete "_s + data.toString(u"MM"_s)).toStdString()];
             for (const LinhaBalancete& l : b.linhas)
                 texto += linha(QStringList{l.conta, l.descricao} + l.celulas());
@@ -124,12 +124,12 @@ protected:
                             QString::number(b.debitoAnterior), QString::number(b.creditoAnterior)});
         }
         const BalancoPatrimonial balanco =
-            MontaBalanco(db(), Empresa, orlumo, TipoPlano::Comum, fim, {2024, 12, 31});
+            MontaBalanco(db(), Empresa, programa, TipoPlano::Comum, fim, {2024, 12, 31});
         for (const QVector<LinhaBalanco>* lado : {&balanco.ativo, &balanco.passivo})
             for (const LinhaBalanco& l : *lado)
                 saida["Balanço"] +=
                     linha({l.conta, l.valor, l.valorAnterior, QString::number(int(l.estilo))});
-        const PedidoDemonstrativo demonstrativo{Empresa, &orlumo, TipoPlano::Comum, Inventario};
+        const PedidoDemonstrativo demonstrativo{Empresa, &programa, TipoPlano::Comum, Inventario};
         for (const auto& [nome, d] :
              {std::pair{"Resultado", MontaDemonstrativoResultado(db(), demonstrativo, 2025, 12)},
               {"Resultado de junho",
@@ -164,40 +164,45 @@ protected:
 
 // The same year posted on each engine gives the same journal, ledger, trial balances,
 // statements and files, text for text and byte for byte, SQLite handing the rows of every read
-// without an order of its own in reverse.
+// without an order of its own in reverse; in Orlumo and in Brevant.
 TEST_F(ContabilidadeNosDoisMotores, CadaLivroDemonstracaoEArquivoIgualNosDoisMotores)
 {
     if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
         GTEST_SKIP() << "QUILLON_TEST_PG não definido";
-    std::map<std::string, std::string> porMotor[2];
-    qint64 lucro = 0;
-    for (const Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
-        SCOPED_TRACE(NomeMotor(m).toStdString());
-        if (m != motor_) {
-            motor_ = m;
-            TearDown();
-            SetUp();
+    for (const Programa programa : {Programa::Orlumo, Programa::Brevant}) {
+        SCOPED_TRACE(programa == Programa::Orlumo ? "Orlumo" : "Brevant");
+        std::map<std::string, std::string> porMotor[2];
+        qint64 lucro = 0;
+        for (const Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
+            SCOPED_TRACE(NomeMotor(m).toStdString());
+            if (m != motor_) {
+                motor_ = m;
+                TearDown();
+                SetUp();
+            }
+            DefineProgramaAtual(programa);
+            if (m == Motor::SQLite)
+                sql("PRAGMA reverse_unordered_selects = ON");
+            lucro = lancaAno();
+            ASSERT_NO_FATAL_FAILURE(encerraAno());
+            porMotor[m == Motor::PostgreSQL] = livros();
         }
-        if (m == Motor::SQLite)
-            sql("PRAGMA reverse_unordered_selects = ON");
-        lucro = lancaAno();
-        ASSERT_NO_FATAL_FAILURE(encerraAno());
-        porMotor[m == Motor::PostgreSQL] = livros();
+        EXPECT_EQ(porMotor[0].size(), 11u);
+        for (const auto& [nome, texto] : porMotor[0]) {
+            SCOPED_TRACE(nome);
+            EXPECT_FALSE(texto.empty());
+            EXPECT_EQ(texto, porMotor[1][nome]);
+        }
+        // The journal holds every entry of the year and the closing's, the ledger each twice
+        // (its debit's account and its credit's); the statement's result is the entries' profit.
+        const auto linhas = [&](const char* nome) {
+            return std::count(porMotor[1][nome].begin(), porMotor[1][nome].end(), '\n');
+        };
+        EXPECT_GT(linhas("Diário"), Lancamentos);
+        EXPECT_GT(linhas("Razão"), 2 * Lancamentos);
+        EXPECT_TRUE(porMotor[1]["Resultado"].ends_with(u"\n%1\n"_s.arg(-lucro).toStdString()))
+            << lucro;
     }
-    EXPECT_EQ(porMotor[0].size(), 11u);
-    for (const auto& [nome, texto] : porMotor[0]) {
-        SCOPED_TRACE(nome);
-        EXPECT_FALSE(texto.empty());
-        EXPECT_EQ(texto, porMotor[1][nome]);
-    }
-    // The journal holds every entry of the year and the closing's, the ledger each twice (its
-    // debit's account and its credit's); the statement's result is the entries' profit.
-    const auto linhas = [&](const char* nome) {
-        return std::count(porMotor[1][nome].begin(), porMotor[1][nome].end(), '\n');
-    };
-    EXPECT_GT(linhas("Diário"), Lancamentos);
-    EXPECT_GT(linhas("Razão"), 2 * Lancamentos);
-    EXPECT_TRUE(porMotor[1]["Resultado"].ends_with(u"\n%1\n"_s.arg(-lucro).toStdString())) << lucro;
 }
 
 } // namespace

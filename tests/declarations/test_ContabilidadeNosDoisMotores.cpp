@@ -3,6 +3,7 @@
 #include "books/razao/RazaoConta.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "declarations/sped/ecf/GeraEcf.h"
 #include "statements/JanelasDemonstracoes.h"
 #include "statements/encerramento/Encerramentos.h"
@@ -17,6 +18,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <map>
 #include <string>
@@ -25,12 +27,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A year of Orlumo's (and Brevant's) books with more entries than a block of the streamed reads,
-// posted through the entry save on a fresh SQLite database and on a fresh PostgreSQL one, and
-// closed through the closing's two windows. Four entries a day from 2 January: sales, purchases,
-// rent, office material and bank charges in turn, amounts with cents; every 50th entry posted
-// twice, the same day, accounts, amount and history, so that only the entry's code tells the two
-// apart. Two capital contributions, financial income in the fourth quarter and the inventory of 31
+// A year of a program's books with more entries than a block of the streamed reads, on the
+// presumed-profit fixtures' chart (Tervano's books on the same chart marked SS), posted through
+// the entry save on a fresh SQLite database and on a fresh PostgreSQL one, and closed through the
+// closing's two windows. Four entries a day from 2 January: sales, purchases, rent, office
+// material and bank charges in turn, amounts with cents; every 50th entry posted twice, the same
+// day, accounts, amount and history, so that only the entry's code tells the two apart. Two
+// capital contributions, financial income in the fourth quarter and the inventory of 31
 // December.
 class ContabilidadeNosDoisMotores : public AnoPresumidoTeste {
 protected:
@@ -62,17 +65,17 @@ protected:
             const qint64 centavos = t.base + t.passo * (k % t.ciclo);
             const QDate dia = QDate(2025, 1, 2).addDays(k / 4);
             for (int vez = 0; vez < (k % 50 == 0 ? 2 : 1); ++vez) {
-                gravaLP(dia, t.debito, t.credito, double(centavos) / 100,
-                        QString::number(1000 + k));
+                gravaLP(dia, t.debito, t.credito, double(centavos) / 100, QString::number(1000 + k),
+                        regime_);
                 (t.credito == Vendas   ? receitas
                  : t.debito == Compras ? compras
                                        : despesas) += centavos;
             }
         }
-        gravaLP({2025, 4, 1}, Caixa, Capital, 5000.00);
-        gravaLP({2025, 9, 1}, Caixa, Capital, 2500.00);
+        gravaLP({2025, 4, 1}, Caixa, Capital, 5000.00, {}, regime_);
+        gravaLP({2025, 9, 1}, Caixa, Capital, 2500.00, {}, regime_);
         for (const int mes : {10, 11, 12}) {
-            gravaLP({2025, mes, 28}, Caixa, Rendimentos, 12.34);
+            gravaLP({2025, mes, 28}, Caixa, Rendimentos, 12.34, {}, regime_);
             receitas += 1234;
         }
         sql("INSERT INTO inventario (codempresa, ano, unico, quantidade, valor) VALUES "
@@ -86,6 +89,7 @@ protected:
     {
         QPointer<frmACPV> acpv = ::abre<frmACPV>(u"frmACPV"_s);
         ASSERT_TRUE(acpv);
+        acpv->opt1Sim->setChecked(true);
         acpv->cmdRegistrar_Click();
         QTest::qWait(20);
         QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
@@ -105,13 +109,13 @@ protected:
         };
         const QDate inicio(2025, 1, 1), fim(2025, 12, 31);
         for (const LinhaLivro& l :
-             LeLancamentosDiario(db(), {Empresa, u"LP"_s, true, true}, inicio, fim))
+             LeLancamentosDiario(db(), {Empresa, regime_, true, true}, inicio, fim))
             saida["Diário"] += linha(l.celulas);
-        for (const ContaRazao& c : ContasDoRazao(db(), Empresa, u"LP"_s, FiltroContasAtual(),
+        for (const ContaRazao& c : ContasDoRazao(db(), Empresa, regime_, FiltroContasAtual(),
                                                  inicio, fim, MovimentoRazao::NoPeriodo)) {
             saida["Razão"] += linha({c.texto});
             for (const LinhaLivro& l :
-                 LinhasRazao(db(), Empresa, u"LP"_s, c, inicio, fim, HistoricoEncerramento::Marca))
+                 LinhasRazao(db(), Empresa, regime_, c, inicio, fim, HistoricoEncerramento::Marca))
                 saida["Razão"] += linha(l.celulas);
         }
         const ProgramaDemonstracoes& programa = DemonstracoesAtuais();
@@ -149,6 +153,9 @@ protected:
         const DFC dfc = MontaDFC(db(), demonstrativo, 2025);
         for (const LinhaDFC& l : dfc.linhas)
             saida["DFC"] += linha({l.texto, l.celula()});
+        // The digital files of the presumed-profit programs.
+        if (regime_ != u"LP"_s)
+            return saida;
         const EscritorArquivo ecd = GeraEcd(db(), pedido(inicio, fim));
         EXPECT_FALSE(ecd.temFalhas()) << TextoFalhasArquivo(ecd.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(ecd.leiaute(), ecd.conteudo()), QStringList());
@@ -160,17 +167,18 @@ protected:
     static constexpr int Lancamentos = 1100;
     static constexpr qint64 Inventario = 800000;
     Motor motor_ = Motor::SQLite;
+    QString regime_ = QStringLiteral("LP");
 };
 
 // The same year posted on each engine gives the same journal, ledger, trial balances,
 // statements and files, text for text and byte for byte, SQLite handing the rows of every read
-// without an order of its own in reverse; in Orlumo and in Brevant.
+// without an order of its own in reverse; in each program that keeps them.
 TEST_F(ContabilidadeNosDoisMotores, CadaLivroDemonstracaoEArquivoIgualNosDoisMotores)
 {
     if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
         GTEST_SKIP() << "QUILLON_TEST_PG não definido";
-    for (const Programa programa : {Programa::Orlumo, Programa::Brevant}) {
-        SCOPED_TRACE(programa == Programa::Orlumo ? "Orlumo" : "Brevant");
+    for (const Programa programa : {Programa::Orlumo, Programa::Brevant, Programa::Tervano}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
         std::map<std::string, std::string> porMotor[2];
         qint64 lucro = 0;
         for (const Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
@@ -181,13 +189,17 @@ TEST_F(ContabilidadeNosDoisMotores, CadaLivroDemonstracaoEArquivoIgualNosDoisMot
                 SetUp();
             }
             DefineProgramaAtual(programa);
+            // Tervano keeps the books and the chart marked SS.
+            regime_ = programa == Programa::Tervano ? u"SS"_s : u"LP"_s;
+            if (programa == Programa::Tervano)
+                sql("UPDATE planoLPSS SET SS = TRUE WHERE LP = TRUE");
             if (m == Motor::SQLite)
                 sql("PRAGMA reverse_unordered_selects = ON");
             lucro = lancaAno();
             ASSERT_NO_FATAL_FAILURE(encerraAno());
             porMotor[m == Motor::PostgreSQL] = livros();
         }
-        EXPECT_EQ(porMotor[0].size(), 11u);
+        EXPECT_EQ(porMotor[0].size(), programa == Programa::Tervano ? 9u : 11u);
         for (const auto& [nome, texto] : porMotor[0]) {
             SCOPED_TRACE(nome);
             EXPECT_FALSE(texto.empty());

@@ -1,4 +1,5 @@
 #include "ApoioAnoPresumido.h"
+#include "books/caixa/LivroCaixa.h"
 #include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/razao/RazaoConta.h"
 #include "core/interface/Mensagens.h"
@@ -118,6 +119,13 @@ protected:
                  LinhasRazao(db(), Empresa, regime_, c, inicio, fim, HistoricoEncerramento::Marca))
                 saida["Razão"] += linha(l.celulas);
         }
+        const LivroCaixa caixa =
+            CalculaLivroCaixa(db(), Empresa, regime_, inicio, fim, regime_ == u"SS"_s);
+        for (const LinhaLivro& l : caixa.linhas)
+            saida["Caixa"] += linha(l.celulas);
+        saida["Caixa"] +=
+            linha({QString::number(caixa.totalEntradas), QString::number(caixa.totalSaidas),
+                   QString::number(caixa.saldoFinal)});
         const ProgramaDemonstracoes& programa = DemonstracoesAtuais();
         for (const QDate& data : {QDate(2025, 6, 30), fim}) {
             const Balancete b = MontaBalancete(db(), Empresa, programa, TipoPlano::Comum, data);
@@ -199,19 +207,21 @@ TEST_F(ContabilidadeNosDoisMotores, CadaLivroDemonstracaoEArquivoIgualNosDoisMot
             ASSERT_NO_FATAL_FAILURE(encerraAno());
             porMotor[m == Motor::PostgreSQL] = livros();
         }
-        EXPECT_EQ(porMotor[0].size(), programa == Programa::Tervano ? 9u : 11u);
+        EXPECT_EQ(porMotor[0].size(), programa == Programa::Tervano ? 10u : 12u);
         for (const auto& [nome, texto] : porMotor[0]) {
             SCOPED_TRACE(nome);
             EXPECT_FALSE(texto.empty());
             EXPECT_EQ(texto, porMotor[1][nome]);
         }
         // The journal holds every entry of the year and the closing's, the ledger each twice
-        // (its debit's account and its credit's); the statement's result is the entries' profit.
+        // (its debit's account and its credit's), the cash book each but the closing's; the
+        // statement's result is the entries' profit.
         const auto linhas = [&](const char* nome) {
             return std::count(porMotor[1][nome].begin(), porMotor[1][nome].end(), '\n');
         };
         EXPECT_GT(linhas("Diário"), Lancamentos);
         EXPECT_GT(linhas("Razão"), 2 * Lancamentos);
+        EXPECT_GT(linhas("Caixa"), Lancamentos);
         EXPECT_TRUE(porMotor[1]["Resultado"].ends_with(u"\n%1\n"_s.arg(-lucro).toStdString()))
             << lucro;
     }

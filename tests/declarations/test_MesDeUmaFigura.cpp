@@ -37,6 +37,7 @@
 #include "fiscalbooks/resumo/frmRelParamResumo02.h"
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
+#include "fiscalbooks/simplificado/LeituraRegSimplificado.h"
 #include "invoices/janelas/JanelasNotas.h"
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
@@ -2209,6 +2210,17 @@ protected:
                               .arg(i.codProduto)
                               .toStdString();
         saida["Inventário"] = inventario + std::to_string(ValorInventarioAno(db(), Empresa, ano_));
+        // Tervano's simplified registers of entries and exits, as their window reads them.
+        if (p.livrosSS)
+            for (const auto& [nome, direcao] :
+                 {std::pair{"Registro de entradas", DirecaoRegistro::Entradas},
+                  {"Registro de saídas", DirecaoRegistro::Saidas}}) {
+                const LinhasRegSimplificado linhas = LeLinhasRegSimplificado(
+                    db(), {Empresa, direcao, QDate(ano_, 3, 1), QDate(ano_, 3, 31), {}, {}});
+                for (const LinhaRegSimplificado& l : linhas)
+                    saida[nome] += (CelulasRegSimplificado(l).join(u'|') + u'\n').toStdString();
+                saida[nome] += std::to_string(TotalCentavos(linhas));
+            }
         // The journal of the month's entries, as its window reads them.
         std::string diario;
         for (const LinhaLivro& l :
@@ -2272,6 +2284,8 @@ protected:
                                        "Inventário"};
         if (p.presumido)
             nomes.push_back("SPED Contribuições");
+        if (p.livrosSS)
+            nomes.insert(nomes.end(), {"Registro de entradas", "Registro de saídas"});
         std::sort(nomes.begin(), nomes.end());
         for (const std::map<std::string, std::string>& livros : porMotor) {
             std::vector<std::string> vistos;

@@ -61,8 +61,9 @@ void frmSelecaoEsta::aoAtivar()
         Transacao t(ConexaoBanco);
         Recordset rs;
         rs.open(ConexaoBanco,
-                QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ FROM CGePessoa WHERE "
-                               "CodEmpresa = ? AND TipoRelCom = 'ESTA' ORDER BY CdPessoa"),
+                QStringLiteral(
+                    "SELECT CdPessoa, DsPessoa, CdCNPJ FROM CGePessoa WHERE "
+                    "CodEmpresa = ? AND TipoRelCom = 'ESTA' ORDER BY CdPessoa COLLATE \"C\""),
                 {CodEmpresaAtual});
         lvwEmpresas->clear();
         for (; !rs.eof(); rs.moveNext()) {
@@ -88,8 +89,9 @@ void frmSelecaoEsta::aoAtivar()
         if (lvwEmpresas->topLevelItemCount() > 1) {
             const QVariant proprio =
                 ValorSQL(ConexaoBanco,
-                         QStringLiteral("SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = ? AND "
-                                        "TipoRelCom = 'ESTA' AND CdCNPJ = ? ORDER BY CdPessoa"),
+                         QStringLiteral(
+                             "SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = ? AND "
+                             "TipoRelCom = 'ESTA' AND CdCNPJ = ? ORDER BY CdPessoa COLLATE \"C\""),
                          {CodEmpresaAtual, SemPontuacao(CNPJEmpresaAtual).left(14)});
             if (!proprio.isNull())
                 CodEstabelecimentoAtual = proprio.toInt();

@@ -182,6 +182,15 @@ int ComparaPortugues(void*, int n1, const void* t1, int n2, const void* t2)
                            QString::fromUtf8(static_cast<const char*>(t2), n2));
 }
 
+// Texts by their bytes, as the built-in collation C of PostgreSQL compares them: a read ordered
+// by a code with that collation takes one order on both engines, whatever the locale of the
+// server.
+int ComparaBytes(void*, int n1, const void* t1, int n2, const void* t2)
+{
+    const int c = std::memcmp(t1, t2, size_t(std::min(n1, n2)));
+    return c != 0 ? c : n1 - n2;
+}
+
 } // namespace
 
 void RegistraFuncoesJet(QSqlDatabase db)
@@ -200,4 +209,7 @@ void RegistraFuncoesJet(QSqlDatabase db)
     if (sqlite3_create_collation_v2(banco, "portugues", SQLITE_UTF8, nullptr, ComparaPortugues,
                                     nullptr) != SQLITE_OK)
         throw ErroBanco(QStringLiteral("Falha ao registrar a colação portugues."));
+    if (sqlite3_create_collation_v2(banco, "C", SQLITE_UTF8, nullptr, ComparaBytes, nullptr) !=
+        SQLITE_OK)
+        throw ErroBanco(QStringLiteral("Falha ao registrar a colação C."));
 }

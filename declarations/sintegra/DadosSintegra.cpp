@@ -239,7 +239,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
     // A person kept both as customer and as supplier has two rows: the first one serves.
     ParaCadaLinha(db,
                   u"SELECT CdPessoa, CdCNPJ, CdInscEstadual, CdUF FROM CGePessoa "
-                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s,
+                  u"WHERE CodEmpresa = ? ORDER BY CdPessoa COLLATE \"C\", TipoRelCom"_s,
                   {empresa}, [&d](const QSqlQuery& q) {
                       if (!d.pessoas.contains(TextoLido(q, 0)))
                           d.pessoas.insert(TextoLido(q, 0),
@@ -279,12 +279,13 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         });
 
     if (anoInventario)
-        ParaCadaLinha(db,
-                      u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
-                      u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto, codigo"_s,
-                      {empresa, *anoInventario}, [&d](const QSqlQuery& q) {
-                          d.inventario << InventarioSintegra{TextoLido(q, 0), TextoLido(q, 1),
-                                                             ValorLido(q, 2), ValorLido(q, 3)};
-                      });
+        ParaCadaLinha(
+            db,
+            u"SELECT CodProduto, CodPosseMerc, quantidade, valor FROM inventario "
+            u"WHERE codempresa = ? AND ano = ? ORDER BY CodProduto COLLATE \"C\", codigo"_s,
+            {empresa, *anoInventario}, [&d](const QSqlQuery& q) {
+                d.inventario << InventarioSintegra{TextoLido(q, 0), TextoLido(q, 1),
+                                                   ValorLido(q, 2), ValorLido(q, 3)};
+            });
     return d;
 }

@@ -12,7 +12,7 @@ qint64 PessoaConsumidor(QSqlDatabase db, int empresa, int estabelecimento)
     const QVariant existente = ValorSQL(db,
                                         u"SELECT CdPessoa FROM CGePessoa WHERE DsPessoa = "
                                         "'Consumidor' AND TipoRelCom = 'CLIE' AND CodEmpresa = ? "
-                                        "ORDER BY CdPessoa"_s,
+                                        "ORDER BY CdPessoa COLLATE \"C\""_s,
                                         {empresa});
     if (existente.isValid() && !existente.isNull())
         return existente.toLongLong();

@@ -132,16 +132,23 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro,
                                             const std::function<void(const LinhaFiscal&)>& linha);
 
-// A row's place in the books' order.
-using ChaveLinhaFiscal = std::tuple<QDate, qint64, int, int>;
+// A row's place in the books' order: DtEntrada, CdDoc, item row and tax row, which every note
+// this program saves numbers; rows of an older file stored without those numbers then by what
+// they hold, texts by their characters' codes whatever the engine's collation, so that the
+// order never rests on the engine's.
+using ChaveLinhaFiscal = std::tuple<QDate, qint64, int, int, QString, QString, QString, QString,
+                                    qint64, qint64, qint64, double, qint64, QString>;
 inline ChaveLinhaFiscal ChaveDaLinha(const LinhaFiscal& l)
 {
-    return {l.dtEntrada, l.cdDoc, l.linhaItem, l.linhaTributo};
+    return {l.dtEntrada,    l.cdDoc,    l.linhaItem,     l.linhaTributo, l.tributo,
+            l.produto,      l.cfop,     l.indicadorBase, l.baseCalculo,  l.reducao,
+            l.valorTributo, l.aliquota, l.valorContabil, l.especie};
 }
 
 // `itens` (what a book kept of each row, with the rows' keys at the same places) in the books'
-// order, ties in the engine's order. The keys are sorted and the items put in place along the
-// cycles of that order, each moved once, without a second list.
+// order; rows equal in every part of the key stay in the order read, which they show alike.
+// The keys are sorted and the items put in place along the cycles of that order, each moved
+// once, without a second list.
 template <typename T>
 QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& chaves)
 {

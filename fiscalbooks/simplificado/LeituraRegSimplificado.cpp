@@ -151,7 +151,7 @@ QVector<EstabelecimentoReg> EstabelecimentosReg(QSqlDatabase db, int empresa)
     QVector<EstabelecimentoReg> lista;
     QSqlQuery q = ExecutaSQL(db,
                              u"SELECT cnpj_cgcte, tipo FROM filiais WHERE cnpj_matriz = ? "
-                             "ORDER BY cnpj_cgcte"_s,
+                             "ORDER BY cnpj_cgcte COLLATE \"C\""_s,
                              {CnpjMatriz(db, empresa)});
     while (q.next()) {
         const QString chave = q.value(0).toString();

@@ -1,6 +1,7 @@
 #include "ConferenciaNota.h"
 
 #include "core/banco/Recordset.h"
+#include "invoices/gravacao/OrdemDoDocumento.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,12 +103,13 @@ ConferenciaNota LeConferencia(QSqlDatabase db, int empresa, qint64 lancamento, D
     }
 
     Recordset t;
-    // The note's order on every engine: by line (a line stored NULL as 0), product and tax.
-    t.open(db,
-           u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY "
-           u"COALESCE(Linha, 0), CdProduto, CdTributo, CdIndicadorBase, VlBaseCalculo"_s,
+    // The note's order on every engine: by line, product and tax, then what the row holds.
+    t.open(db, u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ?"_s,
            {doc, empresa});
-    for (; !t.eof() && d.blocos.size() < ModeloConferencia::MaximoBlocos; t.moveNext()) {
+    for (const int linha : OrdemDoDocumento(t, ColunasDosTributos())) {
+        if (d.blocos.size() >= ModeloConferencia::MaximoBlocos)
+            break;
+        t.move(linha);
         BlocoTributo b;
         b.tributo = t.text(u"CdTributo"_s);
         b.cst = t.text(u"CST"_s);
@@ -117,15 +119,17 @@ ConferenciaNota LeConferencia(QSqlDatabase db, int empresa, qint64 lancamento, D
         b.reducao = t.text(u"VlReduce"_s);
         b.baseCalculo = t.text(u"VlBaseCalculo"_s);
         b.valorTributo = t.text(u"ValorTrib"_s);
+        // The product's first item by line, quantity and price.
         Recordset i;
         i.open(db,
-               u"SELECT p.DsProduto, i.QtProduto, i.VlPrVeProduto, i.DescTotItem, "
+               u"SELECT i.Linha, p.DsProduto, i.QtProduto, i.VlPrVeProduto, i.DescTotItem, "
                u"i.VlSeguroItem, "
                "i.DespAcessoriasItem FROM CLFNFItens i LEFT JOIN CInProduto p ON "
                "p.CdProduto = i.CdProduto AND p.CodEmpresa = i.CodEmpresa WHERE i.CdDoc = ? "
-               "AND i.CodEmpresa = ? AND i.CdProduto = ? "
-               "ORDER BY COALESCE(i.Linha, 0), i.QtProduto, i.VlPrVeProduto"_s,
+               "AND i.CodEmpresa = ? AND i.CdProduto = ?"_s,
                {doc, empresa, t.text(u"CdProduto"_s)});
+        if (!i.eof())
+            i.move(OrdemDoDocumento(i, {u"QtProduto"_s, u"VlPrVeProduto"_s}).first());
         if (i.eof()) {
             d.faltas << u"item do produto %1"_s.arg(t.text(u"CdProduto"_s));
         } else {

@@ -1,4 +1,5 @@
 #include "LeNota.h"
+#include "OrdemDoDocumento.h"
 
 #include "core/banco/Recordset.h"
 #include "core/numeros/Dinheiro.h"
@@ -215,21 +216,19 @@ std::optional<NotaFiscal> CarregaNota(QSqlDatabase db, int empresa, qint64 cdDoc
 
     const QVariantList chave{cdDoc, empresa};
     rs.close();
-    // The note's order on every engine: by line (a line stored NULL as 0), then product (and
-    // tax), then what the row holds.
-    rs.open(db,
-            u"SELECT * FROM CLFNFItens WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY "
-            u"COALESCE(Linha, 0), CdProduto, QtProduto, VlPrVeProduto"_s,
-            chave);
-    for (; !rs.eof(); rs.moveNext())
+    // The note's order on every engine: by line, then product (and tax), then what the row
+    // holds.
+    rs.open(db, u"SELECT * FROM CLFNFItens WHERE CdDoc = ? AND CodEmpresa = ?"_s, chave);
+    for (const int i : OrdemDoDocumento(rs, ColunasDosItens())) {
+        rs.move(i);
         nota.itens << LeItem(rs);
+    }
     rs.close();
-    rs.open(db,
-            u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ? ORDER BY "
-            u"COALESCE(Linha, 0), CdProduto, CdTributo, CdIndicadorBase, VlBaseCalculo"_s,
-            chave);
-    for (; !rs.eof(); rs.moveNext())
+    rs.open(db, u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ?"_s, chave);
+    for (const int i : OrdemDoDocumento(rs, ColunasDosTributos())) {
+        rs.move(i);
         nota.tributos << LeTributo(rs);
+    }
     rs.close();
     rs.open(db, u"SELECT * FROM LancamentoFrete WHERE CdDoc = ? AND CodEmpresa = ?"_s, chave);
     if (!rs.eof())

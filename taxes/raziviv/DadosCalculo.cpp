@@ -229,7 +229,7 @@ QVector<Estabelecimento> Estabelecimentos(QSqlDatabase db, int empresa, QStringL
             QStringLiteral("SELECT f.tipo, f.estado, f.cnpj_cgcte, f.cnpj_filial, s.limite FROM "
                            "filiais f LEFT JOIN LimitesSS s ON s.UF = f.estado WHERE "
                            "f.cnpj_matriz = (SELECT cnpj FROM empresas WHERE codigo_empresa = ?) "
-                           "ORDER BY f.tipo DESC, f.cnpj_filial"),
+                           "ORDER BY f.tipo DESC, f.cnpj_filial COLLATE \"C\""),
             {empresa});
     QVector<Estabelecimento> lista;
     for (; !rs.eof(); rs.moveNext()) {

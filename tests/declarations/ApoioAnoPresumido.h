@@ -35,6 +35,34 @@ protected:
         sql("UPDATE representante SET email = 'ana@empresa.com.br', ddd1 = '48', "
             "telefone1 = '99998888', Tratamento = 'Administrador '");
     }
+    static constexpr int Embalagens = 46, Rendimentos = 2104, EstoqueInicial = 373, Compras = 374,
+                         CustoVendas = 378, EstoqueFinal = 379, Aluguel = 2110, Material = 2111,
+                         Tarifas = 2113;
+
+    // The chart's accounts of a trading year: packaging in stock, financial income, the cost of
+    // goods sold and its parts, administrative and financial expenses.
+    void contasDoAno() const
+    {
+        contasLP({{Embalagens, {1, 1, 4, 1, 5}, "ESTOQUE DE EMBALAGENS"},
+                  {2101, {3, 3, 0, 0, 0}, "OUTRAS RECEITAS"},
+                  {2102, {3, 3, 1, 0, 0}, "RECEITAS FINANCEIRAS"},
+                  {2103, {3, 3, 1, 1, 0}, "RENDIMENTOS"},
+                  {Rendimentos, {3, 3, 1, 1, 6}, "RENDIMENTOS DE APLICACOES"},
+                  {2105, {4, 1, 0, 0, 0}, "CUSTOS"},
+                  {2106, {4, 1, 1, 0, 0}, "CUSTO DAS VENDAS"},
+                  {2107, {4, 1, 1, 1, 0}, "APURACAO DO CUSTO"},
+                  {EstoqueInicial, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL"},
+                  {Compras, {4, 1, 1, 1, 2}, "COMPRAS"},
+                  {CustoVendas, {4, 1, 1, 1, 6}, "CUSTO DAS MERCADORIAS VENDIDAS"},
+                  {EstoqueFinal, {4, 1, 1, 1, 7}, "(-) ESTOQUE FINAL"},
+                  {2108, {4, 2, 2, 0, 0}, "DESPESAS ADMINISTRATIVAS"},
+                  {2109, {4, 2, 2, 1, 0}, "DESPESAS GERAIS"},
+                  {Aluguel, {4, 2, 2, 1, 1}, "ALUGUEL"},
+                  {Material, {4, 2, 2, 1, 2}, "MATERIAL DE ESCRITORIO"},
+                  {2112, {4, 2, 2, 5, 0}, "DESPESAS FINANCEIRAS"},
+                  {Tarifas, {4, 2, 2, 5, 1}, "TARIFAS BANCARIAS"}});
+    }
+
     void TearDown() override
     {
         for (QWidget* w : QApplication::topLevelWidgets())

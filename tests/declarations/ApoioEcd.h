@@ -99,14 +99,14 @@ protected:
             contaLP(c.codigo, c.n, c.nome);
     }
 
-    // An entry of the presumed-profit books posted through the entry save, with its document's
-    // number when given.
+    // An entry of the presumed-profit books (or of the regime given) posted through the entry
+    // save, with its document's number when given.
     void gravaLP(const QDate& data, int debito, int credito, double valor,
-                 const QString& documento = {}) const
+                 const QString& documento = {}, const QString& regime = QStringLiteral("LP")) const
     {
         Gravacao g;
         g.lancamento.empresa = Empresa;
-        g.lancamento.regime = QStringLiteral("LP");
+        g.lancamento.regime = regime;
         g.lancamento.debito = debito;
         g.lancamento.credito = credito;
         g.lancamento.lancamento = data;

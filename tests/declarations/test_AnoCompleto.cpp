@@ -42,32 +42,11 @@ namespace {
 //   net profit 33.420,85 - 8.118,00 - 2.380,25 - 45,90 = 22.876,70
 class AnoCompleto : public AnoPresumidoTeste {
 protected:
-    static constexpr int Embalagens = 46, Rendimentos = 2104, EstoqueInicial = 373, Compras = 374,
-                         CustoVendas = 378, EstoqueFinal = 379, Aluguel = 2110, Material = 2111,
-                         Tarifas = 2113;
-
     void SetUp() override
     {
         AnoPresumidoTeste::SetUp();
         RegistraJanelasDemonstracoes();
-        contasLP({{Embalagens, {1, 1, 4, 1, 5}, "ESTOQUE DE EMBALAGENS"},
-                  {2101, {3, 3, 0, 0, 0}, "OUTRAS RECEITAS"},
-                  {2102, {3, 3, 1, 0, 0}, "RECEITAS FINANCEIRAS"},
-                  {2103, {3, 3, 1, 1, 0}, "RENDIMENTOS"},
-                  {Rendimentos, {3, 3, 1, 1, 6}, "RENDIMENTOS DE APLICACOES"},
-                  {2105, {4, 1, 0, 0, 0}, "CUSTOS"},
-                  {2106, {4, 1, 1, 0, 0}, "CUSTO DAS VENDAS"},
-                  {2107, {4, 1, 1, 1, 0}, "APURACAO DO CUSTO"},
-                  {EstoqueInicial, {4, 1, 1, 1, 1}, "ESTOQUE INICIAL"},
-                  {Compras, {4, 1, 1, 1, 2}, "COMPRAS"},
-                  {CustoVendas, {4, 1, 1, 1, 6}, "CUSTO DAS MERCADORIAS VENDIDAS"},
-                  {EstoqueFinal, {4, 1, 1, 1, 7}, "(-) ESTOQUE FINAL"},
-                  {2108, {4, 2, 2, 0, 0}, "DESPESAS ADMINISTRATIVAS"},
-                  {2109, {4, 2, 2, 1, 0}, "DESPESAS GERAIS"},
-                  {Aluguel, {4, 2, 2, 1, 1}, "ALUGUEL"},
-                  {Material, {4, 2, 2, 1, 2}, "MATERIAL DE ESCRITORIO"},
-                  {2112, {4, 2, 2, 5, 0}, "DESPESAS FINANCEIRAS"},
-                  {Tarifas, {4, 2, 2, 5, 1}, "TARIFAS BANCARIAS"}});
+        contasDoAno();
         gravaLP({2025, 2, 10}, Compras, Caixa, 10000.00);
         gravaLP({2025, 3, 5}, Caixa, Vendas, 20000.00);
         gravaLP({2025, 3, 31}, Aluguel, Caixa, 2000.00);

@@ -24,6 +24,7 @@
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/inventario/servico/ServicoInventario.h"
 #include "fiscalbooks/issqn/JanelasISSQN.h"
 #include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
@@ -37,6 +38,7 @@
 #include "fiscalbooks/resumo/frmRelParamResumo02.h"
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
+#include "fiscalbooks/simplificado/LeituraRegSimplificado.h"
 #include "invoices/janelas/JanelasNotas.h"
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
@@ -331,9 +333,11 @@ protected:
             });
     }
 
-    // The taxpayer's ISS book of the month through its window, its print model handed to olha;
-    // no message shown.
-    void livroISS(const std::function<void(const ModeloImpressao&)>& olha) const
+    // An ISS book of the month through its window (the taxpayer's unless another option is
+    // given), its print model handed to olha; no message shown.
+    void livroISS(
+        const std::function<void(const ModeloImpressao&)>& olha,
+        QRadioButton* frmRelParamISSQN::*opcao = &frmRelParamISSQN::optRegISSQNContribuinte) const
     {
         RoteiroMensagens mensagens;
         std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
@@ -343,7 +347,7 @@ protected:
         f->txtEstabelecimento->setText(estabelecimento_);
         f->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
         f->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
-        f->optRegISSQNContribuinte->setChecked(true);
+        (f->*opcao)->setChecked(true);
         std::unique_ptr<QWidget> iss(f->janelaEscolhida());
         auto* previa = qobject_cast<frmImpressao*>(iss.get());
         ASSERT_TRUE(previa);
@@ -2250,6 +2254,10 @@ protected:
         MesDeUmaFigura::prepara();
         for (const char* servico : {"S9", "S1", "S5"})
             produto(servico, "00000000", "MANUTENCAO");
+        for (int j = 1; j <= ItensEmBloco; ++j) {
+            produto(QByteArray("Q" + QByteArray::number(j)).constData(), "19053100", "BISCOITO");
+            produto(QByteArray("T" + QByteArray::number(j)).constData(), "00000000", "MANUTENCAO");
+        }
         sql("UPDATE CInProduto SET codtipoitem = '00'");
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407', inscMunicipal = '4455' WHERE CdPessoa "
             "= ?",
@@ -2294,33 +2302,93 @@ protected:
         }
         grava(p, servicos, 30001);
 
-        // More rows than a block of the streamed reads: 334 sales of three items (10,00, 11,00
-        // and 12,00 at 17 %: 1,70 + 1,87 + 2,04 = 5,61) over the month's days, 1.002 items and
-        // tax rows.
-        for (int k = 0; k < VendasEmBloco; ++k) {
-            NotaFiscal bloco = Saida(Nota(QString::number(3000 + k), {2024, 3, 1 + k % 28}));
-            int preco = 10;
-            for (const QString& produto : {u"P1"_s, u"P2"_s, u"P3"_s}) {
-                Item(bloco, produto, 1, preco);
-                Icms(bloco, produto, u"5102"_s, u"000"_s, 17, preco * 100, 0, preco * 17);
-                ++preco;
+        // A purchase of an older file, on 14/03, its items and tax rows stored without line
+        // numbers: P3 40,00 on CFOP 2102 and P4 60,00 on 2556, ICMS 12 % 4,80 and 7,20, whose
+        // rows tie on the note and its lines and differ in what they hold.
+        NotaFiscal antiga = Nota(u"8803"_s, {2024, 3, 14});
+        Item(antiga, u"P4"_s, 1, 60);
+        Item(antiga, u"P3"_s, 1, 40);
+        Icms(antiga, u"P4"_s, u"2556"_s, u"000"_s, 12, 6000, 0, 720);
+        Icms(antiga, u"P3"_s, u"2102"_s, u"000"_s, 12, 4000, 0, 480);
+        grava(p, antiga, 10000);
+        sql("UPDATE CLFNFItens SET Linha = NULL WHERE CdDoc IN (SELECT CdDoc FROM "
+            "CLFNotasFiscais WHERE NrDoc = '8803')");
+        sql("UPDATE CLFNFItensTrib SET Linha = NULL WHERE CdDoc IN (SELECT CdDoc FROM "
+            "CLFNotasFiscais WHERE NrDoc = '8803')");
+
+        // More rows than a block of the streamed reads, over the month's days: 120 sales, 120
+        // purchases and 120 service notes of nine items each, 1.080 items and tax rows a kind.
+        //  sales:     Q1..Q9 at 10,00..18,00, ICMS 17 %; Q9 CST 020 reduced by 40 % to 10,80
+        //             (1,84): 8 x 17 % of 108,00 = 18,36 + 1,84 = 20,20 a note, 126,00 the note
+        //  purchases: Q1..Q9 at 5,00..13,00 from F1 (PR), ICMS 12 % = 9,72 a note, Q1's IPI at
+        //             4,5678 % 0,23 (0,22839), the note 81,23
+        //  services:  T1..T9 at 30,00..38,00, ISS 5 % = 15,30 a note, the note 306,00
+        for (int k = 0; k < NotasEmBloco; ++k) {
+            const QDate dia(2024, 3, 1 + k % 28);
+            NotaFiscal venda = Saida(Nota(QString::number(3000 + k), dia));
+            NotaFiscal compra = Nota(QString::number(5000 + k), dia);
+            NotaFiscal servico = Saida(Nota(QString::number(7000 + k), dia));
+            servico.cabecalho.especie = u"01"_s;
+            for (int j = 0; j < ItensEmBloco; ++j) {
+                const QString q = u"Q%1"_s.arg(j + 1), t = u"T%1"_s.arg(j + 1);
+                Item(venda, q, 1, 10 + j);
+                if (j == ItensEmBloco - 1)
+                    Icms(venda, q, u"5102"_s, u"020"_s, 17, 1800, 720, 184);
+                else
+                    Icms(venda, q, u"5102"_s, u"000"_s, 17, (10 + j) * 100, 0, (10 + j) * 17);
+                Item(compra, q, 1, 5 + j);
+                TributoItem& icms =
+                    Icms(compra, q, u"2102"_s, u"000"_s, 12, (5 + j) * 100, 0, (5 + j) * 12);
+                if (j == 0) {
+                    icms.variosImpostos = true;
+                    TributoItem& ipi = Tributo(compra, q, u"IPI"_s, 500, 23, u"2102"_s);
+                    ipi.aliquota = 4.5678;
+                    ipi.cst = u"00"_s;
+                    ipi.variosImpostos = true;
+                }
+                Item(servico, t, 1, 30 + j);
+                TributoItem& iss =
+                    Tributo(servico, t, u"ISSQN"_s, (30 + j) * 100, (30 + j) * 5, u"5933"_s);
+                iss.aliquota = 5;
+                iss.cst = QString();
             }
-            grava(p, bloco, 3300);
+            grava(p, venda, 12600);
+            grava(p, compra, 8123);
+            grava(p, servico, 30600);
+        }
+        // The year's inventory, item by item as its window saves them: 1.001 items, the
+        // block's goods at their last sale price.
+        for (int k = 0; k <= 1000; ++k) {
+            ItemInventario item;
+            item.descricao = u"BISCOITO %1"_s.arg(k % ItensEmBloco + 1);
+            item.unidade = u"UN"_s;
+            item.quantidade = 1 + k % 7;
+            item.valor = 10.1234 + k % ItensEmBloco;
+            item.codProduto = u"Q%1"_s.arg(k % ItensEmBloco + 1);
+            GravaItemInventario(db(), Empresa, ano_, item);
         }
     }
-    static constexpr int VendasEmBloco = 334;
+    static constexpr int NotasEmBloco = 120, ItensEmBloco = 9;
 
     // The month's books as they print and its files as their windows write them, by name.
     std::map<std::string, std::string> livrosEArquivos(const ProgramaDoMes& p) const
     {
         std::map<std::string, std::string> saida;
-        for (const auto& [nome, opcao] :
-             {std::pair{"P1", &frmRelParam::optRegEntradas}, {"P2", &frmRelParam::optRegSaidas}})
-            livro<frmRelatorios>(opcao, &frmRelParam::opt1, &frmRelParam::cmdExibir,
-                                 [&](frmRelatorios* j) {
-                                     ASSERT_NE(j->registro(), nullptr);
-                                     saida[nome] = Desenho(*j->registro());
-                                 });
+        struct Registro {
+            const char* nome;
+            QRadioButton* frmRelParam::*opcao;
+            QRadioButton* frmRelParam::*modelo;
+        };
+        for (const Registro& r :
+             {Registro{"P1", &frmRelParam::optRegEntradas, &frmRelParam::opt1},
+              {"P1A", &frmRelParam::optRegEntradas, &frmRelParam::opt2},
+              {"P1 (Opcional)", &frmRelParam::optRegEntradas, &frmRelParam::optP1Alternativo},
+              {"P2", &frmRelParam::optRegSaidas, &frmRelParam::opt1},
+              {"P2A", &frmRelParam::optRegSaidas, &frmRelParam::opt2}})
+            livro<frmRelatorios>(r.opcao, r.modelo, &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
+                ASSERT_NE(j->registro(), nullptr);
+                saida[r.nome] = Desenho(*j->registro());
+            });
         for (const auto& [nome, opcao] : {std::pair{"P8", &frmRelParam::optRegEntradasSaidasP8},
                                           {"P9", &frmRelParam::optRegEntradasP9}})
             livro<frmRelatoriosApuracao>(opcao, nullptr, &frmRelParam::cmdExibir,
@@ -2328,7 +2396,11 @@ protected:
                                              ASSERT_NE(r->apuracao(), nullptr);
                                              saida[nome] = Desenho(*r->apuracao());
                                          });
-        livroISS([&](const ModeloImpressao& iss) { saida["ISS"] = Desenho(iss); });
+        for (const auto& [nome, opcao] :
+             {std::pair{"ISS", &frmRelParamISSQN::optRegISSQNContribuinte},
+              {"ISS substituto", &frmRelParamISSQN::optRegISSQNSubstituto},
+              {"ISS quadro de ajuste", &frmRelParamISSQN::optQuadroAjuste}})
+            livroISS([&](const ModeloImpressao& iss) { saida[nome] = Desenho(iss); }, opcao);
         const auto arquivo = [&](const QString& nome) {
             return Conteudo(banco->arquivo(nome + u".txt"_s)).toStdString();
         };
@@ -2337,8 +2409,30 @@ protected:
         dimePelaJanela();
         saida["DIME"] = arquivo(u"frmDime"_s);
         saida["SPED Fiscal"] = spedFiscalPelaJanela().toStdString();
-        saida["SPED Contribuições"] =
-            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s).toStdString();
+        if (p.presumido)
+            saida["SPED Contribuições"] =
+                ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s).toStdString();
+        // The year's inventory as its window lists it and its value.
+        std::string inventario;
+        for (const ItemInventario& i : ItensInventario(db(), Empresa, ano_))
+            inventario += QStringLiteral("%1|%2|%3|%4|%5\n")
+                              .arg(i.descricao, i.unidade)
+                              .arg(i.quantidade)
+                              .arg(i.totalCentavos())
+                              .arg(i.codProduto)
+                              .toStdString();
+        saida["Inventário"] = inventario + std::to_string(ValorInventarioAno(db(), Empresa, ano_));
+        // Tervano's simplified registers of entries and exits, as their window reads them.
+        if (p.livrosSS)
+            for (const auto& [nome, direcao] :
+                 {std::pair{"Registro de entradas", DirecaoRegistro::Entradas},
+                  {"Registro de saídas", DirecaoRegistro::Saidas}}) {
+                const LinhasRegSimplificado linhas = LeLinhasRegSimplificado(
+                    db(), {Empresa, direcao, QDate(ano_, 3, 1), QDate(ano_, 3, 31), {}, {}});
+                for (const LinhaRegSimplificado& l : linhas)
+                    saida[nome] += (CelulasRegSimplificado(l).join(u'|') + u'\n').toStdString();
+                saida[nome] += std::to_string(TotalCentavos(linhas));
+            }
         // The journal of the month's entries, as its window reads them.
         std::string diario;
         for (const LinhaLivro& l :
@@ -2365,50 +2459,98 @@ protected:
         return saida;
     }
 
+    // The program's month saved on a fresh database of each engine, SQLite handing the rows of
+    // every read without an order of its own in reverse: its books and files on each, the
+    // PostgreSQL ones returned. Each is the same on both, page for page and text for text, byte
+    // for byte.
+    std::map<std::string, std::string> igualNosDoisMotores(const ProgramaDoMes& p)
+    {
+        std::map<std::string, std::string> porMotor[2];
+        for (const Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
+            SCOPED_TRACE(NomeMotor(m).toStdString());
+            if (m != motor_) {
+                motor_ = m;
+                recomeca();
+            }
+            if (m == Motor::SQLite)
+                sql("PRAGMA reverse_unordered_selects = ON");
+            noPrograma(p);
+            porMotor[m == Motor::PostgreSQL] = livrosEArquivos(p);
+        }
+        std::vector<std::string> nomes{"P1",
+                                       "P1A",
+                                       "P1 (Opcional)",
+                                       "P2",
+                                       "P2A",
+                                       "P8",
+                                       "P9",
+                                       "ISS",
+                                       "ISS substituto",
+                                       "ISS quadro de ajuste",
+                                       "Sintegra",
+                                       "DIME",
+                                       "SPED Fiscal",
+                                       "Resumo ICMS",
+                                       "Resumo IPI",
+                                       "Diário",
+                                       "Inventário"};
+        if (p.presumido)
+            nomes.push_back("SPED Contribuições");
+        if (p.livrosSS)
+            nomes.insert(nomes.end(), {"Registro de entradas", "Registro de saídas"});
+        std::sort(nomes.begin(), nomes.end());
+        for (const std::map<std::string, std::string>& livros : porMotor) {
+            std::vector<std::string> vistos;
+            for (const auto& [nome, texto] : livros)
+                if (!texto.empty())
+                    vistos.push_back(nome);
+            EXPECT_EQ(vistos, nomes);
+        }
+        for (const std::string& nome : nomes) {
+            SCOPED_TRACE(nome);
+            EXPECT_EQ(porMotor[0][nome], porMotor[1][nome]);
+        }
+        return porMotor[1];
+    }
+
     Motor motor_ = Motor::SQLite;
 };
 
-// The same notes saved on each engine give the same books, page for page and text for text,
-// and the same files, byte for byte, their cents on the items the document's lines say.
-TEST_F(MesNosDoisMotores, CadaLivroEArquivoIgualNosDoisMotores)
+TEST_F(MesNosDoisMotores, TervanoIgualNosDoisMotores)
 {
     if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
         GTEST_SKIP() << "QUILLON_TEST_PG não definido";
-    const ProgramaDoMes& brevant = Programas[1];
-    std::map<std::string, std::string> porMotor[2];
-    for (const Motor m : {Motor::SQLite, Motor::PostgreSQL}) {
-        SCOPED_TRACE(NomeMotor(m).toStdString());
-        if (m != motor_) {
-            motor_ = m;
-            recomeca();
-        }
-        // SQLite hands the rows of every read without an order of its own in reverse: only
-        // a read that orders by the document's line gives both engines one order.
-        if (m == Motor::SQLite)
-            sql("PRAGMA reverse_unordered_selects = ON");
-        noPrograma(brevant);
-        porMotor[m == Motor::PostgreSQL] = livrosEArquivos(brevant);
-    }
-    for (const char* nome : {"P1", "P2", "P8", "P9", "ISS", "Sintegra", "DIME", "SPED Fiscal",
-                             "SPED Contribuições", "Resumo ICMS", "Resumo IPI", "Diário"}) {
-        SCOPED_TRACE(nome);
-        EXPECT_FALSE(porMotor[0][nome].empty());
-        EXPECT_EQ(porMotor[0][nome], porMotor[1][nome]);
-    }
+    igualNosDoisMotores(Programas[0]);
+}
+
+TEST_F(MesNosDoisMotores, OrlumoIgualNosDoisMotores)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
+        GTEST_SKIP() << "QUILLON_TEST_PG não definido";
+    igualNosDoisMotores(Programas[2]);
+}
+
+// Brevant's month, its cents on the items the document's lines say.
+TEST_F(MesNosDoisMotores, BrevantIgualNosDoisMotores)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLON_TEST_PG"))
+        GTEST_SKIP() << "QUILLON_TEST_PG não definido";
+    std::map<std::string, std::string> pg = igualNosDoisMotores(Programas[1]);
     // The cents by the document's lines: the sale's on line 1 (5101), the purchase's on lines 1
     // and 2 (2102), as Sintegra's records 50 add them by CFOP.
     QMap<QString, qint64> porCfop;
-    for (const QString& l : QString::fromStdString(porMotor[1]["Sintegra"]).split(u'\n'))
+    for (const QString& l : QString::fromStdString(pg["Sintegra"]).split(u'\n'))
         if (l.startsWith(u"50"_s))
             porCfop[l.mid(51, 4)] += Campo(l, 57, 13);
     EXPECT_EQ(porCfop, (QMap<QString, qint64>{{u"5101"_s, 10004},
-                                              {u"5102"_s, 19456 + VendasEmBloco * 3300},
-                                              {u"2102"_s, 10002},
-                                              {u"2556"_s, 5000}}));
-    // Exits' ICMS: 17,00 + 10,20 + 15,30 and 334 x 5,61 = 1.873,74; entries 3 x 6,00; the IPI's
-    // 4,50 of the first sale.
-    EXPECT_EQ(porMotor[1]["Resumo ICMS"], "001 191624 005 1800 011 189824 014 0");
-    EXPECT_EQ(porMotor[1]["Resumo IPI"], "001 450 005 0 011 450 014 0");
+                                              {u"5102"_s, 19456 + NotasEmBloco * 12600},
+                                              {u"2102"_s, 10002 + 4000 + NotasEmBloco * 8123},
+                                              {u"2556"_s, 5000 + 6000}}));
+    // Exits' ICMS: 17,00 + 10,20 + 15,30 and 120 x 20,20 = 2.466,50; entries 3 x 6,00 and
+    // 120 x 9,72 = 1.184,40 and 4,80 + 7,20; the IPI's 4,50 of the first sale, 120 x 0,23 =
+    // 27,60 on entries.
+    EXPECT_EQ(pg["Resumo ICMS"], "001 246650 005 119640 011 127010 014 0");
+    EXPECT_EQ(pg["Resumo IPI"], "001 450 005 2760 011 0 014 2310");
 }
 
 } // namespace

@@ -300,6 +300,24 @@ TEST_P(SintegraTeste, InventarioDeValorUnicoSemProdutoFicaForaComAviso)
     EXPECT_EQ(e.avisos(), (QStringList{aviso.arg(u"0,00"_s), aviso.arg(u"12.345,60"_s)}));
 }
 
+// Record 74 lists the goods by the bytes of their codes on both engines, a server whose locale
+// puts "a1" before "P1" (an ICU collation on the column) included.
+TEST_P(SintegraTeste, Registro74PelosCodigosEmQualquerColacao)
+{
+    produto("a1", "94036000", "BANCO");
+    inventario(2023, "a1", 1, 4);
+    if (banco->motor() == Motor::PostgreSQL)
+        sql("ALTER TABLE inventario ALTER COLUMN CodProduto TYPE TEXT COLLATE \"und-x-icu\"");
+    const EscritorArquivo e = gera({2024, 2, 1}, {2024, 2, 29}, Programa::Tervano);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    QStringList produtos;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"74"_s))
+            produtos << l.mid(10, 14);
+    EXPECT_EQ(produtos,
+              (QStringList{u"000000000000P1"_s, u"000000000000P2"_s, u"000000000000a1"_s}));
+}
+
 TEST_P(SintegraTeste, DocumentoSemPessoaOuLancamentoImpedeOArquivo)
 {
     sql("DELETE FROM CGePessoa WHERE CdPessoa = 'F1'");

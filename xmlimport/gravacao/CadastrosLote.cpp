@@ -82,7 +82,7 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
     QSqlQuery q = ExecutaSQL(
         db_,
         u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom, idEstrangeiro FROM CGePessoa "
-        "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa"_s,
+        "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa COLLATE \"C\""_s,
         {empresa_});
     while (q.next()) {
         const PessoaCadastrada p{q.value(0).toString(), q.value(1).toString(),
@@ -101,15 +101,16 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
     // first row.
     QSqlQuery u = ExecutaSQL(db_,
                              u"SELECT CdUnidade, DsUnidade FROM CInUnidades WHERE CodEmpresa = ? "
-                             "AND Situacao = TRUE ORDER BY CdUnidade"_s,
+                             "AND Situacao = TRUE ORDER BY CdUnidade COLLATE \"C\""_s,
                              {empresa_});
     while (u.next())
         if (!unidades_.contains(u.value(1).toString()))
             unidades_.insert(u.value(1).toString(), u.value(0).toString());
-    QSqlQuery p = ExecutaSQL(db_,
-                             u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE "
-                             "CodEmpresa = ? AND Situacao = TRUE ORDER BY CdProduto"_s,
-                             {empresa_});
+    QSqlQuery p =
+        ExecutaSQL(db_,
+                   u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE "
+                   "CodEmpresa = ? AND Situacao = TRUE ORDER BY CdProduto COLLATE \"C\""_s,
+                   {empresa_});
     while (p.next())
         produtos_[ChaveProduto(p.value(1).toString())].append(
             {p.value(0).toString(), p.value(2).toString()});
@@ -133,7 +134,7 @@ QString CadastrosLote::empresaComEstabelecimento(const QString& documento) const
     const QString d = SoDigitos(documento);
     QSqlQuery q =
         ExecutaSQL(db_, u"SELECT DsPessoa, CdCNPJ FROM CGePessoa WHERE TipoRelCom = 'ESTA' "
-                        "AND Situacao = TRUE ORDER BY CodEmpresa, CdPessoa"_s);
+                        "AND Situacao = TRUE ORDER BY CodEmpresa, CdPessoa COLLATE \"C\""_s);
     while (q.next())
         if (SoDigitos(q.value(1).toString()) == d)
             return q.value(0).toString();

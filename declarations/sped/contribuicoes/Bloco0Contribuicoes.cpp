@@ -49,7 +49,7 @@ QList<LinhaSped> Linhas0150(QSqlDatabase db, int empresa, const ColetorBloco0& c
                              u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, "
                              u"CdEndereco, Numero, Complemento, Bairro FROM CGePessoa "
                              u"WHERE CodEmpresa = ? AND TipoRelCom <> 'ESTA' "
-                             u"ORDER BY CdPessoa, Codigo"_s,
+                             u"ORDER BY CdPessoa COLLATE \"C\", Codigo"_s,
                              {empresa});
     while (q.next()) {
         const QString codigo = Texto(q, 0);

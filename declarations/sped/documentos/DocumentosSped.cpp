@@ -242,9 +242,10 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     }
     c.parcelas = c.parcelas.arg(modelosComParcelas);
     c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
-                u"WHERE CodEmpresa = ? ORDER BY CdPessoa, TipoRelCom"_s;
-    c.produtos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
-                 u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto"_s;
+                u"WHERE CodEmpresa = ? ORDER BY CdPessoa COLLATE \"C\", TipoRelCom"_s;
+    c.produtos =
+        u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
+        u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto COLLATE \"C\""_s;
     return c;
 }
 

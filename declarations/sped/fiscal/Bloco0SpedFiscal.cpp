@@ -147,7 +147,7 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
         db,
         u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, CdEndereco, Numero, "
         u"Complemento, Bairro FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom <> 'ESTA' "
-        u"ORDER BY CdPessoa, Codigo"_s,
+        u"ORDER BY CdPessoa COLLATE \"C\", Codigo"_s,
         {p.empresa}, [&](const LinhaLida& q) {
             const QString codigo = TextoLido(q, 0);
             if (usados.contains(codigo) && !pessoas.contains(codigo))

@@ -1914,28 +1914,36 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                                  EXPECT_EQ(t.totalContabil(), 160000);
                              });
         // P2: the exits, the stated 0,00 of the deferred item, each CFOP's own line.
-        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
-                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
-                                 ASSERT_NE(j->registro(), nullptr);
-                                 const TabelaRegistro& t = j->registro()->tabela();
-                                 ConfereSomaDasLinhas(t, u"P2"_s);
-                                 EXPECT_EQ(
-                                     Linhas(t, 5, 13),
-                                     (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
-                                                  u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
-                                                  // The IPI in the ICMS row's value, under
-                                                  // "Outras": 800,00 + 80,00 = 880,00.
-                                                  u"880,00||5102|ICMS|800,00|18,00|144,00||80,00"_s,
-                                                  u"||5102|IPI|800,00|10,00|80,00||"_s,
-                                                  u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
-                                 EXPECT_EQ(t.totalContabil(), 278000);
-                                 // ICMS's columns add to the value of the lines: base, exempt
-                                 // and other.
-                                 EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1) +
-                                               Total(t, u"P2"_s, IcmsValor2) +
-                                               Total(t, u"P2"_s, IcmsValor3),
-                                           278000);
-                             });
+        livro<frmRelatorios>(
+            &frmRelParam::optRegSaidas, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+            [&](frmRelatorios* j) {
+                ASSERT_NE(j->registro(), nullptr);
+                const TabelaRegistro& t = j->registro()->tabela();
+                ConfereSomaDasLinhas(t, u"P2"_s);
+                EXPECT_EQ(Linhas(t, 5, 13),
+                          (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                       // An item without IPI, as P8 has it: not
+                                       // taxed, its value exempt.
+                                       u"||5102|IPI||||1.000,00|"_s,
+                                       u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                       u"||5102|IPI||||100,00|"_s,
+                                       // The IPI in the ICMS row's value, under
+                                       // "Outras": 800,00 + 80,00 = 880,00.
+                                       u"880,00||5102|ICMS|800,00|18,00|144,00||80,00"_s,
+                                       u"||5102|IPI|800,00|10,00|80,00||"_s,
+                                       u"800,00||5101|ICMS|800,00|18,00|144,00||"_s,
+                                       u"||5101|IPI||||800,00|"_s}));
+                EXPECT_EQ(t.totalContabil(), 278000);
+                // So do IPI's, as P8's.
+                EXPECT_EQ(Total(t, u"P2"_s, IpiBase1) + Total(t, u"P2"_s, IpiValor2) +
+                              Total(t, u"P2"_s, IpiValor3) + Total(t, u"P2"_s, IpiImposto1),
+                          278000);
+                // ICMS's columns add to the value of the lines: base, exempt
+                // and other.
+                EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1) + Total(t, u"P2"_s, IcmsValor2) +
+                              Total(t, u"P2"_s, IcmsValor3),
+                          278000);
+            });
         // P8: every document line under its code, the columns adding to the value.
         livro<frmRelatoriosApuracao>(
             &frmRelParam::optRegEntradasSaidasP8, nullptr, &frmRelParam::cmdExibir,

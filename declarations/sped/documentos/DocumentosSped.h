@@ -49,8 +49,9 @@ struct TributoDocumentoSped {
     double baseIcmsST = 0, icmsST = 0, vICMSST = 0, pisST = 0, cofinsST = 0;
     double pis = 0, cofins = 0; // ValorPisTrib, ValorCofinsTrib
     QString cstPis, cstCofins;
-    // The item row this tax row belongs to, in the document's itens; -1 when the note has none:
-    // the n-th row of a tax of a product goes with the n-th item of that product.
+    // The item row this tax row belongs to, in the document's itens; -1 when the note has none
+    // of its product: the n-th row of a tax of a product goes with the n-th item of that
+    // product, a row past them with the first (PartesDaNota, as the books pair them).
     int item = -1;
 };
 Q_DECLARE_TYPEINFO(TributoDocumentoSped, Q_RELOCATABLE_TYPE);

@@ -30,6 +30,8 @@ ModeloRegistro Antigo(const QString& codigo)
     m.formaAntiga = true;
     m.valoresPeloImposto = !entradas;
     m.partesEmLinhas = false;
+    // Their rows are the stored tax rows alone.
+    m.cadaItemDe.clear();
     return m;
 }
 

@@ -11,7 +11,6 @@ const DefinicaoLivroApuracao P8{u"P8"_s,
                                 u"IPI"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s,
                                 u"IPI VALORES FISCAIS"_s,
-                                false,
                                 true,
                                 true,
                                 true};
@@ -19,7 +18,6 @@ const DefinicaoLivroApuracao P9{u"P9"_s,
                                 u"ICMS"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
                                 u"ICMS VALORES FISCAIS"_s,
-                                true,
                                 true,
                                 false,
                                 false};
@@ -40,7 +38,6 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
     l.valor = f.valorContabil;
     if (codigo == u'1') {
         l.tributada = true;
-        l.baseReais = f.baseLiquida;
         // A base without a reduction is the base already in cents.
         l.base = f.baseLiquida == f.baseReais ? f.baseCalculo : CentavosDeReais(f.baseLiquida);
         l.imposto = f.valorTributo;
@@ -56,19 +53,13 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
     return l;
 }
 
-struct Soma {
-    TotalApuracao t;
-    double baseReais = 0;
-};
-
-void Acumula(Soma& s, const LinhaLivroApuracao& l)
+void Acumula(TotalApuracao& t, const LinhaLivroApuracao& l)
 {
-    s.t.valor += l.valor;
-    s.t.base += l.base;
-    s.baseReais += l.baseReais;
-    s.t.imposto += l.imposto;
-    s.t.isentas += l.isentas;
-    s.t.outras += l.outras;
+    t.valor += l.valor;
+    t.base += l.base;
+    t.imposto += l.imposto;
+    t.isentas += l.isentas;
+    t.outras += l.outras;
 }
 
 } // namespace
@@ -89,7 +80,7 @@ ApuracaoLivro Totaliza(const DefinicaoLivroApuracao& d, QList<LinhaLivroApuracao
 {
     ApuracaoLivro livro;
     livro.definicao = &d;
-    std::array<Soma, GruposApuracao> somas{};
+    std::array<TotalApuracao, GruposApuracao>& somas = livro.totais;
     for (const LinhaLivroApuracao& l : linhas) {
         if (!l.comValor)
             continue;
@@ -107,11 +98,6 @@ ApuracaoLivro Totaliza(const DefinicaoLivroApuracao& d, QList<LinhaLivroApuracao
             else if (origem == u'6')
                 Acumula(somas[SaidasOutrosEstados], l);
         }
-    }
-    for (int g = 0; g < GruposApuracao; ++g) {
-        livro.totais[g] = somas[g].t;
-        if (d.baseComDecimais)
-            livro.totais[g].base = CentavosDeReais(somas[g].baseReais);
     }
     livro.linhas = std::move(linhas);
     return livro;
@@ -141,7 +127,8 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     f.pessoas = false;
     f.extras = false;
     f.documento = false;
-    f.cadaItem = d.cadaItem;
+    if (d.cadaItem)
+        f.cadaItemDe = d.tributo;
     // Each row is read into its line at once; the lines, not the wide rows, are put in order.
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;
@@ -150,19 +137,4 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
         chaves.push_back(ChaveDaLinha(l));
     });
     return {Totaliza(d, NaOrdemDosLivros(std::move(linhas), chaves)), std::move(incompletas)};
-}
-
-QString TextoBaseApuracao(const DefinicaoLivroApuracao& d, const LinhaLivroApuracao& l)
-{
-    if (!d.baseComDecimais)
-        return TextoCentavos(l.base);
-    // Six decimals hold every stored base; the float noise of the subtraction goes.
-    QString texto = QString::number(std::round(l.baseReais * 1e6) / 1e6, 'f', 6);
-    while (texto.endsWith(u'0'))
-        texto.chop(1);
-    if (texto.endsWith(u'.'))
-        texto.chop(1);
-    if (texto == u"-0"_s)
-        texto = u"0"_s;
-    return texto.replace(u'.', u',');
 }

@@ -16,9 +16,6 @@ struct DefinicaoLivroApuracao {
     QString tributo;        // the CdTributo read
     QString titulo;         // the page's title
     QString valoresFiscais; // the heading over the fiscal columns
-    // P9: the base keeps its own decimals on the lines and is summed unrounded, rounded once in
-    // its totals; P8: the base is shown and summed in cents.
-    bool baseComDecimais = false;
     // The part of a base-code-1 line's value that is neither its base nor its exempt part (P9:
     // the IPI that is no ICMS credit; P8: neither its tax) stands under "Outras", so the line's
     // value is its base, exempt and other amounts (P8: and its tax).
@@ -41,8 +38,7 @@ struct LinhaLivroApuracao {
     bool comValor = false;  // base code 1, 2 or 3
     qint64 valor = 0;       // accounting value
     bool tributada = false; // base code 1: base and tax shown
-    qint64 base = 0;
-    double baseReais = 0; // the base as stored (VlBaseCalculo - VlReduce)
+    qint64 base = 0;        // the taxed base (VlBaseCalculo - VlReduce) rounded once to the cent
     qint64 imposto = 0;
     qint64 isentas = 0; // base code 2: the value; base code 1: the reduction of its base
     qint64 outras = 0;  // base code 3: the value; base code 1: what the others leave
@@ -79,7 +75,7 @@ struct ApuracaoLivro {
 };
 
 // The book from the read model's rows of the book's tax, in their order. Every total is the sum
-// of the cells as the lines show them; a P9 base total is the unrounded sum rounded once.
+// of the cells as the lines show them, in cents ("#,##0.00").
 ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& definicao,
                             const QList<LinhaFiscal>& linhas);
 
@@ -91,7 +87,3 @@ struct LeituraApuracao {
 };
 LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& definicao,
                            const ParametrosLivro& parametros, RegimeNotas regime);
-
-// The base as the line shows it: P8 "#,##0.00"; P9 the plain number with its own decimals
-// ("100,125", "1234,5", "0").
-QString TextoBaseApuracao(const DefinicaoLivroApuracao& definicao, const LinhaLivroApuracao& linha);

@@ -15,6 +15,8 @@ const RetanguloLayout Quadro[] = {
     {253, 131, 253, 195}, {28, 175, 28, 195},   {28, 105, 28, 125},   {8, 15, 8, 195},
     {280, 15, 280, 195},  {99, 45, 280, 45}};
 
+// The texts of every sheet, then those of the lines of totals, which only the sheet of the
+// totals prints.
 const TextoLayout Fixos[] = {{90, 16, u"REGISTRO DE ENTRADAS"_s},
                              {130, 127, u"REGISTRO DE SAÍDAS"_s},
                              {9, 22, u"CONTRIBUINTE:"_s},
@@ -30,17 +32,17 @@ const TextoLayout Fixos[] = {{90, 16, u"REGISTRO DE ENTRADAS"_s},
                              {190, 48, u"IMPOSTO"_s},
                              {188, 52, u"CREDITADO"_s},
                              {214, 52, u"ISENTAS OU NÃO TRIBUTADAS"_s},
-                             {261, 52, u"OUTRAS"_s},
-                             {10, 106, u"SUBTOTAIS"_s},
-                             {10, 110, u"ENTRADAS"_s},
-                             {30, 106, u"DO ESTADO:"_s},
-                             {30, 110, u"DE OUTROS ESTADOS:"_s},
-                             {30, 114, u"TOTAIS:"_s},
-                             {10, 176, u"SUBTOTAIS"_s},
-                             {10, 180, u"SAÍDAS"_s},
-                             {30, 176, u"DO ESTADO:"_s},
-                             {30, 180, u"DE OUTROS ESTADOS:"_s},
-                             {30, 184, u"TOTAIS:"_s}};
+                             {261, 52, u"OUTRAS"_s}};
+const TextoLayout FixosDosTotais[] = {{10, 106, u"SUBTOTAIS"_s},
+                                      {10, 110, u"ENTRADAS"_s},
+                                      {30, 106, u"DO ESTADO:"_s},
+                                      {30, 110, u"DE OUTROS ESTADOS:"_s},
+                                      {30, 114, u"TOTAIS:"_s},
+                                      {10, 176, u"SUBTOTAIS"_s},
+                                      {10, 180, u"SAÍDAS"_s},
+                                      {30, 176, u"DO ESTADO:"_s},
+                                      {30, 180, u"DE OUTROS ESTADOS:"_s},
+                                      {30, 184, u"TOTAIS:"_s}};
 
 // The cells of a line and of a line of totals, by the x where their text ends.
 constexpr double FimValor = 90, XCfop = 130, FimBase = 175, FimImposto = 206, FimIsentas = 248,
@@ -63,8 +65,7 @@ void TerminaEm(CanvasRelatorio& c, double x, double y, const QString& texto, int
     c.imprimeEm(x - texto.size(), y, corte > 0 ? texto.left(corte) : texto);
 }
 
-void DesenhaLinha(CanvasRelatorio& c, const DefinicaoLivroApuracao& d, const LinhaLivroApuracao& l,
-                  double y)
+void DesenhaLinha(CanvasRelatorio& c, const LinhaLivroApuracao& l, double y)
 {
     if (!l.entrada() && !l.saida())
         return;
@@ -73,7 +74,7 @@ void DesenhaLinha(CanvasRelatorio& c, const DefinicaoLivroApuracao& d, const Lin
     if (!l.cfop.isEmpty())
         c.imprimeEm(XCfop, y, l.cfop);
     if (l.tributada) {
-        TerminaEm(c, FimBase, y, TextoBaseApuracao(d, l));
+        TerminaEm(c, FimBase, y, TextoCentavos(l.base));
         TerminaEm(c, FimImposto, y, TextoCentavos(l.imposto));
     }
     // A code-1 line's exempt part (what its reduced base leaves untaxed) and other part, as the
@@ -86,6 +87,8 @@ void DesenhaLinha(CanvasRelatorio& c, const DefinicaoLivroApuracao& d, const Lin
 
 void DesenhaTotais(CanvasRelatorio& c, const ApuracaoLivro& livro)
 {
+    for (const TextoLayout& t : FixosDosTotais)
+        c.imprimeEm(t.x, t.y, t.texto);
     for (const LinhaTotais& t : Totais) {
         const TotalApuracao& v = livro.totais[t.grupo];
         TerminaEm(c, t.fimValor, t.y, TextoCentavos(v.valor));
@@ -102,11 +105,24 @@ ImpressaoApuracao::ImpressaoApuracao(ApuracaoLivro livro, CabecalhoPagina cabeca
                                      qint64 primeiraPagina)
     : livro_(std::move(livro)), cabecalho_(std::move(cabecalho)), primeira_(primeiraPagina)
 {
+    for (qsizetype i = 0; i < livro_.linhas.size(); ++i) {
+        const LinhaLivroApuracao& l = livro_.linhas[i];
+        if (l.entrada())
+            entradas_.push_back(i);
+        else if (l.saida())
+            saidas_.push_back(i);
+    }
+    // Each half by CFOP, in the book's order within one: a CFOP's lines run together, those of
+    // the state before those of other states, as the lines of totals read.
+    for (std::vector<qsizetype>* metade : {&entradas_, &saidas_})
+        std::stable_sort(metade->begin(), metade->end(), [this](qsizetype a, qsizetype b) {
+            return livro_.linhas[a].cfop < livro_.linhas[b].cfop;
+        });
 }
 
 int ImpressaoApuracao::totalPaginas() const
 {
-    const int n = int(livro_.linhas.size());
+    const int n = int(std::max(entradas_.size(), saidas_.size()));
     return std::max(1, (n + LinhasPorPagina - 1) / LinhasPorPagina);
 }
 
@@ -127,14 +143,11 @@ void ImpressaoApuracao::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) c
     c.imprimeEm(110, 32, cabecalho_.periodo);
     c.imprimeEm(19, 32, u" "_s + QString::number(folha(pagina)));
 
-    const int n = int(livro_.linhas.size());
-    const int primeira = (pagina - 1) * LinhasPorPagina;
-    const int fim = std::min(n, primeira + LinhasPorPagina);
-    for (int i = primeira, k = 0; i < fim; ++i, ++k) {
-        const LinhaLivroApuracao& l = livro_.linhas[i];
-        DesenhaLinha(c, d, l, l.entrada() ? 56 + 4 * k : 136 + 4 * k);
-    }
-    if (n > 0 && fim == n)
+    const size_t primeira = size_t(pagina - 1) * LinhasPorPagina;
+    for (const auto& [metade, y] : {std::pair{&entradas_, 56}, {&saidas_, 136}})
+        for (size_t i = primeira, k = 0; i < metade->size() && k < LinhasPorPagina; ++i, ++k)
+            DesenhaLinha(c, livro_.linhas[(*metade)[i]], y + 4 * double(k));
+    if (!livro_.linhas.isEmpty() && pagina == totalPaginas())
         DesenhaTotais(c, livro_);
 }
 

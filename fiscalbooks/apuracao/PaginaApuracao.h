@@ -4,9 +4,11 @@
 #include "books/relatorio/ModeloImpressao.h"
 #include "fiscalbooks/layout/LayoutLivro.h"
 
-// The pages of an assessment book: ten lines a landscape sheet, each line's entry cells in the
-// upper half and its exit cells in the lower half, and the totals on the page of the last line.
-// A book without lines has one page: its frame and header.
+#include <vector>
+
+// The pages of an assessment book: landscape sheets of ten entry lines in the upper half and ten
+// exit lines in the lower half, each half by CFOP, and the lines of totals, labels and amounts,
+// on the last sheet only. A book without lines has one page: its frame and header.
 class ImpressaoApuracao : public ModeloImpressao {
 public:
     static constexpr int LinhasPorPagina = 10;
@@ -25,6 +27,7 @@ public:
 
 private:
     ApuracaoLivro livro_;
+    std::vector<qsizetype> entradas_, saidas_; // the lines of each half, in the order printed
     CabecalhoPagina cabecalho_;
     qint64 primeira_;
 };

@@ -230,6 +230,7 @@ struct TributoLido {
     qint64 centavosBase = 0;
     qint64 imposto = 0; // ImpostoDoTributo
     int linha = 0;
+    qsizetype naNota = -1;          // its place among its note's rows in PartesDaNota
     std::array<qint64, 4> extras{}; // expenses, freight, insurance, discount
 };
 
@@ -245,8 +246,6 @@ struct NotaLida {
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
     // Its items and the split of its value over them, kept on the note's first row.
     PartesDaNota itens;
-    // The products that had a row in the book (the book of every item).
-    std::vector<QString> comLinha;
 };
 
 } // namespace
@@ -383,7 +382,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             [&](const LinhaCopiada& q) { valorDoLancamento.insert(q.inteiro(0), q.real(1)); });
     }
 
-    // The items: each note's goods total and each product's first item.
+    // The items: each note's goods total and the items its rows pair with.
     const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
     aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
               {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
@@ -440,17 +439,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                       linhaDoLivro || ipi
                           ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
                           : 0;
-                  if (!q.nula(1)) {
-                      TributosDoProduto& t = notas[doc].itens.tributo(produto, centavosBase,
-                                                                      tributo, ipi ? imposto : 0);
-                      if (f.cadaItem && tributo == u"ICMS"_s) {
-                          const int linhaTributo = int(q.inteiro(9));
-                          if (t.linhaIcms < 0 || linhaTributo < t.linhaIcms) {
-                              t.linhaIcms = linhaTributo;
-                              t.cfopIcms = repetido(q, 3);
-                          }
-                      }
-                  }
+                  const qsizetype naNota = notas[doc].itens.tributo(
+                      q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase,
+                      ipi ? imposto : 0, f.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
                   if (!linhaDoLivro)
                       return;
                   anteriorNoLivro = true;
@@ -466,6 +457,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                   r.aliquota = aliquota;
                   r.imposto = imposto;
                   r.linha = int(q.inteiro(9));
+                  r.naNota = naNota;
                   if (f.extras)
                       r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
                                   CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
@@ -539,11 +531,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 l.baseCalculo = l.reducao = l.valorTributo = 0;
                 l.baseLiquida = l.baseReais = l.aliquota = 0;
             }
-            const ItemPar* par = l.produto.isNull() ? nullptr : notas[doc].itens.par(l.produto);
-            const bool temItem = par;
-            l.linhaItem = temItem ? int(par->linha) : 0;
-            if (f.cadaItem && temItem && i == doc)
-                n.comLinha.push_back(l.produto);
+            const ItemPar* par = notas[doc].itens.par(r.naNota);
+            l.linhaItem = par ? int(par->linha) : 0;
             formaValor(n, notas[doc].itens, par);
             linha(l);
         }
@@ -552,21 +541,18 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // The book of every item: an item with an ICMS row and none of the book's tax, on the ICMS
     // row's CFOP and place, without amounts, among the exempt or untaxed exits or the other
     // entries.
-    for (qsizetype i = 0; f.cadaItem && i < qsizetype(notas.size()); ++i) {
+    for (qsizetype i = 0; !f.cadaItemDe.isEmpty() && i < qsizetype(notas.size()); ++i) {
         NotaLida& n = notas[size_t(i)];
         if (nota.value(n.campos.cdDoc) != i)
             continue;
-        for (const TributosDoProduto& t : n.itens.tributos()) {
-            const ItemPar* par = n.itens.par(t.produto);
-            if (t.linhaIcms < 0 || !par ||
-                std::find(n.comLinha.cbegin(), n.comLinha.cend(), t.produto) != n.comLinha.cend())
-                continue;
+        for (const ItemSemTributo& t : n.itens.itensSem(f.cadaItemDe)) {
+            const ItemPar* par = &n.itens.itemNa(t.item);
             for (qsizetype k = i; k >= 0; k = notas[k].outra) {
                 NotaLida& m = notas[k];
                 m.listada = true;
                 LinhaFiscal& l = m.campos;
-                l.produto = t.produto;
-                l.tributo = f.tributos.value(0);
+                l.produto = n.itens.produtoNa(t.item);
+                l.tributo = f.cadaItemDe;
                 l.cfop = t.cfopIcms;
                 l.indicadorBase = l.indicadorES == u"S"_s ? u"2"_s : u"3"_s;
                 l.semValores();

@@ -47,10 +47,10 @@ struct FiltroLivroFiscal {
     // False for a book that shows none of the note's series, sub-series, issuer code and state,
     // observation and own accounting value (VlContabil): they are then left empty or 0, not read.
     bool documento = true;
-    // A book of every document line (P8): an item with an ICMS row and no row of the book's
-    // one tax (`tributos`) is handed as a row of that tax without amounts, on its ICMS row's
-    // CFOP and row, code 2 on an exit (not taxed) and 3 on an entry (other entries).
-    bool cadaItem = false;
+    // A book of every document line (P8, and P2's IPI): an item with an ICMS row and no row of
+    // this tax is handed as a row of it without amounts, on its ICMS row's CFOP and row, code 2
+    // on an exit (not taxed) and 3 on an entry (other entries). Empty: none.
+    QString cadaItemDe;
 };
 
 // One tax row of an item of a note. Amounts in cents (rounded half away from zero), the rate in
@@ -119,12 +119,13 @@ struct LeituraFiscal {
 // over the items by their goods (CentavosRepartidos), in the document's order: by line, NULL
 // lines last, then product, quantity and price, so that both engines give one result; an item
 // stands below the largest base of its product's tax rows only where the value does not reach
-// it. A row takes the part of its paired item (the first item of the note with the row's
-// product). A note without its entry splits its ValorTotCont alike; without the paired item or
-// with a goods total of 0 the value is 0,00. Each of these notes is named once in incompletas.
-// A cancelled, denied or voided note (situation 02 to 05) is listed with every amount at 0,00.
-// In the LP books of a company that is not an IPI payer (empresas.ipi false), an entry's IPI row
-// is code 3 without amounts: no credit, the IPI staying in the line's value.
+// it. A row takes the part of its paired item (PartesDaNota::par: the n-th row of a tax of a
+// product with the n-th item of that product). A note without its entry splits its ValorTotCont
+// alike; without the paired item or with a goods total of 0 the value is 0,00. Each of these notes
+// is named once in incompletas. A cancelled, denied or voided note (situation 02 to 05) is listed
+// with every amount at 0,00. In the LP books of a company that is not an IPI payer (empresas.ipi
+// false), an entry's IPI row is code 3 without amounts: no credit, the IPI staying in the line's
+// value.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
 // The same rows in the engine's order, each handed to `linha` once (the row is reused for the

@@ -3,6 +3,7 @@
 #include "core/numeros/Dinheiro.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -25,54 +26,114 @@ void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
     lido.extras = extras;
     lido.declarado = (qt && vl ? CentavosDoProduto(*qt, *vl) : 0) - extras[0] + extras[1] +
                      extras[2] + extras[3];
-    repartida_ = false;
-    if (produto.isNull())
-        return;
     lido.produto = produto;
-    for (auto& [p, par] : produtos_)
-        if (p == produto) {
-            if (item.ordem() < par.ordem())
-                par = item;
-            return;
-        }
-    produtos_.emplace_back(produto, item);
+    repartida_ = pareada_ = false;
 }
 
-TributosDoProduto& PartesDaNota::tributo(const QString& produto, qint64 base,
-                                         const QString& cdTributo, qint64 imposto)
+qsizetype PartesDaNota::tributo(const QString& produto, const QString& cdTributo, qint64 linha,
+                                qint64 base, qint64 imposto, const QString& cfop)
 {
-    repartida_ = false;
-    auto t = std::find_if(tributos_.begin(), tributos_.end(),
-                          [&](const TributosDoProduto& t) { return t.produto == produto; });
-    if (t == tributos_.end()) {
-        t = tributos_.emplace(tributos_.end());
-        t->produto = produto;
+    repartida_ = pareada_ = false;
+    tributos_.push_back({produto, cdTributo, cfop, linha, base, imposto, -1});
+    return qsizetype(tributos_.size()) - 1;
+}
+
+void PartesDaNota::pareia()
+{
+    if (pareada_)
+        return;
+    pareada_ = true;
+    // The items by product, each product's in the document's order; the rows by product and
+    // tax, each's by line and then as given.
+    std::vector<size_t> itens(itens_.size()), linhas(tributos_.size());
+    std::iota(itens.begin(), itens.end(), 0);
+    std::iota(linhas.begin(), linhas.end(), 0);
+    // An item stored without its line counts as line 0, before one stored with 0: the place the
+    // files number it by.
+    const auto lugar = [this](size_t i) {
+        const ItemLido& x = itens_[i];
+        return std::tuple(std::cref(x.produto), x.par.linhaNula ? 0 : x.par.linha, !x.par.linhaNula,
+                          x.par.qtNula, x.par.qt, x.par.vlNula, x.par.vl, x.extras);
+    };
+    std::stable_sort(itens.begin(), itens.end(),
+                     [&lugar](size_t a, size_t b) { return lugar(a) < lugar(b); });
+    const auto chave = [this](size_t i) {
+        const TributoLido& t = tributos_[i];
+        return std::tie(t.produto, t.tributo, t.linha);
+    };
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
+    qsizetype n = 0;
+    for (size_t k = 0; k < linhas.size(); ++k) {
+        TributoLido& t = tributos_[linhas[k]];
+        const TributoLido* anterior = k > 0 ? &tributos_[linhas[k - 1]] : nullptr;
+        n = anterior && anterior->produto == t.produto && anterior->tributo == t.tributo ? n + 1
+                                                                                         : 0;
+        t.item = -1;
+        if (t.produto.isNull())
+            continue;
+        const auto primeiro =
+            std::lower_bound(itens.cbegin(), itens.cend(), t.produto,
+                             [this](size_t i, const QString& p) { return itens_[i].produto < p; });
+        const auto fim =
+            std::upper_bound(primeiro, itens.cend(), t.produto,
+                             [this](const QString& p, size_t i) { return p < itens_[i].produto; });
+        if (primeiro != fim)
+            t.item = qsizetype(n < fim - primeiro ? primeiro[n] : *primeiro);
     }
-    t->base = std::max(t->base, base);
-    if (cdTributo == u"IPI"_s)
-        t->ipi += imposto;
-    return *t;
 }
 
-const ItemPar* PartesDaNota::par(const QString& produto) const
+const ItemPar* PartesDaNota::par(qsizetype tributo)
 {
-    for (const auto& [p, item] : produtos_)
-        if (p == produto)
-            return &item;
-    return nullptr;
+    pareia();
+    if (tributo < 0 || tributo >= qsizetype(tributos_.size()))
+        return nullptr;
+    const qsizetype item = tributos_[size_t(tributo)].item;
+    return item < 0 ? nullptr : &itens_[size_t(item)].par;
+}
+
+std::vector<ItemSemTributo> PartesDaNota::itensSem(const QString& cdTributo)
+{
+    pareia();
+    std::vector<ItemSemTributo> sem;
+    std::vector<int> icms(itens_.size(), -1); // the item's place in sem, -1 for none yet
+    std::vector<bool> com(itens_.size(), false);
+    for (const TributoLido& t : tributos_) {
+        if (t.item < 0)
+            continue;
+        const size_t i = size_t(t.item);
+        if (t.tributo == cdTributo)
+            com[i] = true;
+        else if (t.tributo == u"ICMS"_s) {
+            if (icms[i] < 0) {
+                icms[i] = int(sem.size());
+                sem.push_back({t.item, int(t.linha), t.cfop});
+            } else if (int(t.linha) < sem[size_t(icms[i])].linhaIcms) {
+                sem[size_t(icms[i])].linhaIcms = int(t.linha);
+                sem[size_t(icms[i])].cfopIcms = t.cfop;
+            }
+        }
+    }
+    std::erase_if(sem, [&com](const ItemSemTributo& s) { return com[size_t(s.item)]; });
+    std::sort(sem.begin(), sem.end(),
+              [](const ItemSemTributo& a, const ItemSemTributo& b) { return a.item < b.item; });
+    return sem;
 }
 
 const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
 {
+    pareia();
     const size_t n = itens_.size();
     std::vector<qint64> declarados(n, 0), minimos(n, 0);
     for (size_t k = 0; k < n; ++k)
         declarados[k] = itens_[k].declarado;
-    for (const TributosDoProduto& t : tributos_)
-        if (const ItemPar* item = par(t.produto)) {
-            declarados[size_t(item->indice)] += t.ipi;
-            minimos[size_t(item->indice)] = t.base;
-        }
+    for (const TributoLido& t : tributos_) {
+        if (t.item < 0)
+            continue;
+        if (t.tributo == u"IPI"_s)
+            declarados[size_t(t.item)] += t.imposto;
+        minimos[size_t(t.item)] = std::max(minimos[size_t(t.item)], t.base);
+    }
     std::vector<size_t> ordem(n);
     for (size_t k = 0; k < n; ++k)
         ordem[k] = k;

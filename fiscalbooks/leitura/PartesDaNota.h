@@ -12,8 +12,8 @@
 // document's order. The books' read model and the declaration files feed it the note's items and
 // tax rows as they read them, and take the same parts.
 
-// The item a tax row pairs with: the note's first of the product by line (NULL lines last),
-// ties by quantity and then price, each NULL after every value.
+// An item of the note as the pairing and the split take it: its line (NULL lines last), quantity
+// and price, each NULL after every value.
 struct ItemPar {
     bool linhaNula = true, qtNula = true, vlNula = true;
     qint64 linha = 0;
@@ -24,13 +24,11 @@ struct ItemPar {
     auto ordem() const { return std::tuple(linhaNula, linha, qtNula, qt, vlNula, vl); }
 };
 
-// What a product's tax rows give its note: the largest base, the IPI its item states, and the
-// CFOP and row of its first ICMS row.
-struct TributosDoProduto {
-    QString produto;
-    qint64 base = 0, ipi = 0;
+// An item with an ICMS row and no row of a given tax: its first ICMS row's line and CFOP.
+struct ItemSemTributo {
+    qsizetype item = 0; // its place among the note's items as given
+    int linhaIcms = 0;
     QString cfopIcms;
-    int linhaIcms = -1;
 };
 
 class PartesDaNota {
@@ -40,22 +38,30 @@ public:
     // freight, expenses and insurance in cents.
     void item(const QString& produto, std::optional<qint64> linha, std::optional<double> qt,
               std::optional<double> vl, const std::array<qint64, 4>& extras);
-    // A tax row of a product of the note: its base in cents and, for an IPI row, its tax in
-    // cents (ImpostoDoTributo). Returns what the product's rows give, for the caller to add to.
-    TributosDoProduto& tributo(const QString& produto, qint64 base, const QString& cdTributo,
-                               qint64 imposto);
+    // A tax row of the note: its product (null for none), its tax, its line in the note (0 when
+    // stored NULL), its base in cents, for an IPI row its tax in cents (ImpostoDoTributo), and its
+    // CFOP. Returns its place among the rows given.
+    qsizetype tributo(const QString& produto, const QString& cdTributo, qint64 linha, qint64 base,
+                      qint64 imposto, const QString& cfop = {});
 
     // The exact sum of the items' goods (quantity × price).
     __int128 totalItens() const { return totalItens_; }
-    // The product's paired item, or none.
-    const ItemPar* par(const QString& produto) const;
-    const std::vector<TributosDoProduto>& tributos() const { return tributos_; }
+    // The item row `tributo` pairs with, or none: the n-th row of a tax of a product (rows by
+    // line) with the n-th item of that product by line (one stored without its line as line 0,
+    // before a stored 0; then quantity, price and what it states); a row past the product's
+    // items, with its first item. The books and the files ask it of every row alike.
+    const ItemPar* par(qsizetype tributo);
+    // The items with an ICMS row and no row of `cdTributo`, in the order given.
+    std::vector<ItemSemTributo> itensSem(const QString& cdTributo);
+    // The item given at place i.
+    const ItemPar& itemNa(qsizetype i) const { return itens_[size_t(i)].par; }
+    const QString& produtoNa(qsizetype i) const { return itens_[size_t(i)].produto; }
 
-    // The value in cents over the items, formed once: each item what it states itself (its IPI
-    // on the product's paired item), and the part of the value no item states over the items by
-    // their goods, in the document's order (ties to the earlier line), so that they add to it to
-    // the cent; a product's paired item not below the largest base of its rows where the value
-    // allows it. Indexed as the items were given.
+    // The value in cents over the items, formed once: each item what it states itself (the IPI of
+    // its rows), and the part of the value no item states over the items by their goods, in the
+    // document's order (ties to the earlier line), so that they add to it to the cent; an item
+    // not below the largest base of its rows where the value allows it. Indexed as the items
+    // were given.
     const std::vector<qint64>& partes(qint64 valor);
     bool repartida() const { return repartida_; }
     const std::vector<qint64>& partes() const { return partes_; }
@@ -80,11 +86,17 @@ private:
         }
     };
 
-    // A note has few products: lists.
+    struct TributoLido {
+        QString produto, tributo, cfop;
+        qint64 linha = 0, base = 0, imposto = 0;
+        qsizetype item = -1; // the paired item, once paired
+    };
+    // Pairs every row with its item, once after the last item or row given.
+    void pareia();
+
     __int128 totalItens_ = 0;
     std::vector<ItemLido> itens_;
-    std::vector<std::pair<QString, ItemPar>> produtos_;
-    std::vector<TributosDoProduto> tributos_;
+    std::vector<TributoLido> tributos_;
     std::vector<qint64> partes_;
-    bool repartida_ = false;
+    bool repartida_ = false, pareada_ = false;
 };

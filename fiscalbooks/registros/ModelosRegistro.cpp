@@ -83,13 +83,16 @@ QList<ModeloRegistro> Modelos()
                       false,
                       OrdemDosNomes};
     p2.restanteEmOutras = true;
+    p2.cadaItemDe = u"IPI"_s;
     ModeloRegistro p1alt = p2;
     p1alt.codigo = u"P1Alt"_s;
     p1alt.direcao = u"E"_s;
+    p1alt.cadaItemDe.clear();
     p1alt.colunas = DocumentoSaida(F::UfOrigem) +
                     QList<ColunaRegistro>{{u"ICMS/IPI"_s, F::Tributo}} + valoresP2;
     ModeloRegistro p2a = p2;
     p2a.codigo = u"P2A"_s;
+    p2a.cadaItemDe.clear();
     p2a.tributos = Icms;
     p2a.excluiTributos.clear();
     p2a.colunas = DocumentoSaida(F::UfDestino) + valoresP2;
@@ -125,6 +128,7 @@ FiltroLivroFiscal FiltroDoModelo(const ModeloRegistro& modelo, int empresa,
     f.regime = regime;
     f.tributos = modelo.tributos;
     f.excluiTributos = modelo.excluiTributos;
+    f.cadaItemDe = modelo.cadaItemDe;
     return f;
 }
 

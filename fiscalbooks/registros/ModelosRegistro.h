@@ -82,6 +82,10 @@ struct ModeloRegistro {
     // tax of the row's group stands under "Outras" on the row itself, so each tax's columns add
     // to the accounting value.
     bool restanteEmOutras = false;
+    // P2 and the registers in its layout: every document line in the IPI columns, an item with
+    // an ICMS row and no IPI row as an IPI row without amounts (code 2 on an exit, 3 on an
+    // entry), so the IPI columns hold the lines P8 holds.
+    QString cadaItemDe = {};
 };
 
 // The model of the code, or nullptr for an unknown code.

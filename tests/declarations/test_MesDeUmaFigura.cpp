@@ -2138,13 +2138,22 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 ConfereSomaDasLinhas(t, u"P2"_s);
                 EXPECT_EQ(Linhas(t, 5, 13),
                           (QStringList{u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                                       // An item without IPI, as P8 has it: not
+                                       // taxed, its value exempt.
+                                       u"||5102|IPI||||1.000,00|"_s,
                                        u"100,00||5102|ICMS|100,00|18,00|18,00||"_s,
+                                       u"||5102|IPI||||100,00|"_s,
                                        // The IPI in the ICMS row's value, under
                                        // "Outras": 800,00 + 80,00 = 880,00.
                                        u"880,00||5102|ICMS|800,00|18,00|144,00||80,00"_s,
                                        u"||5102|IPI|800,00|10,00|80,00||"_s,
-                                       u"800,00||5101|ICMS|800,00|18,00|144,00||"_s}));
+                                       u"800,00||5101|ICMS|800,00|18,00|144,00||"_s,
+                                       u"||5101|IPI||||800,00|"_s}));
                 EXPECT_EQ(t.totalContabil(), 278000);
+                // So do IPI's, as P8's.
+                EXPECT_EQ(Total(t, u"P2"_s, IpiBase1) + Total(t, u"P2"_s, IpiValor2) +
+                              Total(t, u"P2"_s, IpiValor3) + Total(t, u"P2"_s, IpiImposto1),
+                          278000);
                 // ICMS's columns add to the value of the lines: base, exempt
                 // and other.
                 EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1) + Total(t, u"P2"_s, IcmsValor2) +
@@ -2190,6 +2199,18 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
                 EXPECT_EQ(p9.totais[TotalSaidas].valor, 278000);
                 EXPECT_EQ(p9.totais[TotalSaidas].imposto, 30600);
                 EXPECT_EQ(p9.totais[TotalEntradas].imposto, 12000);
+                // One sheet: two entries above, four exits below by CFOP (5101's line first,
+                // D1's 1.000,00 next), the totals with their labels; the bases as every amount
+                // ("1.000,00", ending at 175).
+                ASSERT_EQ(r->apuracao()->totalPaginas(), 1);
+                QStringList textos;
+                for (const ItemDesenho& i : DesenhaPagina(*r->apuracao(), 1, Destino::Papel))
+                    if (i.tipo == ItemDesenho::Tipo::Texto)
+                        textos << u"%1 %2 %3"_s.arg(i.x).arg(i.y).arg(i.texto);
+                for (const QString& t :
+                     {u"167 56 1.000,00"_s, u"167 140 1.000,00"_s, u"30 114 TOTAIS:"_s,
+                      u"30 184 TOTAIS:"_s, u"130 148 5102"_s, u"130 136 5101"_s})
+                    EXPECT_TRUE(textos.contains(t)) << t.toStdString();
             });
         confereResumo(30600, 12000, 18600);
 
@@ -2217,6 +2238,15 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
         EXPECT_EQ(t.soma(u"E110"_s, 2), 30600);
         EXPECT_EQ(t.soma(u"E110"_s, 6), 12000);
         EXPECT_EQ(t.soma(u"E110"_s, 13), 18600);
+        // E510 has P8's lines: the purchase's IPI line 1.100,00; P2 of 1556 with no IPI row
+        // among the other entries (49); S1's IPI line 880,00 (base 800,00, IPI 80,00); the
+        // exits with no IPI row not taxed (53): S2's 800,00 in 5101, D1's and D2's 1.100,00 in
+        // 5102. Together P8's 1.600,00 + 2.780,00.
+        EXPECT_EQ(t.linhasDe(u"E510"_s),
+                  (QStringList{u"|E510|1102|50|1100|1000|100|"_s, u"|E510|1556|49|500|0|0|"_s,
+                               u"|E510|5101|53|800|0|0|"_s, u"|E510|5102|50|880|800|80|"_s,
+                               u"|E510|5102|53|1100|0|0|"_s}));
+        EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 278000);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "declarations/sintegra/GeraSintegra.h"
 #include "declarations/sped/contribuicoes/GeraSpedContribuicoes.h"
 #include "entries/nucleo/Gravacao.h"
+#include "fiscalbooks/apuracao/LivroApuracao.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/gravacao/GravaNota.h"
 #include "tests/invoices/ApoioNotas.h"
@@ -222,10 +223,56 @@ TEST_P(MesDeclarado, SpedFiscalDoMesPelasContasAMao)
         EXPECT_EQ(t.soma(u"E110"_s, 6), 5760);
         EXPECT_EQ(t.soma(u"E110"_s, 13), 14940);
         EXPECT_EQ(t.soma(u"E116"_s, 3), 14940);
-        EXPECT_EQ(t.campo(u"E510"_s, 4), u"1100"_s);
+        // E510 has every line of the notes, as P8: the purchase without IPI among the other
+        // entries (49), the NFC-e's item without IPI among the exits not taxed (53).
+        EXPECT_EQ(t.linhasDe(u"E510"_s),
+                  (QStringList{u"|E510|1102|49|300|0|0|"_s, u"|E510|5102|50|1100|1000|100|"_s,
+                               u"|E510|5102|53|100|0|0|"_s}));
         EXPECT_EQ(t.soma(u"E520"_s, 3), 10000);
         EXPECT_EQ(t.soma(u"D190"_s, 7), 2160); // the CT-e's credit
         EXPECT_EQ(t.linhas(u"C350"_s) + t.linhas(u"C300"_s), 1);
+    }
+}
+
+// One product on two items, each with its ICMS and IPI rows as an import writes them (ICMS,
+// IPI, ICMS, IPI), the second with 20,00 of freight: each row goes with its own item in the IPI
+// book and in E510 (110,00 and 240,00 of the entry's 350,00), the freight within the second's
+// line. E510's 5102/50: 1.100,00 + 110,00 + 240,00; base 1.000,00 + 100,00 + 200,00; IPI
+// 100,00 + 10,00 + 20,00.
+TEST_P(MesDeclarado, UmProdutoEmDoisItensCadaLinhaComSeuItemNoLivroENoArquivo)
+{
+    NotaFiscal venda = Saida(Nota(u"1009"_s, {2024, 3, 14}));
+    venda.cabecalho.nrXML = u"42240311222333000181550010000010091000010090"_s;
+    Item(venda, u"P1"_s, 1, 100);
+    Item(venda, u"P1"_s, 1, 200);
+    venda.itens[1].frete = 2000;
+    for (const auto& [base, icms, ipi] : {std::tuple{10000, 1800, 1000}, {20000, 3600, 2000}})
+        IcmsEIpi(venda, base, icms, ipi);
+    grava(venda, 350);
+
+    ParametrosLivro p;
+    p.modelo = u"P8"_s;
+    p.empresa = Empresa;
+    p.estabelecimento = u"E1"_s;
+    p.dataInicial = u"14/03/2024"_s;
+    p.dataFinal = u"14/03/2024"_s;
+    const LeituraApuracao p8 =
+        LeApuracao(db(), *DefinicaoApuracaoPorModelo(u"P8"_s), p, RegimeNotas::Nenhum);
+    QStringList linhas;
+    for (const LinhaLivroApuracao& l : p8.livro.linhas)
+        linhas << u"%1 %2 %3 %4 %5 %6"_s.arg(l.cfop, l.indicadorBase)
+                      .arg(l.valor)
+                      .arg(l.base)
+                      .arg(l.imposto)
+                      .arg(l.outras);
+    EXPECT_EQ(linhas,
+              (QStringList{u"5102 1 11000 10000 1000 0"_s, u"5102 1 24000 20000 2000 2000"_s}));
+
+    for (const Programa programa : Programas) {
+        const TotaisSped t(spedFiscal(programa).conteudo());
+        EXPECT_EQ(t.linhasDe(u"E510"_s),
+                  (QStringList{u"|E510|1102|49|300|0|0|"_s, u"|E510|5102|50|1450|1300|130|"_s,
+                               u"|E510|5102|53|100|0|0|"_s}));
     }
 }
 

@@ -264,12 +264,14 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
             for (int i = 1; i <= t.n(); ++i)
                 bases << t.celula(i, 8) + u' ' + t.celula(i, 9) + u' ' + t.celula(i, 11);
             bases.sort();
-            // The four that add nothing are listed with zero amounts.
+            // The four that add nothing are listed with zero amounts; the items without IPI
+            // stand in the IPI columns without a base, as in P8.
             EXPECT_EQ(
                 bases,
                 (QStringList{u"ICMS 0,00 0,00"_s, u"ICMS 0,00 0,00"_s, u"ICMS 0,00 0,00"_s,
                              u"ICMS 0,00 0,00"_s, u"ICMS 209,29 35,58"_s, u"ICMS 300,00 36,00"_s,
-                             u"ICMS 4,72 0,80"_s, u"IPI 300,00 15,00"_s, u"IPI 313,92 15,70"_s}));
+                             u"ICMS 4,72 0,80"_s, u"IPI  "_s, u"IPI  "_s, u"IPI  "_s, u"IPI  "_s,
+                             u"IPI  "_s, u"IPI 300,00 15,00"_s, u"IPI 313,92 15,70"_s}));
             EXPECT_EQ(t.totais()[0], 51401); // ICMS base
             EXPECT_EQ(t.totais()[1], 11204); // the reductions 104,63 + 7,41, exempt
             EXPECT_EQ(t.totais()[3], 7238);  // ICMS

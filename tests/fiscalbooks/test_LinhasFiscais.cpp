@@ -79,7 +79,7 @@ TEST_P(LinhasFiscais_, ValorContabilRepartidoPelasMercadorias)
     tributo(doc, {.produto = QStringLiteral("P1")});
     tributo(doc, {.produto = QStringLiteral("P1"), .tributo = QStringLiteral("IPI")});
     tributo(doc, {.produto = QStringLiteral("P3"), .tributo = QStringLiteral("ISSQN")});
-    // Two items of one product: the first item's share on every row of the product.
+    // Two items of one product: each row of the product with its own item, by line.
     Nota dois;
     dois.numero = QStringLiteral("2");
     dois.lancamento = 300;
@@ -97,14 +97,15 @@ TEST_P(LinhasFiscais_, ValorContabilRepartidoPelasMercadorias)
     // Ordered by item row, then tax row: P1's rows before P2's.
     EXPECT_EQ(valores,
               (QStringList{u"1 P1 ICMS 600,00"_s, u"1 P1 IPI 600,00"_s, u"1 P2 ICMS 400,00"_s,
-                           u"2 P1 ICMS 100,00"_s, u"2 P1 ICMS 100,00"_s}));
+                           u"2 P1 ICMS 100,00"_s, u"2 P1 ICMS 200,00"_s}));
     EXPECT_TRUE(r.incompletas.isEmpty());
 }
 
-TEST_P(LinhasFiscais_, ItemSemLinhaDepoisDosNumeradosNosDoisMotores)
+TEST_P(LinhasFiscais_, ItemSemLinhaPareadoComoLinhaZeroNosDoisMotores)
 {
-    // P1 twice, one item without its row: the numbered one (100) pairs, the goods total is
-    // 300 + 100 + 100 = 500 and the entry 1.000,00.
+    // P1 twice, one item without its row: as the files number it, it stands before the numbered
+    // one and pairs with the product's first row. The goods total is 300 + 100 + 100 = 500 and
+    // the entry 1.000,00: 300 + 300 of the rest.
     Nota n;
     n.lancamento = 1000;
     const qint64 doc = nota(n);
@@ -116,8 +117,8 @@ TEST_P(LinhasFiscais_, ItemSemLinhaDepoisDosNumeradosNosDoisMotores)
 
     const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
     ASSERT_EQ(r.linhas.size(), 1);
-    EXPECT_EQ(r.linhas[0].linhaItem, 2);
-    EXPECT_EQ(r.linhas[0].valorContabil, 20000);
+    EXPECT_EQ(r.linhas[0].linhaItem, 0);
+    EXPECT_EQ(r.linhas[0].valorContabil, 60000);
     EXPECT_TRUE(r.incompletas.isEmpty());
 }
 
@@ -297,9 +298,9 @@ TEST_P(LinhasFiscais_, EmpresaQueNaoPagaIpiNaoCreditaOIpi)
                           .arg(l.baseCalculo)
                           .arg(l.valorTributo)
                           .arg(l.valorContabil);
-        EXPECT_EQ(linhas, (QStringList{u"ICMS 1 100000 12000 110000"_s,
-                                       paga ? u"IPI 1 100000 10000 110000"_s
-                                            : u"IPI 3 0 0 110000"_s}));
+        EXPECT_EQ(linhas,
+                  (QStringList{u"ICMS 1 100000 12000 110000"_s,
+                               paga ? u"IPI 1 100000 10000 110000"_s : u"IPI 3 0 0 110000"_s}));
         // Tervano's books keep the rows as stored.
         FiltroLivroFiscal ss = filtro(u"E"_s, RegimeNotas::Nenhum);
         EXPECT_EQ(LeLinhasFiscais(db(), ss).linhas.value(1).indicadorBase, u"1"_s);

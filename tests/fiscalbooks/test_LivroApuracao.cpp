@@ -103,7 +103,7 @@ TEST_P(LivroApuracao_, P8ValoresPelaParteDoItemImpostoDaLinha)
     }
 }
 
-TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
+TEST_P(LivroApuracao_, P9NosDoisRegimesBaseEmCentavosCodigos2e3NosValores)
 {
     for (const RegimeNotas regime : {RegimeNotas::SS, RegimeNotas::LP}) {
         SCOPED_TRACE(regime == RegimeNotas::SS ? "SS" : "LP");
@@ -112,7 +112,8 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         sql("DELETE FROM CLFNotasFiscais");
         const bool ss = regime == RegimeNotas::SS;
         // Three items of 100 under an entry of 100: 33,34, 33,33 and 33,33; the first's base
-        // 33,125, its line's value beyond it (0,215) under "Outras".
+        // 33,125 printed 33,13 as every amount of the book, its line's value beyond it (0,21)
+        // under "Outras".
         const qint64 a = nota({.lancamento = 100, .lp = !ss, .ss = ss});
         for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s})
             item(a, p, int(p.back().digitValue()), 1, 100);
@@ -133,13 +134,12 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
 
         const ApuracaoLivro l = livro(u"P9"_s, regime);
         ASSERT_EQ(l.linhas.size(), 4);
-        const DefinicaoLivroApuracao& d = *l.definicao;
-        EXPECT_EQ(TextoBaseApuracao(d, l.linhas[0]), u"33,125"_s);
+        EXPECT_EQ(l.linhas[0].base, 3313);
         EXPECT_EQ(l.linhas[0].imposto, 331);
         EXPECT_EQ(l.linhas[0].outras, 21);
         const TotalApuracao& e = l.totais[TotalEntradas];
         EXPECT_EQ(e.valor, 10000);
-        EXPECT_EQ(e.base, 3313) << "summed unrounded, rounded once";
+        EXPECT_EQ(e.base, 3313) << "the sum of the lines' bases as printed";
         EXPECT_EQ(e.isentas, 3333);
         EXPECT_EQ(e.outras, 21 + 3333);
         EXPECT_EQ(l.totais[EntradasDoEstado].valor, 6667);
@@ -159,6 +159,7 @@ TEST_P(LivroApuracao_, P9NosDoisRegimesBaseComSuasCasasCodigos2e3NosValores)
         for (const ItemDesenho& i : DesenhaPagina(ImpressaoApuracao(l, {}, 1), 1, Destino::Papel))
             pagina << i.texto;
         EXPECT_FALSE(pagina.contains(u"40,00"_s));
+        EXPECT_TRUE(pagina.contains(u"33,13"_s));
     }
 }
 
@@ -240,31 +241,73 @@ bool Tem(const QList<ItemDesenho>& itens, const QString& texto, double x, double
     });
 }
 
-TEST(PaginasApuracao, DezLinhasPorFolhaTotaisNaPaginaDaUltimaFolhasContinuadas)
+// Two entries to an exit in LivroDeLinhas: ten entries and ten exits a sheet, each half filled
+// on its own, the lines of totals (labels and amounts) on the last sheet only.
+TEST(PaginasApuracao, DezEntradasEDezSaidasPorFolhaTotaisSoNaUltima)
 {
-    for (const auto& [n, paginas] : {std::pair{0, 1}, {10, 1}, {20, 2}, {25, 3}}) {
+    for (const auto& [n, paginas] : {std::pair{0, 1}, {10, 1}, {15, 1}, {16, 2}, {40, 3}}) {
         SCOPED_TRACE(n);
         const ImpressaoApuracao m(LivroDeLinhas(n), {}, 11);
         ASSERT_EQ(m.totalPaginas(), paginas);
         for (int p = 1; p <= paginas; ++p) {
             const QList<ItemDesenho> t = Textos(m, p);
             EXPECT_TRUE(Tem(t, u" "_s + QString::number(10 + p), 19, 32));
-            // The "TOTAIS:" line of the entries' values, ending at 92.
+            const bool totais = n > 0 && p == paginas;
+            // The "TOTAIS:" line of the entries' values, ending at 92, and its label.
             const QString total = TextoCentavos(m.livro().totais[TotalEntradas].valor);
-            EXPECT_EQ(Tem(t, total, 92 - total.size(), 114), n > 0 && p == paginas) << p;
+            EXPECT_EQ(Tem(t, total, 92 - total.size(), 114), totais) << p;
+            EXPECT_EQ(Tem(t, u"TOTAIS:"_s, 30, 114), totais) << p;
+            EXPECT_EQ(Tem(t, u"DO ESTADO:"_s, 30, 176), totais) << p;
         }
     }
-    // Page 3 of 25 lines: lines 21 to 25 on lines 0 to 4; the 21st is an exit, the 22nd an
-    // entry.
+    // 25 lines: 17 entries and 8 exits. Page 1 holds the first ten entries and every exit; page
+    // 2 the eleventh entry (line 15) on, and no exit.
     const ImpressaoApuracao m(LivroDeLinhas(25), {}, 1);
-    const QList<ItemDesenho> t = Textos(m, 3);
-    EXPECT_TRUE(Tem(t, u"1.000,20"_s, 82, 136));
-    EXPECT_FALSE(Tem(t, u"1.000,20"_s, 82, 56));
-    EXPECT_TRUE(Tem(t, u"1.000,21"_s, 82, 60));
-    EXPECT_TRUE(Tem(t, u"1.000,00"_s, 167, 60)) << "the base ending at 175";
-    EXPECT_TRUE(Tem(t, u"100,00"_s, 200, 60)) << "the tax ending at 206";
-    EXPECT_TRUE(Tem(t, u"5102"_s, 130, 136));
-    EXPECT_TRUE(Tem(t, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, 80, 9));
+    ASSERT_EQ(m.totalPaginas(), 2);
+    const QList<ItemDesenho> t1 = Textos(m, 1), t2 = Textos(m, 2);
+    EXPECT_TRUE(Tem(t1, u"1.000,02"_s, 82, 136));
+    EXPECT_TRUE(Tem(t1, u"1.000,23"_s, 82, 164));
+    EXPECT_TRUE(Tem(t1, u"1.000,01"_s, 82, 60));
+    EXPECT_TRUE(Tem(t2, u"1.000,15"_s, 82, 56));
+    EXPECT_TRUE(Tem(t2, u"1.000,00"_s, 167, 56)) << "the base ending at 175";
+    EXPECT_TRUE(Tem(t2, u"100,00"_s, 200, 56)) << "the tax ending at 206";
+    EXPECT_FALSE(std::any_of(t2.begin(), t2.end(), [](const ItemDesenho& i) {
+        return i.y >= 136 && i.y < 175 && i.texto == u"5102"_s;
+    }));
+    EXPECT_TRUE(Tem(t1, u"5102"_s, 130, 136));
+    EXPECT_TRUE(Tem(t2, u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s, 80, 9));
+}
+
+// A half's lines by CFOP, in the book's order within one: the state's before the others', so a
+// CFOP's lines stand together as their lines of totals read them.
+TEST(PaginasApuracao, CadaMetadePorCfop)
+{
+    QList<LinhaFiscal> linhas;
+    for (const auto& [es, cfop, valor] : {std::tuple{"S", "6102", 100},
+                                          {"E", "2102", 200},
+                                          {"S", "5101", 300},
+                                          {"E", "1102", 400},
+                                          {"S", "6102", 500},
+                                          {"S", "5101", 600}}) {
+        LinhaFiscal f;
+        f.indicadorES = QString::fromLatin1(es);
+        f.cfop = QString::fromLatin1(cfop);
+        f.indicadorBase = u"3"_s;
+        f.valorContabil = valor;
+        linhas << f;
+    }
+    const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(u"P9"_s), linhas), {}, 1);
+    const QList<ItemDesenho> t = Textos(m, 1);
+    for (const auto& [texto, y] : {std::pair{"1102", 56},
+                                   {"2102", 60},
+                                   {"5101", 136},
+                                   {"5101", 140},
+                                   {"6102", 144},
+                                   {"6102", 148}})
+        EXPECT_TRUE(Tem(t, QString::fromLatin1(texto), 130, y)) << texto << " " << y;
+    for (const auto& [texto, y] :
+         {std::pair{"3,00", 136}, {"6,00", 140}, {"1,00", 144}, {"5,00", 148}})
+        EXPECT_TRUE(Tem(t, QString::fromLatin1(texto), 90 - qstrlen(texto), y)) << texto;
 }
 
 TEST(PaginasApuracao, ValorDeEntradaCortadoEm18Caracteres)

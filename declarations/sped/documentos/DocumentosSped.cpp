@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
+#include "declarations/sped/fiscal/AnaliticoSpedFiscal.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/Referencias.h"
 
@@ -147,36 +148,14 @@ auto OrdemNaNota(const TributoDocumentoSped& t)
             ValorNaOrdem(t.cofins), ValorNaOrdem(t.basePis), ValorNaOrdem(t.baseCofins)});
 }
 
-// Pairs each tax row with its own item: the n-th row of a tax of a product with the n-th item
-// of that product, both in the note's order.
+// Pairs each tax row with its own item as the books pair it (PartesDaNota): the n-th row of a
+// tax of a product with the n-th item of that product, in the note's order.
 void LigaItens(DocumentoSped& d)
 {
-    // The places of the items and of the rows, sorted by product (the rows by product and tax)
-    // and then by place, so the note's order holds within each; no table is built per note.
-    const QList<ItemDocumentoSped>& todos = d.itens;
-    QVarLengthArray<int, 32> itens(todos.size()), linhas(d.tributos.size());
-    std::iota(itens.begin(), itens.end(), 0);
-    std::iota(linhas.begin(), linhas.end(), 0);
-    std::sort(itens.begin(), itens.end(), [&todos](int a, int b) {
-        return std::tie(todos[a].produto, a) < std::tie(todos[b].produto, b);
-    });
-    const QList<TributoDocumentoSped>& tributos = d.tributos;
-    const auto chave = [&tributos](int i) {
-        return std::tie(tributos[i].produto, tributos[i].tributo);
-    };
-    std::sort(linhas.begin(), linhas.end(), [&chave](int a, int b) {
-        return std::tuple_cat(chave(a), std::tie(a)) < std::tuple_cat(chave(b), std::tie(b));
-    });
-    for (qsizetype k = 0, n = 0; k < linhas.size(); ++k) {
-        const QString& produto = tributos[linhas[k]].produto;
-        n = k > 0 && chave(linhas[k - 1]) == chave(linhas[k]) ? n + 1 : 0;
-        const auto primeiro =
-            std::lower_bound(itens.cbegin(), itens.cend(), produto,
-                             [&todos](int i, const QString& p) { return todos[i].produto < p; });
-        const auto fim =
-            std::upper_bound(primeiro, itens.cend(), produto,
-                             [&todos](const QString& p, int i) { return p < todos[i].produto; });
-        d.tributos[linhas[k]].item = n < fim - primeiro ? primeiro[n] : -1;
+    PartesDaNota partes = PartesDoDocumento(d);
+    for (qsizetype k = 0; k < d.tributos.size(); ++k) {
+        const ItemPar* par = partes.par(k);
+        d.tributos[k].item = par ? int(par->indice) : -1;
     }
 }
 

@@ -52,8 +52,9 @@ struct TributoDocumentoSped {
     // vBCPIS, vBCCOFINS: the bases the item's NF-e states; NaN where it states none.
     double basePis = std::nan(""), baseCofins = std::nan("");
     QString cstPis, cstCofins;
-    // The item row this tax row belongs to, in the document's itens; -1 when the note has none:
-    // the n-th row of a tax of a product goes with the n-th item of that product.
+    // The item row this tax row belongs to, in the document's itens; -1 when the note has none
+    // of its product: the n-th row of a tax of a product goes with the n-th item of that
+    // product, a row past them with the first (PartesDaNota, as the books pair them).
     int item = -1;
 };
 Q_DECLARE_TYPEINFO(TributoDocumentoSped, Q_RELOCATABLE_TYPE);

@@ -96,10 +96,8 @@ __int128 MercadoriasSped(const DocumentoSped& d)
 
 } // namespace
 
-std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
+PartesDaNota PartesDoDocumento(const DocumentoSped& d)
 {
-    if (MercadoriasSped(d) == 0)
-        return {};
     PartesDaNota partes;
     const auto medida = [](double v) {
         return std::isnan(v) ? std::nullopt : std::optional<double>(v);
@@ -110,10 +108,16 @@ std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
                     {CentavosSped(i.desconto).value_or(0), CentavosSped(i.frete).value_or(0),
                      CentavosSped(i.despesas).value_or(0), CentavosSped(i.seguro).value_or(0)});
     for (const TributoDocumentoSped& t : d.tributos)
-        if (!t.produto.isNull())
-            partes.tributo(t.produto, CentavosSped(t.base).value_or(0), t.tributo,
-                           ETributo(t, "IPI") ? CentavosSped(t.valor).value_or(0) : 0);
-    return partes.partes(valor);
+        partes.tributo(t.produto, t.tributo, t.linha, CentavosSped(t.base).value_or(0),
+                       ETributo(t, "IPI") ? CentavosSped(t.valor).value_or(0) : 0, t.cfop);
+    return partes;
+}
+
+std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
+{
+    if (MercadoriasSped(d) == 0)
+        return {};
+    return PartesDoDocumento(d).partes(valor);
 }
 
 bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,

@@ -2,6 +2,7 @@
 
 #include "declarations/arquivo/EscritorArquivo.h"
 #include "declarations/sped/documentos/DocumentosSped.h"
+#include "fiscalbooks/leitura/PartesDaNota.h"
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,10 @@ using FiltroTributoSped = std::function<bool(const TributoDocumentoSped&)>;
 // register naming the document, and the groups are then empty.
 QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroTributoSped& filtro,
                                            const QString& registro, EscritorArquivo& e);
+
+// The document's items and tax rows as the books' split and pairing take them (PartesDaNota),
+// indexed as d.itens and d.tributos.
+PartesDaNota PartesDoDocumento(const DocumentoSped& d);
 
 // The parts of `valor` (cents) that the document's items take, as the fiscal books split a
 // note's value (PartesDaNota), indexed as d.itens; empty when the items' goods add up to zero.

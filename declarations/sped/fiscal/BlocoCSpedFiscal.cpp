@@ -406,26 +406,43 @@ void SomaAnaliticoSped(TotaisDocumentosSped& t, const DocumentoSped& d,
         (d.indicadorES == u"S"_s ? t.debitoIcms : t.creditoIcms) += g.icms;
 }
 
-void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d)
+void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
 {
+    const auto grupo = [&t](const QString& cfop, const QString& cst) {
+        auto g = std::find_if(t.ipi.begin(), t.ipi.end(), [&](const GrupoIpiSped& g) {
+            return g.cfop == cfop && g.cst == cst;
+        });
+        if (g == t.ipi.end()) {
+            t.ipi.append({cfop, cst});
+            g = t.ipi.end() - 1;
+        }
+        return g;
+    };
+    PartesDaNota partes = PartesDoDocumento(d);
+    // The items' parts of the value, as the books form them; none when the goods add to zero.
+    const bool repartida = partes.totalItens() != 0;
+    if (repartida)
+        partes.partes(valor);
+    std::vector<bool> contado(size_t(d.itens.size()), false);
     for (const TributoDocumentoSped& r : d.tributos) {
         if (!ETributo(r, "IPI"))
             continue;
-        const QString cst = r.cst.right(2);
-        auto g = std::find_if(t.ipi.begin(), t.ipi.end(), [&](const GrupoIpiSped& g) {
-            return g.cfop == r.cfop && g.cst == cst;
-        });
-        if (g == t.ipi.end()) {
-            t.ipi.append({r.cfop, cst});
-            g = t.ipi.end() - 1;
+        auto g = grupo(r.cfop, r.cst.right(2));
+        // The line's value once per item: its part, which holds its freight and IPI.
+        if (!repartida || r.item < 0)
+            g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
+        else if (!contado[size_t(r.item)]) {
+            contado[size_t(r.item)] = true;
+            g->contabil += partes.partes()[size_t(r.item)];
         }
-        // The accounting value of the IPI operations carries the IPI; the base is that of the
-        // taxed operations, as in C190.
-        g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
         if (r.indicadorBase == u"1"_s)
             g->base += CentavosSped(r.base - r.reducao).value_or(0);
         g->ipi += CentavosSped(r.valor).value_or(0);
     }
+    if (repartida)
+        for (const ItemSemTributo& i : partes.itensSem(u"IPI"_s))
+            grupo(i.cfopIcms, d.indicadorES == u"S"_s ? u"53"_s : u"49"_s)->contabil +=
+                partes.partes()[size_t(i.item)];
     std::sort(t.ipi.begin(), t.ipi.end(), [](const GrupoIpiSped& a, const GrupoIpiSped& b) {
         return std::tie(a.cfop, a.cst) < std::tie(b.cfop, b.cst);
     });
@@ -485,7 +502,7 @@ QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
         linhas << LinhasC190(d, a);
         if (!a.servicos)
             SomaAnaliticoSped(c.totais, d, a.grupos);
-        SomaIpiSped(c.totais, d);
+        SomaIpiSped(c.totais, d, *valor);
     }
     return linhas;
 }

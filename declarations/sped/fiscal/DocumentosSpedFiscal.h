@@ -54,9 +54,12 @@ QList<LinhaSped> LinhasAvulsasSpedFiscal(const ContextoDocumentosSped& c, const 
 // block E take their ICMS (and IPI) by the document's direction.
 void SomaAnaliticoSped(TotaisDocumentosSped& t, const DocumentoSped& d,
                        const QList<GrupoAnaliticoSped>& grupos);
-// Every IPI row of a document, whatever its base indicator, into the E510 groups (by CFOP and
-// CST of IPI); E520 sums its debits and credits from these groups.
-void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d);
+// Every document line into the E510 groups (by CFOP and CST of IPI), as the IPI book takes it:
+// each IPI row, whatever its base indicator, and an item with an ICMS row and no IPI row on its
+// ICMS row's CFOP under CST 53 (an exit not taxed) or 49 (another entry); each line's value is
+// its item's part of the document's value `valor` in cents (freight and IPI within it). E520
+// sums its debits and credits from these groups.
+void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor);
 
 // The freight indicator: the note's freight row's mode, empty when stored empty, "9" without one.
 QString IndicadorFrete(const DocumentoSped& d);

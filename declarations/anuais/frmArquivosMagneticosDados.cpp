@@ -4,6 +4,7 @@
 #include "LivrosAnuais.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
@@ -70,6 +71,7 @@ frmArquivosMagneticosDados::frmArquivosMagneticosDados(QWidget* parent) : Formul
     new MascaraCaixaTexto(txtNLivro, [](QLineEdit*, int tecla) {
         return (tecla >= '0' && tecla <= '9') || tecla == 8 ? tecla : 0;
     });
+    ConfereContagem(txtNLivro, 1);
     connect(txtAno, &QLineEdit::textChanged, this, [this](const QString& ano) {
         if (ano.isEmpty()) {
             txtAno->setText(AnoAtual());

@@ -65,7 +65,13 @@ bool LeNumero(const QString& texto, double& numero)
             numero = double(*v) / (decimais == 2 ? 1e2 : 1e6);
             return true;
         }
-    return false;
+    // Thousands in groups past what the reader takes ("10.000.000.000.000") are still that
+    // number, so its column's range refuses it with the range.
+    static const QRegularExpression grupos(QStringLiteral("^-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?$"));
+    QString t = texto.trimmed();
+    if (!grupos.match(t).hasMatch())
+        return false;
+    return LeNumeroSimples(t.remove(u'.'), numero) && std::isfinite(numero);
 }
 
 // A run of ASCII digits from position i, at most maximo of them; its length, 0 when there is none.

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -100,7 +101,7 @@ bool ConferenciaValor::eventFilter(QObject* objeto, QEvent* evento)
         soltura->acceptProposedAction();
         const QString texto = soltura->mimeData()->text();
         // The message waits for the drag to end.
-        QTimer::singleShot(0, caixa_, [this, texto] { cola(texto); });
+        QTimer::singleShot(0, this, [this, texto] { cola(texto); });
         return true;
     }
     case QEvent::ContextMenu: {
@@ -170,8 +171,16 @@ void ConferenciaValor::recusa(const QString& texto)
     conferindo_ = true;
     const QVariant propria = caixa_->property(PropriedadeMensagem);
     const QString nome = NomeDaCaixa(caixa_);
+    // A count takes no more digits than the box holds.
+    qint64 maximo = maximo_;
+    if (caixa_->maxLength() < 18) {
+        qint64 cabe = 1;
+        for (int n = 0; n < caixa_->maxLength(); ++n)
+            cabe *= 10;
+        maximo = std::min(maximo_, cabe - 1);
+    }
     Mensagem(propria.isValid() ? propria.toString()
-             : contagem_       ? RecusaDaContagem(nome, texto, minimo_, maximo_)
+             : contagem_       ? RecusaDaContagem(nome, texto, minimo_, maximo)
                                : RecusaDoTexto(nome, texto),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao);
     conferindo_ = false;

@@ -141,13 +141,16 @@ double ValorDaCaixa(const QLineEdit* caixa)
 QString RecusaDaContagem(const QString& nome, const QString& texto, qint64 minimo, qint64 maximo)
 {
     const QString t = texto.trimmed();
-    // A whole number past the range is refused with the range; any other text as no number.
+    // A whole number past the range is refused with the range; any other text (a sign where the
+    // count takes none) as no number.
     if (LeContagemDigitada(t, std::numeric_limits<qint64>::min(),
                            std::numeric_limits<qint64>::max()) ||
         QRegularExpression(u"^-?\\d+$"_s).match(t).hasMatch()) {
         const FaixaCampo faixa{double(minimo), double(maximo), 0};
         QString digitos = t;
-        return *RecusaNumeroNaFaixa(faixa, nome, digitos.remove(u'.').toDouble());
+        if (const std::optional<QString> fora =
+                RecusaNumeroNaFaixa(faixa, nome, digitos.remove(u'.').toDouble()))
+            return *fora;
     }
     return RecusaTextoNaoNumero(nome, t);
 }

@@ -318,17 +318,17 @@ protected:
         // such a text is refused there.
         static const QRegularExpression milhar(u"^\\s*-?[1-9]\\d{0,2}\\.\\d{3}\\s*$"_s);
         const bool ambiguo = decimais >= 3 && milhar.match(t.texto).hasMatch();
-        const std::optional<qint64> esperado = decimais == 0 ? t.contagem
-                                               : ambiguo     ? std::nullopt
-                                                             : t.centavos;
+        const std::optional<qint64>& lido = decimais == 0 ? t.contagem : t.centavos;
+        const bool aceito = lido.has_value() && !ambiguo;
         const QString como =
             u"%1 %2 \"%3\""_s.arg(onde, soltura ? u"dropped"_s : u"pasted"_s, t.texto);
-        if (esperado) {
-            qint64 unidades = esperado.value_or(0);
+        if (aceito) {
+            const qint64 numero = lido.value_or(0);
+            qint64 unidades = numero;
             for (int d = 2; d < decimais; ++d)
                 unidades *= 10;
             const QString mostrado =
-                decimais == 0 ? TextoContagem(*esperado) : TextoValorCentavos(unidades, decimais);
+                decimais == 0 ? TextoContagem(numero) : TextoValorCentavos(unidades, decimais);
             // A count past the box's range is refused with the range.
             if (decimais == 0 && caixa->text() == anterior &&
                 mensagens.mostradas().size() == antes + 1 &&

@@ -12,11 +12,14 @@
 #include "entries/janelas/frmAltLancamentosNew.h"
 #include "fiscalbooks/inventario/janelas/frmInventario.h"
 #include "fiscalbooks/inventario/janelas/frmInventario1.h"
+#include "fiscalbooks/resumo/frmRelParamResumo01.h"
+#include "fiscalbooks/resumo/frmRelParamResumo02.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/MenusPrograma.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "taxes/presumido/janelas/frmCalcRaziviv1.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/PaginasResumo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -425,6 +428,15 @@ TEST_F(CaixasNumericasDasJanelas, CadaCaixaDeNumeroLeOQueMostraDigitadoColadoOuS
         false);
     abre(
         u"frmCalcRaziviv1"_s, [] { return new frmCalcRaziviv1(QDate::currentDate()); }, false);
+    // The ICMS summary's second and third pages, as its first page opens them.
+    abre(
+        u"frmRelParamResumo02"_s,
+        [] {
+            return AbertaPor<frmRelParamResumo01, frmRelParamResumo02>(u"frmRelParamResumo01"_s);
+        },
+        false);
+    abre(
+        u"frmRelParamResumosP9"_s, [] { return TerceiraPaginaDoResumo(); }, false);
 
     RecordProperty("caixasDeValor", valores.join(u' ').toStdString());
     RecordProperty("caixasDeContagem", contagens.join(u' ').toStdString());

@@ -4,6 +4,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "books/telas/PeriodoLivro.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
@@ -60,6 +61,8 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
       cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
 {
     setObjectName(QStringLiteral("frmLivroCaixa"));
+    // The book's number: a whole count.
+    ConfereContagem(txtNumero);
     setWindowTitle(QStringLiteral("Varnel - Livro Caixa"));
     QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Histórico"),
                         QStringLiteral("No. Doc"),  QStringLiteral("Contra-partida"),

@@ -7,6 +7,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "books/telas/PeriodoLivro.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
@@ -71,6 +72,8 @@ frmRazao::frmRazao(QWidget* parent)
                                          QStringLiteral("Termo Abert./Ence.")))
 {
     setObjectName(QStringLiteral("frmRazao"));
+    // The book's number: a whole count.
+    ConfereContagem(txtNumOrdem);
     setWindowTitle(QStringLiteral("Livro Razão"));
     for (QWidget* oculto : {static_cast<QWidget*>(lblAcao), static_cast<QWidget*>(cmdExibir),
                             static_cast<QWidget*>(cmdTermoAberturaEncerramento),

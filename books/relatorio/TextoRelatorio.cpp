@@ -1,8 +1,12 @@
 #include "TextoRelatorio.h"
 
 #include "CanvasRelatorio.h"
-#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/banco/ErroBanco.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
+
+#include <limits>
 
 namespace {
 
@@ -78,5 +82,10 @@ QDate LeDataLivro(const QString& texto)
 
 qint64 NumeroLivro(const QString& texto)
 {
-    return qRound64(NumeroInicial(texto));
+    if (texto.trimmed().isEmpty())
+        return 0;
+    if (const std::optional<qint64> n =
+            LeContagemDigitada(texto, 0, std::numeric_limits<qint32>::max()))
+        return *n;
+    throw ErroBanco(RecusaTextoNaoNumero(QStringLiteral("Número do livro"), texto));
 }

@@ -22,6 +22,6 @@ QString CortaTexto(const CanvasRelatorio& canvas, const QString& texto, double l
 // A date typed in a box ("dd/mm/yyyy"), or an invalid date when the text is no date.
 QDate LeDataLivro(const QString& texto);
 
-// The book number a box holds: the number its text begins with, to the nearest whole number
-// ("0012" is 12, "12a" is 12, "" is 0).
+// The book number a box holds: a whole count ("0012" is 12, "1.500" is 1500), 0 for an empty
+// box; a text that is no whole count is refused (ErroBanco naming the book's number).
 qint64 NumeroLivro(const QString& texto);

@@ -233,7 +233,10 @@ void TraduzEmpresas(QSqlDatabase db, const ControlesAtualizacao& c)
 bool VersaoMaisNova(const QString& versaoServidor, const QString& versaoAtual)
 {
     const int revisaoAtual = QVersionNumber::fromString(versaoAtual).microVersion();
-    return versaoServidor > versaoAtual && NumeroInicial(versaoServidor.right(3)) > revisaoAtual;
+    // The server's version ends in its three-digit revision; any other text is no newer one.
+    bool revisao = false;
+    const int revisaoServidor = versaoServidor.right(3).toInt(&revisao);
+    return revisao && versaoServidor > versaoAtual && revisaoServidor > revisaoAtual;
 }
 
 bool AssinaturaValida(const QString& arquivo, const QByteArray& assinatura,

@@ -22,8 +22,8 @@ struct ControlesAtualizacao {
 };
 
 // True when the server's version (major.minor.revision) is newer than the running one: greater
-// compared as text, and its last three characters, read as a number, greater than the running
-// revision.
+// compared as text, and its last three characters, a whole number, greater than the running
+// revision; last characters that are no number ("1.0.99" ends in ".99") are no newer version.
 bool VersaoMaisNova(const QString& versaoServidor, const QString& versaoAtual);
 
 // True when assinatura is a valid signature of the file's bytes under the public key (base64

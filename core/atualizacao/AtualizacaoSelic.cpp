@@ -55,15 +55,17 @@ QString ArquivoAtualizaIni()
     return CaminhoDados(QStringLiteral("atualiza.ini"));
 }
 
-double NumeroInicial(const QString& texto)
+std::optional<double> TaxaDoArquivo(const QString& texto)
 {
-    static const QRegularExpression numero(
-        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?"));
-    static const QRegularExpression brancos(QStringLiteral("[ \\t\\r\\n]"));
-    QString semBrancos = texto;
-    semBrancos.remove(brancos);
-    const QRegularExpressionMatch m = numero.match(semBrancos);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    static const QRegularExpression forma(
+        QStringLiteral("^[+-]?\\d+(?:[.,]\\d+)?(?:[eE][+-]?\\d+)?$"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    QString ponto = t;
+    return ponto.replace(u',', u'.').toDouble();
 }
 
 std::optional<QList<TaxaSelic>> LeTaxasSelic(const QString& texto)
@@ -78,9 +80,11 @@ std::optional<QList<TaxaSelic>> LeTaxasSelic(const QString& texto)
 
     QList<TaxaSelic> taxas;
     for (QDate mes = *inicio; mes <= *fim; mes = mes.addMonths(1)) {
-        QString valor = ini.valor(Secao, ChaveMes(mes));
-        valor.replace(u',', u'.');
-        taxas.append({mes.month(), mes.year(), NumeroInicial(valor)});
+        // A month whose text is no rate makes the file no rate file.
+        const std::optional<double> taxa = TaxaDoArquivo(ini.valor(Secao, ChaveMes(mes)));
+        if (!taxa)
+            return std::nullopt;
+        taxas.append({mes.month(), mes.year(), *taxa});
     }
     return taxas;
 }
@@ -103,9 +107,11 @@ bool AtualizaTabelaSelic(QSqlDatabase db, const QString& texto)
     // its month, before the table is emptied: the interest of the taxes would add it.
     const FaixaCampo faixa = FaixaDaColuna(u"selic", u"taxa", false);
     for (const TaxaSelic& t : *taxas)
-        if (const std::optional<QString> m = RecusaNumeroNaFaixa(
-                faixa, NomeDaColuna(u"selic", u"taxa"), t.taxa,
-                QStringLiteral(" da SELIC de %1/%2").arg(t.mes, 2, 10, QLatin1Char('0')).arg(t.ano)))
+        if (const std::optional<QString> m =
+                RecusaNumeroNaFaixa(faixa, NomeDaColuna(u"selic", u"taxa"), t.taxa,
+                                    QStringLiteral(" da SELIC de %1/%2")
+                                        .arg(t.mes, 2, 10, QLatin1Char('0'))
+                                        .arg(t.ano)))
             throw ErroBanco(*m);
     Transacao transacao(db);
     ExecutaSQL(db, QStringLiteral("DELETE FROM selic"));

@@ -19,14 +19,17 @@ struct TaxaSelic {
 // The data folder's copy of the last rate file that refreshed the table.
 QString ArquivoAtualizaIni();
 
-// The longest number at the start of texto, blanks anywhere ignored ("1.5x" -> 1.5, " 2 5" ->
-// 25); 0 when it starts with no number.
-double NumeroInicial(const QString& texto);
+// A month's rate as the rate file writes it: a number in the plain form, a point or a comma
+// before its decimals ("1.05", "0,66", "1e2"), blanks around it ignored; 0 for a month the file
+// leaves blank (not yet published); nothing for any other text ("abc", "0 ,3 8%"), never 0. The
+// table's range is checked when the rates are stored.
+std::optional<double> TaxaDoArquivo(const QString& texto);
 
 // The months of a rate file from datai to dataf, in calendar order, read with the rules of the
-// INI reader. A month whose key is missing or holds no number has the rate 0. Nothing when the
-// text is no complete rate file: datai or dataf missing or not a month of the years 2000 to
-// 2099, dataf before datai, or no key for the last month (a file cut short).
+// INI reader. Nothing when the text is no complete rate file: datai or dataf missing or not a
+// month of the years 2000 to 2099, dataf before datai, no key for the last month (a file cut
+// short), or a month whose text is no rate (TaxaDoArquivo). A month whose key is missing or
+// blank has the rate 0.
 std::optional<QList<TaxaSelic>> LeTaxasSelic(const QString& texto);
 
 // Fetches EnderecoSite + "/atualiza.ini" into TextoBaixado; true when a usable text arrived (not

@@ -6,21 +6,15 @@
 #include "Reconexao.h"
 #include "Transacao.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
 namespace {
-
-const QLocale& Regional()
-{
-    static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    return local;
-}
 
 bool DigitoAscii(QChar c)
 {
@@ -59,17 +53,25 @@ bool LeNumeroSimples(QStringView t, double& numero)
     return erro == std::errc() && fim == texto + n;
 }
 
-// A number typed in the regional form, or in the plain form with a decimal point.
+// A number as a box holds it, read by the one reader of typed numbers: the regional form, or a
+// point as the decimal sign where the text allows no other reading ("1.234" is a thousand and
+// more, as an amount reads it); at most six decimals. No exponent, no other form.
 bool LeNumero(const QString& texto, double& numero)
 {
     if (LeNumeroSimples(QStringView(texto).trimmed(), numero))
         return std::isfinite(numero);
-    const QString t = texto.trimmed();
-    bool ok = false;
-    numero = Regional().toDouble(t, &ok);
-    if (!ok)
-        numero = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(numero);
+    for (const int decimais : {2, 6})
+        if (const std::optional<qint64> v = LeValorDigitado(texto, decimais)) {
+            numero = double(*v) / (decimais == 2 ? 1e2 : 1e6);
+            return true;
+        }
+    // Thousands in groups past what the reader takes ("10.000.000.000.000") are still that
+    // number, so its column's range refuses it with the range.
+    static const QRegularExpression grupos(QStringLiteral("^-?\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?$"));
+    QString t = texto.trimmed();
+    if (!grupos.match(t).hasMatch())
+        return false;
+    return LeNumeroSimples(t.remove(u'.'), numero) && std::isfinite(numero);
 }
 
 // A run of ASCII digits from position i, at most maximo of them; its length, 0 when there is none.

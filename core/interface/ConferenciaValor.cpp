@@ -16,12 +16,15 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const char* const PropriedadeMensagem = "mensagemValor";
 const char* const PropriedadeConferida = "valorConferido";
+const char* const PropriedadeContagem = "contagemConferida";
+const char* const PropriedadeDecimais = "decimaisConferidos";
 
 // The text as the box writes amounts, or nothing when it is no amount. An empty box stays empty.
 std::optional<QString> TextoConferido(const QString& texto, int decimais)
@@ -40,7 +43,31 @@ ConferenciaValor::ConferenciaValor(QLineEdit* caixa, int decimais)
     : QObject(caixa), caixa_(caixa), decimais_(decimais)
 {
     caixa->setProperty(PropriedadeConferida, true);
+    caixa->setProperty(PropriedadeDecimais, decimais);
     caixa->installEventFilter(this);
+}
+
+ConferenciaValor::ConferenciaValor(QLineEdit* caixa, qint64 minimo, qint64 maximo)
+    : QObject(caixa), caixa_(caixa), decimais_(0), contagem_(true), minimo_(minimo), maximo_(maximo)
+{
+    caixa->setProperty(PropriedadeConferida, true);
+    caixa->setProperty(PropriedadeContagem, true);
+    caixa->installEventFilter(this);
+}
+
+std::optional<QString> ConferenciaValor::conferido(const QString& texto) const
+{
+    if (!contagem_)
+        return TextoConferido(texto, decimais_);
+    if (texto.trimmed().isEmpty())
+        return QString();
+    // A count of none or more takes no sign ("-0" is no count typed).
+    if (minimo_ >= 0 && texto.trimmed().startsWith(u'-'))
+        return std::nullopt;
+    const std::optional<qint64> n = LeContagemDigitada(texto, minimo_, maximo_);
+    if (!n)
+        return std::nullopt;
+    return QString::number(*n);
 }
 
 bool ConferenciaValor::eventFilter(QObject* objeto, QEvent* evento)
@@ -74,7 +101,7 @@ bool ConferenciaValor::eventFilter(QObject* objeto, QEvent* evento)
         soltura->acceptProposedAction();
         const QString texto = soltura->mimeData()->text();
         // The message waits for the drag to end.
-        QTimer::singleShot(0, caixa_, [this, texto] { cola(texto); });
+        QTimer::singleShot(0, this, [this, texto] { cola(texto); });
         return true;
     }
     case QEvent::ContextMenu: {
@@ -110,7 +137,7 @@ void ConferenciaValor::cola(const QString& colado)
 {
     if (caixa_->isReadOnly())
         return;
-    const std::optional<QString> texto = TextoConferido(colado, decimais_);
+    const std::optional<QString> texto = conferido(colado);
     if (!texto || texto->isEmpty() || texto->size() > caixa_->maxLength()) {
         recusa(colado);
         return;
@@ -123,14 +150,14 @@ void ConferenciaValor::confereSaida()
 {
     if (conferindo_)
         return;
-    const std::optional<QString> texto = TextoConferido(caixa_->text(), decimais_);
+    const std::optional<QString> texto = conferido(caixa_->text());
     if (texto && texto->size() <= caixa_->maxLength()) {
         if (*texto != caixa_->text())
             caixa_->setText(*texto);
         return;
     }
     const QString recusado = caixa_->text();
-    const std::optional<QString> entrada = TextoConferido(textoEntrada_, decimais_);
+    const std::optional<QString> entrada = conferido(textoEntrada_);
     caixa_->setText(entrada.value_or(QString()));
     recusa(recusado);
     QTimer::singleShot(0, caixa_, [caixa = caixa_] {
@@ -143,7 +170,18 @@ void ConferenciaValor::recusa(const QString& texto)
 {
     conferindo_ = true;
     const QVariant propria = caixa_->property(PropriedadeMensagem);
-    Mensagem(propria.isValid() ? propria.toString() : RecusaDoTexto(NomeDaCaixa(caixa_), texto),
+    const QString nome = NomeDaCaixa(caixa_);
+    // A count takes no more digits than the box holds.
+    qint64 maximo = maximo_;
+    if (caixa_->maxLength() < 18) {
+        qint64 cabe = 1;
+        for (int n = 0; n < caixa_->maxLength(); ++n)
+            cabe *= 10;
+        maximo = std::min(maximo_, cabe - 1);
+    }
+    Mensagem(propria.isValid() ? propria.toString()
+             : contagem_       ? RecusaDaContagem(nome, texto, minimo_, maximo)
+                               : RecusaDoTexto(nome, texto),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao);
     conferindo_ = false;
 }
@@ -152,6 +190,23 @@ void ConfereValor(QLineEdit* caixa, int decimais)
 {
     if (!caixa->property(PropriedadeConferida).toBool())
         new ConferenciaValor(caixa, decimais);
+}
+
+void ConfereContagem(QLineEdit* caixa, qint64 minimo, qint64 maximo)
+{
+    if (!caixa->property(PropriedadeConferida).toBool())
+        new ConferenciaValor(caixa, minimo, maximo);
+}
+
+bool CaixaDeContagem(const QLineEdit* caixa)
+{
+    return caixa->property(PropriedadeContagem).toBool();
+}
+
+std::optional<int> DecimaisConferidos(const QLineEdit* caixa)
+{
+    const QVariant d = caixa->property(PropriedadeDecimais);
+    return d.isValid() ? std::optional<int>(d.toInt()) : std::nullopt;
 }
 
 void DefineMensagemValor(QLineEdit* caixa, const QString& mensagem)

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 
@@ -20,6 +21,8 @@ class ConferenciaValor : public QObject {
     Q_OBJECT
 public:
     explicit ConferenciaValor(QLineEdit* caixa, int decimais = 2);
+    // A count box taking minimo..maximo.
+    ConferenciaValor(QLineEdit* caixa, qint64 minimo, qint64 maximo);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -28,15 +31,25 @@ private:
     void cola(const QString& colado);
     void confereSaida();
     void recusa(const QString& texto);
+    std::optional<QString> conferido(const QString& texto) const;
 
     QLineEdit* caixa_;
     int decimais_;
+    bool contagem_ = false;
+    qint64 minimo_ = 0;
+    qint64 maximo_ = 0;
     QString textoEntrada_;
     bool conferindo_ = false;
 };
 
 // The box kept to what it shows as an amount of that many decimals (once per box).
 void ConfereValor(QLineEdit* caixa, int decimais = 2);
+// The box kept to a whole count between minimo and maximo (once per box).
+void ConfereContagem(QLineEdit* caixa, qint64 minimo = 0, qint64 maximo = 2'147'483'647);
+// Whether the box is kept to a count (ConfereContagem).
+bool CaixaDeContagem(const QLineEdit* caixa);
+// The decimals an amount box is kept to (ConfereValor); none for a box not kept to an amount.
+std::optional<int> DecimaisConferidos(const QLineEdit* caixa);
 
 // The message an amount box shows when it refuses a text.
 void DefineMensagemValor(QLineEdit* caixa, const QString& mensagem);

@@ -138,6 +138,23 @@ double ValorDaCaixa(const QLineEdit* caixa)
     return double(CentavosDaCaixa(caixa)) / 100.0;
 }
 
+QString RecusaDaContagem(const QString& nome, const QString& texto, qint64 minimo, qint64 maximo)
+{
+    const QString t = texto.trimmed();
+    // A whole number past the range is refused with the range; any other text (a sign where the
+    // count takes none) as no number.
+    if (LeContagemDigitada(t, std::numeric_limits<qint64>::min(),
+                           std::numeric_limits<qint64>::max()) ||
+        QRegularExpression(u"^-?\\d+$"_s).match(t).hasMatch()) {
+        const FaixaCampo faixa{double(minimo), double(maximo), 0};
+        QString digitos = t;
+        if (const std::optional<QString> fora =
+                RecusaNumeroNaFaixa(faixa, nome, digitos.remove(u'.').toDouble()))
+            return *fora;
+    }
+    return RecusaTextoNaoNumero(nome, t);
+}
+
 qint64 ContagemDaCaixa(const QLineEdit* caixa, qint64 minimo, qint64 maximo)
 {
     const QString texto = caixa->text().trimmed();
@@ -145,14 +162,5 @@ qint64 ContagemDaCaixa(const QLineEdit* caixa, qint64 minimo, qint64 maximo)
         return 0;
     if (const std::optional<qint64> n = LeContagemDigitada(texto, minimo, maximo))
         return *n;
-    // A whole number past the range is refused with the range; any other text as no number.
-    if (LeContagemDigitada(texto, std::numeric_limits<qint64>::min(),
-                           std::numeric_limits<qint64>::max()) ||
-        QRegularExpression(u"^-?\\d+$"_s).match(texto).hasMatch()) {
-        const FaixaCampo faixa{double(minimo), double(maximo), 0};
-        QString digitos = texto;
-        throw ErroBanco(
-            *RecusaNumeroNaFaixa(faixa, NomeDaCaixa(caixa), digitos.remove(u'.').toDouble()));
-    }
-    RecusaTexto(caixa);
+    throw ErroBanco(RecusaDaContagem(NomeDaCaixa(caixa), texto, minimo, maximo));
 }

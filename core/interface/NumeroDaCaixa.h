@@ -22,6 +22,10 @@ void DefineNomeDaCaixa(QWidget* caixa, const QString& nome);
 // amount says so ("maior que o campo aceita", with the range), any other that it is no number.
 QString RecusaDoTexto(const QString& nome, const QString& texto);
 
+// The refusal of a text that is no whole count between minimo and maximo for the box named: a
+// whole number past them gives the range, any other text says it is no number.
+QString RecusaDaContagem(const QString& nome, const QString& texto, qint64 minimo, qint64 maximo);
+
 // The amount in units of its last decimal (cents for 2).
 qint64 UnidadesDaCaixa(const QLineEdit* caixa, int decimais = 2);
 inline qint64 CentavosDaCaixa(const QLineEdit* caixa)

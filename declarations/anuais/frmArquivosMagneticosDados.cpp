@@ -4,9 +4,11 @@
 #include "LivrosAnuais.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/arquivo/EntregaArquivo.h"
 #include "declarations/arquivo/Relogio.h"
@@ -70,6 +72,8 @@ frmArquivosMagneticosDados::frmArquivosMagneticosDados(QWidget* parent) : Formul
     new MascaraCaixaTexto(txtNLivro, [](QLineEdit*, int tecla) {
         return (tecla >= '0' && tecla <= '9') || tecla == 8 ? tecla : 0;
     });
+    ConfereContagem(txtNLivro, 1);
+    ConfereContagem(txtAno, 1900, 2100);
     connect(txtAno, &QLineEdit::textChanged, this, [this](const QString& ano) {
         if (ano.isEmpty()) {
             txtAno->setText(AnoAtual());
@@ -84,8 +88,10 @@ frmArquivosMagneticosDados::frmArquivosMagneticosDados(QWidget* parent) : Formul
         }
         cmdMenosUm->setEnabled(numero.toLongLong() > 1);
     });
+    // The arrows step a year or a book's number that the box holds; a box of no count is left.
     const auto passo = [](QLineEdit* caixa, int passo) {
-        caixa->setText(QString::number(caixa->text().toLongLong() + passo));
+        if (const std::optional<qint64> n = LeContagemDigitada(caixa->text(), 0, 999'999'999))
+            caixa->setText(QString::number(*n + passo));
     };
     connect(cmdAnoMaisUm, &QPushButton::clicked, this, [this, passo] { passo(txtAno, 1); });
     connect(cmdAnoMenosUm, &QPushButton::clicked, this, [this, passo] { passo(txtAno, -1); });

@@ -1,10 +1,12 @@
 #include "frmLancamentosParcelas.h"
 
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/Programa.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Verificacoes.h"
@@ -31,6 +33,7 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
     lblNParcela = Rotulo(u"lblNParcela"_s, u"1"_s);
     txtNParcelas = Nomeado(new QLineEdit, u"txtNParcelas"_s);
     txtNParcelas->setValidator(new QIntValidator(1, 999, txtNParcelas));
+    ConfereContagem(txtNParcelas, 1, 999);
     txtNParcela = Nomeado(new QLineEdit, u"txtNParcela"_s);
     txtNParcela->setReadOnly(true);
     txtNParcela->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
@@ -114,8 +117,7 @@ bool frmLancamentosParcelas::ValidaParcela()
         Mensagem(m, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Atenção!"_s);
         return false;
     };
-    const int n = txtNParcelas->text().toInt();
-    if (txtNParcelas->text().isEmpty() || n < 1 || n > 999)
+    if (!LeContagemDigitada(txtNParcelas->text(), 1, 999))
         return falha(u"Você deve informar o número de parcelas"_s);
     if (txtValorParcela->text().isEmpty())
         return falha(u"Você deve informar o valor da parcela"_s);

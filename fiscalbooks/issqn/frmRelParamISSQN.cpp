@@ -5,9 +5,11 @@
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
@@ -54,6 +56,7 @@ frmRelParamISSQN::frmRelParamISSQN(QWidget* parent)
     // Digits only: the books add 1 to the last printed sheet.
     txtUltimaPaginaImpressa->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}"_s), this));
+    ConfereContagem(txtUltimaPaginaImpressa, 0, 999'999'999);
     cmdBuscaEstabelecimento->setVisible(ProgramaAtual() != Programa::Tervano);
 
     auto* parametros = new QGroupBox(u"Parâmetros"_s);
@@ -165,7 +168,7 @@ QWidget* frmRelParamISSQN::janelaEscolhida()
         LeCabecalhoISSQN(ConexaoBanco, CodEmpresaAtual, pedido.estabelecimento);
     cabecalho.inscricaoMunicipal = txtInscMunic->text();
     cabecalho.periodo = txtDataIni->text() + u" - "_s + txtDataFim->text();
-    cabecalho.primeiraFolha = int(NumeroLivro(txtUltimaPaginaImpressa->text())) + 1;
+    cabecalho.primeiraFolha = int(ContagemDaCaixa(txtUltimaPaginaImpressa, 0, 999'999'999)) + 1;
     if (optQuadroAjuste->isChecked()) {
         QuadroAjusteISSQN quadro = LeQuadroAjusteISSQN(ConexaoBanco, pedido);
         if (quadro.devido < 0)

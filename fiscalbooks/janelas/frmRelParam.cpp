@@ -4,6 +4,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "company/cadastros/BarraCadastro.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
@@ -83,6 +84,7 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
     // A page number of up to nine digits: the book windows add 1 to it.
     txtUltimaPaginaImpressa->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}"_s), this));
+    ConfereContagem(txtUltimaPaginaImpressa, 0, 999'999'999);
     auto* parametros = new QGridLayout(fraParamRelatorios);
     parametros->addWidget(new QLabel(u"Estabelecimento"_s), 0, 0);
     parametros->addWidget(new QLabel(u"Nome"_s), 0, 1);

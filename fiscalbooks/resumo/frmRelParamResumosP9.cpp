@@ -6,6 +6,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/NumeroDaCaixa.h"
@@ -58,6 +59,7 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     // A page number of up to nine digits: the summary's sheet is that number + 1.
     txtUltimaPaginaImpressa->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}"_s), this));
+    ConfereContagem(txtUltimaPaginaImpressa, 0, 999'999'999);
     auto* gp = new QGridLayout(parametros);
     gp->addWidget(new QLabel(u"Estabelecimento"_s), 0, 0);
     gp->addWidget(new QLabel(u"Nome"_s), 0, 2);

@@ -2,6 +2,7 @@
 
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
@@ -41,6 +42,8 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
       cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s)), definicao_(definicao)
 {
     setObjectName(definicao_.nomeJanela());
+    // The book's number: a whole count.
+    ConfereContagem(txtNumero);
     setWindowTitle(definicao_.caption());
     QFont negrito = lblTitulo->font();
     negrito.setBold(true);

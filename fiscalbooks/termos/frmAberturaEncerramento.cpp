@@ -4,6 +4,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
@@ -41,6 +42,7 @@ QLineEdit* CaixaNumero(const QString& nome, QWidget* pai)
 {
     auto* c = Nomeado(new QLineEdit, nome);
     c->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,9}"_s), pai));
+    ConfereContagem(c, 0, 999'999'999);
     return c;
 }
 

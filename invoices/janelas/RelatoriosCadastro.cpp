@@ -2,6 +2,7 @@
 
 #include "books/relatorio/frmImpressao.h"
 #include "core/interface/ControlesNomeados.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "invoices/listas/ListasCadastro.h"
@@ -25,7 +26,7 @@ CabecalhoLista Cabecalho()
             if (auto* e = w->findChild<QLineEdit*>(u"txtEstabelecimento"_s))
                 estabelecimento = e->text();
             if (auto* p = w->findChild<QLineEdit*>(u"txtUltimaPaginaImpressa"_s))
-                ultima = p->text().toInt();
+                ultima = int(ContagemDaCaixa(p, 0, 999'999'999));
             break;
         }
     return LeCabecalhoLista(ConexaoBanco, CodEmpresaAtual, estabelecimento, ultima);

@@ -6,6 +6,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/NumeroDaCaixa.h"
@@ -112,6 +113,7 @@ frmCompensacao::frmCompensacao(QWidget* parent)
             if (txtValorCompensacao->text().isEmpty())
                 txtValorCompensacao->setText(u"0"_s);
         });
+    ConfereValor(txtValorCompensacao);
 
     connect(txtCodigo, &QLineEdit::textChanged, this, Protegido([this] { carregaPorCodigo(); }));
     barra.liga(this, &frmCompensacao::novoClicado, &frmCompensacao::salvaClicado,

@@ -202,6 +202,7 @@ void frmLanNF::montaTeclas()
     new MascaraCaixaTexto(txtQtdVolumesTransportados, [](QLineEdit*, int tecla) {
         return (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 ? tecla : 0;
     });
+    ConfereContagem(txtQtdVolumesTransportados);
     for (QLineEdit* c : {txtDtaEmissao, txtDtaEntrega})
         new MascaraCaixaTexto(
             c,

@@ -145,6 +145,20 @@ TEST_P(SpedFiscalTeste, IndustriaTemAApuracaoDoIpi)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
 }
 
+// The file's check reads its amount fields in the file's own form: a field that is no amount
+// is an error naming its row and field, never an amount of 0 that happens to add up.
+TEST_P(SpedFiscalTeste, CampoDeValorQueNaoEhValorEhFalhaDaConferencia)
+{
+    const EscritorArquivo e = GeraSpedFiscal(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    const QString e110 = Linha(e, u"E110"_s);
+    ASSERT_TRUE(e110.startsWith(u"|E110|0|"_s)) << e110.toStdString();
+    QByteArray conteudo = e.conteudo();
+    conteudo.replace(e110.toUtf8(), QString(e110).replace(u"|E110|0|"_s, u"|E110|abc|"_s).toUtf8());
+    EXPECT_TRUE(ConfereArquivo(e.leiaute(), conteudo)
+                    .contains(u"E110: o campo VL_TOT_DEBITOS não é um valor: \"abc\""_s))
+        << ConfereArquivo(e.leiaute(), conteudo).join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalTeste, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -5,6 +5,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
@@ -40,6 +41,8 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
       lblFinal(Rotulo(u"lblFinal"_s, u"lblFinal"_s)), lblECR(Rotulo(u"lblECR"_s, u"lblECR"_s))
 {
     setObjectName(u"frmLivroDiarioNormal"_s);
+    // The book's number: a whole count.
+    ConfereContagem(txtNumero);
     setWindowTitle(u"Varnel - Livro Diário"_s);
     txtNumero->setMaxLength(10);
     for (QLabel* oculto : {lblInicial, lblFinal, lblECR})

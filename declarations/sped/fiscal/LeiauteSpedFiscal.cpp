@@ -1,10 +1,11 @@
 #include "LeiauteSpedFiscal.h"
 
+#include "core/numeros/NumeroDigitado.h"
 #include "declarations/sped/familia/CamposTabelaSped.h"
 #include "declarations/sped/familia/FormasSped.h"
 #include "declarations/sped/familia/LeiauteSped.h"
 
-#include <cmath>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -315,9 +316,20 @@ private:
         return l.campos.value(posicao_.value(l.codigo + u'.' + QLatin1String(nome), -1));
     }
 
-    qint64 valor(const Leiaute::LinhaLida& l, const char* nome) const
+    // An amount field as the file writes it ("1234,56"; empty for none, which is 0). Any other
+    // text is an error of the file, never read as 0.
+    qint64 valor(const Leiaute::LinhaLida& l, const char* nome)
     {
-        return std::llround(QString(campo(l, nome)).replace(u',', u'.').toDouble() * 100);
+        static const QRegularExpression forma(u"^-?\\d+(?:,\\d{1,2})?$"_s);
+        const QString texto = campo(l, nome);
+        if (texto.isEmpty())
+            return 0;
+        if (forma.match(texto).hasMatch())
+            if (const std::optional<qint64> centavos = LeValorDigitado(texto))
+                return *centavos;
+        erros_ << u"%1: o campo %2 não é um valor: \"%3\""_s.arg(l.codigo, QLatin1String(nome),
+                                                                 texto);
+        return 0;
     }
 
     void fechaNota()

@@ -1,14 +1,16 @@
 #include "ModeloInventario.h"
 
 #include "books/relatorio/TextoRelatorio.h"
-#include "core/atualizacao/AtualizacaoSelic.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
 #include <QSqlQuery>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +85,7 @@ void ModeloInventario::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
         c.imprimeDireita(137, y, l.value(2));
         c.imprimeDireita(164, y, l.value(3));
         c.imprimeDireita(194, y, l.value(4));
-        const qint64 q = qint64(NumeroInicial(l.value(1)));
+        const qint64 q = QuantidadeListada(l.value(1));
         quantidades += q;
         centavos += q * LeValorDigitado(l.value(3)).value_or(0);
     }
@@ -113,4 +115,12 @@ ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, in
         c.cnpj = q.value(3).toString();
     }
     return c;
+}
+
+qint64 QuantidadeListada(const QString& texto)
+{
+    if (const std::optional<qint64> q =
+            LeContagemDigitada(texto, 0, std::numeric_limits<qint64>::max()))
+        return *q;
+    throw ErroBanco(RecusaTextoNaoNumero(QStringLiteral("Quantidade"), texto));
 }

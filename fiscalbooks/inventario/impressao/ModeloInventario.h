@@ -39,3 +39,7 @@ private:
 // company's name alone (the complete inventory's).
 ModeloInventario::Cabecalho CabecalhoInventario(QSqlDatabase db, int empresa, int ano,
                                                 bool comTipi = false);
+
+// The quantity of an item as the inventory's list shows it: its whole count in digits
+// ("000012"). A text of another form is refused (ErroBanco), never read as 0.
+qint64 QuantidadeListada(const QString& texto);

@@ -2,8 +2,8 @@
 
 #include "books/relatorio/frmImpressao.h"
 #include "company/cadastros/BarraCadastro.h"
-#include "core/atualizacao/AtualizacaoSelic.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
@@ -37,6 +37,12 @@ namespace {
 QString Quantidade(qint64 q)
 {
     return u"%1"_s.arg(q, 6, 10, QChar(u'0'));
+}
+
+// The quantity a row of the list shows (Quantidade).
+qint64 QuantidadeDaLinha(const QTreeWidgetItem* linha)
+{
+    return QuantidadeListada(linha->text(1));
 }
 
 qint64 CodigoDaLinha(const QTreeWidgetItem* linha)
@@ -135,6 +141,7 @@ frmInventario::frmInventario(QWidget* parent, VarianteInventario variante)
     Label1 = Rotulo(u"Label1"_s, u"Informe o número deste livro"_s);
     txtNOrdem = Nomeado(new QLineEdit, u"txtNOrdem"_s);
     Teclas(txtNOrdem).filtro(MascaraNumeroKeyPress);
+    ConfereContagem(txtNOrdem);
     botoes->addWidget(Label1);
     botoes->addWidget(txtNOrdem);
     botoes->addStretch();
@@ -335,7 +342,7 @@ void frmInventario::somaTotais()
     qint64 centavos = 0;
     for (int i = 0; i < lvwInventario->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* l = lvwInventario->topLevelItem(i);
-        quantidades += qint64(NumeroInicial(l->text(1)));
+        quantidades += QuantidadeDaLinha(l);
         centavos += LeValorDigitado(l->text(4)).value_or(0);
     }
     txtTQ->setText(Quantidade(quantidades));
@@ -375,7 +382,7 @@ void frmInventario::alterar()
     frmInventario1 dialogo(this, this);
     dialogo.carrega();
     dialogo.txtDescricao->setText(linha->text(0));
-    dialogo.txtQuantidade->setText(QString::number(qint64(NumeroInicial(linha->text(1)))));
+    dialogo.txtQuantidade->setText(QString::number(QuantidadeDaLinha(linha)));
     // Column 5 is the product code of the book and the IPI table code of the complete inventory.
     const bool livro = variante_ == VarianteInventario::Livro;
     (livro ? dialogo.txtCodigo : dialogo.txtTipi)->setText(linha->text(5));

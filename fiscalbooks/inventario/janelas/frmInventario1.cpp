@@ -3,6 +3,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
@@ -75,6 +76,7 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
     txtTipi->setAlignment(Qt::AlignRight);
     txtDescricao->setMaxLength(200);
     txtQuantidade->setMaxLength(6);
+    ConfereContagem(txtQuantidade, 1, qint64(FaixaDoCampo(u"quantidade").maximo));
     txtQuantidade->setAlignment(Qt::AlignRight);
     txtValor->setMaxLength(20);
     txtValor->setAlignment(Qt::AlignRight);

@@ -44,17 +44,12 @@ TEST(LeTaxasSelic, MesesDoInicioAoFim)
         {"três meses de 2009",
          Ini("datai=01/2009\r\ndataf=03/2009\r\n01/09=1.05\r\n02/09=0.86\r\n03/09=0.97"),
          "1/2009=1.05 2/2009=0.86 3/2009=0.97"},
-        {"vírgula e ponto dão o mesmo número; vazio é 0",
-         Ini("datai=01/2010\r\ndataf=03/2010\r\n01/10=0,66\r\n02/10=\r\n03/10=0.66"),
-         "1/2010=0.66 2/2010=0 3/2010=0.66"},
+        {"vírgula e ponto dão o mesmo número; vazio ou sem chave é 0",
+         Ini("datai=12/2009\r\ndataf=03/2010\r\n01/10=0,66\r\n02/10=\r\n03/10= 0.66 "),
+         "12/2009=0 1/2010=0.66 2/2010=0 3/2010=0.66"},
         {"novembro a fevereiro atravessa o ano",
          Ini("datai=11/2015\r\ndataf=02/2016\r\n11/15=1\r\n12/15=2\r\n01/16=3\r\n02/16=4"),
          "11/2015=1 12/2015=2 1/2016=3 2/2016=4"},
-        {"mês sem chave ou sem número vale 0",
-         Ini("datai=05/2020\r\ndataf=07/2020\r\n06/20=abc\r\n07/20=0.19"),
-         "5/2020=0 6/2020=0 7/2020=0.19"},
-        {"parte numérica inicial, brancos ignorados",
-         Ini("datai=1/20\r\ndataf=01/2020\r\n01/20= 0 ,3 8%"), "1/2020=0.38"},
         {"linhas só com LF, chaves em qualquer caixa",
          QStringLiteral("[selic]\nDATAI=12/2099\nDataF=12/2099\n12/99=1.5\n"), "12/2099=1.5"},
     };
@@ -78,6 +73,10 @@ TEST(LeTaxasSelic, ArquivoIncompletoOuMalFormadoNaoServe)
         {"cortado antes do último mês", Ini("datai=01/2009\r\ndataf=03/2009\r\n01/09=1\r\n02/0")},
         {"outra seção", QStringLiteral("[OUTRA]\r\ndatai=01/2009\r\ndataf=01/2009\r\n01/09=1")},
         {"página HTML", QStringLiteral("<html><body>Erro</body></html>")},
+        // A month whose text is no rate is never taken as 0.
+        {"mês que não é taxa", Ini("datai=06/2020\r\ndataf=07/2020\r\n06/20=abc\r\n07/20=0.19")},
+        {"taxa com texto depois", Ini("datai=1/20\r\ndataf=01/2020\r\n01/20= 0 ,3 8%")},
+        {"taxa com brancos no meio", Ini("datai=1/20\r\ndataf=01/2020\r\n01/20=2 5")},
     };
     for (const auto& [nome, texto] : casos) {
         SCOPED_TRACE(nome);
@@ -85,14 +84,16 @@ TEST(LeTaxasSelic, ArquivoIncompletoOuMalFormadoNaoServe)
     }
 }
 
-TEST(NumeroInicial, MaiorNumeroNoInicio)
+TEST(TaxaDoArquivo, SoAFormaDoArquivo)
 {
-    const std::pair<const char*, double> casos[] = {
-        {"1.5x", 1.5}, {" 2 5", 25}, {".5", 0.5},    {"-0.25", -0.25}, {"1e2", 100},
-        {"abc", 0},    {"", 0},      {"1.2.3", 1.2}, {"7,5", 7},
+    const std::pair<const char*, std::optional<double>> casos[] = {
+        {"1.05", 1.05},         {"0,66", 0.66},          {" 2 ", 2.0},
+        {"1e2", 100.0},         {"-0.25", -0.25},        {"", 0.0},
+        {"1.5x", std::nullopt}, {"2 5", std::nullopt},   {".5", std::nullopt},
+        {"abc", std::nullopt},  {"1.2.3", std::nullopt}, {"0 ,3 8%", std::nullopt},
     };
-    for (const auto& [texto, valor] : casos)
-        EXPECT_DOUBLE_EQ(NumeroInicial(QString::fromUtf8(texto)), valor) << texto;
+    for (const auto& [texto, taxa] : casos)
+        EXPECT_EQ(TaxaDoArquivo(QString::fromUtf8(texto)), taxa) << texto;
 }
 
 // ---- Refresh from the update server ----------------------------------------------------------

@@ -584,14 +584,17 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
             double ms = 0;
             const bench::PicoDeMemoria m = bench::MedePico([&] {
                 relogio.start();
+                const bench::CpuDoTrecho cpu;
                 const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
                 ms = relogio.nsecsElapsed() / 1e6;
+                cpu.fim();
                 importadas = r.importadas;
             });
             if (!memoria.medido() || m.acima() > memoria.acima())
                 memoria = m;
             return ms;
-        });
+        },
+        sqlite ? bench::CpuDoServidor() : [&] { return bench::CpuDoServidorMs(db); });
     const double importacao = t.medianaPrograma();
     std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)\n"
                 "            leitura %6.0f notas/s  GravaNotas com lançamento %6.0f notas/s  razão "

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -210,6 +211,35 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
     }
 }
 
+// A real's shortest text at `p` (room for 32): a value of at most four decimals below 10^11 (an
+// amount, a rate, a quantity: most of what the rows hold) from its whole ten-thousandths, which
+// names the same double (a decimal of at most 15 significant digits reads back as the one double
+// nearest it, and the value is that double); any other through to_chars. Returns the end.
+char* EscreveReal(char* p, double v)
+{
+    if (v != 0 && std::fabs(v) < 1e11) {
+        const qint64 unidades = std::llround(v * 10000);
+        if (double(unidades) / 10000.0 == v) {
+            qint64 inteiro = unidades / 10000, fracao = unidades % 10000;
+            if (unidades < 0) {
+                *p++ = '-';
+                inteiro = -inteiro;
+                fracao = -fracao;
+            }
+            p = std::to_chars(p, p + 20, inteiro).ptr;
+            if (fracao) {
+                *p++ = '.';
+                for (qint64 divisor = 1000; fracao; divisor /= 10) {
+                    *p++ = char('0' + fracao / divisor);
+                    fracao %= divisor;
+                }
+            }
+            return p;
+        }
+    }
+    return std::to_chars(p, p + 32, v).ptr;
+}
+
 // Writes the value's text as PostgreSQL reads it at `p`: booleans as words, reals in their
 // shortest exact form, dates as ISO dates, NULL as COPY's \N; with COPY's escapes when `copia`.
 // Returns the end.
@@ -230,7 +260,7 @@ char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, int tipo, bool 
         }
         return std::to_chars(p, p + 32, InteiroDe(v, tipo)).ptr;
     case Forma::Real:
-        return std::to_chars(p, p + 32, RealDe(v, tipo)).ptr;
+        return EscreveReal(p, RealDe(v, tipo));
     case Forma::Texto:
         return EscreveUtf8(p, TextoDe(v), copia);
     default:

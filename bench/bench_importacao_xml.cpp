@@ -606,9 +606,12 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                 pisoLeitura, pisoLinhas);
     if (memoria.medido())
         std::printf("            pico de memória do lote de %d notas %.0f MB: %.0f MB acima dos "
-                    "%.0f MB que o processo tinha antes (a maior das rodadas; carga %s)\n",
+                    "%.0f MB que o processo tinha antes (a maior das rodadas; carga %s); a "
+                    "memória anônima (sem as páginas mapeadas de arquivos) %.0f MB acima dos %.0f "
+                    "MB de antes\n",
                     Notas, memoria.pico, memoria.acima(), memoria.antes,
-                    bench::CargaDaMaquina().constData());
+                    bench::CargaDaMaquina().constData(), memoria.anonimaAcima(),
+                    memoria.anonimaAntes);
     else
         std::printf(
             "            pico de memória do lote: ? (/proc/self/clear_refs indisponível)\n");

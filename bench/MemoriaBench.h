@@ -3,13 +3,18 @@
 // The memory a step takes at its peak: the process's resident set, whose peak the kernel resets
 // on request (/proc/self/clear_refs), read from /proc/self/status before and after the step. The
 // memory the allocator kept from earlier steps is given back first, so that the step's own
-// allocations raise the peak instead of reusing it.
+// allocations raise the peak instead of reusing it. The anonymous part is sampled, its peak
+// within 10 ms.
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <malloc.h>
+#include <thread>
 #include <unistd.h>
 
 namespace bench {
@@ -27,11 +32,15 @@ inline qint64 CampoDoStatus(const QByteArray& campo)
     return -1;
 }
 
-// The resident memory before a step and at its peak, in MB.
+// The resident memory before a step and at its peak, in MB; of it, the anonymous memory (what the
+// process allocated, RssAnon, without the pages of files it maps, such as SQLite's database file
+// under mmap) before and at its largest, read every 10 ms during the step.
 struct PicoDeMemoria {
     double antes = -1, pico = -1;
+    double anonimaAntes = -1, anonimaPico = -1;
     bool medido() const { return pico >= 0 && antes >= 0; }
     double acima() const { return pico - antes; }
+    double anonimaAcima() const { return anonimaPico - anonimaAntes; }
 };
 
 // Runs the step with the peak reset before it: the resident set before it and its peak during it.
@@ -44,7 +53,18 @@ template <typename F> PicoDeMemoria MedePico(F&& passo)
         ::close(zera);
     PicoDeMemoria m;
     m.antes = CampoDoStatus("VmRSS") / 1024.0;
+    m.anonimaAntes = m.anonimaPico = CampoDoStatus("RssAnon") / 1024.0;
+    std::atomic<bool> fim{false};
+    std::thread amostras([&] {
+        while (!fim) {
+            m.anonimaPico = std::max(m.anonimaPico, CampoDoStatus("RssAnon") / 1024.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
     passo();
+    fim = true;
+    amostras.join();
+    m.anonimaPico = std::max(m.anonimaPico, CampoDoStatus("RssAnon") / 1024.0);
     // Without the reset the peak would be the whole run's: none is given.
     if (zerado)
         m.pico = CampoDoStatus("VmHWM") / 1024.0;

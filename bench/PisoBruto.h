@@ -8,6 +8,7 @@
 // its fastest way in). antesDoGrupo, when given, runs on the clock before each group's
 // transaction (a floor that waits for what it overlaps with).
 
+#include "bench/TurnosBench.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/MotorNativo.h"
 
@@ -111,6 +112,7 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
     }
     QElapsedTimer relogio;
     relogio.start();
+    const CpuDoTrecho cpu;
     const size_t grupos = tabelas.first().grupos.size();
     for (size_t g = 0; g < grupos; ++g) {
         if (antesDoGrupo)
@@ -142,6 +144,7 @@ inline qint64 PisoSqlite(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
             ExecutaSqliteBruto(banco, "COMMIT");
     }
     const qint64 ms = relogio.elapsed();
+    cpu.fim();
     for (sqlite3_stmt* s : comandos)
         sqlite3_finalize(s);
     return ms;
@@ -211,6 +214,7 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
     }
     QElapsedTimer relogio;
     relogio.start();
+    const CpuDoTrecho cpu;
     for (size_t g = 0; g < grupos; ++g) {
         if (antesDoGrupo)
             antesDoGrupo(g);
@@ -231,6 +235,7 @@ inline qint64 PisoPostgreSQL(QSqlDatabase db, const QList<TabelaBruta>& tabelas,
         }
         VerificaPg(c, PQexec(c, "COMMIT"));
     }
+    cpu.fim();
     return relogio.elapsed();
 }
 

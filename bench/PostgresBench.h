@@ -7,6 +7,7 @@
 #include "core/banco/Conexao.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,8 +15,34 @@
 
 #include <functional>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace bench {
+
+// The CPU milliseconds the server's processes serving the connection's database have taken so
+// far (each backend's user and system time from /proc; the server runs on this machine in the
+// benchmarks); 0 where /proc cannot be read.
+inline double CpuDoServidorMs(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = "
+                               "current_database()")))
+        return 0;
+    const double porTique = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    double ms = 0;
+    while (q.next()) {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(q.value(0).toLongLong()));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // The fields after the command's closing parenthesis: utime and stime are 14th and 15th
+        // of the whole line, the 12th and 13th after it.
+        const QByteArray linha = f.readAll();
+        const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+        if (campos.size() > 12)
+            ms += (campos[11].toDouble() + campos[12].toDouble()) * porTique;
+    }
+    return ms;
+}
 
 // The test server's parameters (QUILLON_TEST_PG, QUILLON_TEST_PG_USER), without a database.
 inline ParametrosConexao ServidorPostgreSQLDeTeste()

@@ -3,7 +3,9 @@
 // A measure against its floor in turns: each round runs the floor and the program one after the
 // other (the one that went second last round goes first), so a change in a shared machine's speed
 // falls on both; the medians of the rounds and of their ratios are printed beside the machine's
-// load (/proc/loadavg) before and after.
+// load (/proc/loadavg) before and after, and beside them the CPU time each side took on all the
+// process's threads (and, when asked, the database server's for the round), which the machine's
+// load moves far less than the wall time.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,8 +13,12 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <limits>
+#include <numeric>
 
 namespace bench {
 
@@ -39,39 +45,81 @@ inline double Mediana(QList<double> v)
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// The milliseconds of each round of both sides, and the loads before and after.
+// The CPU milliseconds the process has taken so far, over all its threads.
+inline double CpuDoProcessoMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The CPU milliseconds of the part a step times itself, set by the step through CpuDoTrecho;
+// negative when the step set none.
+inline double& CpuDoPassoMs()
+{
+    static double ms = -1;
+    return ms;
+}
+
+// Marks the CPU of a step's timed part: from its making to fim().
+class CpuDoTrecho {
+public:
+    void fim() const { CpuDoPassoMs() = CpuDoProcessoMs() - inicio_; }
+
+private:
+    double inicio_ = CpuDoProcessoMs();
+};
+
+// The milliseconds of each round of both sides, and the loads before and after; the CPU
+// milliseconds of each side's rounds over all threads (cpu*) and the server's (servidor*, empty
+// when not measured).
 struct Turnos {
     QList<double> piso, programa, razoes;
+    QList<double> cpuPiso, cpuPrograma, servidorPiso, servidorPrograma;
     QByteArray cargaAntes, cargaDepois;
     double medianaPiso() const { return Mediana(piso); }
     double medianaPrograma() const { return Mediana(programa); }
     double medianaRazao() const { return Mediana(razoes); }
 };
 
-// Milliseconds a step takes, timed by the caller (what it prepares is left out) or, when it
-// returns a negative value, by its whole run.
+// Milliseconds a step takes, timed by the step itself (what it prepares is left out; its CPU
+// marked with CpuDoTrecho) or, when it returns a negative value, by its whole run.
 using Passo = std::function<double()>;
 
-inline double Cronometra(const Passo& passo)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    const double proprio = passo();
-    return proprio >= 0 ? proprio : relogio.nsecsElapsed() / 1e6;
-}
+// The CPU milliseconds a database server has taken so far for the connections a benchmark
+// measures (PostgresBench.h's CpuDoServidorMs).
+using CpuDoServidor = std::function<double()>;
 
-inline Turnos EmTurnos(const Passo& piso, const Passo& programa)
+inline Turnos EmTurnos(const Passo& piso, const Passo& programa, const CpuDoServidor& servidor = {})
 {
     Turnos t;
     t.cargaAntes = CargaDaMaquina();
+    // One side's round: its wall milliseconds, with its CPU and the server's put in the lists.
+    const auto mede = [&](const Passo& passo, QList<double>& cpu, QList<double>& doServidor) {
+        const double servidorAntes = servidor ? servidor() : 0;
+        const double antes = CpuDoProcessoMs();
+        CpuDoPassoMs() = -1;
+        QElapsedTimer relogio;
+        relogio.start();
+        const double proprio = passo();
+        const double todo = CpuDoProcessoMs() - antes;
+        // A step that timed itself without marking its CPU leaves it unknown (NaN).
+        cpu << (CpuDoPassoMs() >= 0 ? CpuDoPassoMs()
+                : proprio < 0       ? todo
+                                    : std::numeric_limits<double>::quiet_NaN());
+        const double ms = proprio >= 0 ? proprio : relogio.nsecsElapsed() / 1e6;
+        if (servidor)
+            doServidor << servidor() - servidorAntes;
+        return ms;
+    };
     for (int rodada = 0; rodada < Rodadas(); ++rodada) {
         double p = 0, q = 0;
         if (rodada % 2 == 0) {
-            p = Cronometra(piso);
-            q = Cronometra(programa);
+            p = mede(piso, t.cpuPiso, t.servidorPiso);
+            q = mede(programa, t.cpuPrograma, t.servidorPrograma);
         } else {
-            q = Cronometra(programa);
-            p = Cronometra(piso);
+            q = mede(programa, t.cpuPrograma, t.servidorPrograma);
+            p = mede(piso, t.cpuPiso, t.servidorPiso);
         }
         t.piso << p;
         t.programa << q;
@@ -82,7 +130,8 @@ inline Turnos EmTurnos(const Passo& piso, const Passo& programa)
 }
 
 // One line: the program's and the floor's medians, the ratio's median and range over the rounds,
-// the goal, and the load.
+// the goal, and the load; below it, when both sides' CPU is known, their CPU over all threads and
+// the server's when measured.
 inline void ImprimeTurnos(const QString& motor, const char* medida, const char* piso,
                           const Turnos& t, const char* meta)
 {
@@ -92,6 +141,36 @@ inline void ImprimeTurnos(const QString& motor, const char* medida, const char* 
                 qPrintable(motor), medida, t.medianaPrograma(), piso, t.medianaPiso(),
                 t.medianaRazao(), *menor, *maior, qsizetype(t.razoes.size()), meta,
                 t.cargaAntes.constData(), t.cargaDepois.trimmed().constData());
+    // The ratio of the sums over the rounds: a round's CPU is a few scheduler ticks at the least.
+    const auto soma = [](const QList<double>& v) {
+        return std::accumulate(v.begin(), v.end(), 0.0);
+    };
+    const auto razao = [&](const QList<double>& a, const QList<double>& b) {
+        return soma(a) / std::max(soma(b), 1e-3);
+    };
+    const auto conhecida = [](const QList<double>& v) {
+        return std::none_of(v.begin(), v.end(), [](double x) { return std::isnan(x); });
+    };
+    if (!conhecida(t.cpuPrograma) || !conhecida(t.cpuPiso)) {
+        std::fflush(stdout);
+        return;
+    }
+    std::printf("%-10s  CPU em todas as threads: %s %.0f ms, piso %.0f ms por rodada, razão %.2f",
+                qPrintable(motor), medida, soma(t.cpuPrograma) / t.cpuPrograma.size(),
+                soma(t.cpuPiso) / t.cpuPiso.size(), razao(t.cpuPrograma, t.cpuPiso));
+    if (!t.servidorPrograma.isEmpty()) {
+        QList<double> juntoPrograma, juntoPiso;
+        for (qsizetype k = 0; k < t.cpuPrograma.size(); ++k) {
+            juntoPrograma << t.cpuPrograma[k] + t.servidorPrograma[k];
+            juntoPiso << t.cpuPiso[k] + t.servidorPiso[k];
+        }
+        std::printf("; servidor %.0f ms, piso %.0f ms, razão %.2f; cliente e servidor juntos, "
+                    "razão %.2f",
+                    soma(t.servidorPrograma) / t.servidorPrograma.size(),
+                    soma(t.servidorPiso) / t.servidorPiso.size(),
+                    razao(t.servidorPrograma, t.servidorPiso), razao(juntoPrograma, juntoPiso));
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }
 

@@ -584,14 +584,17 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
             double ms = 0;
             const bench::PicoDeMemoria m = bench::MedePico([&] {
                 relogio.start();
+                const bench::CpuDoTrecho cpu;
                 const ResumoLote r = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos);
                 ms = relogio.nsecsElapsed() / 1e6;
+                cpu.fim();
                 importadas = r.importadas;
             });
             if (!memoria.medido() || m.acima() > memoria.acima())
                 memoria = m;
             return ms;
-        });
+        },
+        sqlite ? bench::CpuDoServidor() : [&] { return bench::CpuDoServidorMs(db); });
     const double importacao = t.medianaPrograma();
     std::printf("%-10s  importação %6.0f notas/s (%d importadas, %d recusadas%s%s)\n"
                 "            leitura %6.0f notas/s  GravaNotas com lançamento %6.0f notas/s  razão "
@@ -603,9 +606,12 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                 pisoLeitura, pisoLinhas);
     if (memoria.medido())
         std::printf("            pico de memória do lote de %d notas %.0f MB: %.0f MB acima dos "
-                    "%.0f MB que o processo tinha antes (a maior das rodadas; carga %s)\n",
+                    "%.0f MB que o processo tinha antes (a maior das rodadas; carga %s); a "
+                    "memória anônima (sem as páginas mapeadas de arquivos) %.0f MB acima dos %.0f "
+                    "MB de antes\n",
                     Notas, memoria.pico, memoria.acima(), memoria.antes,
-                    bench::CargaDaMaquina().constData());
+                    bench::CargaDaMaquina().constData(), memoria.anonimaAcima(),
+                    memoria.anonimaAntes);
     else
         std::printf(
             "            pico de memória do lote: ? (/proc/self/clear_refs indisponível)\n");

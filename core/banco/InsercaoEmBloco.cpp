@@ -237,12 +237,18 @@ LinhasMotor LinhasDeComandos(QSqlDatabase db, const QList<QVariantList>& linhas)
 LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList& colunas,
                           const QList<QVariantList>& linhas)
 {
-    ExigeLinhasNaFaixa(tabela, colunas, linhas);
     LinhasMotor m;
     m.sqlite = motor == Motor::SQLite;
+    AcrescentaLinhas(m, tabela, colunas, linhas);
+    return m;
+}
+
+void AcrescentaLinhas(LinhasMotor& m, const QString& tabela, const QStringList& colunas,
+                      const QList<QVariantList>& linhas)
+{
+    ExigeLinhasNaFaixa(tabela, colunas, linhas);
     for (const QVariantList& l : linhas)
         m.poe(l);
-    return m;
 }
 
 void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,

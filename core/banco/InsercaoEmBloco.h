@@ -25,6 +25,10 @@ void InsereLinhas(QSqlDatabase db, const QString& tabela, const QStringList& col
 // of all of them.
 LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList& colunas,
                           const QList<QVariantList>& linhas);
+// The same rows checked and added to rows already prepared (m.sqlite set for their engine), so
+// that a caller building many converts them a few at a time and keeps no more of them.
+void AcrescentaLinhas(LinhasMotor& m, const QString& tabela, const QStringList& colunas,
+                      const QList<QVariantList>& linhas);
 void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
                       const QList<const LinhasMotor*>& partes);
 

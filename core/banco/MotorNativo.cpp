@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -210,6 +211,35 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
     }
 }
 
+// A real's shortest text at `p` (room for 32): a value of at most four decimals below 10^11 (an
+// amount, a rate, a quantity: most of what the rows hold) from its whole ten-thousandths, which
+// names the same double (a decimal of at most 15 significant digits reads back as the one double
+// nearest it, and the value is that double); any other through to_chars. Returns the end.
+char* EscreveReal(char* p, double v)
+{
+    if (v != 0 && std::fabs(v) < 1e11) {
+        const qint64 unidades = std::llround(v * 10000);
+        if (double(unidades) / 10000.0 == v) {
+            qint64 inteiro = unidades / 10000, fracao = unidades % 10000;
+            if (unidades < 0) {
+                *p++ = '-';
+                inteiro = -inteiro;
+                fracao = -fracao;
+            }
+            p = std::to_chars(p, p + 20, inteiro).ptr;
+            if (fracao) {
+                *p++ = '.';
+                for (qint64 divisor = 1000; fracao; divisor /= 10) {
+                    *p++ = char('0' + fracao / divisor);
+                    fracao %= divisor;
+                }
+            }
+            return p;
+        }
+    }
+    return std::to_chars(p, p + 32, v).ptr;
+}
+
 // Writes the value's text as PostgreSQL reads it at `p`: booleans as words, reals in their
 // shortest exact form, dates as ISO dates, NULL as COPY's \N; with COPY's escapes when `copia`.
 // Returns the end.
@@ -230,7 +260,7 @@ char* EscrevePostgreSQL(char* p, const QVariant& v, Forma forma, int tipo, bool 
         }
         return std::to_chars(p, p + 32, InteiroDe(v, tipo)).ptr;
     case Forma::Real:
-        return std::to_chars(p, p + 32, RealDe(v, tipo)).ptr;
+        return EscreveReal(p, RealDe(v, tipo));
     case Forma::Texto:
         return EscreveUtf8(p, TextoDe(v), copia);
     default:
@@ -284,40 +314,63 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool 
 
 namespace {
 
-// One value as SQLite binds it, its text or bytes written at the end of `m.dados`.
+// The kinds of a value in SQLite's prepared rows: a byte, then its number (8 bytes) or its
+// length (4 bytes) and bytes; NULL is the byte alone. A tax row's many NULLs and numbers take a
+// byte and nine bytes, not a fixed record each.
+enum class TipoSqlite : char { Nulo, Inteiro, Real, Texto, Bytes };
+
+// Room for n more bytes at the end of `dados`.
+char* Acrescenta(QByteArray& dados, qsizetype n)
+{
+    const qsizetype inicio = dados.size();
+    dados.resize(inicio + n);
+    return dados.data() + inicio;
+}
+
+template <typename T> void PoeNumeroSqlite(QByteArray& dados, TipoSqlite tipo, T valor)
+{
+    char* p = Acrescenta(dados, 1 + qsizetype(sizeof valor));
+    *p = char(tipo);
+    std::memcpy(p + 1, &valor, sizeof valor);
+}
+
+// A text or bytes after their kind and length: `espaco` bytes at most, written by `escreve`.
+template <typename F>
+void PoeBytesSqlite(QByteArray& dados, TipoSqlite tipo, qsizetype espaco, const F& escreve)
+{
+    const qsizetype inicio = dados.size();
+    char* p = Acrescenta(dados, 5 + espaco);
+    *p = char(tipo);
+    char* fim = escreve(p + 5);
+    const qint32 tamanho = qint32(fim - (p + 5));
+    std::memcpy(p + 1, &tamanho, sizeof tamanho);
+    dados.resize(inicio + 5 + tamanho);
+}
+
+// One value as SQLite binds it, written at the end of `m.dados`.
 void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
 {
-    using Valor = LinhasMotor::ValorSqlite;
-    Valor& x = m.valores.emplace_back();
-    const auto texto = [&m, &x](qsizetype espaco, const auto& escreve) {
-        const qsizetype inicio = m.dados.size();
-        m.dados.resize(inicio + espaco);
-        char* fim = escreve(m.dados.data() + inicio);
-        m.dados.resize(fim - m.dados.constData());
-        x.tipo = Valor::Texto;
-        x.inicio = inicio;
-        x.tamanho = int(m.dados.size() - inicio);
-    };
+    QByteArray& dados = m.dados;
     int tipo = 0;
     switch (FormaDe(v, tipo)) {
     case Forma::Nula:
-        x.tipo = Valor::Nulo;
+        dados.append(char(TipoSqlite::Nulo));
         return;
     case Forma::Inteira:
-        x.tipo = Valor::Inteiro;
-        x.inteiro = InteiroDe(v, tipo);
+        PoeNumeroSqlite(dados, TipoSqlite::Inteiro, qint64(InteiroDe(v, tipo)));
         return;
     case Forma::Real:
-        x.tipo = Valor::Real;
-        x.real = RealDe(v, tipo);
+        PoeNumeroSqlite(dados, TipoSqlite::Real, RealDe(v, tipo));
         return;
     case Forma::Texto:
-        texto(3 * TextoDe(v).size(), [&v](char* p) { return EscreveUtf8(p, TextoDe(v), false); });
+        PoeBytesSqlite(dados, TipoSqlite::Texto, 3 * TextoDe(v).size(),
+                       [&v](char* p) { return EscreveUtf8(p, TextoDe(v), false); });
         return;
     case Forma::Data: {
         const QDate& d = *static_cast<const QDate*>(v.constData());
         if (d.year() >= 1 && d.year() <= 9999) {
-            texto(10, [&d](char* p) { return p + DataIso(d, p); });
+            PoeBytesSqlite(dados, TipoSqlite::Texto, 10,
+                           [&d](char* p) { return p + DataIso(d, p); });
             return;
         }
         [[fallthrough]];
@@ -325,17 +378,18 @@ void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
     case Forma::Outra: {
         const QVariant motor = ValorParaMotor(v, true);
         if (Nulo(motor)) {
-            x.tipo = Valor::Nulo;
+            dados.append(char(TipoSqlite::Nulo));
             return;
         }
         const QByteArray t = motor.toString().toUtf8();
-        texto(t.size(), [&t](char* p) { return std::copy(t.cbegin(), t.cend(), p); });
+        PoeBytesSqlite(dados, TipoSqlite::Texto, t.size(),
+                       [&t](char* p) { return std::copy(t.cbegin(), t.cend(), p); });
         return;
     }
     case Forma::Bytes: {
         const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-        texto(b.size(), [&b](char* p) { return std::copy(b.cbegin(), b.cend(), p); });
-        x.tipo = Valor::Bytes;
+        PoeBytesSqlite(dados, TipoSqlite::Bytes, b.size(),
+                       [&b](char* p) { return std::copy(b.cbegin(), b.cend(), p); });
         return;
     }
     }
@@ -350,7 +404,7 @@ void LinhasMotor::poe(const QVariantList& linha)
         PoeLinhaCopiaPostgreSQL(dados, linha);
         return;
     }
-    inicios.push_back(qsizetype(valores.size()));
+    inicios.push_back(dados.size());
     for (const QVariant& v : linha)
         PoeValorSqlite(*this, v);
 }
@@ -358,30 +412,35 @@ void LinhasMotor::poe(const QVariantList& linha)
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
                      QString& erro)
 {
-    using Valor = LinhasMotor::ValorSqlite;
-    const size_t fim =
-        size_t(linha + 1 < m.linhas ? m.inicios[linha + 1] : qsizetype(m.valores.size()));
-    const char* dados = m.dados.constData();
-    int p = 1;
-    for (size_t i = size_t(m.inicios[linha]); i < fim; ++i, ++p) {
-        const Valor& v = m.valores[i];
+    const char* p = m.dados.constData() + m.inicios[size_t(linha)];
+    const char* fim = m.dados.constData() +
+                      (linha + 1 < m.linhas ? m.inicios[size_t(linha + 1)] : m.dados.size());
+    for (int coluna = 1; p < fim; ++coluna) {
+        const TipoSqlite tipo = TipoSqlite(*p++);
         int r = SQLITE_OK;
-        switch (v.tipo) {
-        case Valor::Nulo:
-            r = sqlite3_bind_null(comando, p);
-            break;
-        case Valor::Inteiro:
-            r = sqlite3_bind_int64(comando, p, v.inteiro);
-            break;
-        case Valor::Real:
-            r = sqlite3_bind_double(comando, p, v.real);
-            break;
-        case Valor::Texto:
-            r = sqlite3_bind_text(comando, p, dados + v.inicio, v.tamanho, SQLITE_STATIC);
-            break;
-        case Valor::Bytes:
-            r = sqlite3_bind_blob(comando, p, dados + v.inicio, v.tamanho, SQLITE_STATIC);
-            break;
+        if (tipo == TipoSqlite::Nulo) {
+            r = sqlite3_bind_null(comando, coluna);
+        } else if (tipo == TipoSqlite::Inteiro || tipo == TipoSqlite::Real) {
+            char numero[8];
+            std::memcpy(numero, p, 8);
+            p += 8;
+            if (tipo == TipoSqlite::Inteiro) {
+                qint64 inteiro;
+                std::memcpy(&inteiro, numero, 8);
+                r = sqlite3_bind_int64(comando, coluna, inteiro);
+            } else {
+                double real;
+                std::memcpy(&real, numero, 8);
+                r = sqlite3_bind_double(comando, coluna, real);
+            }
+        } else {
+            qint32 tamanho;
+            std::memcpy(&tamanho, p, 4);
+            p += 4;
+            r = tipo == TipoSqlite::Texto
+                    ? sqlite3_bind_text(comando, coluna, p, tamanho, SQLITE_STATIC)
+                    : sqlite3_bind_blob(comando, coluna, p, tamanho, SQLITE_STATIC);
+            p += tamanho;
         }
         if (r != SQLITE_OK) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
@@ -395,7 +454,6 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
                        QByteArray& textos, QString& erro)
 {
     LinhasMotor m;
-    m.valores.reserve(size_t(valores.size()));
     m.poe(valores);
     // The texts are bound in place: the buffer passes to the caller without moving.
     const bool ligados = LigaLinhaSqlite(banco, comando, m, 0, erro);

@@ -17,23 +17,14 @@ sqlite3* AlcaSqlite(const QSqlDatabase& db);
 pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 
 // Rows converted ahead into what the engine takes, so that binding or sending them converts
-// nothing (and the conversion may run on any thread): for SQLite each value as it is bound (a
-// number, or the place of its UTF-8 text or bytes in `dados`; dates as ISO dates, a null text,
-// byte array or date as NULL), for PostgreSQL the rows' COPY data (PoeLinhaCopiaPostgreSQL).
+// nothing (and the conversion may run on any thread): for SQLite each value as it is bound,
+// one after another in `dados` (its kind in a byte, then a number or a length and its UTF-8 text
+// or bytes; dates as ISO dates, a null text, byte array or date as NULL), each row's first value
+// at `inicios`; for PostgreSQL the rows' COPY data (PoeLinhaCopiaPostgreSQL).
 struct LinhasMotor {
-    struct ValorSqlite {
-        enum Tipo : quint8 { Nulo, Inteiro, Real, Texto, Bytes } tipo = Nulo;
-        int tamanho = 0;
-        union {
-            qint64 inteiro = 0;
-            double real;
-            qsizetype inicio;
-        };
-    };
     bool sqlite = true;
     qsizetype linhas = 0;
-    std::vector<ValorSqlite> valores; // SQLite: the rows' values, one row after another
-    std::vector<qsizetype> inicios;   // SQLite: each row's first value
+    std::vector<qsizetype> inicios; // SQLite: each row's first value in `dados`
     QByteArray dados;
     void poe(const QVariantList& linha);
 };

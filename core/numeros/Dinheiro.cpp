@@ -238,18 +238,22 @@ qint64 CentavosDoValor(double valor)
     return CentavosDoDecimal(valor);
 }
 
-std::optional<qint64> CentavosDoTexto(QStringView texto)
+namespace {
+
+// CentavosDoTexto of UTF-16 or Latin-1 text.
+template <typename Texto> std::optional<qint64> CentavosDe(Texto texto)
 {
+    const auto letra = [&texto](qsizetype k) { return char16_t(texto[k].unicode()); };
     qsizetype i = 0;
-    const bool negativo = !texto.isEmpty() && texto[0] == u'-';
-    if (!texto.isEmpty() && (texto[0] == u'-' || texto[0] == u'+'))
+    const bool negativo = !texto.isEmpty() && letra(0) == u'-';
+    if (!texto.isEmpty() && (letra(0) == u'-' || letra(0) == u'+'))
         ++i;
     qint64 inteiros = 0, fracao = 0;
     int digitosInteiros = 0, decimais = 0;
     bool sobe = false; // the first decimal past the cent is 5 or more
     bool ponto = false;
     for (; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
+        const char16_t c = letra(i);
         if (c == u'.' && !ponto) {
             ponto = true;
             continue;
@@ -272,6 +276,18 @@ std::optional<qint64> CentavosDoTexto(QStringView texto)
         fracao *= 10;
     const qint64 centavos = inteiros * 100 + fracao + (sobe ? 1 : 0);
     return negativo ? -centavos : centavos;
+}
+
+} // namespace
+
+std::optional<qint64> CentavosDoTexto(QStringView texto)
+{
+    return CentavosDe(texto);
+}
+
+std::optional<qint64> CentavosDoTexto(QLatin1StringView texto)
+{
+    return CentavosDe(texto);
 }
 
 qint64 CentavosDasUnidades(qint64 unidades, qint64 porCentavo)

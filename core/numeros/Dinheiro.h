@@ -41,6 +41,8 @@ qint64 CentavosDoValor(double valor);
 // else ("NaN", "1e5", "12,5", "", more than DigitosInteirosMaximos integer digits) is no amount.
 constexpr int DigitosInteirosMaximos = 15; // the layouts' widest integer part (13), and room
 std::optional<qint64> CentavosDoTexto(QStringView texto);
+// The same of ASCII text (a file's bytes read in place).
+std::optional<qint64> CentavosDoTexto(QLatin1StringView texto);
 
 // A number held in units of 1/porCentavo cent in whole cents, an exact half to the even cent.
 qint64 CentavosDasUnidades(qint64 unidades, qint64 porCentavo);

@@ -11,6 +11,10 @@ namespace {
 // A part takes at least this many notes: a group of a few notes is built where it is saved.
 constexpr qsizetype NotasPorParte = 100;
 
+// Rows built and kept as values before they are converted for the engine and let go: a part's
+// rows as values (a note's tax rows take some 40 KB) would otherwise stay until the part ends.
+constexpr qsizetype LinhasPorConversao = 64;
+
 const QString& NomeDaTabela(int tabela)
 {
     static const QString nomes[] = {u"CLFNotasFiscais"_s, u"CLFNFItens"_s, u"CLFNFItensTrib"_s,
@@ -26,13 +30,21 @@ void LinhasDoGrupo::prepara(qsizetype indice)
     const qsizetype p = indice % quantas_;
     const qsizetype n = notas_.size();
     Parte& parte = partes_[size_t(indice)];
-    const auto poe = [&parte](LinhaTabela&& l) {
+    const auto converte = [this, tabela](DeColunas& g) {
+        AcrescentaLinhas(g.preparadas, NomeDaTabela(tabela), g.colunas, g.valores);
+        g.valores.clear();
+    };
+    const auto poe = [&](LinhaTabela&& l) {
         auto it = std::find_if(parte.begin(), parte.end(), [&l](const DeColunas& g) {
             return MesmosNomes(g.colunas, l.colunas);
         });
-        if (it == parte.end())
+        if (it == parte.end()) {
             it = parte.insert(parte.end(), DeColunas{l.colunas, {}, {}});
+            it->preparadas.sqlite = motor_ == Motor::SQLite;
+        }
         it->valores.emplaceBack(std::move(l.valores));
+        if (it->valores.size() >= LinhasPorConversao)
+            converte(*it);
     };
     for (qsizetype k = n * p / quantas_; k < n * (p + 1) / quantas_; ++k) {
         const NotaFiscal& nota = *notas_[k];
@@ -49,7 +61,7 @@ void LinhasDoGrupo::prepara(qsizetype indice)
     }
     // The values are let go on the thread that built them.
     for (DeColunas& g : parte) {
-        g.preparadas = PreparaLinhas(motor_, NomeDaTabela(tabela), g.colunas, g.valores);
+        converte(g);
         g.valores = {};
     }
 }

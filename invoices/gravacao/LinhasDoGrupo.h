@@ -10,11 +10,11 @@
 
 // The stored rows of a group's new notes (their header, items, tax rows and transport row, as
 // LinhasNota.h builds them), checked against the range table and converted for the engine
-// (PreparaLinhas) apart from the connection's thread: a large group's rows are built on the
-// save's threads (PartesEmFios), each table's in a few parts of the notes, the headers' first,
-// so the connection's thread writes each table as soon as its rows are ready, while the next
-// tables' are built, and only binds and steps (or sends) them. The notes must not change until
-// the object is gone.
+// (AcrescentaLinhas, a few rows at a time) apart from the connection's thread: a large group's rows
+// are built on the save's threads (PartesEmFios), each table's in a few parts of the notes, the
+// headers' first, so the connection's thread writes each table as soon as its rows are ready, while
+// the next tables' are built, and only binds and steps (or sends) them. The notes must not change
+// until the object is gone.
 class LinhasDoGrupo {
 public:
     LinhasDoGrupo(Motor motor, const QList<const NotaFiscal*>& notas);

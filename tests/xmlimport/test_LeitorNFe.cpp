@@ -240,6 +240,19 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
         {"data", QString(nota).replace(u"2024-03-05T"_s, u"2024-13-05T"_s).toUtf8(),
          SituacaoLeitura::ValorInvalido,
          u"O elemento <dhEmi> contém um valor inválido: \"2024-13-05T10:00:00-03:00\"."_s},
+        {"dia que o mes nao tem",
+         QString(nota).replace(u"2024-03-05T"_s, u"2024-02-30T"_s).toUtf8(),
+         SituacaoLeitura::ValorInvalido,
+         u"O elemento <dhEmi> contém um valor inválido: \"2024-02-30T10:00:00-03:00\"."_s},
+        {"ano antes de 1900", QString(nota).replace(u"2024-03-05T"_s, u"1899-03-05T"_s).toUtf8(),
+         SituacaoLeitura::ValorInvalido,
+         u"O elemento <dhEmi> contém um valor inválido: \"1899-03-05T10:00:00-03:00\"."_s},
+        {"valor com digito fora do ASCII",
+         QString(nota).replace(u"<vNF>20.00</vNF>"_s, u"<vNF>２0.00</vNF>"_s).toUtf8(),
+         SituacaoLeitura::ValorInvalido,
+         u"O elemento <vNF> dos totais da nota contém um valor inválido: \"２0.00\"."_s},
+        {"controle C1 em UTF-8", noNome("AGUA MINERAL SEM GAS \xC2\x85"), SituacaoLeitura::Controle,
+         controle.arg(u"xNome"_s, u"0085"_s)},
         {"duas notas", envi.toUtf8(), SituacaoLeitura::VariasNotas,
          u"O arquivo contém 2 NF-e (números 218, 219); importe cada nota de um arquivo próprio."_s},
         {"cancelada", comCancelamento.toUtf8(), SituacaoLeitura::Cancelada,
@@ -293,6 +306,12 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
                           .toUtf8())
                     .lida());
     EXPECT_TRUE(LeNFe(noNome("A&#9;B&#10;C&#xD;")).lida());
+    // Blanks around a date or an amount are no part of it.
+    const LeituraNota comBrancos = LeNFe(
+        vNF(" 20.00\n").replace(u"<dhEmi>2024-03-05T"_s, u"<dhEmi>\t 2024-03-05T"_s).toUtf8());
+    ASSERT_TRUE(comBrancos.lida()) << qPrintable(comBrancos.mensagem);
+    EXPECT_EQ(comBrancos.nota.dEmi, QDate(2024, 3, 5));
+    EXPECT_EQ(comBrancos.nota.totais.vNF, 20.0);
     // An event the authority rejected (a duplicate, 573) or never answered cancels nothing.
     EXPECT_TRUE(LeNFe(QString(canceladaNoProc)
                           .replace(u"<cStat>135</cStat>"_s, u"<cStat>573</cStat>"_s)

@@ -188,6 +188,22 @@ double ValorDoElemento(const pugi::xml_node& n)
 {
     if (!n)
         return 0;
+    // The usual text (ASCII, ASCII blanks around) is read from its bytes in place; an amount out
+    // of range or any other text goes through the full reading, which names the refusal.
+    const char* inicio = n.text().get();
+    const char* fim = inicio + std::strlen(inicio);
+    const auto branco = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (inicio < fim && branco(*inicio))
+        ++inicio;
+    while (fim > inicio && branco(fim[-1]))
+        --fim;
+    if (std::all_of(inicio, fim, [](char c) { return uchar(c) < 0x80; }))
+        if (const std::optional<qint64> centavos =
+                CentavosDoTexto(QLatin1StringView(inicio, fim - inicio));
+            centavos && *centavos >= 0 && *centavos <= MaiorValorCentavos)
+            return double(*centavos) / 100.0;
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const std::optional<qint64> centavos = CentavosDoTexto(texto);
     if (!centavos)
@@ -269,10 +285,30 @@ std::optional<double> DecimalDoTexto(const QString& texto)
 
 namespace {
 
+// The date of text that starts (after ASCII blanks) with "yyyy-MM-dd" in ASCII digits and lies
+// in the years the program takes; invalid otherwise, for the full reading to decide.
+QDate DataIsoDireta(const char* p)
+{
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
+        ++p;
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    for (int i = 0; i < 10; ++i)
+        if (i == 4 || i == 7 ? p[i] != '-' : !digito(p[i]))
+            return {};
+    const int ano = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+    const int mes = (p[5] - '0') * 10 + (p[6] - '0');
+    const int dia = (p[8] - '0') * 10 + (p[9] - '0');
+    if (ano < 1900 || ano > 2100)
+        return {};
+    return QDate(ano, mes, dia);
+}
+
 QDate DataDoElemento(const pugi::xml_node& n)
 {
     if (!n)
         return {};
+    if (const QDate d = DataIsoDireta(n.text().get()); d.isValid())
+        return d;
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const QDate d = QDate::fromString(texto.left(10), u"yyyy-MM-dd"_s);
     if (!d.isValid() || d.year() < 1900 || d.year() > 2100)
@@ -464,39 +500,112 @@ struct Controle {
     uint codigo = 0;
 };
 
-// The first control character of UTF-8 text (tab and line ends are none), as a byte or as a
-// character reference ("&#1;", "&#x9F;").
-Controle PrimeiroControle(const QByteArray& utf8)
+// What one look over the text finds: the first byte that does not belong to a well-formed UTF-8
+// sequence (when asked for; -1 without one) and the first control character (tab and line ends
+// are none), as a byte or as a character reference ("&#1;", "&#x9F;").
+struct ExameTexto {
+    qsizetype invalido = -1;
+    Controle controle;
+};
+
+// The control character whose reference starts at p[i] ("&#"), if it is one.
+Controle ReferenciaDeControle(const uchar* p, qsizetype n, qsizetype i)
 {
-    const auto* p = reinterpret_cast<const uchar*>(utf8.constData());
-    const qsizetype n = utf8.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar b = p[i];
-        if (b == 0xC2 && i + 1 < n && p[i + 1] >= 0x80 && p[i + 1] <= 0x9F)
-            return {i, p[i + 1]};
-        if (b >= 0x80)
-            continue;
-        if (EhControle(b))
-            return {i, b};
-        if (b != '&' || i + 2 >= n || p[i + 1] != '#')
-            continue;
-        const bool hexadecimal = p[i + 2] == 'x';
-        qsizetype j = i + (hexadecimal ? 3 : 2);
-        uint codigo = 0;
-        int digitos = 0;
-        for (; j < n && digitos < 9; ++j, ++digitos) {
-            const uchar d = p[j];
-            if (d >= '0' && d <= '9')
-                codigo = codigo * (hexadecimal ? 16 : 10) + (d - '0');
-            else if (hexadecimal && ((d | 0x20) >= 'a' && (d | 0x20) <= 'f'))
-                codigo = codigo * 16 + ((d | 0x20) - 'a' + 10);
-            else
-                break;
-        }
-        if (digitos > 0 && j < n && p[j] == ';' && EhControle(codigo))
-            return {i, codigo};
+    if (i + 2 >= n || p[i + 1] != '#')
+        return {};
+    const bool hexadecimal = p[i + 2] == 'x';
+    qsizetype j = i + (hexadecimal ? 3 : 2);
+    uint codigo = 0;
+    int digitos = 0;
+    for (; j < n && digitos < 9; ++j, ++digitos) {
+        const uchar d = p[j];
+        if (d >= '0' && d <= '9')
+            codigo = codigo * (hexadecimal ? 16 : 10) + (d - '0');
+        else if (hexadecimal && ((d | 0x20) >= 'a' && (d | 0x20) <= 'f'))
+            codigo = codigo * 16 + ((d | 0x20) - 'a' + 10);
+        else
+            break;
     }
+    if (digitos > 0 && j < n && p[j] == ';' && EhControle(codigo))
+        return {i, codigo};
     return {};
+}
+
+// Whether any of the eight bytes of w asks for a look of its own: beyond ASCII, below a blank,
+// DEL, or the "&" of a reference.
+bool PedeOlhar(quint64 w)
+{
+    constexpr quint64 uns = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+    const auto temZero = [](quint64 x) { return ((x - uns) & ~x & altos) != 0; };
+    return (w & altos) || ((w - 0x20 * uns) & ~w & altos) || temZero(w ^ (0x7F * uns)) ||
+           temZero(w ^ (quint64('&') * uns));
+}
+
+// The text looked over once, eight ASCII bytes at a time where none asks for more; with
+// validaUtf8 false (text this program decoded, whose sequences are well formed) only the control
+// characters are sought.
+ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
+{
+    const auto* p = reinterpret_cast<const uchar*>(texto.constData());
+    const qsizetype n = texto.size();
+    ExameTexto e;
+    for (qsizetype i = 0; i < n;) {
+        if (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            if (!PedeOlhar(w)) {
+                i += 8;
+                continue;
+            }
+        }
+        const uchar c = p[i];
+        if (c < 0x80) {
+            if (e.controle.posicao < 0) {
+                if (EhControle(c))
+                    e.controle = {i, c};
+                else if (c == '&')
+                    e.controle = ReferenciaDeControle(p, n, i);
+                if (e.controle.posicao >= 0 && !validaUtf8)
+                    return e;
+            }
+            ++i;
+            continue;
+        }
+        if (e.controle.posicao < 0 && c == 0xC2 && i + 1 < n && p[i + 1] >= 0x80 &&
+            p[i + 1] <= 0x9F) {
+            e.controle = {i, p[i + 1]};
+            if (!validaUtf8)
+                return e;
+        }
+        if (!validaUtf8) {
+            ++i;
+            continue;
+        }
+        int seguintes;
+        uint minimo;
+        uint ponto;
+        if ((c & 0xE0) == 0xC0) {
+            seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
+        } else {
+            e.invalido = i;
+            return e;
+        }
+        bool bem = i + seguintes < n;
+        for (int k = 1; bem && k <= seguintes; ++k) {
+            bem = (p[i + k] & 0xC0) == 0x80;
+            ponto = (ponto << 6) | (p[i + k] & 0x3F);
+        }
+        if (!bem || ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) {
+            e.invalido = i;
+            return e;
+        }
+        i += seguintes + 1;
+    }
+    return e;
 }
 
 // The offset of the first byte of a character beyond ASCII in text whose every sequence is
@@ -516,9 +625,11 @@ qsizetype PrimeiroMultibyteUtf8(const QByteArray& conteudo)
 // names (decodificado); the refusal of text that is not in that encoding. A file that declares
 // an encoding of one byte a character but whose text is UTF-8 (letters beyond ASCII written as
 // UTF-8 sequences, which that encoding would turn into pairs of signs) is left as it stands,
-// with the offset of its first such letter in utf8Divergente.
+// with the offset of its first such letter in utf8Divergente. declarada is the encoding the
+// declaration names (empty with a byte-order mark).
 std::optional<LeituraNota> TextoEmUtf8(const QByteArray& conteudo, QByteArray& utf8,
-                                       bool& decodificado, qsizetype& utf8Divergente)
+                                       bool& decodificado, qsizetype& utf8Divergente,
+                                       QString& declarada)
 {
     decodificado = true;
     utf8Divergente = -1;
@@ -535,7 +646,7 @@ std::optional<LeituraNota> TextoEmUtf8(const QByteArray& conteudo, QByteArray& u
         utf8 = texto.toUtf8();
         return std::nullopt;
     }
-    const QString declarada = marca ? QString() : CodificacaoDeclarada(conteudo);
+    declarada = marca ? QString() : CodificacaoDeclarada(conteudo);
     if (const std::optional<UmByte> umByte = CodificacaoDeUmByte(declarada)) {
         utf8Divergente = PrimeiroMultibyteUtf8(conteudo);
         utf8 = utf8Divergente >= 0 ? conteudo : Utf8DeUmByte(conteudo, *umByte);
@@ -546,14 +657,12 @@ std::optional<LeituraNota> TextoEmUtf8(const QByteArray& conteudo, QByteArray& u
     return std::nullopt;
 }
 
-// The refusal of bytes that no UTF-8 sequence forms, naming their element; the file was read as
-// UTF-8 because it declares it (or nothing), or declares an encoding the program does not read.
-std::optional<LeituraNota> RecusaUtf8(const QByteArray& utf8, const pugi::xml_document& doc,
+// The refusal of the bytes at offset p, which no UTF-8 sequence forms, naming their element; the
+// file was read as UTF-8 because it declares it (or nothing), or declares an encoding the program
+// does not read.
+std::optional<LeituraNota> RecusaUtf8(qsizetype p, const pugi::xml_document& doc,
                                       const QString& declarada)
 {
-    const qsizetype p = PrimeiroByteInvalidoUtf8(utf8);
-    if (p < 0)
-        return std::nullopt;
     const QString elemento = ElementoNaPosicao(doc, p);
     const bool desconhecida = !declarada.isEmpty() && declarada != u"utf-8"_s &&
                               declarada != u"utf8"_s && declarada != u"us-ascii"_s &&
@@ -581,8 +690,9 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
     QByteArray utf8;
     bool decodificado = false;
     qsizetype utf8Divergente = -1;
+    QString declarada;
     if (std::optional<LeituraNota> recusa =
-            TextoEmUtf8(conteudo, utf8, decodificado, utf8Divergente))
+            TextoEmUtf8(conteudo, utf8, decodificado, utf8Divergente, declarada))
         return recusa;
     const unsigned opcoes = pugi::parse_default | pugi::parse_doctype;
     if (!doc.load_buffer(utf8.constData(), size_t(utf8.size()), opcoes, pugi::encoding_utf8))
@@ -591,18 +701,16 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
         if (n.type() == pugi::node_doctype)
             return NaoXML();
     if (utf8Divergente >= 0)
-        return RecusaLeitura(
-            SituacaoLeitura::Codificacao,
-            u"O arquivo declara a codificação \"%1\", mas o texto do elemento "
-            "<%2> está em UTF-8 (byte %3): corrija a declaração do arquivo para "
-            "UTF-8."_s.arg(CodificacaoDeclarada(conteudo), ElementoNaPosicao(doc, utf8Divergente))
-                .arg(utf8Divergente + 1));
+        return RecusaLeitura(SituacaoLeitura::Codificacao,
+                             u"O arquivo declara a codificação \"%1\", mas o texto do elemento "
+                             "<%2> está em UTF-8 (byte %3): corrija a declaração do arquivo para "
+                             "UTF-8."_s.arg(declarada, ElementoNaPosicao(doc, utf8Divergente))
+                                 .arg(utf8Divergente + 1));
     // Bytes of another encoding read as UTF-8 would be stored as replacement characters.
-    if (!decodificado)
-        if (std::optional<LeituraNota> recusa =
-                RecusaUtf8(utf8, doc, CodificacaoDeclarada(conteudo)))
-            return recusa;
-    if (const Controle c = PrimeiroControle(utf8); c.posicao >= 0)
+    const ExameTexto exame = ExaminaTexto(utf8, !decodificado);
+    if (exame.invalido >= 0)
+        return RecusaUtf8(exame.invalido, doc, declarada);
+    if (const Controle c = exame.controle; c.posicao >= 0)
         return RecusaLeitura(
             SituacaoLeitura::Controle,
             u"O texto do elemento <%1> contém um caractere de controle (U+%2), que uma nota não "

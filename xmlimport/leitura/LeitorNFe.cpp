@@ -176,10 +176,9 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
     i.vDespAdu = Valor(ii, "vDespAdu");
     i.vIOF = Valor(ii, "vIOF");
     LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", i.pis);
-    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST",
-                   i.pisST);
-    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS",
-                   u"vAliqProdCOFINS", i.cofins);
+    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
+    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
+                   i.cofins);
     LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST",
                    u"vAliqCOFINSProdST", i.cofinsST);
     LeIssqn(imp("ISSQN"), i.issqn);
@@ -232,8 +231,9 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     if (!transp)
         return;
     t.presente = true;
-    t.modFrete = Texto(transp, "modFrete");
-    const pugi::xml_node tr = Filho(transp, "transporta");
+    const Filhos grupos(transp);
+    t.modFrete = Texto(grupos, "modFrete");
+    const Filhos tr(grupos("transporta"));
     t.cnpj = Texto(tr, "CNPJ");
     t.cpf = Texto(tr, "CPF");
     t.xNome = Texto(tr, "xNome");
@@ -241,14 +241,14 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.xEnder = Texto(tr, "xEnder");
     t.xMun = Texto(tr, "xMun");
     t.uf = Texto(tr, "UF");
-    const pugi::xml_node ret = Filho(transp, "retTransp");
+    const Filhos ret(grupos("retTransp"));
     t.vServ = Valor(ret, "vServ");
     t.vBCRet = Valor(ret, "vBCRet");
     t.pICMSRet = Numero(ret, "pICMSRet");
     t.vICMSRet = Valor(ret, "vICMSRet");
     t.cfop = Texto(ret, "CFOP");
     t.cMunFG = Texto(ret, "cMunFG");
-    const pugi::xml_node veic = Filho(transp, "veicTransp");
+    const Filhos veic(grupos("veicTransp"));
     t.placa = Texto(veic, "placa");
     t.ufPlaca = Texto(veic, "UF");
     t.rntc = Texto(veic, "RNTC");
@@ -256,8 +256,8 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.placaReboque = Texto(reb, "placa");
     t.ufReboque = Texto(reb, "UF");
     t.rntcReboque = Texto(reb, "RNTC");
-    t.vagao = Texto(transp, "vagao");
-    t.balsa = Texto(transp, "balsa");
+    t.vagao = Texto(grupos, "vagao");
+    t.balsa = Texto(grupos, "balsa");
     const pugi::xml_node vol = UltimoFilho(transp, "vol");
     const double qVol = Numero(vol, "qVol");
     if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)
@@ -324,7 +324,7 @@ void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos,
 }
 
 // The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
-QString IndicadorPagamento(const pugi::xml_node& infNFe, const pugi::xml_node& ide)
+QString IndicadorPagamento(const pugi::xml_node& infNFe, const Filhos& ide)
 {
     if (Tem(ide, "indPag"))
         return Texto(ide, "indPag");
@@ -351,39 +351,41 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     const QString id = QString::fromUtf8(infNFe.attribute("Id").value()).trimmed();
     n.chave = id.startsWith(u"NFe"_s, Qt::CaseInsensitive) ? id.mid(3) : id;
     n.versao = QString::fromUtf8(infNFe.attribute("versao").value());
-    const pugi::xml_node ide = Filho(infNFe, "ide");
-    n.natOp = Texto(ide, "natOp");
-    n.indPag = IndicadorPagamento(infNFe, ide);
-    n.mod = Texto(ide, "mod");
-    n.serie = Texto(ide, "serie");
-    n.nNF = Texto(ide, "nNF");
-    n.dEmi = Tem(ide, "dhEmi") ? Data(ide, "dhEmi") : Data(ide, "dEmi");
-    n.dhCont = Data(ide, "dhCont");
-    n.dSaiEnt = Data(ide, "dSaiEnt");
-    n.dhSaiEnt = Data(ide, "dhSaiEnt");
-    n.tpNF = Texto(ide, "tpNF");
-    n.cDV = Texto(ide, "cDV");
-    n.tpAmb = Texto(ide, "tpAmb");
-    n.finNFe = Texto(ide, "finNFe");
-    n.indFinal = Texto(ide, "indFinal");
-    n.indPres = Texto(ide, "indPres");
-    n.procEmi = Texto(ide, "procEmi");
-    n.verProc = Texto(ide, "verProc");
-    n.tpImp = Texto(ide, "tpImp");
-    n.tpEmis = Texto(ide, "tpEmis");
-    LePessoa(Filho(infNFe, "emit"), "enderEmit", n.emit);
-    LePessoa(Filho(infNFe, "dest"), "enderDest", n.dest);
+    // The note's groups and ide's elements, each found in one pass over its children.
+    const Filhos inf(infNFe);
+    const pugi::xml_node ide = inf("ide");
+    const Filhos doIde(ide);
+    n.natOp = Texto(doIde, "natOp");
+    n.indPag = IndicadorPagamento(infNFe, doIde);
+    n.mod = Texto(doIde, "mod");
+    n.serie = Texto(doIde, "serie");
+    n.nNF = Texto(doIde, "nNF");
+    n.dEmi = Tem(doIde, "dhEmi") ? Data(doIde, "dhEmi") : Data(doIde, "dEmi");
+    n.dhCont = Data(doIde, "dhCont");
+    n.dSaiEnt = Data(doIde, "dSaiEnt");
+    n.dhSaiEnt = Data(doIde, "dhSaiEnt");
+    n.tpNF = Texto(doIde, "tpNF");
+    n.cDV = Texto(doIde, "cDV");
+    n.tpAmb = Texto(doIde, "tpAmb");
+    n.finNFe = Texto(doIde, "finNFe");
+    n.indFinal = Texto(doIde, "indFinal");
+    n.indPres = Texto(doIde, "indPres");
+    n.procEmi = Texto(doIde, "procEmi");
+    n.verProc = Texto(doIde, "verProc");
+    n.tpImp = Texto(doIde, "tpImp");
+    n.tpEmis = Texto(doIde, "tpEmis");
+    LePessoa(inf("emit"), "enderEmit", n.emit);
+    LePessoa(inf("dest"), "enderDest", n.dest);
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
         if (d.type() == pugi::node_element && TemNome(d, "det"))
             Em([&] { return u" do item %1"_s.arg(n.itens.size() + 1); },
                [&] { n.itens << LeItem(d, int(n.itens.size()) + 1); });
-    Em([] { return u" dos totais da nota"_s; },
-       [&] { LeTotais(Filho(infNFe, "total"), n.totais); });
-    Em([] { return u" do transporte"_s; },
-       [&] { LeTransporte(Filho(infNFe, "transp"), n.transporte); });
-    Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(Filho(infNFe, "cobr"), n.cobranca); });
+    Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais); });
+    Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte); });
+    Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(inf("cobr"), n.cobranca); });
     Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
-    n.infCpl = QString::fromUtf8(Descendente(infNFe, "infCpl").text().get()).trimmed();
+    // The free text stands in the additional data's group, as the layout places it.
+    n.infCpl = QString::fromUtf8(Filho(inf("infAdic"), "infCpl").text().get()).trimmed();
 }
 
 // The statuses by which the authority registers an event: bound to the note (135), not bound

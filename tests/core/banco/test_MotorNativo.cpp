@@ -79,6 +79,32 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
     EXPECT_EQ(lidas, casos.size());
 }
 
+// Reals written from their whole ten-thousandths and those that take the full conversion (more
+// decimals, 10^11 and beyond, tiny, a sum that is no decimal of four places) are
+// stored as the same double.
+TEST_P(MotorNativo, ReaisGravadosComoODouble)
+{
+    const QList<double> valores = {0.45,      0.5,     0.0005,           12.3456, 1e8,
+                                   17.5,      1234.56, 99999999999.9999, 1e11,    123456789012.34,
+                                   0.1 + 0.2, 1.00001, 1e-300,           7.6,     1.65 * 3,
+                                   33.33};
+    QList<QVariantList> linhas;
+    for (int i = 0; i < valores.size(); ++i)
+        linhas << QVariantList{i + 1, QString(), valores[i], QDate(), QVariant()};
+    {
+        Transacao t(db());
+        InsereLinhas(db(), "teste_nativo", colunas(), linhas);
+        t.confirma();
+    }
+    int lidas = 0;
+    PercorreLeitura(db(), "SELECT Valor FROM teste_nativo ORDER BY Codigo", {},
+                    [&](const LinhaLida& l) {
+                        SCOPED_TRACE(lidas);
+                        EXPECT_EQ(l.real(0), valores[lidas++]);
+                    });
+    EXPECT_EQ(lidas, valores.size());
+}
+
 // Each text is encoded apart: a lone surrogate at the end of one value is stored as U+FFFD and
 // never joins the next value's first character into one.
 TEST_P(MotorNativo, SurrogateSoltoNoFimNaoPassaParaOTextoSeguinte)

@@ -36,6 +36,7 @@ public:
     void desenhaPagina(CanvasRelatorio& canvas, int pagina, Destino destino) const override;
     QPageLayout::Orientation orientacao() const override { return QPageLayout::Landscape; }
     QString titulo() const override { return QStringLiteral("Quadro de Ajuste"); }
+    const QuadroAjusteISSQN& quadro() const { return quadro_; }
 
 private:
     CabecalhoISSQN cab_;

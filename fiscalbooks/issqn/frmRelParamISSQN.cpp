@@ -171,9 +171,7 @@ QWidget* frmRelParamISSQN::janelaEscolhida()
     cabecalho.primeiraFolha = int(ContagemDaCaixa(txtUltimaPaginaImpressa, 0, 999'999'999)) + 1;
     if (optQuadroAjuste->isChecked()) {
         QuadroAjusteISSQN quadro = LeQuadroAjusteISSQN(ConexaoBanco, pedido);
-        if (quadro.devido < 0)
-            Mensagem(u"O valor do ISS Devido não pode ser negativo, reveja os lançamentos."_s,
-                     BotoesMensagem::Ok, IconeMensagem::Informacao, QString());
+        AvisaDevidoNegativo(quadro);
         return new frmRelatoriosISSQN(
             u"frmRelatoriosResumoISSQN"_s,
             std::make_shared<ModeloQuadroAjusteISSQN>(cabecalho, std::move(quadro)), true, this);

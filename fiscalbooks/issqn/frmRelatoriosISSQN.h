@@ -2,9 +2,15 @@
 
 #include "books/relatorio/frmImpressao.h"
 
+struct QuadroAjusteISSQN;
+
+// Tells that the table's ISS due is negative, which it still shows and prints.
+void AvisaDevidoNegativo(const QuadroAjusteISSQN& quadro);
+
 // The preview and print of an ISSQN book or of the adjustment table, over a model read once
 // when the parameter window opened it. A book prints from the page shown to its last page; the
-// adjustment table prints the page shown.
+// adjustment table prints the page shown,
+// telling again when its ISS due is negative.
 class frmRelatoriosISSQN : public frmImpressao {
     Q_OBJECT
 public:

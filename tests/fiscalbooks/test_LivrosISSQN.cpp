@@ -1,5 +1,7 @@
 #include "ApoioLivrosFiscais.h"
 #include "books/relatorio/frmImpressao.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
@@ -9,11 +11,13 @@
 #include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/books/LivrosTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -237,6 +241,49 @@ TEST_P(LivrosISSQN, JanelaDeParametrosAbreOLivro)
     EXPECT_TRUE(Textos(*previa->modelo(), 1).contains(u"75,00"_s));
     EXPECT_TRUE(Textos(*previa->modelo(), 1).contains(u"4455"_s));
     EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+// A negative ISS due is told when the table opens and again when it is printed, and printed.
+TEST_P(LivrosISSQN, QuadroComDevidoNegativoAvisaAoAbrirEAoImprimir)
+{
+    RegistraJanelasDoSistema();
+    DefineProgramaAtual(Programa::Brevant);
+    CodEmpresaAtual = Empresa;
+    ConexaoBanco = db();
+    sql("UPDATE CGePessoa SET inscMunicipal = '4455' WHERE CdPessoa = 'E1'");
+    notaISS("S", 1000, 5); // 50,00
+    sql("INSERT INTO Compensacao (CodEmpresa, CodCompensacao, Compensacao, DtEmissao, DtEntrada) "
+        "VALUES (?, 1, 80.25, ?, ?)",
+        {Empresa, QDate(2024, 3, 15), QDate(2024, 3, 15)});
+    const QString aviso = u"O valor do ISS Devido não pode ser negativo, reveja os lançamentos."_s;
+    RoteiroMensagens mensagens;
+    std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+    auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+    ASSERT_TRUE(f);
+    f->show();
+    f->txtEstabelecimento->setText(u"E1"_s);
+    f->txtDataIni->setText(u"01/03/2024"_s);
+    f->txtDataFim->setText(u"31/03/2024"_s);
+    f->optQuadroAjuste->setChecked(true);
+    std::unique_ptr<QWidget> quadro(f->janelaEscolhida());
+    auto* previa = qobject_cast<frmImpressao*>(quadro.get());
+    ASSERT_TRUE(previa);
+    EXPECT_EQ(previa->objectName(), u"frmRelatoriosResumoISSQN"_s);
+    EXPECT_EQ(mensagens.textos(), QStringList{aviso});
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    EXPECT_EQ(mensagens.mostradas()[0].icone, IconeMensagem::Informacao);
+
+    previa->show();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(u"quadro.pdf"_s);
+    DefineImpressaoEmPDF();
+    RoteiroDialogos dialogos;
+    dialogos.responde(pdf);
+    previa->cmdImprimir->click();
+    EXPECT_EQ(mensagens.textos(), (QStringList{aviso, aviso}));
+    const QString texto = TextoPDF(pdf);
+    EXPECT_EQ(texto.count(u'\f'), 1);
+    EXPECT_TRUE(texto.contains(u"-30,25"_s)) << texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LivrosISSQN, ::testing::ValuesIn(MotoresDeTeste()),

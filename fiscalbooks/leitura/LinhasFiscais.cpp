@@ -540,8 +540,17 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
 
     // The book of every item: an item with an ICMS row and none of the book's tax, on the ICMS
     // row's CFOP and place, without amounts, among the exempt or untaxed exits or the other
-    // entries.
-    for (qsizetype i = 0; !f.cadaItemDe.isEmpty() && i < qsizetype(notas.size()); ++i) {
+    // entries. A company that pays no IPI (not registered as a payer, and no exit of the period
+    // states IPI) keeps no IPI book: its lines are not repeated as IPI rows of nothing.
+    const auto pagaIpi = [&] {
+        for (const TributoLido& r : doLivro)
+            if (r.tributo == u"IPI"_s && notas[r.doc].campos.indicadorES == u"S"_s)
+                return true;
+        return ValorSQL(db, u"SELECT ipi FROM empresas WHERE codigo_empresa = ?"_s, {f.empresa})
+            .toBool();
+    };
+    const bool cadaItem = !f.cadaItemDe.isEmpty() && (f.cadaItemDe != u"IPI"_s || pagaIpi());
+    for (qsizetype i = 0; cadaItem && i < qsizetype(notas.size()); ++i) {
         NotaLida& n = notas[size_t(i)];
         if (nota.value(n.campos.cdDoc) != i)
             continue;

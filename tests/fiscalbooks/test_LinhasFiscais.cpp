@@ -317,6 +317,33 @@ TEST_P(LinhasFiscais_, EmpresaQueNaoPagaIpiNaoCreditaOIpi)
     }
 }
 
+// The book of every item lists an exit without IPI as an IPI row of nothing only for a company
+// that pays IPI: registered as a payer, or stating IPI on an exit of the period.
+TEST_P(LinhasFiscais_, ItemSemIpiSoNoLivroDeQuemPagaIpi)
+{
+    notaDeUmItem({.numero = u"10"_s, .es = u"S"_s});
+    FiltroLivroFiscal f = filtro(u"S"_s);
+    f.cadaItemDe = u"IPI"_s;
+    const auto linhas = [&] {
+        QStringList l;
+        for (const LinhaFiscal& linha : LeLinhasFiscais(db(), f).linhas)
+            l << linha.nrDoc + u' ' + linha.tributo + u' ' + linha.indicadorBase;
+        return l;
+    };
+    sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?", {false, Empresa});
+    EXPECT_EQ(linhas(), QStringList{u"10 ICMS 1"_s});
+    sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?", {true, Empresa});
+    EXPECT_EQ(linhas(), (QStringList{u"10 ICMS 1"_s, u"10 IPI 2"_s}));
+    // Not registered, but an exit of the period states IPI.
+    sql("UPDATE empresas SET ipi = ? WHERE codigo_empresa = ?", {false, Empresa});
+    const qint64 comIpi = nota({.numero = u"11"_s, .es = u"S"_s});
+    item(comIpi, u"P1"_s, 1, 1, 1000);
+    tributo(comIpi, {.baseCalculo = 1000, .aliquota = 12, .valor = 120});
+    tributo(comIpi, {.tributo = u"IPI"_s, .baseCalculo = 1000, .aliquota = 10, .valor = 100});
+    EXPECT_EQ(linhas(),
+              (QStringList{u"10 ICMS 1"_s, u"10 IPI 2"_s, u"11 ICMS 1"_s, u"11 IPI 1"_s}));
+}
+
 // ValorTrib is what the row states, a stated 0 included (an item fully deferred); only a row
 // that states none (NULL) takes its rate on its taxed base.
 TEST_P(LinhasFiscais_, ZeroDeclaradoEImpostoPelaAliquotaSoSemValor)

@@ -49,9 +49,8 @@ void LigaEstabelecimento(QLineEdit* codigo, QLineEdit* nome, QPushButton* busca)
 {
     QObject::connect(busca, &QPushButton::clicked, codigo, [codigo] {
         CarregaBuscaGenerica(ConexaoBanco, u"CdPessoa, DsPessoa"_s,
-                             u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s,
-                             u"DsPessoa COLLATE portugues"_s, u"CGePessoa"_s, u"Estabelecimentos"_s,
-                             2, {CodEmpresaAtual});
+                             u"TipoRelCom = 'ESTA' AND CodEmpresa = ?"_s, u"CdPessoa"_s,
+                             u"CGePessoa"_s, u"Estabelecimentos"_s, 2, {CodEmpresaAtual});
         codigo->setText(CodigoSelecionado);
     });
     QObject::connect(codigo, &QLineEdit::textChanged, nome, [nome](const QString& texto) {

@@ -1,4 +1,5 @@
 #include "ApoioDeclaracoes.h"
+#include "core/buscas/frmBuscaGenerica.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +110,37 @@ TEST_P(JanelasDeclaracoesTeste, SintegraDeFevereiroAvisaDoInventarioSemProduto)
                           u"declarar o estoque, lance o inventário por produto."_s});
     EXPECT_EQ(ConfereArquivo(LeiauteSintegra(), Conteudo(destino)), QStringList());
     EXPECT_FALSE(janela->isVisible());
+}
+
+// The establishment lookup lists the company's establishments by code; the one chosen fills the
+// code and the name, and a cancelled lookup empties both.
+TEST_P(JanelasDeclaracoesTeste, SintegraListaOsEstabelecimentosPeloCodigo)
+{
+    sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, NUso) "
+        "VALUES ('E2', 'ALFA FILIAL', 'ESTA', ?, 0)",
+        {Empresa});
+    pessoa("E9", "ESTA", "99888777000166", "0", "SC", Empresa + 1);
+    std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
+    ASSERT_TRUE(janela);
+    janela->show();
+    QStringList lista;
+    QuandoModal([&lista](QWidget* w) {
+        auto* busca = qobject_cast<frmBuscaGenerica*>(w);
+        ASSERT_TRUE(busca);
+        for (int i = 0; i < busca->lvwBusca->topLevelItemCount(); ++i)
+            lista << busca->lvwBusca->topLevelItem(i)->text(0) + u'|' +
+                         busca->lvwBusca->topLevelItem(i)->text(1);
+        busca->lvwBusca->setCurrentItem(busca->lvwBusca->topLevelItem(1));
+        busca->Command1->click();
+    });
+    janela->cmdBuscaEstabelecimento->click();
+    EXPECT_EQ(lista, (QStringList{u"E1|PESSOA E1"_s, u"E2|ALFA FILIAL"_s}));
+    EXPECT_EQ(janela->txtEstabelecimento->text(), u"E2"_s);
+    EXPECT_EQ(janela->txtEstabelecimentoNome->text(), u"ALFA FILIAL"_s);
+    QuandoModal([](QWidget* w) { w->close(); });
+    janela->cmdBuscaEstabelecimento->click();
+    EXPECT_TRUE(janela->txtEstabelecimento->text().isEmpty());
+    EXPECT_TRUE(janela->txtEstabelecimentoNome->text().isEmpty());
 }
 
 TEST_P(JanelasDeclaracoesTeste, SintegraSemDataOuComPeriodoInvertidoPedeAData)

@@ -21,7 +21,7 @@ inline const QString Inutilizacao =
     QStringLiteral("Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!");
 inline const QString Encerrado =
     QStringLiteral("A data de entrada da nota refere-se a um período já encerrado, para "
-                   "importá-la, reabrirá o exercício correspondente.");
+                   "importá-la, reabra o exercício correspondente.");
 inline const QString Substituicao = QStringLiteral(
     "Esta ferramenta não contempla, ainda, notas de saída de substituto tributário.");
 inline const QString Sucesso = QStringLiteral("Nota importada com sucesso!");

@@ -130,8 +130,8 @@ TEST(LucroPresumido, BaseCheiaDoItemReduzido)
          QString(), u"ICMS|020|1|17|2314|153|1414"_s},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida, u"090"_s,
-                           Programa::Brevant, c.extra, u"10.00"_s)
+        EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteSaida, u"090"_s, Programa::Brevant,
+                           c.extra, u"10.00"_s)
                       .value(0),
                   c.linha)
             << c.caso;
@@ -358,7 +358,7 @@ TEST_P(LucroPresumido_, RegrasDoAnoEmJaneiro)
         "FALSE, TRUE)",
         {OutraEmpresa, QDate(2025, 12, 31)});
     const QString encerrado = u"A data de saída da nota refere-se a um período já encerrado, "
-                              "para importá-la, reabrirá o exercício correspondente."_s;
+                              "para importá-la, reabra o exercício correspondente."_s;
     const QDate janeiro(2026, 1, 10);
     const QStringList textos{Emitida(u"1"_s, u"2024-12-31"_s), Emitida(u"2"_s, u"2022-12-30"_s),
                              Emitida(u"3"_s, u"2025-12-01"_s), Emitida(u"4"_s, u"2026-01-02"_s),
@@ -506,6 +506,30 @@ TEST_P(LucroPresumido_, NFCeDoTervanoLevaOModeloDoArquivo)
               (QStringList{u"CLIENTE UM|1"_s, u"Consumidor|1"_s}));
     EXPECT_EQ(linhas("CLFNFItensTrib", "CST, CdIndicadorBase", "1 = 1", "CdDoc"),
               (QStringList{u"000|1"_s, u"000|1"_s}));
+}
+
+// A consumer note whose buyer names only an idEstrangeiro goes to "Consumidor", in the three
+// programs' consumer batches; no person is registered from it.
+TEST_P(LucroPresumido_, NFCeComSoIdEstrangeiroVaiAoConsumidor)
+{
+    const auto nfce = [](const QString& numero) {
+        NFeGerada g;
+        g.modelo = u"65"_s;
+        g.numero = numero;
+        g.itens[0].icms = u"<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"_s;
+        return TextoNFe(g).replace(u"<CNPJ>44555666000172</CNPJ>"_s,
+                                   u"<idEstrangeiro>AR-77</idEstrangeiro>"_s);
+    };
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        SCOPED_TRACE(static_cast<int>(programa));
+        const QString numero = programa == Programa::Tervano ? u"1"_s : u"2"_s;
+        ASSERT_TRUE(nfce(numero).contains(u"<idEstrangeiro>AR-77"_s));
+        EXPECT_TRUE(lote(JanelaImportacao::LoteNFC, programa, {nfce(numero)}).isEmpty());
+    }
+    EXPECT_EQ(linhas("CGePessoa", "DsPessoa, CdCNPJ", "TipoRelCom = 'CLIE'", "CdPessoa"),
+              QStringList{u"Consumidor|00000000000"_s});
+    EXPECT_EQ(linhas("lancamentos", "fornecedor", "1 = 1", "codigo"),
+              (QStringList{u"Consumidor"_s, u"Consumidor"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LucroPresumido_, ::testing::ValuesIn(MotoresDeTeste()),

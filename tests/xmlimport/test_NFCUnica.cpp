@@ -1,7 +1,7 @@
 #include "ApoioJanelasImportacao.h"
-#include "xmlimport/gravacao/RecusasNota.h"
 #include "core/interface/RegistroJanelas.h"
 #include "tests/apoio/JanelaModal.h"
+#include "xmlimport/gravacao/RecusasNota.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 #include "xmlimport/janelas/frmXMLNFC.h"
 #include "xmlimport/nfc/VerificacaoNFC.h"
@@ -132,7 +132,7 @@ TEST_P(NFCUnica_, VerificacoesDoArquivoPorPrograma)
          u"Esta nota não foi lançada este ano. Por favor selecione apenas notas do ano vigente."_s,
          true},
         {"ano encerrado", TextoNFe(encerrada),
-         u"A data de entrada da nota refere-se a um período já encerrado, para importá-la, reabrirá "
+         u"A data de entrada da nota refere-se a um período já encerrado, para importá-la, reabra "
          "o exercício correspondente."_s,
          false},
         {"CSOSN 201", TextoNFe(csosn201), substituicao, false},
@@ -187,9 +187,10 @@ TEST_P(NFCUnica_, TervanoImportaUmaNotaEFecha)
     RoteiroMensagens roteiro;
     const QString caminho = arquivos({TextoNFe(g)}).first();
     outra->txtCaminho->setText(caminho);
-    EXPECT_EQ(roteiro.textos(),
-              QStringList{u"Esta nota já foi cadastrada, por favor escolha outra nota!\nArquivo: "_s +
-                          caminho});
+    EXPECT_EQ(
+        roteiro.textos(),
+        QStringList{u"Esta nota já foi cadastrada, por favor escolha outra nota!\nArquivo: "_s +
+                    caminho});
     EXPECT_TRUE(outra->txtCaminho->text().isEmpty());
 }
 
@@ -229,9 +230,10 @@ TEST_P(NFCUnica_, AnoEncerradoRecusaDeNovoAoImportar)
     j->txtCaminho->setText(caminho);
     j->cmdImportaXML->click();
     EXPECT_EQ(roteiro.textos(),
-              QStringList(2, NomeiaArquivo(Variante(JanelaImportacao::NFCUnica, Programa::Tervano)
-                                               .mensagemEncerrado,
-                                           caminho)));
+              QStringList(
+                  2, NomeiaArquivo(
+                         Variante(JanelaImportacao::NFCUnica, Programa::Tervano).mensagemEncerrado,
+                         caminho)));
     EXPECT_FALSE(j->txtCaminho->text().isEmpty());
     EXPECT_EQ(conta("lancamentos"), 0);
 }

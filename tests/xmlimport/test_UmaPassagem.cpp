@@ -212,7 +212,7 @@ TEST_P(UmaPassagem_, RecusasNaoGravamNada)
         {"outra empresa", TextoNFe(outra), naoContempla, false, false},
         {"nao XML", u"<nfe>quebrado"_s, u"O arquivo não é um XML válido."_s, false, true},
         {"ano encerrado", TextoNFe(encerrada),
-         u"A data de saída da nota refere-se a um período já encerrado, para importá-la, reabrirá "
+         u"A data de saída da nota refere-se a um período já encerrado, para importá-la, reabra "
          "o exercício correspondente."_s,
          true, false},
     };

@@ -242,9 +242,11 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     if (!escreve)
         return std::nullopt;
     if (v.destinatario == PapelDestinatario::Cliente) {
-        // A foreign buyer is known by its idEstrangeiro.
+        // A foreign buyer is known by its idEstrangeiro, except where every buyer without
+        // CNPJ or CPF is the consumer.
         const bool semDocumento =
-            SoDigitos(n.dest.documento).isEmpty() && n.dest.idEstrangeiro.trimmed().isEmpty();
+            SoDigitos(n.dest.documento).isEmpty() &&
+            (v.estrangeiroComoConsumidor || n.dest.idEstrangeiro.trimmed().isEmpty());
         PessoaXML dest = n.dest;
         if (v.destinatarioResumido)
             for (QString* campo : {&dest.complemento, &dest.fone, &dest.iest, &dest.cnae, &dest.crt,

@@ -20,7 +20,7 @@ VarianteImportacao Saida()
     v.emitente = PapelEmitente::EstabelecimentoAtual;
     v.destinatario = PapelDestinatario::Cliente;
     v.mensagemEncerrado = u"A data de saída da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrirá o exercício correspondente."_s;
+                          "importá-la, reabra o exercício correspondente."_s;
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::PorCsosn;
@@ -52,7 +52,7 @@ VarianteImportacao Entrada(bool especial)
     v.especieDoArquivo = false;
     v.encerradoTerminaLote = true;
     v.mensagemEncerrado = u"A data de entrada das notas refere-se a um período já encerrado, "
-                          "para importá-las, reabrirá o exercício correspondente."_s;
+                          "para importá-las, reabra o exercício correspondente."_s;
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s;
     v.fimInconsistencia = u" , por favor cadastre ela manualmente"_s;
@@ -80,6 +80,7 @@ VarianteImportacao ConsumidorFinal()
     v.nome = u"frmLoteXMLNFC"_s;
     v.titulo = u"Importação de NFC-e de Saída (.xml)"_s;
     v.complemento = u"NOTA AO CONSUMIDOR"_s;
+    v.estrangeiroComoConsumidor = true;
     v.contingenciaDaEmissao = false;
     v.dataDeSaidaDoArquivo = true;
     return v;
@@ -136,7 +137,7 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.arquivoUnico = true;
     v.regraAno = RegraAno::DesdeOAnoPassado;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrirá o exercício correspondente."_s;
+                          "importá-la, reabra o exercício correspondente."_s;
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Nunca;
     v.fimInconsistencia = u", por favor cadastre ela manualmente"_s;
     v.inutilizacaoAntesDoModelo = programa == Programa::Tervano;
@@ -158,7 +159,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     // Refused at "Importar" before the complement is asked, the message names the chosen file.
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Sempre;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
-                          "importá-la, reabrirá o exercício correspondente."_s;
+                          "importá-la, reabra o exercício correspondente."_s;
     v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
                           "sistema manualmente"_s;
     v.fechaAoImportar = true;

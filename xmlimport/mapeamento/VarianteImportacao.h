@@ -167,7 +167,10 @@ struct VarianteImportacao {
     bool comParcelas = true;
     bool produtoPelaDescricao = false; // a product found by its description whatever its code
     bool destinatarioResumido = false; // registered without phone, IEST, CNAE, CRT, e-mail, ...
-    bool serieZeroVazia = false;       // series "0" written empty
+    // A buyer without CNPJ or CPF is the company's "Consumidor" even when it names an
+    // idEstrangeiro (else a foreign buyer is registered by it).
+    bool estrangeiroComoConsumidor = false;
+    bool serieZeroVazia = false; // series "0" written empty
 };
 
 const VarianteImportacao& Variante(JanelaImportacao janela, Programa programa = ProgramaAtual());

@@ -338,12 +338,15 @@ public:
 
     void colocaAgora() { coloca(); }
 
-    void agenda()
+    // Places the window at the next turn of the event loop; a placement again (deNovo) only
+    // if nobody moved the window since the last one.
+    void agenda(bool deNovo = false)
     {
         ++pendentes_;
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, deNovo] {
             --pendentes_;
-            if (janela_->isVisible())
+            if (janela_->isVisible() &&
+                (!deNovo || GeometriaPedida(janela_).topLeft() == colocadaEm_))
                 coloca();
         });
     }
@@ -398,7 +401,8 @@ private:
             return;
         if (Emoldurada(janela_)) {
             emolduradaAoColocar_ = true;
-            agenda();
+            // Moved meanwhile by someone else than the placement, it stays there.
+            agenda(true);
         }
     }
 
@@ -408,6 +412,7 @@ private:
             emolduradaAoColocar_ = Emoldurada(janela_);
         colocada_ = true;
         coloca_(janela_);
+        colocadaEm_ = GeometriaPedida(janela_).topLeft();
     }
 
     QWidget* janela_;
@@ -415,6 +420,8 @@ private:
     bool emolduradaAoColocar_ = false;
     bool colocada_ = false;
     int pendentes_ = 0;
+    // Where the last placement put the window.
+    QPoint colocadaEm_;
 };
 
 ColocaACadaExibicao* ColocacaoDe(const QWidget* janela)

@@ -36,6 +36,25 @@ public:
 
     QRect pedida() const { return pedida_; }
 
+    // Whether the program moved the window, other than by a placement here, since esquece().
+    bool movidaDeFora() const { return movidaDeFora_; }
+    void esquece() { movidaDeFora_ = false; }
+
+    // Marks the moves of a placement here while it lasts.
+    struct Colocando {
+        explicit Colocando(PedidosDaJanela* p) : pedidos(p)
+        {
+            if (pedidos)
+                pedidos->nossa_ = true;
+        }
+        ~Colocando()
+        {
+            if (pedidos)
+                pedidos->nossa_ = false;
+        }
+        PedidosDaJanela* pedidos;
+    };
+
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -44,6 +63,7 @@ protected:
             if (!e->spontaneous()) {
                 pedida_.moveTopLeft(agora.topLeft());
                 lugares_ << agora.topLeft();
+                movidaDeFora_ |= !nossa_;
             } else if (!lugares_.contains(agora.topLeft())) {
                 pedida_.moveTopLeft(agora.topLeft());
             }
@@ -70,6 +90,8 @@ private:
     // What was asked for during this showing, whose answers may still come.
     QList<QPoint> lugares_;
     QList<QSize> tamanhos_;
+    bool nossa_ = false;
+    bool movidaDeFora_ = false;
 };
 
 PedidosDaJanela* PedidosDe(QWidget* topo)
@@ -131,6 +153,7 @@ QRect QuadroDe(const QWidget* topo)
 // Gives the window that geometry (its own, the frame left out).
 void PoeGeometria(QWidget* topo, const QRect& alvo)
 {
+    const PedidosDaJanela::Colocando colocando(PedidosDe(topo));
     topo->setGeometry(alvo);
     // The window system may hold another geometry than the one the widget was last given (a
     // request made while the window manager was taking the window in): asked again.
@@ -345,8 +368,8 @@ public:
         ++pendentes_;
         QTimer::singleShot(0, this, [this, deNovo] {
             --pendentes_;
-            if (janela_->isVisible() &&
-                (!deNovo || GeometriaPedida(janela_).topLeft() == colocadaEm_))
+            const PedidosDaJanela* pedidos = janela_->isWindow() ? PedidosDe(janela_) : nullptr;
+            if (janela_->isVisible() && (!deNovo || !pedidos || !pedidos->movidaDeFora()))
                 coloca();
         });
     }
@@ -412,7 +435,8 @@ private:
             emolduradaAoColocar_ = Emoldurada(janela_);
         colocada_ = true;
         coloca_(janela_);
-        colocadaEm_ = GeometriaPedida(janela_).topLeft();
+        if (PedidosDaJanela* pedidos = janela_->isWindow() ? PedidosDe(janela_) : nullptr)
+            pedidos->esquece();
     }
 
     QWidget* janela_;
@@ -420,8 +444,6 @@ private:
     bool emolduradaAoColocar_ = false;
     bool colocada_ = false;
     int pendentes_ = 0;
-    // Where the last placement put the window.
-    QPoint colocadaEm_;
 };
 
 ColocaACadaExibicao* ColocacaoDe(const QWidget* janela)

@@ -8,7 +8,6 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
-#include "core/programa/Programa.h"
 #include "taxes/comum/TituloJanela.h"
 
 #include <QComboBox>

@@ -43,12 +43,12 @@ struct PerfilSelecao {
 
 PerfilSelecao Perfil(Programa programa)
 {
-    const QString varnel = QStringLiteral(" Varnel - Seleção de empresa");
+    const QString varnel = QStringLiteral("Varnel - Seleção de empresa");
     // Orlumo lists only CNPJs; the others show a CPF or another document as well.
     const QString documento = QStringLiteral("CNPJ/CPF/Outros");
     switch (programa) {
     case Programa::Tervano:
-        return {QStringLiteral(" Raziviv Nacional - Seleção de empresa"),
+        return {QStringLiteral("Raziviv Nacional - Seleção de empresa"),
                 QStringLiteral("Seleção de Empresa"), QStringLiteral("Fechar o Varnel"),
                 QStringLiteral("frmNovaEmpresa1"), documento};
     case Programa::Orlumo:

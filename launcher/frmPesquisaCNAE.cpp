@@ -67,8 +67,8 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPesquisaCNAE"));
     setWindowTitle(ColunasDoLucroPresumido()
-                       ? QStringLiteral(" Varnel - Pesquisa de atividades através do código CNAE")
-                       : QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do "
+                       ? QStringLiteral("Varnel - Pesquisa de atividades através do código CNAE")
+                       : QStringLiteral("Raziviv Nacional - Pesquisa de atividades através do "
                                         "código CNAE"));
     txtCNAEF->setMaxLength(9);
     Teclas(txtCNAEF).filtro(MascaraCNAEKeyPress);

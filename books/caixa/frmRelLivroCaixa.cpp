@@ -11,8 +11,8 @@ namespace {
 QString Titulo()
 {
     return ProgramaAtual() == Programa::Tervano
-               ? QStringLiteral(" Raziviv Nacional - Impressão - Relatório Livro Caixa")
-               : QStringLiteral(" Varnel - Impressão - Relatório Livro Caixa");
+               ? QStringLiteral("Raziviv Nacional - Impressão - Relatório Livro Caixa")
+               : QStringLiteral("Varnel - Impressão - Relatório Livro Caixa");
 }
 
 } // namespace

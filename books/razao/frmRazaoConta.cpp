@@ -169,7 +169,7 @@ void frmRazaoConta::cmdImprimir_Click()
                                                 NomeEmpresaAtual);
     auto* impressao =
         new frmImpressao(QStringLiteral("frmRelRazaoContaUnica"),
-                         QStringLiteral(" Varnel - Impressão - Razão por Conta"), modelo, this);
+                         QStringLiteral("Varnel - Impressão - Razão por Conta"), modelo, this);
     // Modal over the screen in Tervano; the presumed-profit programs leave the screen usable.
     if (ProgramaAtual() == Programa::Tervano) {
         impressao->exec();

@@ -13,7 +13,7 @@
 
 frmRelRazaoConta::frmRelRazaoConta(frmRazao* razao)
     : frmImpressao(QStringLiteral("frmRelRazaoConta"),
-                   QStringLiteral(" Varnel - Impressão - Razão por Conta"), nullptr, razao),
+                   QStringLiteral("Varnel - Impressão - Razão por Conta"), nullptr, razao),
       razao_(razao)
 {
     cmdImprimir->hide();
@@ -77,7 +77,7 @@ DadosTermo DadosTermoRazao(const frmRazao& razao)
 
 frmAberturaEncerramentoRazao::frmAberturaEncerramentoRazao(frmRazao* razao)
     : frmImpressao(QStringLiteral("frmAberturaEncerramentoRazao"),
-                   QStringLiteral(" Varnel - Impressão - Relatório Livro Razão"), nullptr, razao),
+                   QStringLiteral("Varnel - Impressão - Relatório Livro Razão"), nullptr, razao),
       razao_(razao)
 {
     if (ProgramaAtual() == Programa::Tervano)

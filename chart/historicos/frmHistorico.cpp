@@ -69,7 +69,7 @@ frmHistorico::frmHistorico(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmHistorico"));
-    setWindowTitle(QStringLiteral(" Varnel - Histórico padrão"));
+    setWindowTitle(QStringLiteral("Varnel - Histórico padrão"));
     QFont titulo = lblTitulo->font();
     titulo.setBold(true);
     titulo.setPointSize(titulo.pointSize() + 3);

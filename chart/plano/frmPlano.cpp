@@ -116,8 +116,8 @@ frmPlano::frmPlano(QWidget* parent)
       regime_(RegimeAtual())
 {
     setObjectName(QStringLiteral("frmPlano"));
-    setWindowTitle(regime_.presumido ? QStringLiteral(" Varnel - Plano de contas")
-                                     : QStringLiteral(" Raziviv Nacional - Plano de contas"));
+    setWindowTitle(regime_.presumido ? QStringLiteral("Varnel - Plano de contas")
+                                     : QStringLiteral("Raziviv Nacional - Plano de contas"));
     // 10155 by 6990 twips at least.
     setMinimumSize(677, 466);
     resize(720, 560);

@@ -33,6 +33,6 @@ IdentidadePagina IdentidadeDaPagina(Programa programa, PapelPagina papel)
     const QString assistente = QStringLiteral("Assistente de criação de nova empresa - ") + etapa;
     // Every page names the running program (Tervano's wizard names its regime, on every page).
     const QString legenda = lucro ? NomePrograma(programa) + QStringLiteral(" - ") + assistente
-                                  : QStringLiteral(" Raziviv Nacional - ") + assistente;
+                                  : QStringLiteral("Raziviv Nacional - ") + assistente;
     return {QStringLiteral("frmNovaEmpresa%1").arg(numero), legenda};
 }

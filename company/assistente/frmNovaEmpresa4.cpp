@@ -17,7 +17,7 @@
 
 frmNovaEmpresa4::frmNovaEmpresa4()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa4"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                       QStringLiteral("Raziviv Nacional - Assistente de criação de nova empresa - "
                                       "Etapa 4 - Participações dos sócios em outras empresas")),
       cboParticipacoes_Socio(Lista(QStringLiteral("cboParticipacoes_Socio"))),
       cboSocios_FuncaoSociedade(Lista(QStringLiteral("cboSocios_FuncaoSociedade"))),

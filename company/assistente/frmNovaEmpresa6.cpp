@@ -39,7 +39,7 @@ int AnoAnterior()
 
 frmNovaEmpresa6::frmNovaEmpresa6()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa6"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                       QStringLiteral("Raziviv Nacional - Assistente de criação de nova empresa - "
                                       "Etapa 6 - Tabela de faturamento anual")),
       lblClassificacaoV(Rotulo(QStringLiteral("lblClassificacaoV"))),
       lblDataInicioV(Rotulo(QStringLiteral("lblDataInicioV"))),

@@ -12,7 +12,7 @@
 
 frmNovaEmpresa8::frmNovaEmpresa8()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa8"),
-                       QStringLiteral(" Raziviv Nacional - Assistente de criação de nova empresa - "
+                       QStringLiteral("Raziviv Nacional - Assistente de criação de nova empresa - "
                                       "Etapa 8 - Finalização geral")),
       imgAtividade(Rotulo(QStringLiteral("imgAtividade"))),
       imgLimiteSocios(Rotulo(QStringLiteral("imgLimiteSocios"))),

@@ -70,7 +70,7 @@ frmContabilista::frmContabilista(QWidget* parent)
         // Tervano's number takes any text: an address without one is "S/N".
         txtNumero->findChild<MascaraCaixaTexto*>()->defineFiltro({});
     }
-    setWindowTitle(QStringLiteral(" Varnel - Dados do contabilista"));
+    setWindowTitle(QStringLiteral("Varnel - Dados do contabilista"));
     for (QRadioButton* o : {optResponsavelNao, optResponsavelSim, opteCNPJ, opteCPF})
         o->setObjectName(o == optResponsavelNao   ? QStringLiteral("optResponsavelNao")
                          : o == optResponsavelSim ? QStringLiteral("optResponsavelSim")

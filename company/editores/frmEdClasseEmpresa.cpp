@@ -141,7 +141,7 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     // The CNAE code and the revenue keep the caret where it falls when reached.
     for (QLineEdit* caixa : {txtEmpresa_CNAE, txtRecBrutaAnoAnt})
         caixa->findChild<MascaraCaixaTexto*>()->defineSelecionaAoEntrar(false);
-    setWindowTitle(QStringLiteral(" Varnel - Dados de enquadramento da empresa"));
+    setWindowTitle(QStringLiteral("Varnel - Dados de enquadramento da empresa"));
     optPAES->setObjectName(QStringLiteral("optPAES"));
     optREFIS->setObjectName(QStringLiteral("optREFIS"));
     optNenhum->setObjectName(QStringLiteral("optNenhum"));

@@ -64,7 +64,7 @@ frmEdEnquadramento::frmEdEnquadramento(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdEnquadramento"));
-    setWindowTitle(QStringLiteral(" Situação de enquadramento da empresa"));
+    setWindowTitle(QStringLiteral("Situação de enquadramento da empresa"));
     txtResultado->setObjectName(QStringLiteral("txtResultado"));
     txtResultado->setReadOnly(true);
     lblLimiteME_EPP->setWordWrap(true);

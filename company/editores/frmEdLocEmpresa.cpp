@@ -81,7 +81,7 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     setObjectName(QStringLiteral("frmEdLocEmpresa"));
     const Programa programa = ProgramaAtual();
     const bool lucro = ProgramaLucroPresumido(programa);
-    setWindowTitle(lucro ? QStringLiteral(" Varnel - Dados de identificação e localização da "
+    setWindowTitle(lucro ? QStringLiteral("Varnel - Dados de identificação e localização da "
                                           "empresa")
                          : QStringLiteral("Dados da Empresa"));
     cmdFiliais->setVisible(lucro);

@@ -53,7 +53,7 @@ frmEdParticipacoes::frmEdParticipacoes(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdParticipacoes"));
-    setWindowTitle(QStringLiteral(" Varnel - Cadastro de participações de sócios em outras "
+    setWindowTitle(QStringLiteral("Varnel - Cadastro de participações de sócios em outras "
                                   "empresas"));
     lvwParticipacoes_ListaEmpresaSocios->setObjectName(
         QStringLiteral("lvwParticipacoes_ListaEmpresaSocios"));

@@ -43,7 +43,7 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdResponsavel"));
-    setWindowTitle(QStringLiteral(" Varnel - Cadastro do responsável pela pessoa jurídica"));
+    setWindowTitle(QStringLiteral("Varnel - Cadastro do responsável pela pessoa jurídica"));
     optResponsavelSim->setObjectName(QStringLiteral("optResponsavelSim"));
     optResponsavelNao->setObjectName(QStringLiteral("optResponsavelNao"));
     optResponsavelSim->setChecked(true);

@@ -47,7 +47,7 @@ frmEdSocios::frmEdSocios(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdSocios"));
-    setWindowTitle(QStringLiteral(" Varnel - Dados dos sócios da empresa"));
+    setWindowTitle(QStringLiteral("Varnel - Dados dos sócios da empresa"));
     lblCodigo->hide();
     auto* layout = static_cast<QBoxLayout*>(this->layout());
     layout->insertWidget(0, Titulo(QStringLiteral("lblTitulo"),

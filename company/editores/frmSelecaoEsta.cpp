@@ -34,7 +34,7 @@ frmSelecaoEsta::frmSelecaoEsta(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSelecaoEsta"));
     setWindowTitle(ProgramaAtual() == Programa::Tervano
-                       ? QStringLiteral(" Quillon - Seleção de empresa")
+                       ? QStringLiteral("Quillon - Seleção de empresa")
                        : QStringLiteral("Varnel - Seleção de empresa"));
     lvwEmpresas->setObjectName(QStringLiteral("lvwEmpresas"));
     lvwEmpresas->setRootIsDecorated(false);

@@ -53,7 +53,7 @@ frmAtualizacao::frmAtualizacao(QWidget* parent)
       lblAtualizacoes(Rotulo(QStringLiteral("lblAtualizacoes")))
 {
     setObjectName(QStringLiteral("frmAtualizacao"));
-    setWindowTitle(QStringLiteral(" Atualização eletrônica do sistema"));
+    setWindowTitle(QStringLiteral("Atualização eletrônica do sistema"));
     QFont negrito = lblTitulo->font();
     negrito.setBold(true);
     lblTitulo->setFont(negrito);

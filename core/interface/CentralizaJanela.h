@@ -35,6 +35,17 @@ void PosicionaNaTela(QWidget* janela);
 // top left corner.
 void MantemNaAreaVisivel(QWidget* janela);
 
+// From now on, the window's place and size are read as the program asked for them, not as the
+// window system reports them while it answers older requests; a place or size the user gives
+// it is taken. The placements here do it for the windows they place.
+void AcompanhaGeometria(QWidget* janela);
+
+// Whether the window's frame is known: it draws its own, or the window manager framed it.
+bool MolduraConhecida(const QWidget* janela);
+
+// Whether the window manager has taken the window in: its frame is known and it shows it.
+bool Emoldurada(const QWidget* janela);
+
 // What the frame adds to a window's size: its title bar and borders, as the style draws them
 // while the window manager has not framed the window yet.
 QSize BordaDaJanela(const QWidget* janela);
@@ -47,6 +58,11 @@ QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo);
 // showing, and one the user moved stays where it is when it is activated again, after a
 // preview, a message, a click or a return from another program. Asked again, nothing changes.
 void ColocaAoMostrar(QWidget* janela, std::function<void(QWidget*)> coloca);
+
+// Whether a window that takes its place when shown has taken it in this showing: placed once
+// the window manager framed it (for a window of its own), no placement still to run. True for
+// a window that does not place itself.
+bool ColocacaoConcluida(const QWidget* janela);
 
 // Places now a window that takes its place when shown: for the code that shows a window and
 // then finishes its frame (the MDI area places and sizes a new sub-window as it shows it, and

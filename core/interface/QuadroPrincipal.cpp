@@ -47,6 +47,7 @@ class MantemAoMostrar : public QObject {
 public:
     explicit MantemAoMostrar(QWidget* janela) : QObject(janela), janela_(janela)
     {
+        AcompanhaGeometria(janela);
         janela->installEventFilter(this);
     }
 

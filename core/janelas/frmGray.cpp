@@ -28,6 +28,8 @@ constexpr int EscurecimentoPrincipal = 128;
 // Shows the window modally and returns when it has closed.
 void MostraModal(QWidget* janela)
 {
+    // Centred over the main window, as every window the menus open.
+    CentralizaJanela(janela);
     if (auto* dialogo = qobject_cast<QDialog*>(janela)) {
         dialogo->exec();
         return;

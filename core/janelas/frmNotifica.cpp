@@ -36,7 +36,7 @@ frmNotifica::frmNotifica(QWidget* parent)
       cmdContinuar(new QPushButton(QStringLiteral("&Continuar >>")))
 {
     setObjectName(QStringLiteral("frmNotifica"));
-    setWindowTitle(QStringLiteral(" Notificação de enquadramento"));
+    setWindowTitle(QStringLiteral("Notificação de enquadramento"));
     setModal(true);
 
     shpAtencao->setObjectName(QStringLiteral("shpAtencao"));

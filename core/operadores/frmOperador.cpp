@@ -110,8 +110,8 @@ frmOperador::frmOperador(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOperador"));
     setWindowTitle(ProgramaAtual() == Programa::Tervano
-                       ? QStringLiteral(" Raziviv Nacional - Cadastro de usuários do sistema")
-                       : QStringLiteral(" Varnel - Cadastro de usuários do sistema"));
+                       ? QStringLiteral("Raziviv Nacional - Cadastro de usuários do sistema")
+                       : QStringLiteral("Varnel - Cadastro de usuários do sistema"));
 
     lvwLista->setColumnCount(3);
     lvwLista->setHeaderLabels({QStringLiteral("Nome do operador"), QStringLiteral("Identificação"),

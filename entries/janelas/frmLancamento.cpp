@@ -44,7 +44,7 @@ const QString Branco = u"background-color: white;"_s;
 frmLancamento::frmLancamento(QWidget* parent)
     : FormularioLancamento(u"frmLancamento"_s, u"LanC"_s, parent)
 {
-    setWindowTitle(u" Varnel - Lançamentos contábeis caixa"_s);
+    setWindowTitle(u"Varnel - Lançamentos contábeis caixa"_s);
     cmdEntrada = Nomeado(new QPushButton(u"&Entrada de Dinheiro"_s), u"cmdEntrada"_s);
     cmdSaida = Nomeado(new QPushButton(u"&Saída de Dinheiro"_s), u"cmdSaida"_s);
     lblMovimento = Rotulo(u"lblMovimento"_s);

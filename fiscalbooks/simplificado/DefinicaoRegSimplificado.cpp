@@ -34,8 +34,8 @@ QString DefinicaoRegSimplificado::titulo() const
 
 QString DefinicaoRegSimplificado::captionImpressao() const
 {
-    return saidas() ? u" Varnel - ICMS - Registros de Saída"_s
-                    : u" Varnel - ICMS - Registros de Entrada"_s;
+    return saidas() ? u"Varnel - ICMS - Registros de Saída"_s
+                    : u"Varnel - ICMS - Registros de Entrada"_s;
 }
 
 QString DefinicaoRegSimplificado::nomeLivro() const

@@ -24,6 +24,6 @@ private:
     Email email_;
 };
 
-// " Raziviv Nacional - " (" Varnel - " in the presumed-profit programs) and the text, the
+// "Raziviv Nacional - " ("Varnel - " in the presumed-profit programs) and the text, the
 // caption of the statements' print windows.
 QString TituloImpressao(const QString& texto);

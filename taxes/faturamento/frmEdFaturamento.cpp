@@ -69,7 +69,7 @@ frmEdFaturamento::frmEdFaturamento(QWidget* parent)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdFaturamento"));
-    setWindowTitle(QStringLiteral(" Varnel - Histórico de faturamento da empresa"));
+    setWindowTitle(QStringLiteral("Varnel - Histórico de faturamento da empresa"));
     new MascaraCaixaTexto(txtRecBruta, MascaraValorKeyPress);
     txtRecBruta->setAlignment(Qt::AlignRight);
     lvwValores->setRootIsDecorated(false);

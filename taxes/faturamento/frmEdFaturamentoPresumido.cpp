@@ -68,7 +68,7 @@ frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
       cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s))
 {
     setObjectName(u"frmEdFaturamento"_s);
-    setWindowTitle(u" "_s + MarcaPrograma() + u" - Histórico de faturamento da empresa"_s);
+    setWindowTitle(MarcaPrograma() + u" - Histórico de faturamento da empresa"_s);
     lvwValores->setRootIsDecorated(false);
     lvwValores->setHeaderLabels({u"Mês"_s, u"Ano"_s, u"Vendas recebidas"_s, u"Serviços Recebidos"_s,
                                  u"Cancelamentos"_s, u"Total"_s, u"NumeroMes"_s});

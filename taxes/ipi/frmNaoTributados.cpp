@@ -167,7 +167,7 @@ frmInfoIPI::frmInfoIPI(QWidget* parent)
       cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
 {
     setObjectName(QStringLiteral("frmInfoIPI"));
-    setWindowTitle(QStringLiteral(" Informações sobre o IPI"));
+    setWindowTitle(QStringLiteral("Informações sobre o IPI"));
     txtInfo->setReadOnly(true);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cmdLista);

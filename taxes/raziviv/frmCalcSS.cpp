@@ -516,6 +516,6 @@ QWidget* CriaImpressaoCalcSS(QWidget* pai)
     const auto* calculo = qobject_cast<frmCalcSS*>(pai);
     auto extrato = calculo ? calculo->extrato() : std::make_shared<const Extrato>();
     return new frmImpressao(QStringLiteral("frmCalcSSImprimir"),
-                            QStringLiteral(" Raziviv Nacional - Demonstrativo de Resultados"),
+                            QStringLiteral("Raziviv Nacional - Demonstrativo de Resultados"),
                             std::make_shared<ModeloExtrato>(extrato), pai);
 }

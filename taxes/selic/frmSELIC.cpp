@@ -8,7 +8,6 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
-#include "core/programa/Programa.h"
 #include "taxes/comum/TituloJanela.h"
 
 #include <QComboBox>
@@ -35,8 +34,7 @@ frmSELIC::frmSELIC(QWidget* parent)
       cmdFechar(Nomeado(new QPushButton(QStringLiteral("&Fechar")), QStringLiteral("cmdFechar")))
 {
     setObjectName(QStringLiteral("frmSELIC"));
-    setWindowTitle((ProgramaAtual() == Programa::Tervano ? QString() : QStringLiteral(" ")) +
-                   QStringLiteral("VARNEL - Tabela SELIC"));
+    setWindowTitle(QStringLiteral("VARNEL - Tabela SELIC"));
     lvwSelic->setRootIsDecorated(false);
     lvwSelic->setHeaderLabels({QStringLiteral("Mês / Ano"), QStringLiteral("Taxa")});
     lvwSelic->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

@@ -67,7 +67,7 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
             ASSERT_TRUE(termos);
             termosVistos = true;
             EXPECT_EQ(termos->windowTitle(),
-                      QStringLiteral(" Varnel - Impressão - Relatório Livro Razão"));
+                      QStringLiteral("Varnel - Impressão - Relatório Livro Razão"));
             EXPECT_TRUE(EsperaTexto(*termos, QStringLiteral("FOLHA: 1")));
             EXPECT_FALSE(termos->cmdImprimir->isVisible());
         },

@@ -86,7 +86,7 @@ protected:
 TEST_P(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
 {
     auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
-    EXPECT_EQ(plano->windowTitle(), QStringLiteral(" Raziviv Nacional - Plano de contas"));
+    EXPECT_EQ(plano->windowTitle(), QStringLiteral("Raziviv Nacional - Plano de contas"));
     EXPECT_FALSE(plano->cmdPlanoRef->isVisible());
     QTreeWidgetItem* grupo = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.0 - "));
     ASSERT_TRUE(grupo);
@@ -156,7 +156,7 @@ TEST_P(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
 {
     Seleciona(Programa::Brevant, 12);
     auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
-    EXPECT_EQ(plano->windowTitle(), QStringLiteral(" Varnel - Plano de contas"));
+    EXPECT_EQ(plano->windowTitle(), QStringLiteral("Varnel - Plano de contas"));
     EXPECT_TRUE(plano->cmdPlanoRef->isVisible());
     EXPECT_EQ(plano->cmdImprimir->text(), QStringLiteral("Visualizar/I&mprimir"));
     QTreeWidgetItem* caixa = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.1 - "));

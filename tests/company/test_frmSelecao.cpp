@@ -195,11 +195,11 @@ TEST_P(Selecao, TextosDaJanelaPorPrograma)
         const char* documento;
     };
     const Caso casos[] = {
-        {Programa::Tervano, " Raziviv Nacional - Seleção de empresa", "Seleção de Empresa",
+        {Programa::Tervano, "Raziviv Nacional - Seleção de empresa", "Seleção de Empresa",
          "Fechar o Varnel", "CNPJ/CPF/Outros"},
-        {Programa::Brevant, " Varnel - Seleção de empresa", "Seleção de Empresa",
-         "&Fechar o Varnel", "CNPJ/CPF/Outros"},
-        {Programa::Orlumo, " Varnel - Seleção de empresa", "Seleção de empresa ativa",
+        {Programa::Brevant, "Varnel - Seleção de empresa", "Seleção de Empresa", "&Fechar o Varnel",
+         "CNPJ/CPF/Outros"},
+        {Programa::Orlumo, "Varnel - Seleção de empresa", "Seleção de empresa ativa",
          "&Fechar o Varnel", "CNPJ"},
     };
     for (const Caso& c : casos) {

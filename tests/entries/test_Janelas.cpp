@@ -975,5 +975,71 @@ TEST_P(Janelas, GeralDoTervanoTemQuartaLinhaEHistoricoQueRetiraAOferta)
     EXPECT_LE(geral->imgSeta->x(), x);
 }
 
+// The history is what the user typed: two entries in a row with a supplier chosen, and one of
+// them opened and saved again in "Alteração de lançamento", store it as typed, the supplier apart,
+// and the lists show the supplier's name once beside it.
+TEST_P(Janelas, HistoricoComFornecedorFicaComoDigitadoAoGravarEAlterar)
+{
+    PreparaBrevant();
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        NoProximoModal<QDialog>([](QDialog* cadastro) {
+            NovoCadastroPessoa = 1;
+            OrigemCadastroPessoa = 7;
+            cadastro->reject();
+        });
+        geral->cmdAdicionaClienteFornecedor->click();
+        ASSERT_EQ(geral->cboFornecedor->currentText(), u"ACME"_s);
+        geral->txtData->setText(Hoje);
+        geral->txtDtaEntradaSaida->setText(Hoje);
+        if (vez == 0)
+            geral->cboHistorico->setEditText(u"COMPRA DE MATERIAL"_s);
+        // The second entry keeps the history the first left in its box.
+        EXPECT_EQ(geral->cboHistorico->currentText(), u"COMPRA DE MATERIAL"_s);
+        geral->lblCodContaD->setText(u"40"_s);
+        geral->lblCodContaC->setText(u"5"_s);
+        geral->txtValor->setText(u"25,00"_s);
+        geral->txtNoDoc->setText(QString::number(4521 + vez));
+        geral->txtCfop->setText(u"1102"_s);
+        geral->txtEspecie->setText(u"01"_s);
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(mensagens.textos(), QStringList());
+    }
+    const auto gravados = [this] {
+        QStringList linhas;
+        QSqlQuery q = ExecutaSQL(banco.db(), u"SELECT historico, fornecedor FROM lancamentos "
+                                             "ORDER BY codigo"_s);
+        while (q.next())
+            linhas << q.value(0).toString() + u'|' + q.value(1).toString();
+        return linhas;
+    };
+    const QStringList esperados{u"COMPRA DE MATERIAL|ACME"_s, u"COMPRA DE MATERIAL|ACME"_s};
+    EXPECT_EQ(gravados(), esperados);
+    ASSERT_EQ(geral->lvwLancamentos->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(geral->lvwLancamentos->topLevelItem(i)->text(1).simplified(),
+                  u"COMPRA DE MATERIAL ACME"_s);
+    geral.reset();
+
+    auto lista = abre<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+    ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 2);
+    lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(0));
+    QString historicoNaAlteracao, fornecedorNaAlteracao;
+    NoProximoModal<frmAltLancamentos1>([&](frmAltLancamentos1* d) {
+        historicoNaAlteracao = d->cboHistorico->currentText();
+        fornecedorNaAlteracao = d->cboFornecedor->currentText();
+        // Saving an entry with its note opens the note; closed as it stands.
+        NoProximoModal<QDialog>([](QDialog* nota) { nota->reject(); });
+        d->cmdSalvar->click();
+    });
+    lista->cmdAlterar->click();
+    EXPECT_EQ(historicoNaAlteracao, u"COMPRA DE MATERIAL"_s);
+    EXPECT_EQ(fornecedorNaAlteracao, u"ACME"_s);
+    EXPECT_EQ(gravados(), esperados);
+    for (int i = 0; i < lista->lvwLista->topLevelItemCount(); ++i)
+        EXPECT_EQ(lista->lvwLista->topLevelItem(i)->text(3).simplified(), u"COMPRA DE MATERIAL"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Janelas, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& i) { return NomeMotor(i.param).toStdString(); });

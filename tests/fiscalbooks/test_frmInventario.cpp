@@ -175,8 +175,8 @@ TEST_P(JanelaInventario, ItensDoDialogoNaListaENosTotais)
                 d->txtValor->setText(digitado);
             d->cmdSalvar->click();
         });
-        EXPECT_DOUBLE_EQ(
-            valor("SELECT valor FROM inventario WHERE descricao = 'PORCA'").toDouble(), guardado);
+        EXPECT_DOUBLE_EQ(valor("SELECT valor FROM inventario WHERE descricao = 'PORCA'").toDouble(),
+                         guardado);
         EXPECT_EQ(f->lvwInventario->topLevelItem(1)->text(4), total);
     }
 
@@ -364,7 +364,7 @@ TEST_P(JanelaInventario, CompletoGuardaOValorAoDigitar)
     ASSERT_TRUE(f);
     janela_.reset(f);
     EXPECT_FALSE(escolha->isVisible());
-    EXPECT_EQ(f->windowTitle(), u" Quillon - Registro de Inventário"_s);
+    EXPECT_EQ(f->windowTitle(), u"Quillon - Registro de Inventário"_s);
     EXPECT_EQ(f->cmdFechar->text(), u"&Fechar"_s);
     EXPECT_FALSE(f->cmdAberturaEncerramento->isVisibleTo(f));
     EXPECT_FALSE(f->txtNOrdem->isVisibleTo(f));

@@ -162,7 +162,7 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
     const QString pdf = pasta.filePath(u"entradas.pdf"_s);
     QStringList previa;
     imprime(*tela, [&](frmLivroRegSimplificado1& j) {
-        EXPECT_EQ(j.windowTitle(), u" Varnel - ICMS - Registros de Entrada"_s);
+        EXPECT_EQ(j.windowTitle(), u"Varnel - ICMS - Registros de Entrada"_s);
         EXPECT_EQ(j.totalPaginas(), 3);
         EXPECT_TRUE(textos(j).contains(u"LIVRO REGISTRO DE ENTRADAS Nº 0007"_s));
         EXPECT_TRUE(textos(j).contains(u"FOLHA: 1/3"_s));

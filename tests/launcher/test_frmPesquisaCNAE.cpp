@@ -101,7 +101,7 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
     EXPECT_EQ(TextoExcecaoCNAE(QString()), QString());
     EXPECT_TRUE(janela->lvwLista->isColumnHidden(2));
     EXPECT_EQ(janela->windowTitle(),
-              QStringLiteral(" Raziviv Nacional - Pesquisa de atividades através do código CNAE"));
+              QStringLiteral("Raziviv Nacional - Pesquisa de atividades através do código CNAE"));
 }
 
 // Words match without regard to accents or letter case; "%" and "_" are letters like any other.
@@ -130,7 +130,7 @@ TEST_F(PesquisaCNAE, ColunasDoLucroPresumido)
     for (Programa programa : {Programa::Brevant, Programa::Orlumo}) {
         abre(programa);
         EXPECT_EQ(janela->windowTitle(),
-                  QStringLiteral(" Varnel - Pesquisa de atividades através do código CNAE"));
+                  QStringLiteral("Varnel - Pesquisa de atividades através do código CNAE"));
         procura(QStringLiteral("programas"));
         ASSERT_EQ(Codigos().size(), 3);
         EXPECT_EQ(Linha(0), (QStringList{QStringLiteral("6201-5/01"),

@@ -124,7 +124,7 @@ TEST_P(CalcSS, MatrizEDuasFiliaisComValorFixoEImpressao)
     ProcessaEventos();
     auto* impressao = janela->findChild<frmImpressao*>(QStringLiteral("frmCalcSSImprimir"));
     ASSERT_NE(impressao, nullptr);
-    EXPECT_EQ(impressao->windowTitle(), QStringLiteral(" Raziviv Nacional - Demonstrativo de "
+    EXPECT_EQ(impressao->windowTitle(), QStringLiteral("Raziviv Nacional - Demonstrativo de "
                                                        "Resultados"));
     const QStringList pagina =
         TextoDoDesenho(DesenhaPagina(*impressao->modelo(), 1, Destino::Previa));

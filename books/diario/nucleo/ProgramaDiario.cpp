@@ -15,7 +15,7 @@ ProgramaDiario Tervano()
     d.programa = Programa::Tervano;
     d.legendaImprimir = u"&Imprimir"_s;
     d.rotuloNotas = u"Notas Explicativas"_s;
-    d.tituloImpressao = u" Raziviv Nacional - Impressão - Relatório Livro Diário"_s;
+    d.tituloImpressao = u"Raziviv Nacional - Impressão - Relatório Livro Diário"_s;
     return d;
 }
 

@@ -106,8 +106,8 @@ frmInventario::frmInventario(QWidget* parent, VarianteInventario variante)
 {
     const bool completo = variante == VarianteInventario::Completo;
     setObjectName(completo ? u"frmInventarioCompleto"_s : u"frmInventario"_s);
-    setWindowTitle(completo ? u" Quillon - Registro de Inventário"_s
-                            : u" Varnel - Registro de Inventário"_s);
+    setWindowTitle(completo ? u"Quillon - Registro de Inventário"_s
+                            : u"Varnel - Registro de Inventário"_s);
     lvwInventario->setRootIsDecorated(false);
     QStringList colunas{u"Discriminação"_s, u"Quantidade"_s, u"Unidade"_s, u"Valor unitário"_s,
                         u"Valor total"_s};
@@ -433,8 +433,8 @@ void frmInventario::imprimir()
     auto modelo = std::make_shared<ModeloInventario>(
         CabecalhoInventario(ConexaoBanco, CodEmpresaAtual, anoSelecionado(), completo), linhas);
     MostraJanela(new frmImpressao(completo ? u"frmInventarioCompleto2"_s : u"frmInventario2"_s,
-                                  completo ? u" Quillon - Impressão - Registro de Inventário"_s
-                                           : u" Varnel - Impressão - Registro de Inventário"_s,
+                                  completo ? u"Quillon - Impressão - Registro de Inventário"_s
+                                           : u"Varnel - Impressão - Registro de Inventário"_s,
                                   modelo, this),
                  true);
 }

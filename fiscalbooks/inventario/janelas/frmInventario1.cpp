@@ -69,8 +69,8 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
       completo_(inventario->variante() == VarianteInventario::Completo)
 {
     setObjectName(completo_ ? u"frmInventarioCompleto1"_s : u"frmInventario1"_s);
-    setWindowTitle(completo_ ? u" Quillon - Registro de Inventário"_s
-                             : u" Varnel - Registro de Inventário"_s);
+    setWindowTitle(completo_ ? u"Quillon - Registro de Inventário"_s
+                             : u"Varnel - Registro de Inventário"_s);
     cboUnidade->addItems({u"Peça (P)"_s, u"Metro (m)"_s, u"Litros (L)"_s, u"Quilograma (kg)"_s,
                           u"Metro Quadrado (m²) "_s, u"Metro Cúbico (m³)"_s});
     txtTipi->setAlignment(Qt::AlignRight);

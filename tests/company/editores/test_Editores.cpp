@@ -425,7 +425,7 @@ TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
                    {QDate::fromString(QString::fromLatin1(c.gravada), Qt::ISODate)});
         abre("frmEdLocEmpresa");
         EXPECT_EQ(janela->windowTitle(),
-                  QStringLiteral(" Varnel - Dados de identificação e localização da empresa"));
+                  QStringLiteral("Varnel - Dados de identificação e localização da empresa"));
         EXPECT_EQ(campo("txtDataReg")->text(), c.mostrada);
         EXPECT_EQ(campo("txtCNPJ")->isEnabled(), c.cnpjLivre);
         texto("txtEmpresa_NomeEmpresa", QStringLiteral("OUTRA"));

@@ -77,7 +77,7 @@ protected:
 
 TEST_P(Atualizacao, AtivacaoAtualizaASelicEFecha)
 {
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral(" Atualização eletrônica do sistema"));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Atualização eletrônica do sistema"));
     EXPECT_EQ(Filho<QLabel>(&janela, QStringLiteral("lblProgresso"))->text(),
               QStringLiteral("Localizando atualização do sistema"));
     EnderecoSite = servidor_->url(QStringLiteral("/bom"));

@@ -38,6 +38,8 @@ struct Literal {
     // Where the literal's quotes open and close in the source.
     qsizetype abre = 0;
     qsizetype fecha = 0;
+    // Where the call's parenthesis opens.
+    qsizetype abreChamada = -1;
 };
 
 // The literals of one source, comments and includes left out.
@@ -47,6 +49,7 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
         QString nome;
         int virgulas = 0;
         bool chave = false;
+        qsizetype posicao = 0;
     };
     static const QSet<QString> envoltorios{
         u"QStringLiteral"_s, u"QLatin1String"_s, u"QString"_s,    u"QLatin1StringView"_s, u"tr"_s,
@@ -59,11 +62,11 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
     int linha = 1;
     const qsizetype n = t.size();
     // The call a literal at this point belongs to: the innermost named one, through braces.
-    auto chamada = [&]() -> std::pair<QString, int> {
+    auto chamada = [&]() -> std::tuple<QString, int, qsizetype> {
         for (qsizetype k = pilha.size() - 1; k >= 0; --k)
             if (!pilha[k].nome.isEmpty())
-                return {pilha[k].nome, pilha[k].virgulas};
-        return {QString(), 0};
+                return {pilha[k].nome, pilha[k].virgulas, pilha[k].posicao};
+        return {QString(), 0, -1};
     };
     for (qsizetype i = 0; i < n;) {
         const QChar c = t[i];
@@ -81,8 +84,12 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
             const qsizetype fim = t.indexOf(u'\n', i);
             i = fim < 0 ? n : fim;
         } else if (c == u'\'') {
-            // A digit separator (1'000) or a character literal.
-            if (i > 0 && t[i - 1].isLetterOrNumber() && i + 1 < n && t[i + 1].isLetterOrNumber()) {
+            // A digit separator (1'000, 0xFF'FF) or a character literal (u'x', u8'0').
+            const auto hexa = [](QChar d) {
+                return d.isDigit() || (d.toLower() >= u'a' && d.toLower() <= u'f');
+            };
+            if (i > 0 && hexa(t[i - 1]) && !(t[i - 1] == u'8' && i > 1 && t[i - 2] == u'u') &&
+                i + 1 < n && hexa(t[i + 1])) {
                 ++i;
                 continue;
             }
@@ -106,7 +113,7 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
             QString nome = t.mid(k + 1, fim - k).section(u"::"_s, -1);
             if (envoltorios.contains(nome) || PalavrasDaLinguagem.contains(nome) || c == u'[')
                 nome.clear();
-            pilha.append({nome, 0, c != u'('});
+            pilha.append({nome, 0, c != u'(', i});
             ++i;
         } else if (c == u')' || c == u'}' || c == u']') {
             if (!pilha.isEmpty())
@@ -117,7 +124,7 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
                 ++pilha.last().virgulas;
             ++i;
         } else if (c == u'"') {
-            const auto [nome, argumento] = chamada();
+            const auto [nome, argumento, abreChamada] = chamada();
             const int inicio = linha;
             const qsizetype aberto = i;
             QString texto;
@@ -135,7 +142,7 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
                 texto = t.mid(i + 1, j - i - 1);
                 i = j + 1;
             }
-            achados.append({arquivo, inicio, texto, nome, argumento, aberto, i});
+            achados.append({arquivo, inicio, texto, nome, argumento, aberto, i, abreChamada});
         } else {
             ++i;
         }
@@ -160,6 +167,26 @@ QList<Literal> TextosJuntos(const QString& t, const QList<Literal>& literais)
         textos << l;
     }
     return textos;
+}
+
+// The product's sources, each with its text: every .h and .cpp outside the tests, the
+// benchmarks, the build folders and hidden ones.
+QList<std::pair<QString, QString>> FontesDoProduto()
+{
+    const QDir raiz(Raiz());
+    QList<std::pair<QString, QString>> fontes;
+    QDirIterator it(raiz.path(), {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = raiz.relativeFilePath(it.next());
+        const QString topo = caminho.section(u'/', 0, 0);
+        if (!caminho.contains(u'/') || topo == u"tests" || topo == u"bench" ||
+            topo.startsWith(u"build") || topo.startsWith(u'.'))
+            continue;
+        QFile arquivo(it.filePath());
+        if (arquivo.open(QIODevice::ReadOnly))
+            fontes.append({caminho, QString::fromUtf8(arquivo.readAll())});
+    }
+    return fontes;
 }
 
 // The product's sources: every .h and .cpp outside the tests, the benchmarks, the build
@@ -522,6 +549,49 @@ TEST(Ortografia, TextosDoProdutoSemErrosDeGramatica)
     erros.sort();
     EXPECT_TRUE(erros.isEmpty()) << erros.size() << " texts that read wrong:\n"
                                  << erros.join(u'\n').toStdString();
+}
+
+// The window titles of a source that begin or end with a blank: a text handed to
+// setWindowTitle whose literal opens the title (or one branch of a choice between titles) with
+// a blank, or closes it with one.
+QStringList TitulosComBranco(const QString& arquivo, const QString& fonte)
+{
+    static const QRegularExpression envoltorios(
+        uR"(\b(?:QStringLiteral|QLatin1String|QString|tr|u8R?|uR?|LR?|R)\b|_s\b|[\s()])"_s);
+    QStringList achados;
+    for (const Literal& l : TextosJuntos(fonte, LiteraisDe(arquivo, fonte))) {
+        if (l.chamada != u"setWindowTitle"_s || l.abreChamada < 0)
+            continue;
+        QString antes = fonte.mid(l.abreChamada + 1, l.abre - l.abreChamada - 1);
+        antes.remove(envoltorios);
+        QString depois = fonte.mid(l.fecha, 40);
+        depois.remove(envoltorios);
+        const bool abreTitulo = antes.isEmpty() || antes.endsWith(u'?') || antes.endsWith(u':');
+        const bool fechaTitulo = depois.startsWith(u';') || depois.startsWith(u':');
+        if ((abreTitulo && l.texto.startsWith(u' ')) || (fechaTitulo && l.texto.endsWith(u' ')))
+            achados << u"%1:%2: \"%3\""_s.arg(l.arquivo).arg(l.linha).arg(l.texto);
+    }
+    return achados;
+}
+
+TEST(Ortografia, TitulosDasJanelasSemBrancoNasPontas)
+{
+    QStringList erros;
+    for (const auto& [arquivo, fonte] : FontesDoProduto())
+        erros += TitulosComBranco(arquivo, fonte);
+    erros.sort();
+    EXPECT_TRUE(erros.isEmpty()) << erros.size() << " window titles with a blank at an end:\n"
+                                 << erros.join(u'\n').toStdString();
+
+    // The shapes those titles take in the sources, and titles that read right beside them.
+    const QString fonte = uR"(setWindowTitle(QStringLiteral(" Lançamentos"));
+setWindowTitle(lp ? u"Lançamentos"_s : u" Extra caixa"_s);
+setWindowTitle(u"Histórico "_s);
+setWindowTitle(MarcaPrograma() + u" - Histórico de faturamento"_s);
+setWindowTitle(u"Plano"_s + QStringLiteral(" de contas"));
+)"_s;
+    EXPECT_EQ(TitulosComBranco(u"x.cpp"_s, fonte).size(), 3)
+        << TitulosComBranco(u"x.cpp"_s, fonte).join(u'\n').toStdString();
 }
 
 // Each fault the grammar check knows, in texts the programs showed, and the right forms beside

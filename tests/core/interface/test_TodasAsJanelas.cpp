@@ -1,5 +1,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CaixasSomenteLeitura.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/LarguraTitulo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -85,7 +86,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether the window stands as the user sees it: shown by the window manager and, unless it
+// Whether the window stands as the user sees it: placed, shown by the window manager and, unless it
 // draws its own, with the frame (title bar and borders) the window manager gave it, where the
 // program last put it (no move or resize still on its way through the window manager; a window
 // without a frame is not moved by it).
@@ -93,10 +94,10 @@ bool Assentada(const QWidget* janela)
 {
     const QWidget* topo = janela->window();
     const QWindow* nativa = topo->windowHandle();
-    if (!janela->isVisible() || !nativa || !nativa->isExposed())
+    if (!janela->isVisible() || !nativa || !nativa->isExposed() || !ColocacaoConcluida(janela))
         return false;
     return topo->windowFlags().testFlag(Qt::FramelessWindowHint) ||
-           (!nativa->frameMargins().isNull() && topo->geometry() == nativa->geometry());
+           (MolduraConhecida(topo) && topo->geometry() == nativa->geometry());
 }
 
 // Waits, event by event, until the window stands as the user sees it and its pending placement
@@ -503,7 +504,7 @@ protected:
         const QWidget* topo = janela->window();
         const QRect area =
             sub ? sub->mdiArea()->viewport()->rect() : topo->screen()->availableGeometry();
-        const QRect ocupa = sub ? sub->geometry() : topo->frameGeometry();
+        const QRect ocupa = sub ? sub->geometry() : topo->windowHandle()->frameGeometry();
         if (!area.contains(ocupa))
             foraDaArea << u"%1 %2(%3 x %4 em (%5, %6) na área de %7 x %8 em (%9, %10))"_s
                               .arg(ClasseDe(janela), sub ? QString() : u"com a moldura "_s)

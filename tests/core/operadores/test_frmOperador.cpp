@@ -97,9 +97,9 @@ TEST_P(CadastroOperadores, TituloPorProgramaEListaPorNome)
 {
     DefineProgramaAtual(Programa::Tervano);
     EXPECT_EQ(frmOperador().windowTitle(),
-              QStringLiteral(" Raziviv Nacional - Cadastro de usuários do sistema"));
+              QStringLiteral("Raziviv Nacional - Cadastro de usuários do sistema"));
     DefineProgramaAtual(Programa::Orlumo);
-    EXPECT_EQ(abre().windowTitle(), QStringLiteral(" Varnel - Cadastro de usuários do sistema"));
+    EXPECT_EQ(abre().windowTitle(), QStringLiteral("Varnel - Cadastro de usuários do sistema"));
     DefineProgramaAtual(Programa::Quillon);
 
     EXPECT_EQ(linhas(), QStringList({QStringLiteral("C000001|ADMIN|admin|Não"),

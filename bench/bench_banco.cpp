@@ -171,6 +171,9 @@ const Linhas& LinhasDe(int n)
         throw std::runtime_error("wrong row count");
 }
 
+// The floor of the read: the statement text AbreRecordset runs, forward-only as the layer runs
+// it on both engines (on PostgreSQL the rows then come as the server sends them), each value
+// taken once.
 [[gnu::noinline]] void LeituraPreparada(QSqlDatabase db, int n)
 {
     QSqlQuery q(db);

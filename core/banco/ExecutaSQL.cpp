@@ -75,6 +75,45 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
     return q;
 }
 
+void LeituraInteira(QSqlDatabase db, const QString& sql, const QVariantList& valores,
+                    const std::function<void(QSqlQuery&)>& linhas)
+{
+    const TipoComando tipo = TipoDoComando(sql);
+    if (tipo != TipoComando::Leitura) {
+        QSqlQuery q = ExecutaSQL(db, sql, valores);
+        linhas(q);
+        if (q.lastError().isValid())
+            LancaRecusa(db, sql, q.lastError().text());
+        return;
+    }
+    RecusaDuranteLeitura(db, sql);
+    AplicaRegraDeEscrita(db, sql);
+    const Motor motor = MotorDe(db);
+    const QString texto = AjustaSQL(sql, motor);
+    QSqlQuery q;
+    // The rows are read inside the run, so an error the engine meets after some of them (or a
+    // lost connection) fails the run as one at its start does.
+    const auto executa = [&] {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        if (valores.isEmpty()) {
+            if (!q.exec(texto))
+                return false;
+        } else {
+            if (!q.prepare(texto))
+                return false;
+            for (const QVariant& v : valores)
+                q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
+            if (!q.exec())
+                return false;
+        }
+        linhas(q);
+        return !q.lastError().isValid();
+    };
+    if (!ExecutaEscrita(db, tipo, executa))
+        LancaRecusa(db, sql, q.lastError().text());
+}
+
 namespace {
 
 // Prepared statements kept per connection under the caller's text (writes, and the reads of

@@ -18,6 +18,8 @@ void Recordset::close()
     nomes_.clear();
     blocos_.clear();
     linhas_ = 0;
+    palpite_ = 0;
+    distintos_ = -1;
 }
 
 void Recordset::moveNext()
@@ -54,6 +56,21 @@ bool MesmoNome(const QString& a, const QString& b)
     return true;
 }
 
+// Whether two names are the same text, letter for letter: a name a caller asks is short, and a
+// loop of its letters costs less than the library's general comparison.
+bool MesmoTexto(const QString& a, const QString& b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
 // The field of that name, the last one when a select repeats a name; -1 when there is none. A
 // scan of the few names costs less than hashing the name on every read of a value.
 int ProcuraCampo(const QVector<QString>& nomes, const QString& nome)
@@ -71,12 +88,35 @@ bool Recordset::hasField(const QString& nome) const
     return ProcuraCampo(nomes_, nome) >= 0;
 }
 
+bool Recordset::nomesDistintos() const
+{
+    if (distintos_ < 0) {
+        distintos_ = 1;
+        for (qsizetype i = 1; i < nomes_.size() && distintos_; ++i)
+            for (qsizetype j = 0; j < i; ++j)
+                if (nomes_[i].size() == nomes_[j].size() && MesmoNome(nomes_[i], nomes_[j])) {
+                    distintos_ = 0;
+                    break;
+                }
+    }
+    return distintos_ == 1;
+}
+
 int Recordset::indice(const QString& nome) const
 {
+    const int campos = int(nomes_.size());
+    // A record set of one row is read once: the guess is left to those of many.
+    if (palpite_ < campos && linhas_ > 1 && MesmoTexto(nomes_[palpite_], nome) &&
+        nomesDistintos()) {
+        const int i = palpite_;
+        palpite_ = i + 1 < campos ? i + 1 : 0;
+        return i;
+    }
     const int i = ProcuraCampo(nomes_, nome);
     if (i < 0)
         throw ErroBanco(
             QStringLiteral("O campo '%1' não existe no conjunto de registros.").arg(nome));
+    palpite_ = i + 1 < campos ? i + 1 : 0;
     return i;
 }
 
@@ -128,7 +168,19 @@ void Recordset::open(QSqlDatabase db, const QString& sql, const QVariantList& va
     MantemMemoriaLiberada();
     if (aberto_)
         throw ErroBanco(QStringLiteral("O conjunto de registros já está aberto."));
-    QSqlQuery q = ExecutaSQL(db, sql, valores);
+    try {
+        LeituraInteira(db, sql, valores, [this](QSqlQuery& q) { guarda(q); });
+    } catch (...) {
+        close();
+        throw;
+    }
+    posicao_ = 0;
+    aberto_ = true;
+}
+
+void Recordset::guarda(QSqlQuery& q)
+{
+    close();
     const QSqlRecord r = q.record();
     const int campos = r.count();
     for (int i = 0; i < campos; ++i)
@@ -147,6 +199,4 @@ void Recordset::open(QSqlDatabase db, const QString& sql, const QVariantList& va
         for (int i = 0; i < campos; ++i)
             bloco.emplace_back(q, i);
     }
-    posicao_ = 0;
-    aberto_ = true;
 }

@@ -41,6 +41,10 @@ public:
 
 private:
     int indice(const QString& nome) const;
+    // Keeps the rows of the query just run, forward (the run starts over when it is run again).
+    void guarda(QSqlQuery& q);
+    // Whether no two fields share a name (letter case aside), found once on the first need.
+    bool nomesDistintos() const;
     // The stored value of the current row, without a copy.
     const QVariant& valor(int indice) const;
 
@@ -59,4 +63,8 @@ private:
     std::vector<std::vector<Valor>> blocos_;
     int bitsPorBloco_ = 0; // 2^bitsPorBloco_ rows per block
     int linhas_ = 0;
+    // Callers read a row's fields in the same order on every row: the field after the one last
+    // asked is tried first, by an exact comparison, when no two fields share a name.
+    mutable int palpite_ = 0;
+    mutable int distintos_ = -1; // -1 not yet known, else 0 or 1
 };

@@ -94,6 +94,51 @@ TEST_P(CamadaBanco, CamposSeAchamPeloNomeSemOlharMaiusculas)
     }
 }
 
+TEST_P(CamadaBanco, CamposDeMuitasLinhasSeAchamEmQualquerOrdem)
+{
+    for (int i = 1; i <= 4; ++i)
+        Insere(QString::number(i), QStringLiteral("NOME %1").arg(i), i * 10);
+    // Read in the select's order, out of it and by another case; a repeated name answers by its
+    // last field.
+    Recordset rs;
+    rs.open(db(), "SELECT codigo, nome, grupo, grupo + 1 AS GRUPO FROM teste_registros "
+                  "ORDER BY codigo");
+    Recordset distintos;
+    AbreRecordset(db(), distintos, "teste_registros", "codigo, nome, grupo", "", "grupo", "");
+    for (int i = 1; !rs.eof(); rs.moveNext(), distintos.moveNext(), ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rs.text("codigo"), QString::number(i));
+        EXPECT_EQ(rs.text("nome"), QStringLiteral("NOME %1").arg(i));
+        EXPECT_EQ(rs.field("grupo").toInt(), i * 10 + 1);
+        EXPECT_EQ(rs.field("Grupo").toInt(), i * 10 + 1);
+        EXPECT_EQ(distintos.field("grupo").toInt(), i * 10);
+        EXPECT_EQ(distintos.text("NOME"), QStringLiteral("NOME %1").arg(i));
+        EXPECT_EQ(distintos.text("codigo"), QString::number(i));
+        EXPECT_EQ(distintos.text("nome"), QStringLiteral("NOME %1").arg(i));
+        EXPECT_THROW(distintos.field("nomes"), ErroBanco);
+    }
+}
+
+// An error the engine meets after it has sent rows (a value it cannot compute) fails the read
+// whole: no rows are kept and the record set is not open.
+TEST_P(CamadaBanco, RecordsetRecusadoDepoisDeLinhasNaoFicaComParteDelas)
+{
+    const QString sql = QStringLiteral(
+        "SELECT n, CASE WHEN n > 5000 THEN abs(n - n - 9223372036854775807 - 1) ELSE n END AS v "
+        "FROM (WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < 6000) "
+        "SELECT n FROM g) AS linhas");
+    Recordset rs;
+    EXPECT_THROW(rs.open(db(), sql), ErroBanco);
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_EQ(rs.fieldCount(), 0);
+    // The connection reads on, and the same record set opens again.
+    rs.open(db(), QString(sql).replace(QStringLiteral("n > 5000"), QStringLiteral("n > 6000")));
+    EXPECT_EQ(rs.recordCount(), 6000);
+    rs.moveLast();
+    EXPECT_EQ(rs.field("v").toInt(), 6000);
+}
+
 TEST_P(CamadaBanco, ValoresLigadosSaoLiteraisNuncaSQL)
 {
     Insere("1", "D'ÁVILA 100%", 1);

@@ -12,114 +12,11 @@ namespace {
 
 using TabelaFaixas::MesmoNome;
 
-// Every column a message can name, as the user knows it: the label of the box he types it in, or
-// the heading its window shows ("Valor da Compensação", "Participação"). A row without a table
-// names the column in every table that has it; a table's own row comes first. Messages name the
-// columns only by these names (NomeDaColuna, RecusaNumeroNaFaixa, RecusaTextoNaoNumero). The
-// NF-e figures an import keeps beside a note's own go by their tags in the file ("vBC").
-struct NomeColuna {
-    QStringView tabela;
-    QStringView coluna;
-    QStringView nome;
-};
-constexpr NomeColuna NomesColunas[] = {
-    {u"Compensacao", u"Compensacao", u"Valor da Compensação"},
-    {u"CInProduto", u"AliquotaICMS", u"Alíquota do ICMS"},
-    {u"CInProduto", u"AliquotaIPI", u"Alíquota do IPI"},
-    {u"CInProduto", u"ReducaoBaseICMS", u"Redução da base do ICMS (%)"},
-    {u"CInProduto", u"ReducaoBaseIPI", u"Redução da base do IPI (%)"},
-    {u"selic", u"taxa", u"Taxa"},
-    {u"selic", u"mes", u"Mês"},
-    {u"selic", u"ano", u"Ano"},
-    // The invoice form: the header, its items, its taxes and its transport.
-    {{}, u"VlDesconto", u"Descontos"},
-    {{}, u"VlFrete", u"Frete"},
-    {{}, u"VlSeguro", u"Seguro"},
-    {{}, u"DespAcessorias", u"Desp. Acessórias"},
-    {{}, u"BaseCalculoIcmsST", u"Base de cálculo do ICMS ST"},
-    {{}, u"ValorIcmsST", u"Valor do ICMS ST"},
-    {{}, u"ValorPisST", u"Valor do PIS ST"},
-    {{}, u"ValorCofinsST", u"Valor COFINS ST"},
-    {{}, u"ImpRendaRetFonte", u"Imposto de Renda retido na fonte"},
-    {{}, u"PrevRetFonte", u"Previdência retida na fonte"},
-    {{}, u"BaseCalculoIRRF", u"Base de cálculo do IRRF"},
-    {{}, u"BaseCalculoPrevRetFonte", u"Base de cálculo da previdência retido na fonte"},
-    {{}, u"ValorPis", u"Valor total do PIS"},
-    {{}, u"ValorCofins", u"Valor total do COFINS"},
-    {{}, u"ValorTotCont", u"Valor total"},
-    {{}, u"VlContabil", u"Valor contábil"},
-    {{}, u"VlAdm", u"Valor das Mercadorias/Serviços"},
-    {{}, u"ValorAdm", u"Valor das mercadorias do item"},
-    {{}, u"ValorTotalIpi", u"Valor total do IPI"},
-    {{}, u"VlImportacao", u"Valor da importação"},
-    {{}, u"NrDoc", u"Número"},
-    {{}, u"DtEmissao", u"Data de Emissão"},
-    {{}, u"DtEntrada", u"Data de Entrada/Saída"},
-    {{}, u"CdCFOP", u"CFOP"},
-    {{}, u"CdPessoa", u"Estabelecimento"},
-    {{}, u"Emitente", u"Emitente"},
-    {{}, u"Destinatario", u"Destinatário"},
-    {{}, u"QtProduto", u"Quantidade"},
-    {{}, u"VlPrVeProduto", u"Preço Unitário"},
-    {{}, u"QtProduto × VlPrVeProduto", u"Quantidade x Preço"},
-    {{}, u"DescTotItem", u"Desconto do item"},
-    {{}, u"VlFreteItem", u"Frete do item"},
-    {{}, u"DespAcessoriasItem", u"Despesas acessórias do item"},
-    {{}, u"VlSeguroItem", u"Seguro do item"},
-    {{}, u"VlDescontoItem", u"Desconto do item"},
-    {{}, u"VlAliquota", u"Alíquota"},
-    {{}, u"VlReduce", u"Redução da base"},
-    {{}, u"VlBaseCalculo", u"Base de cálculo"},
-    {{}, u"VlBaseCalculo − VlReduce", u"Base de cálculo menos a redução"},
-    {{}, u"ValorTrib", u"Valor Tributo"},
-    {{}, u"VlFinalItem", u"Valor final do item"},
-    {{}, u"vICMSST", u"ICMS ST do item"},
-    {{}, u"vPISST", u"PIS ST do item"},
-    {{}, u"vCOFINSST", u"COFINS ST do item"},
-    {{}, u"ValorPisTrib", u"PIS do item"},
-    {{}, u"ValorCofinsTrib", u"COFINS do item"},
-    {{}, u"vBCPIS", u"Base do PIS do item"},
-    {{}, u"vBCCOFINS", u"Base da COFINS do item"},
-    {{}, u"PesoBruto", u"Peso bruto"},
-    {{}, u"PesoLiquido", u"Peso líquido"},
-    {{}, u"QuantidadeVolumes", u"Qtd. de volumes transportados"},
-    // The entries, their instalments and opening balances.
-    {{}, u"valor", u"Valor"},
-    {{}, u"ValorParcela", u"Valor da parcela"},
-    {{}, u"ValorTotCredito", u"Valor total do crédito"},
-    // The company, its partners and its other companies.
-    {{}, u"capital", u"Capital social"},
-    {{}, u"ativosext", u"Ativos no exterior"},
-    {{}, u"RecBrutAnoAnt", u"Receita bruta do ano anterior"},
-    {{}, u"participacao", u"Participação"},
-    {{}, u"contribuicao", u"Contribuição"},
-    {{}, u"faturamento_empresa", u"Faturamento da outra empresa"},
-    {{}, u"porcentual_empresa", u"Participação na outra empresa"},
-    {{}, u"codmunicipio", u"Município"},
-    {{}, u"RemuneracaoTrabalho", u"Remuneração do Trabalho"},
-    {{}, u"LucrosDividendos", u"Lucros e Dividendos"},
-    {{}, u"JurosCapital", u"Juros sobre o Capital"},
-    {{}, u"DemaisRendimentos", u"Demais Rendimentos"},
-    {{}, u"IRRetidoFonte", u"IR Retido na Fonte"},
-    // The revenue histories, the payroll and the inventory.
-    {{}, u"vendas", u"Vendas"},
-    {{}, u"servicos", u"Serviços"},
-    {{}, u"cancelamentos", u"Cancelamentos"},
-    {{}, u"RecBruta", u"Receita Bruta"},
-    {{}, u"VlrTotal", u"Valor total"},
-    {{}, u"quantidade", u"Quantidade"},
-    {{}, u"quantidade × valor", u"Quantidade x Valor"},
-};
-
 // The name of a column the table holds, table's own row first; none when it holds none.
 std::optional<QStringView> NomeNaTabela(QStringView tabela, QStringView coluna)
 {
-    for (const NomeColuna& n : NomesColunas)
-        if (!n.tabela.isEmpty() && MesmoNome(n.tabela, tabela) && MesmoNome(n.coluna, coluna))
-            return n.nome;
-    for (const NomeColuna& n : NomesColunas)
-        if (n.tabela.isEmpty() && MesmoNome(n.coluna, coluna))
-            return n.nome;
+    if (const std::optional<TabelaFaixas::ColunaNomeada> c = TabelaFaixas::NaTabela(tabela, coluna))
+        return c->nome;
     return std::nullopt;
 }
 
@@ -143,14 +40,9 @@ QString TextoLimite(double v, int decimais)
 
 FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira)
 {
-    for (const TabelaFaixas::FaixaNomeada& f : TabelaFaixas::Faixas) {
-        const qsizetype ponto = f.campo.indexOf(u'.');
-        if (ponto > 0 && MesmoNome(f.campo.left(ponto), tabela) &&
-            MesmoNome(f.campo.mid(ponto + 1), coluna))
-            return f.faixa;
-    }
-    if (const std::optional<FaixaCampo> f = TabelaFaixas::Nomeada(coluna))
-        return *f;
+    if (const std::optional<TabelaFaixas::ColunaNomeada> c = TabelaFaixas::NaTabela(tabela, coluna);
+        c && c->faixa)
+        return *c->faixa;
     return inteira ? TabelaFaixas::Inteiro : TabelaFaixas::Valor;
 }
 
@@ -203,12 +95,8 @@ QString NomeDaColuna(QStringView tabela, QStringView coluna)
 
 QString NomeDoCampo(const QString& campo)
 {
-    const qsizetype ponto = campo.indexOf(u'.');
-    const QStringView v(campo);
-    if (const std::optional<QStringView> nome =
-            ponto > 0 ? NomeNaTabela(v.left(ponto), v.mid(ponto + 1)) : NomeNaTabela({}, v))
-        return nome->toString();
-    return campo;
+    const QStringView nome = TabelaFaixas::Coluna(campo).nome;
+    return nome.isEmpty() ? campo : nome.toString();
 }
 
 QString OndeDaTabela(QStringView tabela)

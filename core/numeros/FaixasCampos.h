@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/numeros/NumeroDigitado.h"
+#include "core/numeros/ColunasNomeadas.h"
 
 #include <QList>
 #include <QString>
@@ -10,123 +10,12 @@
 #include <optional>
 #include <utility>
 
-// The range each stored number's field means, one table for every save (the entry save, the note
-// saves, the imports): a number outside it, or not a number at all (NaN, infinite), is refused
-// before anything is written. Fields are named by their columns ("valor" of an entry,
-// "VlAliquota", "PesoBruto", ...); a field the table does not hold takes the range of an amount,
-// 0,00 to 9.999.999.999.999,99.
-
-struct FaixaCampo {
-    double minimo = 0;
-    double maximo = 0;
-    int decimais = 2; // the decimals its limits are shown with
-
-    // Whether the value is a number inside the range (NaN and the infinities never are); forms
-    // no text, for checks run on every stored number.
-    constexpr bool contem(double valor) const { return valor >= minimo && valor <= maximo; }
-};
-
-// The table itself, in the header so a field the code names finds its range when the program is
-// compiled (CampoNumerico).
-namespace TabelaFaixas {
-
-struct FaixaNomeada {
-    QStringView campo; // the column, or "tabela.coluna" for one table's own
-    FaixaCampo faixa;
-};
-
-// An amount: 0,00 to 9.999.999.999.999,99.
-inline constexpr FaixaCampo Valor{0, double(MaiorValorCentavos) / 100.0, 2};
-// The range an INTEGER column of both engines holds.
-inline constexpr FaixaCampo Inteiro{-2'147'483'648.0, 2'147'483'647.0, 0};
-// A rate in per cent with the layout's three whole digits and four decimals (999,9999 %): an
-// IPI rate may pass 100 %.
-inline constexpr FaixaCampo Aliquota{0, 999.9999, 4};
-// A share or a reduction, in per cent of the whole.
-inline constexpr FaixaCampo Porcentagem{0, 100, 2};
-// A year of the dates the suite keeps.
-inline constexpr FaixaCampo Ano{1900, 2100, 0};
-
-// The fields whose range is not an amount's; few enough to be searched in order.
-inline constexpr FaixaNomeada Faixas[] = {
-    // A rate in per cent, up to the layout's three whole digits (999,9999 %).
-    {u"VlAliquota", {0, 999.9999, 4}},
-    // The transport: weights in kilograms with three decimals, whole volumes (as many as the
-    // column, an INTEGER of both engines, holds).
-    {u"PesoBruto", {0, 999'999'999'999.999, 3}},
-    {u"PesoLiquido", {0, 999'999'999'999.999, 3}},
-    {u"QuantidadeVolumes", {0, 2'147'483'647, 0}},
-    // The NF-e columns an import stores beside the note's own: rates in per cent (the
-    // layout's three whole digits and four decimals), the contributions' quantities (four
-    // decimals) and their amounts a unit (four decimals, eleven whole digits).
-    {u"pBCOp", {0, 999.9999, 4}},
-    {u"pCOFINSST", {0, 999.9999, 4}},
-    {u"pCofins", {0, 999.9999, 4}},
-    {u"pCredSN", {0, 999.9999, 4}},
-    {u"pDevol", {0, 999.9999, 4}},
-    {u"pDif", {0, 999.9999, 4}},
-    {u"pICMSRet", {0, 999.9999, 4}},
-    {u"pICMSST", {0, 999.9999, 4}},
-    {u"pMVAST", {0, 999.9999, 4}},
-    {u"pPIS", {0, 999.9999, 4}},
-    {u"pPISST", {0, 999.9999, 4}},
-    {u"pRedBCST", {0, 999.9999, 4}},
-    {u"qBCCOFINSProdST", {0, 999'999'999'999.9999, 4}},
-    {u"qBCPISProdST", {0, 999'999'999'999.9999, 4}},
-    {u"qBCProdCOFINS", {0, 999'999'999'999.9999, 4}},
-    {u"qBCProdPIS", {0, 999'999'999'999.9999, 4}},
-    {u"vAliqCOFINSProdST", {0, 99'999'999'999.9999, 4}},
-    {u"vAliqPISProdST", {0, 99'999'999'999.9999, 4}},
-    {u"vAliqProdCOFINS", {0, 99'999'999'999.9999, 4}},
-    {u"vAliqProdPIS", {0, 99'999'999'999.9999, 4}},
-    // The inventory: whole quantities of the item rows.
-    {u"quantidade", {0, 999'999'999'999, 0}},
-    // The company's partners: a partner's share and a share in another company, in per cent.
-    {u"participacao", {0, 100, 2}},
-    {u"porcentual_empresa", {0, 100, 2}},
-    // The products' rates and their reductions of the base.
-    {u"AliquotaICMS", Aliquota},
-    {u"AliquotaIPI", Aliquota},
-    {u"ReducaoBaseICMS", Porcentagem},
-    {u"ReducaoBaseIPI", Porcentagem},
-    // The SELIC table: a month's rate in per cent, the month and its year.
-    {u"selic.taxa", {0, 100, 4}},
-    {u"selic.mes", {1, 12, 0}},
-    {u"selic.ano", Ano},
-    {u"upf.ano", Ano},
-    {u"inventario.ano", Ano},
-};
-
-// Whether two names are the same, the letter case of A-Z ignored (every name the table holds is
-// of those letters, digits, '_' and '.').
-constexpr bool MesmoNome(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    const auto minuscula = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (minuscula(a[i].unicode()) != minuscula(b[i].unicode()))
-            return false;
-    return true;
-}
-
-// The range the table names for the field or "tabela.coluna", none when it names none. Answered
-// by value: a constant expression may not compare an address (the sanitizers' builds keep every
-// address of the table unknown at compile time).
-constexpr std::optional<FaixaCampo> Nomeada(QStringView campo)
-{
-    for (const FaixaNomeada& f : Faixas)
-        if (MesmoNome(f.campo, campo))
-            return f.faixa;
-    return std::nullopt;
-}
-
-} // namespace TabelaFaixas
-
-// The range of the field (its name's letter case ignored).
+// The range of a field a save names by its column ("valor" of an entry, "VlAliquota",
+// "selic.taxa"), its name's letter case ignored; a field the table gives no range takes an
+// amount's, 0,00 to 9.999.999.999.999,99.
 constexpr FaixaCampo FaixaDoCampo(QStringView campo)
 {
-    return TabelaFaixas::Nomeada(campo).value_or(TabelaFaixas::Valor);
+    return TabelaFaixas::Coluna(campo).faixa.value_or(TabelaFaixas::Valor);
 }
 
 // A field the code names, with its range found when the program is compiled: the checks of every
@@ -152,8 +41,8 @@ struct FaixasDaColuna {
 };
 QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList& colunas);
 
-// A column as the user knows it: the label of the box he types it in ("Valor da Compensação"),
-// else the column's own name.
+// A column as the user knows it, its row's name (TabelaFaixas::Colunas: "Valor da Compensação");
+// a column without a row keeps its own name.
 QString NomeDaColuna(QStringView tabela, QStringView coluna);
 // A field a save names (a column, or "tabela.coluna") as the user knows it; a name that is no
 // column of the names table (a box's label) stays as it is. Every refusal names its field so.

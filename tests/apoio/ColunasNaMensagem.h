@@ -2,20 +2,19 @@
 
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/numeros/ColunasNomeadas.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
-// The words of a message that are the schema's own names for its columns (as each engine
-// declares them, letter case and all), so a test can require that a message speaks the user's
-// words: a name joined of words ("VlFrete"), with "_" or digits, or a column's name in lower
-// case where the message names its field ("no campo valor"); a plain word that a column is also
-// called
-// ("Data", "CFOP") is the user's word. The NF-e tags an import keeps as columns ("vBC", "pCofins":
-// a lower-case letter or two and then capitals) are the names the imported file shows, and are left
-// out.
+// The words of a message that are the schema's own names for its columns, any column of any
+// table (the engine's letter case ignored: PostgreSQL keeps them in lower case), so a test can
+// require that a message speaks the user's words. A word in lower case counts where the message
+// names its field ("no campo valor"); elsewhere it is the language's own ("tipo da nota"). A
+// plain word the user's names for the columns also use ("Valor", "CFOP", "ICMS", "Anexo") is the
+// user's word; a name joined of words ("VlFrete", "vBC"), with "_" or digits, never is.
 inline QStringList ColunasNaMensagem(QSqlDatabase db, const QString& mensagem)
 {
     static QHash<QString, QSet<QString>> porBanco;
@@ -32,20 +31,26 @@ inline QStringList ColunasNaMensagem(QSqlDatabase db, const QString& mensagem)
                                          "current_schema()::regnamespace AND c.relkind = 'r' AND "
                                          "a.attnum > 0 AND NOT a.attisdropped"));
         while (q.next())
-            colunas.insert(q.value(0).toString());
+            colunas.insert(q.value(0).toString().toLower());
     }
     static const QRegularExpression palavra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
     static const QRegularExpression composta(QStringLiteral("[a-z][A-Z]|_|[0-9]"));
-    static const QRegularExpression tag(QStringLiteral("^[a-z]{1,3}[A-Z]"));
+    static const QSet<QString> palavrasDosNomes = [] {
+        QSet<QString> p;
+        for (const TabelaFaixas::ColunaNomeada& c : TabelaFaixas::Colunas)
+            for (auto m = palavra.globalMatch(c.nome); m.hasNext();)
+                p.insert(m.next().captured(0));
+        return p;
+    }();
     QStringList achadas;
     for (auto m = palavra.globalMatch(mensagem); m.hasNext();) {
         const QRegularExpressionMatch p = m.next();
         const QString w = p.captured(0);
-        // The names the user knows begin with a capital.
-        const bool campo = mensagem.left(p.capturedStart()).endsWith(QStringLiteral("campo ")) &&
-                           w.front().isLower();
-        if (colunas.contains(w) && !tag.match(w).hasMatch() &&
-            (campo || composta.match(w).hasMatch()))
+        if (!colunas.contains(w.toLower()))
+            continue;
+        const bool juntada = composta.match(w).hasMatch();
+        const bool campo = mensagem.left(p.capturedStart()).endsWith(QStringLiteral("campo "));
+        if (juntada || (w.front().isLower() ? campo : !palavrasDosNomes.contains(w)))
             achadas << w;
     }
     return achadas;

@@ -214,20 +214,21 @@ TEST_P(NumerosForaDaFaixa, TipoDasColunasExtrasConferidoAntesDoMotor)
     const CasoTipo casos[] = {
         {"texto num número do cabeçalho",
          [](NotaFiscal& n) { n.cabecalho.outros.insert(u"vBC"_s, u"abc"_s); },
-         u"Valor inválido no campo vBC da nota 1: \"abc\" não é um número."_s},
+         u"Valor inválido no campo Base de cálculo do ICMS da NF-e da nota 1: \"abc\" não é um número."_s},
         {"vírgula decimal num número do tributo",
          [](NotaFiscal& n) { n.tributos[0].outros.insert(u"pCofins"_s, u"7,6"_s); },
-         u"Valor inválido no campo pCofins (tributo 1) da nota 1: \"7,6\" não é um número."_s},
+         u"Valor inválido no campo Alíquota da COFINS (tributo 1) da nota 1: \"7,6\" não é um número."_s},
         {"NaN em texto no transporte",
          [](NotaFiscal& n) { n.transporte.outros.insert(u"vServ"_s, u"nan"_s); },
-         u"Valor inválido no campo vServ (transporte) da nota 1: \"nan\" não é um número."_s},
+         u"Valor inválido no campo Valor do serviço de transporte (transporte) da nota 1: \"nan\" não é um número."_s},
         {"1e300 em texto num número do cabeçalho",
          [](NotaFiscal& n) { n.cabecalho.outros.insert(u"vBC"_s, u"1e300"_s); },
-         u"Valor inválido no campo vBC da nota 1: maior que o campo aceita (aceito de 0,00 a "
+         u"Valor inválido no campo Base de cálculo do ICMS da NF-e da nota 1: maior que o campo "
+         u"aceita (aceito de 0,00 a "
          "9.999.999.999.999,99)."_s},
         {"texto numa data do cabeçalho",
          [](NotaFiscal& n) { n.cabecalho.outros.insert(u"dhCont"_s, u"31/02/2024"_s); },
-         u"Valor inválido no campo dhCont da nota 1: \"31/02/2024\" não é uma data."_s},
+         u"Valor inválido no campo Data da contingência da nota 1: \"31/02/2024\" não é uma data."_s},
         // Of a note's many rows, the first value refused is the one named, with its row.
         {"o primeiro recusado de muitos tributos",
          [](NotaFiscal& n) {
@@ -241,7 +242,8 @@ TEST_P(NumerosForaDaFaixa, TipoDasColunasExtrasConferidoAntesDoMotor)
              n.tributos[2].outros.insert(u"pCofins"_s, u"1000"_s);
              n.tributos[3].outros.insert(u"pCofins"_s, u"abc"_s);
          },
-         u"Valor inválido no campo pCofins (tributo 3) da nota 1: 1.000 (aceito de 0,0000 a "
+         u"Valor inválido no campo Alíquota da COFINS (tributo 3) da nota 1: 1.000 (aceito de "
+         u"0,0000 a "
          "999,9999)."_s},
         {"número em texto e nulo",
          [](NotaFiscal& n) {
@@ -265,6 +267,7 @@ TEST_P(NumerosForaDaFaixa, TipoDasColunasExtrasConferidoAntesDoMotor)
         }
         EXPECT_EQ(r.recusa, RecusaNota::ValorInvalido);
         EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(ColunasNaMensagem(db(), r.mensagem), QStringList()) << r.mensagem.toStdString();
         EXPECT_EQ(conta("CLFNotasFiscais"), 0);
         EXPECT_EQ(conta("lancamentos"), 0);
     }

@@ -1,10 +1,14 @@
 #include "core/banco/ColunasTabela.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/mod_FuncsSQL.h"
 #include "core/numeros/FaixasCampos.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/ColunasNaMensagem.h"
 
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -61,14 +65,110 @@ TEST_P(FaixasDasColunas, CadaColunaNumericaGuardaOsLimitesDaSuaFaixa)
             EXPECT_EQ(f.decimais, 0);
         }
         try {
-            QSqlQuery q = ExecutaSQL(
-                banco.db(), u"SELECT CAST(? AS %1), CAST(? AS %1)"_s.arg(c.tipo), {f.minimo, f.maximo});
+            QSqlQuery q =
+                ExecutaSQL(banco.db(), u"SELECT CAST(? AS %1), CAST(? AS %1)"_s.arg(c.tipo),
+                           {f.minimo, f.maximo});
             ASSERT_TRUE(q.next());
             EXPECT_EQ(q.value(0).toDouble(), f.minimo);
             EXPECT_EQ(q.value(1).toDouble(), f.maximo);
         } catch (const ErroBanco& e) {
             ADD_FAILURE() << e.descricao().toStdString();
         }
+    }
+}
+
+// Each numeric column of the schema has its row in the one table of ranges and names, so a
+// refusal names it as the user knows it: a name of the user's words, never the schema's own, and
+// the row's range is the one the writers check it by.
+TEST_P(FaixasDasColunas, CadaColunaNumericaTemNomeAoLadoDaFaixa)
+{
+    for (const ColunaNumerica& c : ColunasNumericas(banco.db())) {
+        SCOPED_TRACE((c.tabela + u'.' + c.coluna).toStdString());
+        const std::optional<TabelaFaixas::ColunaNomeada> linha =
+            TabelaFaixas::NaTabela(c.tabela, c.coluna);
+        if (!linha) {
+            ADD_FAILURE() << "sem nome";
+            continue;
+        }
+        const QString nome = NomeDaColuna(c.tabela, c.coluna);
+        EXPECT_EQ(nome, linha->nome.toString());
+        EXPECT_EQ(ColunasNaMensagem(banco.db(), nome), QStringList()) << nome.toStdString();
+        if (linha->faixa) {
+            EXPECT_EQ(FaixaDaColuna(c.tabela, c.coluna, c.inteira).maximo, linha->faixa->maximo);
+        }
+    }
+    // The check reads any column the schema names, a plain one in its place and in any case.
+    EXPECT_EQ(ColunasNaMensagem(banco.db(), u"Valor inválido no campo NParcela: -1."_s),
+              QStringList{u"NParcela"_s});
+    EXPECT_EQ(ColunasNaMensagem(banco.db(), u"Valor inválido no campo reducao: -1."_s),
+              QStringList{u"reducao"_s});
+    EXPECT_EQ(ColunasNaMensagem(banco.db(), u"Valor inválido no campo vOrigFat da nota"_s),
+              QStringList{u"vOrigFat"_s});
+    EXPECT_EQ(ColunasNaMensagem(banco.db(), u"Valor inválido no campo Nº da Parcela: -1."_s),
+              QStringList());
+}
+
+// Every writer the range table covers refuses a value below each numeric column's range, before
+// anything is written, naming the column by its name in the table and never by the schema's.
+TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaColunaPeloNomeDoUsuario)
+{
+    QSqlDatabase db = banco.db();
+    struct Escritor {
+        const char* nome;
+        std::function<void(const ColunaNumerica&, const QString& texto, const QVariant& valor)>
+            grava;
+    };
+    const Escritor escritores[] = {
+        {"registro em texto",
+         [&](const ColunaNumerica& c, const QString& texto, const QVariant&) {
+             InsereRegistro(db, c.tabela, {c.coluna}, {texto},
+                            {c.inteira ? u"long"_s : u"double"_s});
+         }},
+        {"registro com tipos",
+         [&](const ColunaNumerica& c, const QString&, const QVariant& valor) {
+             InsereRegistro(db, c.tabela, {c.coluna}, QVariantList{valor});
+         }},
+        {"alteração",
+         [&](const ColunaNumerica& c, const QString& texto, const QVariant&) {
+             AtualizaRegistro(db, c.tabela, u"1 = 0"_s, {c.coluna}, {texto},
+                              {c.inteira ? u"long"_s : u"double"_s});
+         }},
+        {"linhas em bloco",
+         [&](const ColunaNumerica& c, const QString&, const QVariant& valor) {
+             InsereLinhas(db, c.tabela, {c.coluna}, {{valor}});
+         }},
+        {"linhas em bloco devolvendo códigos",
+         [&](const ColunaNumerica& c, const QString&, const QVariant& valor) {
+             InsereLinhasDevolvendo(db, c.tabela, {c.coluna}, {{valor}}, c.coluna);
+         }},
+        {"texto que não é número",
+         [&](const ColunaNumerica& c, const QString&, const QVariant&) {
+             InsereRegistro(db, c.tabela, {c.coluna}, {u"abc"_s},
+                            {c.inteira ? u"long"_s : u"double"_s});
+         }},
+    };
+    const QList<ColunaNumerica> colunas = ColunasNumericas(db);
+    ASSERT_GT(colunas.size(), 200);
+    for (const ColunaNumerica& c : colunas) {
+        const FaixaCampo f = FaixaDaColuna(c.tabela, c.coluna, c.inteira);
+        const double abaixo = f.minimo - 1;
+        const QVariant valor = c.inteira ? QVariant(qint64(abaixo)) : QVariant(abaixo);
+        const QString texto = QString::number(qint64(abaixo));
+        const QString recusa = u"Valor inválido no campo "_s + NomeDaColuna(c.tabela, c.coluna);
+        const QString contagem = u"SELECT COUNT(*) FROM "_s + c.tabela;
+        const qint64 antes = ValorSQL(db, contagem).toLongLong();
+        for (const Escritor& e : escritores) {
+            SCOPED_TRACE((c.tabela + u'.' + c.coluna + u", "_s).toStdString() + e.nome);
+            try {
+                e.grava(c, texto, valor);
+                ADD_FAILURE() << "gravado";
+            } catch (const ErroBanco& erro) {
+                EXPECT_TRUE(erro.descricao().startsWith(recusa)) << erro.descricao().toStdString();
+                EXPECT_EQ(ColunasNaMensagem(db, erro.descricao()), QStringList())
+                    << erro.descricao().toStdString();
+            }
+        }
+        EXPECT_EQ(ValorSQL(db, contagem).toLongLong(), antes) << c.tabela.toStdString();
     }
 }
 

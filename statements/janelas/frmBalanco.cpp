@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 QTreeWidget* ListaBalanco(const QString& nome, QWidget* pai)
 {
-    QTreeWidget* l = ListaDemonstracao(nome, {u"Conta"_s, u"Valor"_s, u"Valor Anterior"_s}, pai);
+    QTreeWidget* l = ListaDemonstracao(nome, {u"Conta"_s, u"Valor"_s, u"ValorAnterior"_s}, pai);
     l->setColumnWidth(0, 300);
     return l;
 }
@@ -47,6 +47,8 @@ QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEd
     listas->addLayout(p);
     auto* tudo = new QVBoxLayout;
     tudo->addLayout(listas, 1);
+    if (!notas)
+        return tudo;
     tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas (Limite de seis linhas)"_s));
     notas->setMaximumHeight(90);
     tudo->addWidget(notas);

@@ -97,7 +97,7 @@ void ModeloBalancoImpresso::cabecalho(CanvasRelatorio& c) const
     c.imprimeCentro(210, 20, empresa_);
     c.tamanho(10);
     c.imprimeCentro(210, c.y(), u"CNPJ Nº "_s + assinaturas_.cnpj);
-    c.imprimeCentro(210, c.y(), u"BALANCO PATRIMONIAL EM "_s + folha_.data);
+    c.imprimeCentro(210, c.y(), u"BALANÇO PATRIMONIAL EM "_s + folha_.data);
     c.imprimeCentro(210, folha_.yEmReais, u"(Em reais)"_s);
     c.imprimeEm(138, 36, folha_.coluna);
     c.imprimeEm(176, 36, folha_.colunaAnterior);

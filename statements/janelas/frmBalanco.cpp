@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 QTreeWidget* ListaBalanco(const QString& nome, QWidget* pai)
 {
-    QTreeWidget* l = ListaDemonstracao(nome, {u"Conta"_s, u"Valor"_s, u"ValorAnterior"_s}, pai);
+    QTreeWidget* l = ListaDemonstracao(nome, {u"Conta"_s, u"Valor"_s, u"Valor Anterior"_s}, pai);
     l->setColumnWidth(0, 300);
     return l;
 }

@@ -169,7 +169,7 @@ TEST_P(TelasDiario, NumeradoDoAnoEncerradoComDemonstracoesEPlanoEmPDF)
     EXPECT_TRUE(paginas.first().contains(u"TERMO DE ABERTURA"_s));
     EXPECT_TRUE(paginas.first().contains(u"Contém este livro %1 folhas"_s.arg(total)));
     EXPECT_TRUE(paginas.first().contains(u"15/08/2024"_s));
-    EXPECT_TRUE(paginas[3].contains(u"BALANCO PATRIMONIAL EM 15/08/2024"_s));
+    EXPECT_TRUE(paginas[3].contains(u"BALANÇO PATRIMONIAL EM 15/08/2024"_s));
     EXPECT_TRUE(paginas.last().contains(u"TERMO DE ENCERRAMENTO"_s));
     for (int p = 2; p <= 3; ++p)
         EXPECT_TRUE(paginas[p - 1].contains(u"FOLHA: %1/%2"_s.arg(p).arg(total)));

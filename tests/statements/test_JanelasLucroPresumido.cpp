@@ -355,7 +355,7 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataSemLinhasDizQueNaoHaOQueImprimir)
             QStringList textos;
             for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), 1, Destino::Previa))
                 textos << i.texto;
-            EXPECT_TRUE(textos.contains(u"BALANCO PATRIMONIAL EM 28/12/2024"_s));
+            EXPECT_TRUE(textos.contains(u"BALANÇO PATRIMONIAL EM 28/12/2024"_s));
             previa->close();
         }
         tela->close();
@@ -563,7 +563,7 @@ TEST_P(JanelasLucroPresumido, BalancoDoAnoNoOrlumoImprimeDireto)
         QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
     const int total = (linhas + 39) / 40 + 1;
     ASSERT_EQ(paginas.size(), total);
-    EXPECT_TRUE(paginas.first().contains(u"BALANCO PATRIMONIAL EM 31/12/2023"_s));
+    EXPECT_TRUE(paginas.first().contains(u"BALANÇO PATRIMONIAL EM 31/12/2023"_s));
     EXPECT_FALSE(paginas.first().contains(u"Nota do Orlumo"_s));
     EXPECT_TRUE(paginas.last().contains(u"NOTA EXPLICATIVA"_s));
     EXPECT_TRUE(paginas.last().contains(u"FOLHA: %1/%1"_s.arg(total)));

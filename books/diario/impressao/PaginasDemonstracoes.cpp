@@ -33,7 +33,7 @@ void DesenhaPaginaBalanco(CanvasRelatorio& c, const PaginaBalanco& p,
     c.imprimeCentro(210, 20, p.empresa);
     c.fonte(u"Arial"_s, 10);
     c.imprimeCentro(210, c.y(), u"CNPJ Nº "_s + p.cnpj);
-    c.imprimeCentro(210, c.y(), u"BALANCO PATRIMONIAL EM "_s + TextoDataLivro(p.data));
+    c.imprimeCentro(210, c.y(), u"BALANÇO PATRIMONIAL EM "_s + TextoDataLivro(p.data));
     c.imprimeCentro(210, c.y(), u"(Em reais)"_s);
     c.imprimeEm(138, 36, QString::number(p.ano));
     c.imprimeEm(176, 36, QString::number(p.ano - 1));

@@ -47,6 +47,8 @@ QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEd
     listas->addLayout(p);
     auto* tudo = new QVBoxLayout;
     tudo->addLayout(listas, 1);
+    if (!notas)
+        return tudo;
     tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas (Limite de seis linhas)"_s));
     notas->setMaximumHeight(90);
     tudo->addWidget(notas);

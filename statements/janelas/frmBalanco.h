@@ -35,7 +35,8 @@ private:
 
 // The lists and notes of both balance-sheet screens, laid out alike.
 class QBoxLayout;
-QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEdit* notas);
+QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo,
+                          QPlainTextEdit* notas = nullptr);
 QTreeWidget* ListaBalanco(const QString& nome, QWidget* pai);
 
 // Prints a balance sheet of the year as the running program does: where its record says so,

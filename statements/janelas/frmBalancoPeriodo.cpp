@@ -42,13 +42,21 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     setWindowTitle(u"Balanço Patrimonial"_s);
     for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
         l->hide();
+    // The date and stock on one row, the notes below them, "Exibir" at their right.
     auto* data = new QHBoxLayout;
     data->addWidget(new QLabel(u"Período:"_s));
     data->addWidget(txtDataF);
     data->addWidget(new QLabel(u"Estoque:"_s));
     data->addWidget(txtinventario);
-    data->addWidget(cmdExibir);
     data->addStretch();
+    auto* campos = new QVBoxLayout;
+    campos->addLayout(data);
+    campos->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas"_s));
+    txtNotasExplicativas->setMaximumHeight(90);
+    campos->addWidget(txtNotasExplicativas);
+    auto* quadro = new QHBoxLayout;
+    quadro->addLayout(campos, 1);
+    quadro->addWidget(cmdExibir, 0, Qt::AlignBottom);
     QHBoxLayout* botoes = RodapeTela(this, cmdManual, u"18 Livro Diario"_s, cmdFechar, cmdImprimir);
     for (QLabel* l : {lblEstInicialV, lblComprasV, lblEstFinalV, lblCPVV})
         botoes->addWidget(l);
@@ -56,8 +64,8 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Balanço Patrimonial - Por Período"_s));
     layout->addWidget(Rotulo(u"lblInformacao"_s, u"Digite o período desejado para visualizar o "
                                                  "balanço patrimonial"_s));
-    layout->addLayout(data);
-    layout->addLayout(LayoutBalanco(lvwAtivo, lvwPassivo, txtNotasExplicativas), 1);
+    layout->addLayout(quadro);
+    layout->addLayout(LayoutBalanco(lvwAtivo, lvwPassivo), 1);
     layout->addLayout(botoes);
     resize(980, 600);
     setTabOrder(txtDataF, txtinventario);
@@ -66,6 +74,8 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
 
     connect(txtDataF, &QLineEdit::textChanged, this,
             [this](const QString& t) { cmdExibir->setEnabled(LeDataLivro(t).isValid()); });
+    // A whole date typed (or set when the window opens) hands over to the stock box.
+    AoCompletarData(txtDataF, [this] { txtinventario->setFocus(); });
     Teclas(txtDataF).aoSair([this] {
         if (!isVisible())
             return;

@@ -497,8 +497,9 @@ TEST_P(JanelasLucroPresumido, BalanceteDoBrevantPeloTeclado)
     EXPECT_GT(tela->lvwLista->topLevelItemCount(), 0);
 }
 
-// Orlumo's balance sheet at a date: Tab leads from the stock box to "Exibir"; the print goes to
-// the printer at once, with no preview left open.
+// Orlumo's balance sheet at a date: it opens on today's date with the focus in the stock box;
+// a date of eight digits typed takes its slashes and hands over to the stock box; Tab leads from
+// the stock box to "Exibir"; the print goes to the printer at once, with no preview left open.
 TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
 {
     DefineProgramaAtual(Programa::Orlumo);
@@ -507,9 +508,18 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     DefineImpressaoEmPDF();
     QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
     ASSERT_TRUE(tela);
-    tela->txtDataF->setText(u"30/06/2024"_s);
-    tela->txtinventario->setText(u"0"_s);
     tela->activateWindow();
+    teclado::Assenta();
+    EXPECT_EQ(tela->txtDataF->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
+    EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "the focus when the window opens";
+    tela->txtDataF->setFocus();
+    tela->txtDataF->clear();
+    teclado::Digita(u"3006202"_s);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtDataF"_s);
+    teclado::Digita(u"4"_s);
+    EXPECT_EQ(tela->txtDataF->text(), u"30/06/2024"_s);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "after the date's last digit";
+    EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
     tela->txtinventario->setFocus();
     teclado::Tecla(Qt::Key_Tab);
     EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s) << "Tab from the stock box";

@@ -137,7 +137,7 @@ TEST_P(frmSpedFiscalTeste, MunicipioEscolhidoVaiParaAEmpresaESeuEstabelecimento)
         RoteiroMensagens mensagens;
         janela->cboMunicipio->setCurrentIndex(0);
         janela->cboMunicipio->activated(0);
-        EXPECT_EQ(mensagens.textos(), QStringList{u"Escolha um munícipio"_s});
+        EXPECT_EQ(mensagens.textos(), QStringList{u"Escolha um município"_s});
         EXPECT_EQ(mensagens.mostradas().value(0).titulo, u"Município"_s);
     }
     janela->cboMunicipio->setCurrentIndex(1);

@@ -177,7 +177,7 @@ void frmSPED::escolheSituacao()
 void frmSPED::escolheMunicipio()
 {
     if (cboMunicipio->currentIndex() < 0) {
-        AvisoDeclaracao(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
+        AvisoDeclaracao(u"Escolha um município"_s, nullptr, u"Município"_s);
         return;
     }
     ExecutaComando(ConexaoBanco, u"UPDATE empresas SET codmuniibge = ? WHERE codigo_empresa = ?"_s,

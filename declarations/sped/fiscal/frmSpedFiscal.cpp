@@ -179,7 +179,7 @@ bool frmSpedFiscal::aoDescarregar()
 void frmSpedFiscal::escolheMunicipio()
 {
     if (cboMunicipio->currentIndex() <= 0) {
-        AvisoDeclaracao(u"Escolha um munícipio"_s, nullptr, u"Município"_s);
+        AvisoDeclaracao(u"Escolha um município"_s, nullptr, u"Município"_s);
         return;
     }
     const QString codigo = cboMunicipio->currentText().right(7);
@@ -242,7 +242,7 @@ bool frmSpedFiscal::confere()
             .isNull()) {
         AvisoDeclaracao(
             u"Para gerar o SPED Fiscal do mês de Fevereiro, você deve fazer o inventário do ano "
-            u"anterior(por produto se houver), incluisive se o valor for zero(não tem "
+            u"anterior (por produto se houver), inclusive se o valor for zero (não tem "
             u"estoque)."_s,
             nullptr, u"Aviso!"_s);
         MostraCadastro(u"frmInventario"_s, true);

@@ -381,7 +381,7 @@ void frmPlano::salvaNome(QTreeWidgetItem* no)
         no->setText(0, SeparaRotulo(no->text(0)).codigo + QStringLiteral(" - ") + nome);
         break;
     case ResultadoAlteracao::Recusada:
-        Mensagem(QStringLiteral("Não é possível alterar está conta!"));
+        Mensagem(QStringLiteral("Não é possível alterar esta conta!"));
         break;
     case ResultadoAlteracao::Inexistente:
         MensagemContaInexistente();

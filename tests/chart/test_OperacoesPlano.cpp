@@ -137,6 +137,14 @@ TEST_P(OperacoesPlano, RenomearAgeSobreALinhaDoNo)
                               "WHERE p.Codigo = ? AND p.Modificado = TRUE"),
                {grupo}),
         QStringList{QStringLiteral("GRUPO SEGUNDO 9")});
+    // A group marked renamed whose name row is gone stores the new name again.
+    ExecutaSQL(db(), QStringLiteral("DELETE FROM PlanoLPSSDescricao WHERE CodConta = ?"), {grupo});
+    EXPECT_EQ(AlteraNomeConta(db(), brevant, 12, grupo, QStringLiteral("TERCEIRO")),
+              ResultadoAlteracao::Alterada);
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT d.NovaDescricao FROM PlanoLPSSDescricao d "
+                                    "WHERE d.CodConta = ? AND d.CodEmpresa = 12"),
+                     {grupo}),
+              QStringList{QStringLiteral("TERCEIRO")});
     const int nivel2 = Conta(12, {4, 9, 0, 0, 0}, "NIVEL DOIS", QStringLiteral("LP"));
     EXPECT_EQ(AlteraNomeConta(db(), brevant, 12, nivel2, QStringLiteral("X")),
               ResultadoAlteracao::Recusada);

@@ -84,12 +84,12 @@ QList<Literal> LiteraisDe(const QString& arquivo, const QString& t)
             const qsizetype fim = t.indexOf(u'\n', i);
             i = fim < 0 ? n : fim;
         } else if (c == u'\'') {
-            // A digit separator (1'000, 0xFF'FF) or a character literal (u'x', u8'0').
-            const auto hexa = [](QChar d) {
-                return d.isDigit() || (d.toLower() >= u'a' && d.toLower() <= u'f');
-            };
-            if (i > 0 && hexa(t[i - 1]) && !(t[i - 1] == u'8' && i > 1 && t[i - 2] == u'u') &&
-                i + 1 < n && hexa(t[i + 1])) {
+            // A digit separator (1'000, 0x7f'ff) or a character literal (u'4' among them: the
+            // token before the quote is then a prefix, not a number).
+            qsizetype p = i;
+            while (p > 0 && t[p - 1].isLetterOrNumber())
+                --p;
+            if (p < i && t[p].isDigit() && i + 1 < n && t[i + 1].isLetterOrNumber()) {
                 ++i;
                 continue;
             }
@@ -506,6 +506,8 @@ QStringList ErrosDeGramatica(const QString& literal)
         {QRegularExpression(uR"(\bà\s+(?:o|os|um|uns|este|esse|seu|meu|\p{L}*[^ãõ\W]os?)\b)"_s,
                             U | I),
          "\"à\" before a masculine word"},
+        // The verb "está" never follows an infinitive: there the word is "esta" ("alterar esta").
+        {QRegularExpression(uR"(\b\p{L}+(?:ar|er|ir)\s+está\b)"_s, U | I), "\"está\" for \"esta\""},
     };
     const QString texto = TextoMostrado(literal);
     QStringList erros;
@@ -609,6 +611,7 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"A empresa não está cadastrada no sistema.Deseja cadastrá-la?"_s,
         u"Informe o CNPJ,a razão social e o endereço."_s,
         u"Pagamento à prazo"_s,
+        u"Não é possível alterar está conta!"_s,
         u"Assistente finalizado com sucesso. O cadastro foi gravado. Assistente finalizado com "
         "sucesso."_s,
     };
@@ -620,6 +623,7 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"Nota(s) fiscal(is) de entrada (modelo 55)"_s,
         u"Pagamento à vista, à empresa e à tributação"_s,
         u"Esta empresa não pode ser excluída. Deseja continuar?"_s,
+        u"Não é possível alterar esta conta! A nota está cancelada."_s,
         u"Varnel - Sistema Integrado      GERAL"_s,
         u"Valor: 1,50 (S.A.)"_s,
     };
@@ -644,6 +648,8 @@ rs.text(QStringLiteral("Descricao"));
 lista->setHeaderLabels({QStringLiteral("Abreviacao"), u"Descrição"_s});
 Coluna("Código", "codigo", 1000);
 ExecutaSQL(db, u"SELECT Descricao FROM historico WHERE codigo = ?"_s, {u"Visualizar"_s});
+const int n = 1'000;
+if (c.startsWith(u'4')) Aviso(u"Escolha um munícipio"_s);
 Botao(u"cmdExcluir"_s, u"&Exlcuir"_s);
 )"_s);
     QStringList textos;
@@ -651,8 +657,9 @@ Botao(u"cmdExcluir"_s, u"&Exlcuir"_s);
         if (!ChamadaDeCodigo(x) && !FormaDeCodigo(x.texto))
             textos << PalavrasDe(x.texto).join(u' ');
     EXPECT_EQ(textos.join(u'|').toStdString(),
-              "Está nota já foi lançada|Atençao|Abreviacao|Descrição|Código|Exlcuir");
-    EXPECT_EQ(l.size(), 11);
+              "Está nota já foi lançada|Atençao|Abreviacao|Descrição|Código|Escolha um munícipio|"
+              "Exlcuir");
+    EXPECT_EQ(l.size(), 12);
 }
 
 } // namespace

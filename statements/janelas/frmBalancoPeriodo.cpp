@@ -74,8 +74,6 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
 
     connect(txtDataF, &QLineEdit::textChanged, this,
             [this](const QString& t) { cmdExibir->setEnabled(LeDataLivro(t).isValid()); });
-    // A whole date typed (or set when the window opens) hands over to the stock box.
-    AoCompletarData(txtDataF, [this] { txtinventario->setFocus(); });
     Teclas(txtDataF).aoSair([this] {
         if (!isVisible())
             return;

@@ -497,9 +497,9 @@ TEST_P(JanelasLucroPresumido, BalanceteDoBrevantPeloTeclado)
     EXPECT_GT(tela->lvwLista->topLevelItemCount(), 0);
 }
 
-// Orlumo's balance sheet at a date: it opens on today's date with the focus in the stock box;
-// a date of eight digits typed takes its slashes and hands over to the stock box; Tab leads from
-// the stock box to "Exibir"; the print goes to the printer at once, with no preview left open.
+// Orlumo's balance sheet at a date: it opens on today's date; a date of eight digits typed takes
+// its slashes and keeps the focus until Tab, which leads to the stock box and from it to
+// "Exibir"; the print goes to the printer at once, with no preview left open.
 TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
 {
     DefineProgramaAtual(Programa::Orlumo);
@@ -511,14 +511,13 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     tela->activateWindow();
     teclado::Assenta();
     EXPECT_EQ(tela->txtDataF->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
-    EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "the focus when the window opens";
     tela->txtDataF->setFocus();
     tela->txtDataF->clear();
-    teclado::Digita(u"3006202"_s);
-    EXPECT_EQ(teclado::NomeFoco(), u"txtDataF"_s);
-    teclado::Digita(u"4"_s);
+    teclado::Digita(u"30062024"_s);
     EXPECT_EQ(tela->txtDataF->text(), u"30/06/2024"_s);
-    EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "after the date's last digit";
+    EXPECT_EQ(teclado::NomeFoco(), u"txtDataF"_s) << "after the date's last digit";
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "Tab from the date";
     EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
     tela->txtinventario->setFocus();
     teclado::Tecla(Qt::Key_Tab);

@@ -63,6 +63,8 @@ void LigaEstabelecimento(QLineEdit* codigo, QLineEdit* nome, QPushButton* busca)
                                    u"CodEmpresa = ? ORDER BY TipoRelCom LIMIT 1"_s,
                                    {texto, CodEmpresaAtual})
                               .toString());
+            // A name longer than its box shows from its start.
+            nome->setCursorPosition(0);
         } catch (const ErroBanco& e) {
             Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, u"Aviso"_s);
         }

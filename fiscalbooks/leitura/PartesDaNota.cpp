@@ -7,6 +7,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A stable sort of places by `antes`: a note's few items and rows by insertion, without the
+// buffer std::stable_sort allocates on every call.
+template <typename Antes> void OrdenaEstavel(std::vector<size_t>& v, const Antes& antes)
+{
+    if (v.size() > 32) {
+        std::stable_sort(v.begin(), v.end(), antes);
+        return;
+    }
+    for (size_t k = 1; k < v.size(); ++k) {
+        const size_t x = v[k];
+        size_t j = k;
+        for (; j > 0 && antes(x, v[j - 1]); --j)
+            v[j] = v[j - 1];
+        v[j] = x;
+    }
+}
+
+} // namespace
+
 void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
                         std::optional<double> qt, std::optional<double> vl,
                         const std::array<qint64, 4>& extras)
@@ -52,17 +73,17 @@ void PartesDaNota::pareia()
     // files number it by.
     const auto lugar = [this](size_t i) {
         const ItemLido& x = itens_[i];
-        return std::tuple(std::cref(x.produto), x.par.linhaNula ? 0 : x.par.linha, !x.par.linhaNula,
-                          x.par.qtNula, x.par.qt, x.par.vlNula, x.par.vl, x.extras);
+        return std::tuple<const QString&, qint64, bool, bool, double, bool, double,
+                          const std::array<qint64, 4>&>(
+            x.produto, x.par.linhaNula ? 0 : x.par.linha, !x.par.linhaNula, x.par.qtNula, x.par.qt,
+            x.par.vlNula, x.par.vl, x.extras);
     };
-    std::stable_sort(itens.begin(), itens.end(),
-                     [&lugar](size_t a, size_t b) { return lugar(a) < lugar(b); });
+    OrdenaEstavel(itens, [&lugar](size_t a, size_t b) { return lugar(a) < lugar(b); });
     const auto chave = [this](size_t i) {
         const TributoLido& t = tributos_[i];
         return std::tie(t.produto, t.tributo, t.linha);
     };
-    std::stable_sort(linhas.begin(), linhas.end(),
-                     [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
+    OrdenaEstavel(linhas, [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
     qsizetype n = 0;
     for (size_t k = 0; k < linhas.size(); ++k) {
         TributoLido& t = tributos_[linhas[k]];
@@ -137,8 +158,7 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
     std::vector<size_t> ordem(n);
     for (size_t k = 0; k < n; ++k)
         ordem[k] = k;
-    std::stable_sort(ordem.begin(), ordem.end(),
-                     [&](size_t a, size_t b) { return itens_[a].antes(itens_[b]); });
+    OrdenaEstavel(ordem, [this](size_t a, size_t b) { return itens_[a].antes(itens_[b]); });
     qint64 resto = valor;
     std::vector<__int128> mercadorias(n);
     std::vector<qint64> faltas(n);

@@ -79,10 +79,10 @@ private:
 
         bool antes(const ItemLido& o) const
         {
-            return std::tuple(par.linhaNula, par.linha, produto, par.qtNula, par.qt, par.vlNula,
-                              par.vl, extras) < std::tuple(o.par.linhaNula, o.par.linha, o.produto,
-                                                           o.par.qtNula, o.par.qt, o.par.vlNula,
-                                                           o.par.vl, o.extras);
+            return std::tie(par.linhaNula, par.linha, produto, par.qtNula, par.qt, par.vlNula,
+                            par.vl, extras) < std::tie(o.par.linhaNula, o.par.linha, o.produto,
+                                                       o.par.qtNula, o.par.qt, o.par.vlNula,
+                                                       o.par.vl, o.extras);
         }
     };
 

@@ -58,6 +58,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -2346,6 +2347,45 @@ protected:
         return n;
     }
 
+    // The files through the batch window of the menu item, their paths typed in the box
+    // (folder and names), the complement answered by completa; every file imported.
+    void loteDoMenu(const QString& item, const QStringList& arquivos,
+                    const std::function<void(QWidget*)>& completa)
+    {
+        EscolhePorTeclas(*principal_, item);
+        auto* lote = qobject_cast<JanelaLoteXML*>(janelaAtiva());
+        ASSERT_NE(lote, nullptr) << item.toStdString();
+        principal_->activateWindow();
+        lote->txtCaminho->setFocus();
+        teclado::Assenta();
+        ASSERT_EQ(teclado::NomeFoco(), u"txtCaminho"_s);
+        QStringList nomes;
+        for (const QString& a : arquivos)
+            nomes << QFileInfo(a).fileName();
+        teclado::Digita(arquivos.size() == 1
+                            ? arquivos.front()
+                            : QFileInfo(arquivos.front()).path() + u" "_s + nomes.join(u' '));
+        RoteiroMensagens roteiro;
+        for (int k = 0; k < 4; ++k)
+            roteiro.responde(RespostaMensagem::Ok);
+        // A complement the answer left open is closed, so the batch ends and the test fails.
+        AtendeModais modais([&completa, &roteiro](QWidget* w) {
+            completa(w);
+            if (w->isVisible()) {
+                ADD_FAILURE() << "the complement stayed open: "
+                              << roteiro.textos().join(u'/').toStdString();
+                w->close();
+            }
+        });
+        lote->cmdImportaXML->setFocus();
+        teclado::Assenta();
+        teclado::Tecla(Qt::Key_Space);
+        EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s})
+            << roteiro.textos().join(u'/').toStdString();
+        lote->close();
+        teclado::Assenta();
+    }
+
     // An assessment book (P8 or P9) through the parameters window of its menu item, on the
     // month and the establishment; its lines added up and handed to olha.
     void livroDoMenu(QRadioButton* frmRelParam::*opcao,
@@ -2365,56 +2405,100 @@ protected:
         });
     }
 
+    // 601 of 05/03 from F1 (SC): F1 1.000,00, ICMS 17 % 170,00, IPI 10 % (CST 50) 100,00:
+    // 1.100,00. 602 of 07/03 from F2 (PR): G1 500,00, ICMS 12 % 60,00, no IPI: 500,00.
+    QList<NFeGerada> notasDeCompra() const
+    {
+        NFeGerada sc = Nota("601", 5, "1100.00");
+        sc.emitente = u"44555666000172"_s;
+        sc.destinatario = u"11222333000181"_s;
+        sc.destinatarioNome = u"EMPRESA"_s;
+        sc.itens = {Item("F1", "1000.00", {}, Icms00("1000.00", "17.0000", "170.00"),
+                         Ipi("50", "1000.00", "100.00"), {})};
+        sc.totais = Totais("1000.00", "170.00", "0.00", "100.00", "0.00", "0.00", "1100.00");
+        NFeGerada pr = Nota("602", 7, "500.00");
+        pr.emitente = u"77888999000100"_s;
+        pr.destinatario = sc.destinatario;
+        pr.destinatarioNome = sc.destinatarioNome;
+        pr.itens = {Item("G1", "500.00", {}, Icms00("500.00", "12.0000", "60.00"), {}, {})};
+        pr.totais = Totais("500.00", "60.00", "0.00", "0.00", "0.00", "0.00", "500.00");
+        return {sc, pr};
+    }
+
     QPointer<mdiPrincipal> principal_;
 };
 
-TEST_P(MesPeloMenu, VendaPeloLoteDoMenuEP8PeloMenu)
+TEST_P(MesPeloMenu, LotesEP8EP9PelasTeclasDosMenus)
 {
     const NFeGerada nota = venda();
     const QString arquivo =
         ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
 
-    EscolhePorTeclas(*principal_, u"mnu_XMLSaida"_s);
-    auto* lote = qobject_cast<JanelaLoteXML*>(janelaAtiva());
-    ASSERT_NE(lote, nullptr) << (janelaAtiva() ? janelaAtiva()->objectName().toStdString() : "");
-    principal_->activateWindow();
-    lote->txtCaminho->setFocus();
-    teclado::Assenta();
-    ASSERT_EQ(teclado::NomeFoco(), u"txtCaminho"_s);
-    teclado::Digita(arquivo);
-    {
-        RoteiroMensagens roteiro;
-        for (int k = 0; k < 4; ++k)
-            roteiro.responde(RespostaMensagem::Ok);
-        AtendeModais modais(CompletaComplemento);
-        lote->cmdImportaXML->setFocus();
-        teclado::Assenta();
-        teclado::Tecla(Qt::Key_Space);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            conta("CLFNotasFiscais", "NrDoc = '1101'") == 1,
-            qPrintable(u"note 1101 imported: "_s + roteiro.textos().join(u'/')), 20000);
-        EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s});
-    }
+    loteDoMenu(u"mnu_XMLSaida"_s, {arquivo}, CompletaComplemento);
+    ASSERT_EQ(conta("CLFNotasFiscais", "NrDoc = '1101'"), 1);
+
+    // The purchases through "NF-e Entrada", the complement typed: CFOP 1102, CST 000 with
+    // the history, the rest as proposed. 601 from SC keeps 1102, 602 from PR becomes 2102.
+    QStringList compras;
+    for (const NFeGerada& c : notasDeCompra())
+        compras << ArquivoXML(
+            banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(c.numero),
+            c.numero == u"602"_s
+                ? TextoNFe(c).replace(u"<UF>SC</UF></enderEmit>"_s, u"<UF>PR</UF></enderEmit>"_s)
+                : TextoNFe(c));
+    loteDoMenu(u"mnu_XMLEntrada"_s, compras, [](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+        const auto digita = [](QLineEdit* caixa, const QString& texto) {
+            caixa->setFocus();
+            teclado::Assenta();
+            caixa->selectAll();
+            teclado::Digita(texto);
+            EXPECT_EQ(caixa->text(), texto) << caixa->objectName().toStdString();
+        };
+        digita(d->txtCfop, u"1102"_s);
+        digita(d->txtComplemento, u"COMPRA DE MATERIAL"_s);
+        CompletaComplemento(d);
+    });
+    EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
+                    "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '601'")
+                  .toString(),
+              u"11021102"_s);
+    EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
+                    "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '602'")
+                  .toString(),
+              u"21022102"_s);
+    EXPECT_EQ(conta("lancamentos", "historico LIKE '%COMPRA DE MATERIAL%'"), 2);
 
     // P8 (IPI) and P9 (ICMS): every line under its code and CFOP, the columns adding to the
     // value. IPI: S1 taxed (code 1) 1.100,00 = base 1.000,00 + IPI 100,00; S2 and D1 without IPI
     // (code 2, exempt) 550,00 and 1.000,00. ICMS: S1 1.100,00 = base 1.000,00 + 100,00 other;
-    // S2 base 550,00 ICMS 99,00; D1 1.000,00 at 0,00.
+    // S2 base 550,00 ICMS 99,00; D1 1.000,00 at 0,00. Entries: 601's IPI credited (code 1)
+    // 1.100,00 = 1.000,00 + 100,00, its ICMS 170,00 with the IPI under "Outras"; 602 without
+    // IPI (code 3) 500,00, its ICMS 60,00. Credits 170,00 + 60,00 = 230,00.
     livroDoMenu(&frmRelParam::optRegEntradasSaidasP8, [&](const ApuracaoLivro& p8) {
-        EXPECT_EQ(Linhas(p8), (QStringList{u"S 5102 1 110000 100000 10000 0 0"_s,
-                                           u"S 5101 2 55000 0 0 55000 0"_s,
-                                           u"S 5102 2 100000 0 0 100000 0"_s}));
+        EXPECT_EQ(
+            Linhas(p8),
+            (QStringList{u"E 1102 1 110000 100000 10000 0 0"_s,
+                         u"S 5102 1 110000 100000 10000 0 0"_s, u"S 5101 2 55000 0 0 55000 0"_s,
+                         u"S 5102 2 100000 0 0 100000 0"_s, u"E 2102 3 50000 0 0 0 50000"_s}));
         EXPECT_EQ(p8.totais[TotalSaidas].valor, 265000);
         EXPECT_EQ(p8.totais[TotalSaidas].imposto, 10000);
+        EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
+        EXPECT_EQ(p8.totais[TotalEntradas].imposto, 10000);
     });
     livroDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
         QStringList linhas = Linhas(p9);
         linhas.sort();
-        EXPECT_EQ(linhas, (QStringList{u"S 5101 1 55000 55000 9900 0 0"_s,
+        EXPECT_EQ(linhas, (QStringList{u"E 1102 1 110000 100000 17000 0 10000"_s,
+                                       u"E 2102 1 50000 50000 6000 0 0"_s,
+                                       u"S 5101 1 55000 55000 9900 0 0"_s,
                                        u"S 5102 1 100000 100000 0 0 0"_s,
                                        u"S 5102 1 110000 100000 18000 0 10000"_s}));
         EXPECT_EQ(p9.totais[TotalSaidas].valor, 265000);
         EXPECT_EQ(p9.totais[TotalSaidas].imposto, 27900);
+        EXPECT_EQ(p9.totais[TotalEntradas].valor, 160000);
+        EXPECT_EQ(p9.totais[TotalEntradas].imposto, 23000);
     });
 }
 

@@ -43,9 +43,11 @@
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "programs/principal/mdiPrincipal.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/Teclado.h"
 #include "tests/invoices/ApoioNotas.h"
 #include "tests/taxes/JanelasApuracaoTeste.h"
 #include "tests/xmlimport/GeradorNFSe.h"
@@ -56,8 +58,13 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -2251,6 +2258,251 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
 }
 
 INSTANCIA_MOTORES(MesItemAItem);
+
+// The menu item of that name chosen by the keys: Alt with the letter of the bar's menu that
+// holds it, Down to each item on the way (Right into a submenu), Enter on the last. Every wait
+// is bounded and fails with what it waited for.
+void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
+{
+    QAction* alvo = principal.findChild<QAction*>(nome);
+    ASSERT_NE(alvo, nullptr) << nome.toStdString();
+    QList<QAction*> caminho{alvo};
+    for (auto* menu = qobject_cast<QMenu*>(alvo->parent()); menu;
+         menu = qobject_cast<QMenu*>(menu->menuAction()->parent())) {
+        if (caminho.front() == menu->menuAction())
+            continue;
+        caminho.prepend(menu->menuAction());
+        if (principal.menuBar()->actions().contains(menu->menuAction()))
+            break;
+    }
+    const QString texto = caminho.front()->text();
+    const qsizetype marca = texto.indexOf(u'&');
+    ASSERT_GE(marca, 0) << texto.toStdString();
+    const QChar letra = texto.at(marca + 1).toUpper();
+    principal.activateWindow();
+    teclado::Assenta();
+    QTest::keyClick(&principal, Qt::Key(Qt::Key_A + (letra.unicode() - u'A')), Qt::AltModifier);
+    for (int nivel = 1; nivel < caminho.size(); ++nivel) {
+        QMenu* menu = caminho[nivel - 1]->menu();
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activePopupWidget() == menu,
+                                  qPrintable(u"menu "_s + menu->objectName()), 5000);
+        for (int k = 0; k < menu->actions().size() && menu->activeAction() != caminho[nivel]; ++k)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), caminho[nivel])
+            << caminho[nivel]->objectName().toStdString();
+        QTest::keyClick(menu, nivel + 1 < caminho.size() ? Qt::Key_Right : Qt::Key_Return);
+    }
+    teclado::Assenta();
+}
+
+// Brevant's month from its main window, the company current: the sale through the batch window
+// of its menu, the file's path typed in the box, and P8 from its menu. By hand, note 1101 of
+// 06/03 to a buyer of SC:
+//   S1 5102 1.000,00, ICMS 18 % 180,00, IPI 10 % (CST 50) 100,00: line 1.100,00
+//   S2 5101   500,00 + freight 50,00, ICMS 18 % on 550,00 = 99,00, IPI CST 53: line 550,00
+//   D1 5102 1.000,00 deferred (CST 51), its stated ICMS 0,00: line 1.000,00
+//   the note 2.650,00; debits 180,00 + 99,00 = 279,00.
+class MesPeloMenu : public MesItemAItem {
+protected:
+    void SetUp() override
+    {
+        MesItemAItem::SetUp();
+        RegistraJanelasDoSistema();
+        DefineProgramaAtual(Programa::Brevant);
+        CodEmpresaAtual = Empresa;
+        ConexaoBanco = db();
+        sql("UPDATE empresas SET ipi = TRUE WHERE codigo_empresa = ?", {Empresa});
+        principal_ = new mdiPrincipal;
+        principal_->resize(1366, 740);
+        principal_->show();
+        principal_->activateWindow();
+        teclado::Assenta();
+    }
+    void TearDown() override
+    {
+        delete principal_.data();
+        teclado::Assenta();
+        MesItemAItem::TearDown();
+    }
+    void gravaMes(const ProgramaDoMes&) override {}
+
+    QWidget* janelaAtiva() const
+    {
+        QMdiSubWindow* sub = principal_->areaJanelas->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+
+    NFeGerada venda() const
+    {
+        NFeGerada n = Nota("1101", 6, "2650.00");
+        n.itens = {
+            Item("S1", "1000.00", {}, Icms00("1000.00", "18.0000", "180.00"),
+                 Ipi("50", "1000.00", "100.00"), SemContribuicoes("06")),
+            Item("S2", "500.00", u"50.00"_s, Icms00("550.00", "18.0000", "99.00"),
+                 Ipi("53", {}, nullptr), SemContribuicoes("06")),
+            NotaDiferida().itens.front(),
+        };
+        n.itens[1].cfop = u"5101"_s;
+        n.totais = Totais("1550.00", "279.00", "50.00", "100.00", "0.00", "0.00", "2650.00");
+        return n;
+    }
+
+    // The files through the batch window of the menu item, their paths typed in the box
+    // (folder and names), the complement answered by completa; every file imported.
+    void loteDoMenu(const QString& item, const QStringList& arquivos,
+                    const std::function<void(QWidget*)>& completa)
+    {
+        EscolhePorTeclas(*principal_, item);
+        auto* lote = qobject_cast<JanelaLoteXML*>(janelaAtiva());
+        ASSERT_NE(lote, nullptr) << item.toStdString();
+        principal_->activateWindow();
+        lote->txtCaminho->setFocus();
+        teclado::Assenta();
+        ASSERT_EQ(teclado::NomeFoco(), u"txtCaminho"_s);
+        QStringList nomes;
+        for (const QString& a : arquivos)
+            nomes << QFileInfo(a).fileName();
+        teclado::Digita(arquivos.size() == 1
+                            ? arquivos.front()
+                            : QFileInfo(arquivos.front()).path() + u" "_s + nomes.join(u' '));
+        RoteiroMensagens roteiro;
+        for (int k = 0; k < 4; ++k)
+            roteiro.responde(RespostaMensagem::Ok);
+        // A complement the answer left open is closed, so the batch ends and the test fails.
+        AtendeModais modais([&completa, &roteiro](QWidget* w) {
+            completa(w);
+            if (w->isVisible()) {
+                ADD_FAILURE() << "the complement stayed open: "
+                              << roteiro.textos().join(u'/').toStdString();
+                w->close();
+            }
+        });
+        lote->cmdImportaXML->setFocus();
+        teclado::Assenta();
+        teclado::Tecla(Qt::Key_Space);
+        EXPECT_EQ(modais.atendidas(), QStringList{u"frmXMLComplementoContabil"_s})
+            << roteiro.textos().join(u'/').toStdString();
+        lote->close();
+        teclado::Assenta();
+    }
+
+    // An assessment book (P8 or P9) through the parameters window of its menu item, on the
+    // month and the establishment; its lines added up and handed to olha.
+    void livroDoMenu(QRadioButton* frmRelParam::*opcao,
+                     const std::function<void(const ApuracaoLivro&)>& olha)
+    {
+        EscolhePorTeclas(*principal_, u"mnuRelFiscal"_s);
+        auto* parametros = qobject_cast<frmRelParam*>(janelaAtiva());
+        ASSERT_NE(parametros, nullptr);
+        parametros->txtEstabelecimento->setText(estabelecimento_);
+        parametros->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        parametros->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        (parametros->*opcao)->setChecked(true);
+        NaJanela<frmRelatoriosApuracao>(parametros->cmdExibir, [&](frmRelatoriosApuracao* r) {
+            ASSERT_NE(r->apuracao(), nullptr);
+            ConfereSomaDasLinhas(r->apuracao()->livro());
+            olha(r->apuracao()->livro());
+        });
+    }
+
+    // 601 of 05/03 from F1 (SC): F1 1.000,00, ICMS 17 % 170,00, IPI 10 % (CST 50) 100,00:
+    // 1.100,00. 602 of 07/03 from F2 (PR): G1 500,00, ICMS 12 % 60,00, no IPI: 500,00.
+    QList<NFeGerada> notasDeCompra() const
+    {
+        NFeGerada sc = Nota("601", 5, "1100.00");
+        sc.emitente = u"44555666000172"_s;
+        sc.destinatario = u"11222333000181"_s;
+        sc.destinatarioNome = u"EMPRESA"_s;
+        sc.itens = {Item("F1", "1000.00", {}, Icms00("1000.00", "17.0000", "170.00"),
+                         Ipi("50", "1000.00", "100.00"), {})};
+        sc.totais = Totais("1000.00", "170.00", "0.00", "100.00", "0.00", "0.00", "1100.00");
+        NFeGerada pr = Nota("602", 7, "500.00");
+        pr.emitente = u"77888999000100"_s;
+        pr.destinatario = sc.destinatario;
+        pr.destinatarioNome = sc.destinatarioNome;
+        pr.itens = {Item("G1", "500.00", {}, Icms00("500.00", "12.0000", "60.00"), {}, {})};
+        pr.totais = Totais("500.00", "60.00", "0.00", "0.00", "0.00", "0.00", "500.00");
+        return {sc, pr};
+    }
+
+    QPointer<mdiPrincipal> principal_;
+};
+
+TEST_P(MesPeloMenu, LotesEP8EP9PelasTeclasDosMenus)
+{
+    const NFeGerada nota = venda();
+    const QString arquivo =
+        ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
+
+    loteDoMenu(u"mnu_XMLSaida"_s, {arquivo}, CompletaComplemento);
+    ASSERT_EQ(conta("CLFNotasFiscais", "NrDoc = '1101'"), 1);
+
+    // The purchases through "NF-e Entrada", the complement typed: CFOP 1102, CST 000 with
+    // the history, the rest as proposed. 601 from SC keeps 1102, 602 from PR becomes 2102.
+    QStringList compras;
+    for (const NFeGerada& c : notasDeCompra())
+        compras << ArquivoXML(
+            banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(c.numero),
+            c.numero == u"602"_s
+                ? TextoNFe(c).replace(u"<UF>SC</UF></enderEmit>"_s, u"<UF>PR</UF></enderEmit>"_s)
+                : TextoNFe(c));
+    loteDoMenu(u"mnu_XMLEntrada"_s, compras, [](QWidget* w) {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+        const auto digita = [](QLineEdit* caixa, const QString& texto) {
+            caixa->setFocus();
+            teclado::Assenta();
+            caixa->selectAll();
+            teclado::Digita(texto);
+            EXPECT_EQ(caixa->text(), texto) << caixa->objectName().toStdString();
+        };
+        digita(d->txtCfop, u"1102"_s);
+        digita(d->txtComplemento, u"COMPRA DE MATERIAL"_s);
+        CompletaComplemento(d);
+    });
+    EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
+                    "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '601'")
+                  .toString(),
+              u"11021102"_s);
+    EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
+                    "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '602'")
+                  .toString(),
+              u"21022102"_s);
+    EXPECT_EQ(conta("lancamentos", "historico LIKE '%COMPRA DE MATERIAL%'"), 2);
+
+    // P8 (IPI) and P9 (ICMS): every line under its code and CFOP, the columns adding to the
+    // value. IPI: S1 taxed (code 1) 1.100,00 = base 1.000,00 + IPI 100,00; S2 and D1 without IPI
+    // (code 2, exempt) 550,00 and 1.000,00. ICMS: S1 1.100,00 = base 1.000,00 + 100,00 other;
+    // S2 base 550,00 ICMS 99,00; D1 1.000,00 at 0,00. Entries: 601's IPI credited (code 1)
+    // 1.100,00 = 1.000,00 + 100,00, its ICMS 170,00 with the IPI under "Outras"; 602 without
+    // IPI (code 3) 500,00, its ICMS 60,00. Credits 170,00 + 60,00 = 230,00.
+    livroDoMenu(&frmRelParam::optRegEntradasSaidasP8, [&](const ApuracaoLivro& p8) {
+        EXPECT_EQ(
+            Linhas(p8),
+            (QStringList{u"E 1102 1 110000 100000 10000 0 0"_s,
+                         u"S 5102 1 110000 100000 10000 0 0"_s, u"S 5101 2 55000 0 0 55000 0"_s,
+                         u"S 5102 2 100000 0 0 100000 0"_s, u"E 2102 3 50000 0 0 0 50000"_s}));
+        EXPECT_EQ(p8.totais[TotalSaidas].valor, 265000);
+        EXPECT_EQ(p8.totais[TotalSaidas].imposto, 10000);
+        EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
+        EXPECT_EQ(p8.totais[TotalEntradas].imposto, 10000);
+    });
+    livroDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
+        QStringList linhas = Linhas(p9);
+        linhas.sort();
+        EXPECT_EQ(linhas, (QStringList{u"E 1102 1 110000 100000 17000 0 10000"_s,
+                                       u"E 2102 1 50000 50000 6000 0 0"_s,
+                                       u"S 5101 1 55000 55000 9900 0 0"_s,
+                                       u"S 5102 1 100000 100000 0 0 0"_s,
+                                       u"S 5102 1 110000 100000 18000 0 10000"_s}));
+        EXPECT_EQ(p9.totais[TotalSaidas].valor, 265000);
+        EXPECT_EQ(p9.totais[TotalSaidas].imposto, 27900);
+        EXPECT_EQ(p9.totais[TotalEntradas].valor, 160000);
+        EXPECT_EQ(p9.totais[TotalEntradas].imposto, 23000);
+    });
+}
+
+INSTANCIA_MOTORES(MesPeloMenu);
 
 // Every text a print model draws on paper, page by page, each with its place.
 std::string Desenho(const ModeloImpressao& modelo)

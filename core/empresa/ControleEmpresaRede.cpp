@@ -118,9 +118,12 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
         t.principal = app && app->thread() == QThread::currentThread();
     }
     if (QSqlDatabase::contains(t.conexao)) {
-        QSqlDatabase atual = QSqlDatabase::database(t.conexao, false);
-        if (atual.isOpen() && MesmoBanco(atual, db))
-            return atual;
+        {
+            QSqlDatabase atual = QSqlDatabase::database(t.conexao, false);
+            if (atual.isOpen() && MesmoBanco(atual, db))
+                return atual;
+        }
+        // No handle of the old connection is left while it is removed.
         FechaConexao(t.conexao);
     }
     t.empresas.clear();
@@ -135,6 +138,7 @@ QSqlDatabase ConexaoTravas(QSqlDatabase db)
                 .arg(nova.port() > 0 ? nova.port() : 5432) +
             MotivoFalhaServidor(motor, nova.databaseName(), nova.userName());
         RegistraTextoMotor(texto, motor);
+        nova = QSqlDatabase();
         FechaConexao(t.conexao);
         throw ErroBanco(texto);
     }

@@ -12,6 +12,27 @@
 #include <semaphore>
 #include <thread>
 
+// The rows of pg_locks that hold the company's advisory lock (the one value) in this test's own
+// database, for connections other than the asking one: tests running at once on one server use
+// the same company codes in other databases.
+inline const QString TravasDaEmpresaNoBanco =
+    QStringLiteral("FROM pg_locks WHERE locktype = 'advisory' AND objid = CAST(? AS oid) AND "
+                   "objsubid = 2 AND database = (SELECT oid FROM pg_database WHERE datname = "
+                   "current_database()) AND pid <> pg_backend_pid()");
+
+// The server ends the connections that hold the company's advisory lock; returns once it no
+// longer shows the lock.
+inline void EncerraTravaNoServidor(QSqlDatabase db, int codEmpresa)
+{
+    ExecutaSQL(db, QStringLiteral("SELECT pg_terminate_backend(pid) ") + TravasDaEmpresaNoBanco,
+               {codEmpresa});
+    const QDeadlineTimer prazo(60000);
+    while (ValorSQL(db, QStringLiteral("SELECT COUNT(*) ") + TravasDaEmpresaNoBanco, {codEmpresa})
+                   .toInt() > 0 &&
+           !prazo.hasExpired())
+        QThread::msleep(10);
+}
+
 // This program loses the company it holds, as when its lock connection is dropped and its row
 // goes: its row is deleted and, on PostgreSQL, the server ends its lock connection; returns once
 // the server no longer shows the lock. The program still believes it holds the company.
@@ -19,16 +40,8 @@ inline void PerdeEmpresa(QSqlDatabase db, int codEmpresa)
 {
     ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
                {codEmpresa});
-    if (MotorDe(db) != Motor::PostgreSQL)
-        return;
-    const QString travas =
-        QStringLiteral("FROM pg_locks WHERE locktype = 'advisory' AND objid = CAST(? AS oid) AND "
-                       "objsubid = 2 AND pid <> pg_backend_pid()");
-    ExecutaSQL(db, QStringLiteral("SELECT pg_terminate_backend(pid) ") + travas, {codEmpresa});
-    const QDeadlineTimer prazo(60000);
-    while (ValorSQL(db, QStringLiteral("SELECT COUNT(*) ") + travas, {codEmpresa}).toInt() > 0 &&
-           !prazo.hasExpired())
-        QThread::msleep(10);
+    if (MotorDe(db) == Motor::PostgreSQL)
+        EncerraTravaNoServidor(db, codEmpresa);
 }
 
 // Another PC that takes a company on its own thread and connection and holds it until the object

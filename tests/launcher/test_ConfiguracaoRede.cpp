@@ -11,6 +11,7 @@
 #include "launcher/frmConfigRede.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/EmpresaPerdida.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/company/EmpresasTeste.h"
 
@@ -271,11 +272,9 @@ TEST_F(RedePostgreSQL, SegundoPCCriaEmpresaComOLancadorDoServidorAberto)
     EXPECT_GT(codigo, 30);
     EXPECT_EQ(ocupacao, OcupacaoEmpresa::Tomada);
     // No advisory lock of a company is left to the launcher either.
-    EXPECT_EQ(ValorSQL(lancador,
-                       QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' "
-                                      "AND objid = 30 AND pid <> pg_backend_pid()"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        ValorSQL(lancador, QStringLiteral("SELECT COUNT(*) ") + TravasDaEmpresaNoBanco, {30}).toInt(),
+        0);
     lancador = QSqlDatabase();
     FechaConexao(QStringLiteral("lancador_servidor"));
 }

@@ -400,14 +400,7 @@ TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaForaDeTransacao
         if (GetParam() == Motor::SQLite) {
             ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM ControleEmpresaRede")));
         } else {
-            const QString travas = QStringLiteral(
-                "FROM pg_locks WHERE locktype = 'advisory' AND objid = 5 AND objsubid = 2 AND "
-                "pid <> pg_backend_pid()");
-            ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) ") + travas));
-            const QDeadlineTimer prazo(60000);
-            while (q.exec(QStringLiteral("SELECT COUNT(*) ") + travas) && q.next() &&
-                   q.value(0).toInt() > 0 && !prazo.hasExpired())
-                QThread::msleep(10);
+            EncerraTravaNoServidor(outra, 5);
         }
     }
     FechaConexao(nome);
@@ -453,16 +446,7 @@ void TiraReservaPorFora(const BancoTeste& banco, Motor motor, int codEmpresa)
     const QString nome = QStringLiteral("tira_reserva");
     {
         QSqlDatabase outra = banco.outraConexao(nome);
-        QSqlQuery q(outra);
-        const QString travas = QStringLiteral("FROM pg_locks WHERE locktype = 'advisory' AND "
-                                              "objid = %1 AND objsubid = 2 AND pid <> "
-                                              "pg_backend_pid()")
-                                   .arg(codEmpresa);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) ") + travas));
-        const QDeadlineTimer prazo(60000);
-        while (q.exec(QStringLiteral("SELECT COUNT(*) ") + travas) && q.next() &&
-               q.value(0).toInt() > 0 && !prazo.hasExpired())
-            QThread::msleep(10);
+        EncerraTravaNoServidor(outra, codEmpresa);
     }
     FechaConexao(nome);
 }

@@ -80,6 +80,7 @@ frmLanNF::frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent)
     tlbMenu->addAction(u"Pesquisar"_s);
     for (QAction* a : {actExcluir, actSalvar, actCancelar})
         a->setEnabled(false);
+    tlbMenu->setVisible(variante.barraPrincipal);
     connect(actNovo, &QAction::triggered, this, &frmLanNF::novoPelaBarra);
     connect(actExcluir, &QAction::triggered, this, Protegido([this] {
                 if (Mensagem(u"Tem certeza que deseja excluir o registro?"_s,

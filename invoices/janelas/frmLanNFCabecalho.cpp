@@ -70,7 +70,7 @@ void frmLanNF::montaCabecalho()
     cmdBuscaDestinatario = Botao(u"cmdBuscaDestinatario"_s, u"..."_s);
     cmdBuscaEspecie = Botao(u"cmdBuscaEspecie"_s, u"..."_s);
     txtEspecie = Caixa(u"txtEspecie"_s);
-    txtEspecie->setText(u"1"_s);
+    txtEspecie->setText(variante_.especieInicial);
     Pinta(txtEspecie, Amarelo);
     cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
     cboSituacaoNota->setEditable(true);

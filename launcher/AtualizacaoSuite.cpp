@@ -62,6 +62,7 @@ void ListaAtualizacao(frmAtualizacao& janela, const QString& linha)
 {
     janela.lblAtualizacoes->setText(janela.lblAtualizacoes->text() + linha +
                                     QStringLiteral("\n\n"));
+    janela.Label1->show();
     janela.lblAtualizacoes->show();
 }
 

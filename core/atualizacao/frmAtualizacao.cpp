@@ -50,6 +50,7 @@ frmAtualizacao::frmAtualizacao(QWidget* parent)
                           QStringLiteral("Localizando atualização do sistema"))),
       lblProgresso1(Rotulo(QStringLiteral("lblProgresso1"))),
       lblEmpresa(Rotulo(QStringLiteral("lblEmpresa"))), prbProgresso(new QProgressBar),
+      Label1(Rotulo(QStringLiteral("Label1"), QStringLiteral("Atualizações Disponíveis"))),
       lblAtualizacoes(Rotulo(QStringLiteral("lblAtualizacoes")))
 {
     setObjectName(QStringLiteral("frmAtualizacao"));
@@ -57,6 +58,7 @@ frmAtualizacao::frmAtualizacao(QWidget* parent)
     QFont negrito = lblTitulo->font();
     negrito.setBold(true);
     lblTitulo->setFont(negrito);
+    Label1->setFont(negrito);
     prbProgresso->setObjectName(QStringLiteral("prbProgresso"));
 
     auto* layout = new QVBoxLayout(this);
@@ -67,7 +69,9 @@ frmAtualizacao::frmAtualizacao(QWidget* parent)
     layout->addWidget(lblProgresso1);
     layout->addWidget(lblEmpresa);
     layout->addWidget(prbProgresso);
+    layout->addWidget(Label1);
     layout->addWidget(lblAtualizacoes);
+    Label1->hide();
     lblAtualizacoes->hide();
 }
 

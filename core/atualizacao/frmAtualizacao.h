@@ -29,7 +29,9 @@ public:
     QLabel* lblProgresso1;
     QLabel* lblEmpresa;
     QProgressBar* prbProgresso;
-    // The list of available updates that the launcher's work shows; hidden while empty.
+    // The list of available updates that the launcher's work shows, under its bold heading
+    // Label1; both hidden while the list is empty.
+    QLabel* Label1;
     QLabel* lblAtualizacoes;
 
     // Runs AtualizaTaxaSELIC.

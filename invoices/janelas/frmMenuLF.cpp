@@ -6,6 +6,7 @@
 #include "core/interface/SemFalhaBanco.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QToolButton>
 
@@ -15,9 +16,12 @@ frmMenuLF::frmMenuLF(QWidget* parent) : FormularioDialogo(parent)
 {
     setObjectName(u"frmMenuLF"_s);
     setWindowTitle(u"Livros Fiscais"_s);
-    const auto botao = [this](const QString& nome, const QString& texto, const QString& tipo) {
+    // Each button answers the function key its caption names.
+    const auto botao = [this](const QString& nome, const QString& texto, const QString& tipo,
+                              Qt::Key tecla) {
         auto* b = Nomeado(new QToolButton, nome);
         b->setText(texto);
+        b->setShortcut(QKeySequence(tecla));
         b->setFont(QFont(u"Tahoma"_s));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setMinimumSize(130, 60);
@@ -25,9 +29,10 @@ frmMenuLF::frmMenuLF(QWidget* parent) : FormularioDialogo(parent)
                 Protegido([this, tipo] { abreCadastro(u"frmCadPessoaLF"_s, tipo); }));
         return b;
     };
-    itcEstabelecimentos = botao(u"itcEstabelecimentos"_s, u"Matriz (F2)"_s, u"ESTA"_s);
-    itcClientes = botao(u"itcClientes"_s, u"Incluir Clientes (F3)"_s, u"CLIE"_s);
-    itcFornecedores = botao(u"itcFornecedores"_s, u"Fornecedores (F4)"_s, u"FORN"_s);
+    itcEstabelecimentos = botao(u"itcEstabelecimentos"_s, u"Matriz (F2)"_s, u"ESTA"_s, Qt::Key_F2);
+    itcClientes = botao(u"itcClientes"_s, u"Incluir Clientes (F3)"_s, u"CLIE"_s, Qt::Key_F3);
+    itcFornecedores =
+        botao(u"itcFornecedores"_s, u"Fornecedores (F4)"_s, u"FORN"_s, Qt::Key_F4);
     auto* linha = new QHBoxLayout(this);
     for (QToolButton* b : {itcEstabelecimentos, itcClientes, itcFornecedores})
         linha->addWidget(b);

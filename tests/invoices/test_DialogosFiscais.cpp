@@ -277,7 +277,8 @@ TEST_P(DialogosFiscais, InscricaoEstadualGravadaComoOProgramaPede)
     ExecutaSQL(db(), u"ALTER TABLE empresas_fora RENAME TO empresas"_s);
 }
 
-// Each button opens the person register for its kind; the menu ends when the register closes.
+// Each button, or the function key its caption names, opens the person register for its kind;
+// the menu ends when the register closes.
 TEST_P(DialogosFiscais, MenuAbreOCadastroDoTipoETerminaComEle)
 {
     const struct {
@@ -285,26 +286,48 @@ TEST_P(DialogosFiscais, MenuAbreOCadastroDoTipoETerminaComEle)
         const char* botao;
         const char* titulo;
         const char* primeiro;
+        Qt::Key tecla; // pressed instead of the click when set
     } casos[] = {
         {Programa::Orlumo, "itcFornecedores", "Cadastro de Fornecedor/Ente Cobrador",
-         "Matriz (F2)"},
-        {Programa::Tervano, "itcClientes", "Cadastro de Cliente/Consum./Associado", "Matriz (F2)"},
-        {Programa::Brevant, "itcEstabelecimentos", "Alteração dos dados da Matriz", "Matriz (F2)"},
+         "Matriz (F2)", Qt::Key_unknown},
+        {Programa::Orlumo, "itcFornecedores", "Cadastro de Fornecedor/Ente Cobrador",
+         "Matriz (F2)", Qt::Key_F4},
+        {Programa::Tervano, "itcClientes", "Cadastro de Cliente/Consum./Associado", "Matriz (F2)",
+         Qt::Key_F3},
+        {Programa::Brevant, "itcEstabelecimentos", "Alteração dos dados da Matriz", "Matriz (F2)",
+         Qt::Key_F2},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.botao);
         DefineProgramaAtual(c.programa);
         auto j = abre<frmMenuLF>(u"frmMenuLF"_s);
         EXPECT_EQ(j->itcEstabelecimentos->text(), QString::fromUtf8(c.primeiro));
+        if (c.tecla != Qt::Key_unknown) {
+            j->show();
+            j->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
+        }
+        // The register opens modally once the button is pressed (a key presses it after the
+        // button's short press animation).
         QString titulo;
-        QTimer::singleShot(0, [&titulo] {
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
             QWidget* cadastro = QApplication::activeModalWidget();
-            ASSERT_TRUE(cadastro);
+            if (!cadastro || cadastro == j.get())
+                return;
+            espera.stop();
             EXPECT_TRUE(QTest::qWaitForWindowActive(cadastro));
             titulo = cadastro->findChild<QLabel*>(u"lblTitulo"_s)->text();
             cadastro->close();
         });
-        j->findChild<QToolButton*>(QString::fromLatin1(c.botao))->click();
+        espera.start();
+        if (c.tecla == Qt::Key_unknown) {
+            j->findChild<QToolButton*>(QString::fromLatin1(c.botao))->click();
+        } else {
+            QTest::keyClick(j.get(), c.tecla);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !j->isVisible(); }, 3000));
+        }
         EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
         EXPECT_FALSE(j->isVisible());
     }

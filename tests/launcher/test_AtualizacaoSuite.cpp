@@ -288,11 +288,14 @@ TEST_F(AtualizacaoLancador, ListaDeModulosDoVersionIni)
     EXPECT_EQ(LeIni(QStringLiteral("2"), QStringLiteral("link"), arquivo),
               QStringLiteral("tervano"));
     EXPECT_EQ(janela.lblAtualizacoes->text(), QStringLiteral("   Tervano v 1.2.10\n\n"));
+    EXPECT_EQ(janela.Label1->text(), QStringLiteral("Atualizações Disponíveis"));
+    EXPECT_FALSE(janela.Label1->isHidden());
 
     Escreve(arquivo, "[MODS]\r\nD=1\r\n[1]\r\nname=Tervano\r\nlink=tervano\r\nversion=1.2.10\r\n");
     frmAtualizacao outra;
     CarregaListaUpd(outra);
     EXPECT_EQ(outra.lblAtualizacoes->text(), QString());
+    EXPECT_TRUE(outra.Label1->isHidden());
 }
 
 // The start sound when it is missing: fetched from the update folder into the first folder that

@@ -428,6 +428,8 @@ TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
                   QStringLiteral("Varnel - Dados de identificação e localização da empresa"));
         EXPECT_EQ(campo("txtDataReg")->text(), c.mostrada);
         EXPECT_EQ(campo("txtCNPJ")->isEnabled(), c.cnpjLivre);
+        EXPECT_EQ(janela->findChild<QLabel*>(QStringLiteral("lblIdentificacao"))->text(),
+                  QStringLiteral("Identificação e localização"));
         texto("txtEmpresa_NomeEmpresa", QStringLiteral("OUTRA"));
         clica("cmdSalvar");
         EXPECT_EQ(

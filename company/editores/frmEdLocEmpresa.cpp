@@ -108,6 +108,8 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
                              QStringLiteral("Dados de identificação e localização da empresa")));
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("Dados de identificação e localização da empresa")));
+    layout->addWidget(Rotulo(QStringLiteral("lblIdentificacao"),
+                             QStringLiteral("Identificação e localização da empresa")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
     lblEmpresa_NomeEmpresa = g.campo(QStringLiteral("Nome da empresa"), txtEmpresa_NomeEmpresa,
@@ -206,6 +208,8 @@ void frmEdLocEmpresa::aoCarregar()
         lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
         findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
             ->setText(QStringLiteral("Dados de identificação e localização"));
+        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
+            ->setText(QStringLiteral("Identificação e localização"));
         findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
             ->setText(QStringLiteral("Dados de contato"));
         PintaObrigatorio(txtCNPJ, false);

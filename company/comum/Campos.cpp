@@ -89,6 +89,39 @@ QLabel* GradeCampos::campo(const QString& rotulo, QWidget* controle, const QStri
     return r;
 }
 
+QLabel* GradeCampos::secao(const QString& texto)
+{
+    if (coluna_ > 0)
+        ++linha_;
+    coluna_ = 0;
+    auto* r = new QLabel(texto);
+    QFont negrito = r->font();
+    negrito.setBold(true);
+    r->setFont(negrito);
+    grade_->addWidget(r, linha_++, 0, 1, 4);
+    return r;
+}
+
+QLabel* RotuloListaParticipacoes()
+{
+    auto* r = new QLabel(QStringLiteral("Lista de participação do(s) sócio(s) em outra(s) "
+                                        "empresa(s)"));
+    r->setObjectName(QStringLiteral("lblListaParticipacoes"));
+    return r;
+}
+
+void AdicionaTextoRequisitos(QBoxLayout* layout, const QString& quebraAntes)
+{
+    layout->addWidget(Rotulo(QStringLiteral("lblLinhaInfo1"),
+                             QStringLiteral("A lista abaixo, exibe um resumo dos dados informados "
+                                            "durante o processo de cadastramento.")));
+    QString texto = QStringLiteral("Nela é possível verificar a situação de sua empresa quanto ao "
+                                   "enquadramento no programa RAZIVIV NACIONAL da Receita "
+                                   "Federal, conforme mostra a lista de requisitos abaixo.");
+    texto.replace(texto.indexOf(quebraAntes) - 1, 1, QLatin1Char('\n'));
+    layout->addWidget(Rotulo(QStringLiteral("txtInfo2"), texto));
+}
+
 QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes)
 {
     auto* l = new QHBoxLayout;

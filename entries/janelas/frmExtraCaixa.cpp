@@ -63,8 +63,8 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
 {
     const bool lp = LivrosPresumido();
     setWindowTitle(lp ? u"Varnel - Lançamentos"_s : u"Varnel - Lançamentos extra caixa"_s);
-    if (lp)
-        cmdConcluirFiscal->setText(u"Concluir a parte fiscal"_s);
+    cmdConcluirFiscal->setText(u"Concluir a parte fiscal"_s);
+    cmdConcluirFiscal->setToolTip(u"Clique aqui caso queira terminar esse lançamento no fiscal"_s);
     lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
     txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
     imgMaisD = Nomeado(new QPushButton(u"..."_s), u"imgMaisD"_s);

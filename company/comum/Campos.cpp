@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +123,26 @@ void AdicionaTextoRequisitos(QBoxLayout* layout, const QString& quebraAntes)
                                    "Federal, conforme mostra a lista de requisitos abaixo.");
     texto.replace(texto.indexOf(quebraAntes) - 1, 1, QLatin1Char('\n'));
     layout->addWidget(Rotulo(QStringLiteral("txtInfo2"), texto));
+}
+
+void PoeImagemBotao(QPushButton* botao, const QString& chave)
+{
+    const QSize tamanho(16, 16);
+    const QPixmap cor =
+        QIcon(QStringLiteral(":/company/comum/imagens/%1.svg").arg(chave)).pixmap(tamanho);
+    QImage cinza = cor.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < cinza.height(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
+        for (int x = 0; x < cinza.width(); ++x) {
+            const int g = qGray(linha[x]);
+            linha[x] = qRgba(g, g, g, qAlpha(linha[x]));
+        }
+    }
+    QIcon icone;
+    icone.addPixmap(cor, QIcon::Normal);
+    icone.addPixmap(QPixmap::fromImage(cinza), QIcon::Disabled);
+    botao->setIcon(icone);
+    botao->setIconSize(tamanho);
 }
 
 QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes)

@@ -58,6 +58,10 @@ private:
 // The caption over the list of the partners' holdings in other companies.
 QLabel* RotuloListaParticipacoes();
 
+// Gives a record window's button its picture: the colour one while enabled and its grey form
+// while disabled. chave is "incluir", "alterar", "excluir", "salvar" or "cancelar".
+void PoeImagemBotao(QPushButton* botao, const QString& chave);
+
 // A row of buttons aligned to the right.
 QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes);
 

@@ -150,8 +150,15 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
              cmdAdicionaClienteFornecedor);
     g.linha(u"Estabelecimento"_s, cboEstabelecimento);
-    montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, nullptr, cmdPlanoContas,
-                QString(),
+    // Below the list, a second way to the templates' panel.
+    cmdAbreListaParamInferior =
+        Nomeado(new QPushButton(u"Código Reduzido >>"_s), u"cmdAbreListaParamInferior"_s);
+    connect(cmdAbreListaParamInferior, &QPushButton::clicked, this, [this] { abrePainel(true); });
+    auto* abaixoDaLista = new QHBoxLayout;
+    abaixoDaLista->addStretch();
+    abaixoDaLista->addWidget(cmdAbreListaParamInferior);
+    montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, abaixoDaLista,
+                cmdPlanoContas, QString(),
                 {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
 
     // A person box takes no typing but the letter that opens its lookup: Tab goes from it to its

@@ -230,6 +230,19 @@ TEST_P(TecladoLancamentos, GeralDaDataAoHistoricoEModeloPelaLista)
     EXPECT_EQ(lista->currentItem()->text(0), u"B2"_s);
 }
 
+// Without templates the general form opens with the templates' panel closed; "Código Reduzido >>"
+// below the list opens it, as ">>" does, and "<Fechar<" closes it.
+TEST_P(TecladoLancamentos, GeralAbreOPainelDeModelosPorBaixoDaLista)
+{
+    abre(u"frmExtraCaixa"_s);
+    auto* painel = Filho<QWidget>(janela.get(), u"Frame1"_s);
+    ASSERT_FALSE(painel->isVisible());
+    Filho<QPushButton>(janela.get(), u"cmdAbreListaParamInferior"_s)->click();
+    EXPECT_TRUE(painel->isVisible());
+    Filho<QPushButton>(janela.get(), u"cmdFechaListaParam"_s)->click();
+    EXPECT_FALSE(painel->isVisible());
+}
+
 // The general entry typed box after box, as the boxes read: Tab passes over the buttons beside
 // the boxes ("Incluir Hist.", the lookups), which come after the boxes; after "Registrar" the
 // focus is in the date of the next entry, so a month is typed without a click.

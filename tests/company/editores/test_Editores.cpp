@@ -611,7 +611,8 @@ TEST_P(Editores, EstabelecimentosMostramAImagemCinzaDoBotaoDesabilitado)
         EXPECT_TRUE(visivel);
         return cor;
     };
-    for (const char* nome : {"cmdIncluir", "cmdAlterar", "cmdExcluir", "cmdSalvar", "cmdCancelar"}) {
+    for (const char* nome :
+         {"cmdIncluir", "cmdAlterar", "cmdExcluir", "cmdSalvar", "cmdCancelar"}) {
         SCOPED_TRACE(nome);
         const QIcon icone = campo<QPushButton>(nome)->icon();
         EXPECT_TRUE(colorida(icone, QIcon::Normal));

@@ -340,8 +340,8 @@ void FormularioLancamento::mostraChaveAcesso()
 }
 
 void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
-                                       QLayout* abaixoDaLista, QPushButton* plano,
-                                       const QString& rodape, const QList<QWidget*>& ocultos)
+                                       QLayout* abaixoDaLista, QPushButton* plano, QWidget* rodape,
+                                       const QList<QWidget*>& ocultos)
 {
     registrar_ = registrar;
     QGridLayout* grade = g.layout;
@@ -382,8 +382,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     baixo->addWidget(plano);
     baixo->addWidget(cmdManual);
     baixo->addStretch();
-    if (!rodape.isEmpty())
-        baixo->addWidget(new QLabel(rodape));
+    if (rodape)
+        baixo->addWidget(rodape);
     baixo->addWidget(cmdFechar);
     esquerda->addLayout(baixo);
     for (QWidget* w : ocultos)

@@ -150,15 +150,12 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
              cmdAdicionaClienteFornecedor);
     g.linha(u"Estabelecimento"_s, cboEstabelecimento);
-    // Below the list, a second way to the templates' panel.
+    // Below the list, beside "Fechar", a second way to the templates' panel.
     cmdAbreListaParamInferior =
         Nomeado(new QPushButton(u"Código Reduzido >>"_s), u"cmdAbreListaParamInferior"_s);
     connect(cmdAbreListaParamInferior, &QPushButton::clicked, this, [this] { abrePainel(true); });
-    auto* abaixoDaLista = new QHBoxLayout;
-    abaixoDaLista->addStretch();
-    abaixoDaLista->addWidget(cmdAbreListaParamInferior);
-    montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, abaixoDaLista,
-                cmdPlanoContas, QString(),
+    montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, nullptr, cmdPlanoContas,
+                cmdAbreListaParamInferior,
                 {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
 
     // A person box takes no typing but the letter that opens its lookup: Tab goes from it to its

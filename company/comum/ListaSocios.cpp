@@ -75,7 +75,7 @@ CamposSocio::CamposSocio(QWidget* janela, bool comTitulos)
     const auto participacao = [&] {
         if (comTitulos)
             g.secao(QStringLiteral("Participação do sócio ou titular nesta empresa"));
-        g.campo(QStringLiteral("Função na sociedade"), funcao, {}, comTitulos);
+        g.campo(QStringLiteral("Função na sociedade"), funcao);
         g.campo(QStringLiteral("Porcentual"), percentual);
         g.campo(QStringLiteral("Valor"), valor);
     };

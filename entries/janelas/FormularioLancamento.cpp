@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -264,6 +265,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdAbreListaParam, &QPushButton::clicked, this, [this] { abrePainel(true); });
     connect(cmdFechaListaParam, &QPushButton::clicked, this, [this] { abrePainel(false); });
+    cmdAdicionaParametro->installEventFilter(this);
     connect(cmdAdicionaParametro, &QPushButton::clicked, this, [this] {
         abrePainel(true);
         Frame1->grava();
@@ -451,6 +453,13 @@ void FormularioLancamento::encerraOferta()
 bool FormularioLancamento::ofertaEmCurso() const
 {
     return Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible();
+}
+
+bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == cmdAdicionaParametro && evento->type() == QEvent::Enter)
+        abrePainel(true);
+    return Formulario::eventFilter(objeto, evento);
 }
 
 void FormularioLancamento::abrePainel(bool abre)

@@ -106,6 +106,8 @@ protected:
     virtual void defineConsumidor(qint64 codigo) = 0;
 
     void aoCarregar() override;
+    // The mouse reaching the add-template button opens the templates' panel before the click.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     // Reads the establishments (once) and, when the history box is empty, the histories.
     void carregaListas();

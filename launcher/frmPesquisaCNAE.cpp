@@ -11,7 +11,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,21 +115,35 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
     timCodCNAE->setObjectName(QStringLiteral("timCodCNAE"));
     timPalavras->setObjectName(QStringLiteral("timPalavras"));
 
-    auto* titulo = new QLabel(QStringLiteral("Pesquisa de atividades através do código CNAE"));
+    auto* titulo =
+        Nomeado(new QLabel(QStringLiteral("Pesquisa de atividades através do código CNAE")),
+                QStringLiteral("lblTitulo"));
     QFont negrito = titulo->font();
     negrito.setBold(true);
     titulo->setFont(negrito);
-    auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Código CNAE"), txtCNAEF);
-    campos->addRow(QStringLiteral("Localizar por palavras"), txtPalavras);
+    // One search row: the words at the left, first reached, the code at the right.
+    auto* campos = new QGridLayout;
+    campos->addWidget(Nomeado(new QLabel(QStringLiteral("Localizar por palavras")),
+                              QStringLiteral("lblPalavras")),
+                      0, 0);
+    campos->addWidget(
+        Nomeado(new QLabel(QStringLiteral("Código CNAE")), QStringLiteral("lblCNAEF")), 0, 1);
+    campos->addWidget(txtPalavras, 1, 0);
+    campos->addWidget(txtCNAEF, 1, 1);
+    campos->setColumnStretch(0, 6975);
+    campos->setColumnStretch(1, 2760);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
-    layout->addWidget(new QLabel(QStringLiteral(
-        "Localize sua atividade através do código CNAE ou pela busca por palavras")));
+    layout->addWidget(Nomeado(new QLabel(QStringLiteral("Localize sua atividade através do código "
+                                                        "CNAE ou pela busca por palavras")),
+                              QStringLiteral("lblSubTitulo")));
     layout->addLayout(campos);
     layout->addWidget(lvwLista, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Exceções")));
+    layout->addWidget(
+        Nomeado(new QLabel(QStringLiteral("Exceções")), QStringLiteral("lblExcecoes")));
     layout->addWidget(txtExecoes);
+    setTabOrder(txtPalavras, txtCNAEF);
+    setTabOrder(txtCNAEF, lvwLista);
     layout->addWidget(cmdFechar, 0, Qt::AlignRight);
     resize(720, 520);
 

@@ -110,6 +110,8 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
                              QStringLiteral("Dados de identificação e localização da empresa")));
+    layout->addWidget(Rotulo(QStringLiteral("lblIdentificacao"),
+                             QStringLiteral("Identificação e localização da empresa")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
     lblEmpresa_NomeEmpresa = g.campo(QStringLiteral("Nome da empresa"), txtEmpresa_NomeEmpresa,
@@ -227,6 +229,17 @@ void frmNovaEmpresa2::aoMostrar()
         lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
                                                 : QStringLiteral("Nome da empresa"));
         lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
+    }
+    if (!ProgramaLucroPresumido(programa_)) {
+        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
+            ->setText(semFins ? QStringLiteral("Dados de identificação e localização")
+                              : QStringLiteral("Dados de identificação e localização da empresa"));
+        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
+            ->setText(semFins ? QStringLiteral("Identificação e localização")
+                              : QStringLiteral("Identificação e localização da empresa"));
+        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
+            ->setText(semFins ? QStringLiteral("Dados de contato")
+                              : QStringLiteral("Dados de contato com a empresa"));
     }
     if (ProgramaLucroPresumido(programa_)) {
         // The generic captions stay once set; Brevant keeps the registration date's colour.

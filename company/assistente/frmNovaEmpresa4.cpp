@@ -61,6 +61,7 @@ frmNovaEmpresa4::frmNovaEmpresa4()
     g.campo(QStringLiteral("Porcentual"), txtParticipacoes_PorcentualOutraEmpresa);
     g.campo(QStringLiteral("Faturamento"), txtParticipacoes_FaturamentoOutraEmpresa);
     layout->addWidget(campos);
+    layout->addWidget(RotuloListaParticipacoes());
     layout->addWidget(lvwParticipacoes_ListaEmpresaSocios, 1);
     layout->addLayout(LinhaBotoes({cmdParticipacoes_Incluir, cmdRemover, cmdRetornar, cmdAvancar}));
     connect(cmdParticipacoes_Incluir, &QPushButton::clicked, this,

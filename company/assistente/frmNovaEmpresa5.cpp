@@ -85,10 +85,10 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    g.campo(ProgramaLucroPresumido(programa) ? QStringLiteral("Nome completo do responsável")
-                                             : QStringLiteral("Nome completo do responsável"),
-            txtRepresentante_Nome);
+    g.secao(QStringLiteral("Nome e CPF do responsável"));
+    g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
+    g.secao(QStringLiteral("Dados de contato com o responsável pela pessoa jurídica"));
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
     g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal1, {}, true);

@@ -31,9 +31,7 @@ frmNovaEmpresa8::frmNovaEmpresa8()
     layout->addWidget(
         Rotulo(QStringLiteral("lblSubTitulo"),
                QStringLiteral("Situação de enquadramento e configuração da inclusão")));
-    layout->addWidget(Rotulo(QStringLiteral("lblLinhaInfo1"),
-                             QStringLiteral("A lista abaixo, exibe um resumo dos dados informados "
-                                            "durante o processo de cadastramento.")));
+    AdicionaTextoRequisitos(layout, QStringLiteral("Receita Federal"));
     auto* requisitos = new QGridLayout;
     const std::pair<QLabel*, const char*> linhas[] = {
         {imgAtividade, "Atividade exercida pela empresa segundo código CNAE"},

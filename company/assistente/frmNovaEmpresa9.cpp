@@ -116,8 +116,9 @@ frmNovaEmpresa9::frmNovaEmpresa9(Programa programa)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         Titulo(QStringLiteral("lblTitulo"), QStringLiteral("Assistente finalizado com sucesso")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Confira abaixo o nome da nova empresa")));
+    layout->addWidget(
+        Rotulo(QStringLiteral("lblSubTitulo"),
+               QStringLiteral("O cadastramento da empresa foi finalizado com sucesso")));
     if (!ProgramaLucroPresumido(programa))
         txtTexto1->setText(QStringLiteral(
             "Você completou o cadastramento de sua empresa com sucesso.\n\n\nSua "

@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 QLineEdit* Caixa(const QString& nome, int maxLength)
@@ -87,6 +90,59 @@ QLabel* GradeCampos::campo(const QString& rotulo, QWidget* controle, const QStri
     grade_->addWidget(controle, linha_, coluna_ + 1);
     coluna_ += 2;
     return r;
+}
+
+QLabel* GradeCampos::secao(const QString& texto)
+{
+    if (coluna_ > 0)
+        ++linha_;
+    coluna_ = 0;
+    auto* r = new QLabel(texto);
+    QFont negrito = r->font();
+    negrito.setBold(true);
+    r->setFont(negrito);
+    grade_->addWidget(r, linha_++, 0, 1, 4);
+    return r;
+}
+
+QLabel* RotuloListaParticipacoes()
+{
+    auto* r = new QLabel(QStringLiteral("Lista de participação do(s) sócio(s) em outra(s) "
+                                        "empresa(s)"));
+    r->setObjectName(QStringLiteral("lblListaParticipacoes"));
+    return r;
+}
+
+void AdicionaTextoRequisitos(QBoxLayout* layout, const QString& quebraAntes)
+{
+    layout->addWidget(Rotulo(QStringLiteral("lblLinhaInfo1"),
+                             QStringLiteral("A lista abaixo, exibe um resumo dos dados informados "
+                                            "durante o processo de cadastramento.")));
+    QString texto = QStringLiteral("Nela é possível verificar a situação de sua empresa quanto ao "
+                                   "enquadramento no programa RAZIVIV NACIONAL da Receita "
+                                   "Federal, conforme mostra a lista de requisitos abaixo.");
+    texto.replace(texto.indexOf(quebraAntes) - 1, 1, QLatin1Char('\n'));
+    layout->addWidget(Rotulo(QStringLiteral("txtInfo2"), texto));
+}
+
+void PoeImagemBotao(QPushButton* botao, const QString& chave)
+{
+    const QSize tamanho(16, 16);
+    const QPixmap cor =
+        QIcon(QStringLiteral(":/company/comum/imagens/%1.svg").arg(chave)).pixmap(tamanho);
+    QImage cinza = cor.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < cinza.height(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
+        for (int x = 0; x < cinza.width(); ++x) {
+            const int g = qGray(linha[x]);
+            linha[x] = qRgba(g, g, g, qAlpha(linha[x]));
+        }
+    }
+    QIcon icone;
+    icone.addPixmap(cor, QIcon::Normal);
+    icone.addPixmap(QPixmap::fromImage(cinza), QIcon::Disabled);
+    botao->setIcon(icone);
+    botao->setIconSize(tamanho);
 }
 
 QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes)

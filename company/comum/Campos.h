@@ -46,6 +46,8 @@ public:
     // Adds the pair; a new row begins after two pairs or when novaLinha is set.
     QLabel* campo(const QString& rotulo, QWidget* controle, const QString& nomeRotulo = {},
                   bool novaLinha = false);
+    // A heading over the fields that follow, on a row of its own.
+    QLabel* secao(const QString& texto);
 
 private:
     QGridLayout* grade_;
@@ -53,11 +55,22 @@ private:
     int coluna_ = 0;
 };
 
+// The caption over the list of the partners' holdings in other companies.
+QLabel* RotuloListaParticipacoes();
+
+// Gives a record window's button its picture: the colour one while enabled and its grey form
+// while disabled. chave is "incluir", "alterar", "excluir", "salvar" or "cancelar".
+void PoeImagemBotao(QPushButton* botao, const QString& chave);
+
 // A row of buttons aligned to the right.
 QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes);
 
 // A title and a subtitle.
 QLabel* Titulo(const QString& nome, const QString& texto);
+
+// The lines over the requirements of the simplified regime: what the list shows and how to read
+// it, the second in two lines broken where quebraAntes begins.
+void AdicionaTextoRequisitos(QBoxLayout* layout, const QString& quebraAntes);
 
 // The picture of a requirement of the simplified regime: "ok", or "no" in red.
 void MarcaRequisito(QLabel* imagem, bool ok);

@@ -61,6 +61,11 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     cmdExcluir->setToolTip(QStringLiteral("Exclui estabelecimento selecionado"));
     cmdSalvar->setToolTip(QStringLiteral("Salva os dados"));
     cmdCancelar->setToolTip(QStringLiteral("Cancela a operação atual"));
+    for (const auto& [botao, chave] :
+         {std::pair{cmdIncluir, "incluir"}, std::pair{cmdAlterar, "alterar"},
+          std::pair{cmdExcluir, "excluir"}, std::pair{cmdSalvar, "salvar"},
+          std::pair{cmdCancelar, "cancelar"}})
+        PoeImagemBotao(botao, QString::fromLatin1(chave));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(

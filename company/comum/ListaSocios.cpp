@@ -35,7 +35,7 @@ QList<QLineEdit*> Caixas(const CamposSocio& c)
 
 } // namespace
 
-CamposSocio::CamposSocio(QWidget* janela)
+CamposSocio::CamposSocio(QWidget* janela, bool comTitulos)
     : nome(CaixaTexto(QStringLiteral("txtSocios_NomeCompleto"))),
       cpf(CaixaMascara(QStringLiteral("txtSocios_CPFSocio"), 14, MascaraCPFKeyPress)),
       funcao(Lista(QStringLiteral("cboSocios_FuncaoSociedade"), {}, true)),
@@ -72,11 +72,19 @@ CamposSocio::CamposSocio(QWidget* janela)
     auto* layout = new QVBoxLayout(janela);
     auto* campos = new QWidget;
     GradeCampos g(campos);
+    const auto participacao = [&] {
+        if (comTitulos)
+            g.secao(QStringLiteral("Participação do sócio ou titular nesta empresa"));
+        g.campo(QStringLiteral("Função na sociedade"), funcao);
+        g.campo(QStringLiteral("Porcentual"), percentual);
+        g.campo(QStringLiteral("Valor"), valor);
+    };
+    if (comTitulos)
+        g.secao(QStringLiteral("Dados de identificação e localização do sócio ou titular"));
     g.campo(QStringLiteral("Nome completo do sócio"), nome);
     g.campo(QStringLiteral("CPF"), cpf);
-    g.campo(QStringLiteral("Função na sociedade"), funcao);
-    g.campo(QStringLiteral("Porcentual"), percentual);
-    g.campo(QStringLiteral("Valor"), valor);
+    if (!comTitulos)
+        participacao();
     g.campo(QStringLiteral("Naturalidade"), localNascimento);
     g.campo(QStringLiteral("Data nascimento"), dataNascimento);
     g.campo(QStringLiteral("Logradouro"), logradouro);
@@ -87,6 +95,8 @@ CamposSocio::CamposSocio(QWidget* janela)
     g.campo(QStringLiteral("Estado"), estado);
     g.campo(QStringLiteral("Dependentes"), dependentes);
     g.campo(QStringLiteral("Valor de sua contribuição INSS"), contribuicao);
+    if (comTitulos)
+        participacao();
     layout->addWidget(campos);
     layout->addWidget(
         Rotulo(QStringLiteral("lblLista"), QStringLiteral("Lista de sócios/titulares da empresa "

@@ -18,8 +18,9 @@ class QWidget;
 // state, dependants, contribution), cell 15 empty and cell 16 the stored partner's code ("0"
 // for a partner not stored yet).
 struct CamposSocio {
-    // Builds the fields and the list into a new layout of the window.
-    explicit CamposSocio(QWidget* janela);
+    // Builds the fields and the list into a new layout of the window. With headings, the
+    // identification fields come first and the partner's share in the company under its own.
+    explicit CamposSocio(QWidget* janela, bool comTitulos = false);
 
     QLineEdit* nome;
     QLineEdit* cpf;

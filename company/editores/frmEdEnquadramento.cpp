@@ -74,6 +74,7 @@ frmEdEnquadramento::frmEdEnquadramento(QWidget* parent)
     layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
                              QStringLiteral("Situação de enquadramento atual da empresa")));
     layout->addWidget(lblEmpresa);
+    AdicionaTextoRequisitos(layout, QStringLiteral("NACIONAL da Receita"));
     auto* requisitos = new QGridLayout;
     const std::tuple<QLabel*, QLabel*, QToolButton*> linhas[] = {
         {imgAtividade,

@@ -69,12 +69,14 @@ frmEdParticipacoes::frmEdParticipacoes(QWidget* parent)
                                             "faturamentos")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
+    g.secao(QStringLiteral("Participação do(s) sócio(s) em outras empresas"));
     g.campo(QStringLiteral("Selecione o sócio"), cboParticipacoes_Socio);
     g.campo(QStringLiteral("Nome da outra empresa"), txtParticipacoes_NomeOutraEmpresa);
     g.campo(QStringLiteral("Faturamento"), txtParticipacoes_FaturamentoOutraEmpresa);
     g.campo(QStringLiteral("Porcentual"), txtParticipacoes_PorcentualOutraEmpresa);
     layout->addWidget(campos);
     layout->addLayout(LinhaBotoes({cmdParticipacoes_Incluir}));
+    layout->addWidget(RotuloListaParticipacoes());
     layout->addWidget(lvwParticipacoes_ListaEmpresaSocios, 1);
     layout->addLayout(LinhaBotoes({cmdRemover, cmdSalvar, cmdFechar}));
     connect(cmdParticipacoes_Incluir, &QPushButton::clicked, this,

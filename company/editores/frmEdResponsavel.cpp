@@ -56,12 +56,14 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
                                             "pela pessoa jurídica")));
     auto* campos = new QWidget;
     GradeCampos g(campos);
+    g.secao(QStringLiteral("Nome e CPF do responsável"));
     g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
     g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
                            "e etc.)"),
             cboTratamento, {}, true);
-    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1, {}, true);
+    g.secao(QStringLiteral("Dados de contato com o responsável pela pessoa jurídica"));
+    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
     g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal1, {}, true);
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);

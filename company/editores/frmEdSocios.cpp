@@ -37,7 +37,7 @@ void Erro(const ErroBanco& e)
 } // namespace
 
 frmEdSocios::frmEdSocios(QWidget* parent)
-    : Formulario(parent), campos(this),
+    : Formulario(parent), campos(this, true),
       lblCodigo(Rotulo(QStringLiteral("lblCodigo"), QStringLiteral("0"))),
       cmdSocios_IncluirSocio(
           Botao(QStringLiteral("cmdSocios_IncluirSocio"), QStringLiteral("&Incluir >>"))),
@@ -52,6 +52,9 @@ frmEdSocios::frmEdSocios(QWidget* parent)
     auto* layout = static_cast<QBoxLayout*>(this->layout());
     layout->insertWidget(0, Titulo(QStringLiteral("lblTitulo"),
                                    QStringLiteral("Dados dos sócios ou titulares da empresa")));
+    layout->insertWidget(1, Rotulo(QStringLiteral("lblSubTitulo"),
+                                   QStringLiteral("Dados de identificação e localização dos "
+                                                  "sócios da empresa")));
     layout->addWidget(Rotulo(QStringLiteral("lblDica"),
                              QStringLiteral("Para realizar a alteração dos dados de um dos sócios, "
                                             "faça duplo-clique sobre o nome do mesmo.")));

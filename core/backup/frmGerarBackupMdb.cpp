@@ -140,8 +140,11 @@ void frmGerarBackupMdb::buscaCaminho()
 void frmGerarBackupMdb::geraLocal()
 {
     Timer1->stop();
-    if (txtCaminho->text().isEmpty())
+    if (txtCaminho->text().isEmpty()) {
+        Mensagem(QStringLiteral("Escolha um caminho para salvar o Backup."), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, QStringLiteral("Aviso"));
         return;
+    }
     lblAvisoTempo->show();
     ocupado_ = true;
     QString falha;

@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -264,6 +265,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdAbreListaParam, &QPushButton::clicked, this, [this] { abrePainel(true); });
     connect(cmdFechaListaParam, &QPushButton::clicked, this, [this] { abrePainel(false); });
+    cmdAdicionaParametro->installEventFilter(this);
     connect(cmdAdicionaParametro, &QPushButton::clicked, this, [this] {
         abrePainel(true);
         Frame1->grava();
@@ -340,8 +342,8 @@ void FormularioLancamento::mostraChaveAcesso()
 }
 
 void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
-                                       QLayout* abaixoDaLista, QPushButton* plano,
-                                       const QString& rodape, const QList<QWidget*>& ocultos)
+                                       QLayout* abaixoDaLista, QPushButton* plano, QWidget* rodape,
+                                       const QList<QWidget*>& ocultos)
 {
     registrar_ = registrar;
     QGridLayout* grade = g.layout;
@@ -382,8 +384,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     baixo->addWidget(plano);
     baixo->addWidget(cmdManual);
     baixo->addStretch();
-    if (!rodape.isEmpty())
-        baixo->addWidget(new QLabel(rodape));
+    if (rodape)
+        baixo->addWidget(rodape);
     baixo->addWidget(cmdFechar);
     esquerda->addLayout(baixo);
     for (QWidget* w : ocultos)
@@ -451,6 +453,13 @@ void FormularioLancamento::encerraOferta()
 bool FormularioLancamento::ofertaEmCurso() const
 {
     return Timer1->isActive() || Timer2->isActive() || cmdConcluirFiscal->isVisible();
+}
+
+bool FormularioLancamento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == cmdAdicionaParametro && evento->type() == QEvent::Enter)
+        abrePainel(true);
+    return Formulario::eventFilter(objeto, evento);
 }
 
 void FormularioLancamento::abrePainel(bool abre)

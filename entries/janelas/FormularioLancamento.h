@@ -96,15 +96,18 @@ protected:
     bool exigeChaveAcesso() const;
     // The rows that end both grids (payment choice, save button and fiscal offer, template
     // recall) and the window around the grid: heading, list, what stands below the list, the
-    // bottom buttons with the chart button and footer, the hidden labels and the template panel.
+    // bottom buttons with the chart button and the footer (a caption or a button, before
+    // "Fechar"), the hidden labels and the template panel.
     void montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
-                     QLayout* abaixoDaLista, QPushButton* plano, const QString& rodape,
+                     QLayout* abaixoDaLista, QPushButton* plano, QWidget* rodape,
                      const QList<QWidget*>& ocultos);
 
     // A consumer document kind ("65", "02") makes the company's "Consumidor" the entry's customer.
     virtual void defineConsumidor(qint64 codigo) = 0;
 
     void aoCarregar() override;
+    // The mouse reaching the add-template button opens the templates' panel before the click.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     // Reads the establishments (once) and, when the history box is empty, the histories.
     void carregaListas();

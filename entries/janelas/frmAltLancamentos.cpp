@@ -62,6 +62,9 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
     cmdExibirFornClie = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirFornClie"_s);
     txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
     cmdExibirCFOP = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirCFOP"_s);
+    txtNumeroNota->setToolTip(u"Número da nota"_s);
+    txtFornClie->setToolTip(u"Digite o nome do Forn/Clie"_s);
+    txtCfop->setToolTip(u"Número do CFOP:"_s);
     optEntrada = Nomeado(new QRadioButton(u"Entrada"_s), u"optEntrada"_s);
     optSaida = Nomeado(new QRadioButton(u"Saída"_s), u"optSaida"_s);
     optContabil = Nomeado(new QRadioButton(u"Contábil"_s), u"optContabil"_s);

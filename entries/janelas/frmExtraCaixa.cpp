@@ -63,8 +63,8 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
 {
     const bool lp = LivrosPresumido();
     setWindowTitle(lp ? u"Varnel - Lançamentos"_s : u"Varnel - Lançamentos extra caixa"_s);
-    if (lp)
-        cmdConcluirFiscal->setText(u"Concluir a parte fiscal"_s);
+    cmdConcluirFiscal->setText(u"Concluir a parte fiscal"_s);
+    cmdConcluirFiscal->setToolTip(u"Clique aqui caso queira terminar esse lançamento no fiscal"_s);
     lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
     txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
     imgMaisD = Nomeado(new QPushButton(u"..."_s), u"imgMaisD"_s);
@@ -150,8 +150,12 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
              cmdAdicionaClienteFornecedor);
     g.linha(u"Estabelecimento"_s, cboEstabelecimento);
+    // Below the list, beside "Fechar", a second way to the templates' panel.
+    cmdAbreListaParamInferior =
+        Nomeado(new QPushButton(u"Código Reduzido >>"_s), u"cmdAbreListaParamInferior"_s);
+    connect(cmdAbreListaParamInferior, &QPushButton::clicked, this, [this] { abrePainel(true); });
     montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, nullptr, cmdPlanoContas,
-                QString(),
+                cmdAbreListaParamInferior,
                 {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
 
     // A person box takes no typing but the letter that opens its lookup: Tab goes from it to its

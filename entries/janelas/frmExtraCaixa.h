@@ -26,6 +26,7 @@ public:
     QPushButton* cmdAdicionaClienteFornecedor;
     QPushButton* cmdAdicionaCliente;
     QPushButton* cmdAdicionar;
+    QPushButton* cmdAbreListaParamInferior;
     QPushButton* cmdPlanoContas;
     QPushButton* cmdIncluirHistorico;
     QLabel* lblCodAntigo;

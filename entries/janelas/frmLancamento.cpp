@@ -98,7 +98,7 @@ frmLancamento::frmLancamento(QWidget* parent)
     saldo->addWidget(lblAvisoSaldo1);
     saldo->addStretch();
     montaJanela(g, cmdRegistrar, u"Lançamentos efetuados na data"_s, saldo, cmdPlano,
-                u"Lançamentos - Contra o Caixa Geral"_s,
+                new QLabel(u"Lançamentos - Contra o Caixa Geral"_s),
                 {lblMovimento, lblCLFN, lblCodConta, cboEstabelecimento});
 
     connect(cmdEntrada, &QPushButton::clicked, this, [this] { escolheOperacao(true); });

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +229,27 @@ TEST_P(TecladoLancamentos, GeralDaDataAoHistoricoEModeloPelaLista)
     EXPECT_EQ(campo("txtCodPessoalParam")->text(), u"A1"_s);
     EXPECT_EQ(campo<QComboBox>("cboHistorico")->currentText(), u"HISTORICO A1"_s);
     EXPECT_EQ(lista->currentItem()->text(0), u"B2"_s);
+}
+
+// Without templates the entry forms open with the templates' panel closed. The mouse reaching
+// the add button opens it before any click, "<Fechar<" closes it, and the general form's
+// "Código Reduzido >>" below its list opens it too.
+TEST_P(TecladoLancamentos, PainelDeModelosAbrePeloMouseEPorBaixoDaLista)
+{
+    for (const QString& nome : {u"frmLancamento"_s, u"frmExtraCaixa"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        abre(nome);
+        auto* painel = Filho<QWidget>(janela.get(), u"Frame1"_s);
+        ASSERT_FALSE(painel->isVisible());
+        QEvent entrada(QEvent::Enter);
+        QCoreApplication::sendEvent(Filho<QPushButton>(janela.get(), u"cmdAdicionaParametro"_s),
+                                    &entrada);
+        EXPECT_TRUE(painel->isVisible());
+        Filho<QPushButton>(janela.get(), u"cmdFechaListaParam"_s)->click();
+        EXPECT_FALSE(painel->isVisible());
+    }
+    Filho<QPushButton>(janela.get(), u"cmdAbreListaParamInferior"_s)->click();
+    EXPECT_TRUE(Filho<QWidget>(janela.get(), u"Frame1"_s)->isVisible());
 }
 
 // The general entry typed box after box, as the boxes read: Tab passes over the buttons beside

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -590,6 +592,36 @@ TEST_P(Editores, SegundaMatrizRecusadaSemTransacaoAberta)
     EXPECT_EQ(ultima(), QStringLiteral("Só pode haver um estabelecimento centralizador."));
     EXPECT_EQ(linhas("SELECT tipo FROM filiais ORDER BY codigo"),
               (QStringList{QStringLiteral("M"), QStringLiteral("F")}));
+}
+
+// The record buttons show their colour picture while enabled and a grey one while disabled:
+// "Salvar" is disabled until an operation is chosen, "Incluir" enabled.
+TEST_P(Editores, EstabelecimentosMostramAImagemCinzaDoBotaoDesabilitado)
+{
+    DefineProgramaAtual(Programa::Tervano);
+    abre("frmEdFiliais");
+    const auto colorida = [](const QIcon& icone, QIcon::Mode modo) {
+        const QImage imagem = icone.pixmap(QSize(16, 16), modo).toImage();
+        bool visivel = false;
+        bool cor = false;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const QRgb p = imagem.pixel(x, y);
+                visivel = visivel || qAlpha(p) > 0;
+                cor = cor || (qAlpha(p) > 0 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)));
+            }
+        EXPECT_TRUE(visivel);
+        return cor;
+    };
+    for (const char* nome :
+         {"cmdIncluir", "cmdAlterar", "cmdExcluir", "cmdSalvar", "cmdCancelar"}) {
+        SCOPED_TRACE(nome);
+        const QIcon icone = campo<QPushButton>(nome)->icon();
+        EXPECT_TRUE(colorida(icone, QIcon::Normal));
+        EXPECT_FALSE(colorida(icone, QIcon::Disabled));
+    }
+    EXPECT_FALSE(campo<QPushButton>("cmdSalvar")->isEnabled());
+    EXPECT_TRUE(campo<QPushButton>("cmdIncluir")->isEnabled());
 }
 
 TEST_P(Editores, EnquadramentoEAnexo)

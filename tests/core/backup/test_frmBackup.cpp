@@ -192,6 +192,11 @@ TEST_F(FormulariosBackup, CopiaLocalNaPastaEscolhida)
     Filho<QToolButton>(form, QStringLiteral("cmdBuscaCaminho"))->click();
     EXPECT_FALSE(Timer1->isActive());
     EXPECT_TRUE(Filho<QLineEdit>(form, QStringLiteral("txtCaminho"))->text().isEmpty());
+    // A copy asked for with no path copies nothing and says what is missing.
+    QMetaObject::invokeMethod(Timer1, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{QStringLiteral("Escolha um caminho para salvar o Backup.")});
+    EXPECT_TRUE(QDir(destino.path()).isEmpty());
 
     dialogos.responde(destino.path());
     Filho<QToolButton>(form, QStringLiteral("cmdBuscaCaminho"))->click();
@@ -202,9 +207,9 @@ TEST_F(FormulariosBackup, CopiaLocalNaPastaEscolhida)
     EXPECT_TRUE(Filho<QLabel>(form, QStringLiteral("lblAvisoTempo"))->isVisibleTo(form));
     EXPECT_TRUE(Timer1->isActive());
 
-    ASSERT_TRUE(EsperaAte([&] { return !mensagens.textos().isEmpty(); }));
-    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Backup gerado com sucesso")});
-    EXPECT_EQ(mensagens.mostradas()[0].titulo, QStringLiteral("Aviso"));
+    ASSERT_TRUE(EsperaAte([&] { return mensagens.textos().size() == 2; }));
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Backup gerado com sucesso"));
+    EXPECT_EQ(mensagens.mostradas().last().titulo, QStringLiteral("Aviso"));
     EXPECT_GT(QFileInfo(copia).size(), 0);
     EXPECT_TRUE(EsperaAte([&] { return vivo.isNull(); }));
 }

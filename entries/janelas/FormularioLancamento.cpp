@@ -341,7 +341,8 @@ void FormularioLancamento::mostraChaveAcesso()
 
 void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
                                        QLayout* abaixoDaLista, QPushButton* plano,
-                                       const QString& rodape, const QList<QWidget*>& ocultos)
+                                       const QString& rodape, const QList<QWidget*>& ocultos,
+                                       QWidget* naLinhaDosBotoes)
 {
     registrar_ = registrar;
     QGridLayout* grade = g.layout;
@@ -382,6 +383,8 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     baixo->addWidget(plano);
     baixo->addWidget(cmdManual);
     baixo->addStretch();
+    if (naLinhaDosBotoes)
+        baixo->addWidget(naLinhaDosBotoes);
     if (!rodape.isEmpty())
         baixo->addWidget(new QLabel(rodape));
     baixo->addWidget(cmdFechar);

@@ -96,10 +96,11 @@ protected:
     bool exigeChaveAcesso() const;
     // The rows that end both grids (payment choice, save button and fiscal offer, template
     // recall) and the window around the grid: heading, list, what stands below the list, the
-    // bottom buttons with the chart button and footer, the hidden labels and the template panel.
+    // bottom buttons with the chart button, a further button of the window and the footer, the
+    // hidden labels and the template panel.
     void montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
                      QLayout* abaixoDaLista, QPushButton* plano, const QString& rodape,
-                     const QList<QWidget*>& ocultos);
+                     const QList<QWidget*>& ocultos, QWidget* naLinhaDosBotoes = nullptr);
 
     // A consumer document kind ("65", "02") makes the company's "Consumidor" the entry's customer.
     virtual void defineConsumidor(qint64 codigo) = 0;

@@ -150,15 +150,19 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     g.pessoa(new QLabel(u"Fornecedor"_s), cboFornecedor, cmdBuscaCodigo,
              cmdAdicionaClienteFornecedor);
     g.linha(u"Estabelecimento"_s, cboEstabelecimento);
+    cmdAbreListaParamInferior =
+        Nomeado(new QPushButton(u"Código Reduzido >>"_s), u"cmdAbreListaParamInferior"_s);
+    // Under the list, in the row of its buttons, so the list keeps its height.
     montaJanela(g, cmdAdicionar, u"Lançamentos efetuados no período"_s, nullptr, cmdPlanoContas,
-                QString(),
-                {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
+                QString(), {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF},
+                cmdAbreListaParamInferior);
 
     // A person box takes no typing but the letter that opens its lookup: Tab goes from it to its
     // "Buscar", then on to the next box.
     QWidget::setTabOrder(cboCliente, cmdBuscaCodClie);
     QWidget::setTabOrder(cboFornecedor, cmdBuscaCodigo);
     connect(cmdAdicionar, &QPushButton::clicked, this, [this] { cmdAdicionar_Click(); });
+    connect(cmdAbreListaParamInferior, &QPushButton::clicked, this, [this] { abrePainel(true); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(u"FORN"_s); });
     connect(cmdBuscaCodClie, &QPushButton::clicked, this, [this] { buscaPessoa(u"CLIE"_s); });
     connect(cmdAdicionaClienteFornecedor, &QPushButton::clicked, this,

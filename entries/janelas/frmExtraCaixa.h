@@ -28,6 +28,7 @@ public:
     QPushButton* cmdAdicionar;
     QPushButton* cmdPlanoContas;
     QPushButton* cmdIncluirHistorico;
+    QPushButton* cmdAbreListaParamInferior; // "Código Reduzido >>": opens the template panel
     QLabel* lblCodAntigo;
     QLabel* lblCodLan;
     QLabel* lblCodLF;

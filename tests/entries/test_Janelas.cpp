@@ -949,6 +949,47 @@ TEST_P(Janelas, CodigoReduzidoAbreOPainelDeModelos)
     EXPECT_TRUE(painel->isVisible());
 }
 
+// A document number another entry of the program's books already carries is named after the
+// save; one only Tervano's books use is not; the same note of the same supplier twice is refused.
+TEST_P(Janelas, NumeroDeDocumentoRepetidoAvisaDepoisDeGravar)
+{
+    PreparaBrevant();
+    for (const auto& [documento, ss] : {std::pair{u"4521"_s, false}, std::pair{u"4522"_s, true}})
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, "
+                   "valor, SS, LP, no_doc, cfop, historico) VALUES (?, ?, 40, 5, 10, ?, ?, ?, "
+                   "'1102', 'H')"_s,
+                   {CodEmpresaAtual, QDate::currentDate(), ss, !ss, documento});
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    const QStringList repetido{u"Existe lançamento em duplicidade sob o Nº Doc. Fiscal: 4521"_s};
+    const QStringList mesmaNota{u"O lançamento não foi gravado.\nEsta nota já foi cadastrada, por "
+                                "favor escolha outra nota!"_s};
+    for (const auto& [documento, esperados] :
+         {std::pair{u"4521"_s, repetido}, std::pair{u"4522"_s, QStringList()},
+          std::pair{u"4521"_s, mesmaNota}}) {
+        SCOPED_TRACE(documento.toStdString());
+        NoProximoModal<QDialog>([](QDialog* cadastro) {
+            NovoCadastroPessoa = 1;
+            OrigemCadastroPessoa = 7;
+            cadastro->reject();
+        });
+        geral->cmdAdicionaClienteFornecedor->click();
+        geral->txtData->setText(Hoje);
+        geral->txtDtaEntradaSaida->setText(Hoje);
+        geral->cboHistorico->setEditText(u"COMPRA"_s);
+        geral->lblCodContaD->setText(u"40"_s);
+        geral->lblCodContaC->setText(u"5"_s);
+        geral->txtValor->setText(u"25,00"_s);
+        geral->txtNoDoc->setText(documento);
+        geral->txtCfop->setText(u"1102"_s);
+        geral->txtEspecie->setText(u"01"_s);
+        const qsizetype antes = mensagens.textos().size();
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(mensagens.textos().mid(antes), esperados);
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 3);
+}
+
 } // namespace
 
 TEST_P(Janelas, GeralDeslizaASetaAteORepousoComAEscolhaDoPagamentoAoLado)

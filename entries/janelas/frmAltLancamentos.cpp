@@ -57,14 +57,16 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
     txtFinal = Nomeado(new QLineEdit, u"txtFinal"_s);
     cmdLocalizar = Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdLocalizar"_s);
     txtNumeroNota = Nomeado(new QLineEdit, u"txtNumeroNota"_s);
+    txtNumeroNota->setMaxLength(10);
     cmdExibirNumero = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirNumero"_s);
     txtFornClie = Nomeado(new QLineEdit, u"txtFornClie"_s);
     cmdExibirFornClie = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirFornClie"_s);
-    txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
+    txtCFOP = Nomeado(new QLineEdit, u"txtCFOP"_s);
+    txtCFOP->setMaxLength(10);
     cmdExibirCFOP = Nomeado(new QPushButton(u"Exibir >>"_s), u"cmdExibirCFOP"_s);
     txtNumeroNota->setToolTip(u"Número da nota"_s);
     txtFornClie->setToolTip(u"Digite o nome do Forn/Clie"_s);
-    txtCfop->setToolTip(u"Número do CFOP:"_s);
+    txtCFOP->setToolTip(u"Número do CFOP:"_s);
     optEntrada = Nomeado(new QRadioButton(u"Entrada"_s), u"optEntrada"_s);
     optSaida = Nomeado(new QRadioButton(u"Saída"_s), u"optSaida"_s);
     optContabil = Nomeado(new QRadioButton(u"Contábil"_s), u"optContabil"_s);
@@ -103,15 +105,22 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
     g->addWidget(txtInicial, 1, 0);
     g->addWidget(txtFinal, 1, 1);
     g->addWidget(cmdLocalizar, 1, 2);
-    g->addWidget(new QLabel(u"Busca pelo número da nota:"_s), 0, 3);
-    g->addWidget(txtNumeroNota, 1, 3);
-    g->addWidget(cmdExibirNumero, 1, 4);
-    g->addWidget(new QLabel(u"Busca pelo Fornecedor/Cliente:"_s), 0, 5);
-    g->addWidget(txtFornClie, 1, 5);
-    g->addWidget(cmdExibirFornClie, 1, 6);
-    g->addWidget(new QLabel(u"Busca pelo CFOP:"_s), 2, 0);
-    g->addWidget(txtCfop, 3, 0);
-    g->addWidget(cmdExibirCFOP, 3, 1);
+    // Each search: its heading, then the box under its own label, then its button.
+    const auto busca = [g](const QString& titulo, const QString& rotulo, QLineEdit* caixa,
+                           QPushButton* botao, int linha, int coluna) {
+        g->addWidget(new QLabel(titulo), linha, coluna);
+        auto* campo = new QVBoxLayout;
+        campo->setSpacing(0);
+        campo->addWidget(new QLabel(rotulo));
+        campo->addWidget(caixa);
+        g->addLayout(campo, linha + 1, coluna);
+        g->addWidget(botao, linha + 1, coluna + 1, Qt::AlignBottom);
+    };
+    busca(u"Busca pelo número da nota:"_s, u"Número da nota"_s, txtNumeroNota, cmdExibirNumero, 0,
+          3);
+    busca(u"Busca pelo Fornecedor/Cliente:"_s, u"Digite o nome do Forn/Clie"_s, txtFornClie,
+          cmdExibirFornClie, 0, 5);
+    busca(u"Busca pelo CFOP:"_s, u"Número do CFOP:"_s, txtCFOP, cmdExibirCFOP, 2, 0);
     g->addWidget(new QLabel(u"Busca pelo tipo de lançamento:"_s), 2, 2);
     auto* t = new QHBoxLayout;
     for (QRadioButton* o : {optEntrada, optSaida, optContabil})
@@ -175,12 +184,12 @@ frmAltLancamentos::frmAltLancamentos(QWidget* parent)
                       f);
     });
     connect(cmdExibirCFOP, &QPushButton::clicked, this, [this] {
-        if (txtCfop->text().trimmed().isEmpty())
+        if (txtCFOP->text().trimmed().isEmpty())
             return void(Mensagem(u"Informe o CFOP"_s));
         FiltrosBusca f;
         if (!periodoDaBusca(f))
             return;
-        f.cfop = txtCfop->text();
+        f.cfop = txtCFOP->text();
         buscaFiltrada(u"Não existe notas com o CFOP informado"_s, f);
     });
     const QList<std::pair<QRadioButton*, FiltrosBusca::Tipo>> opcoes = {
@@ -400,7 +409,7 @@ void frmAltLancamentos::AtualizaLista()
         f.semConta = true;
         f.documento = txtNumeroNota->text();
         f.pessoa = txtFornClie->text();
-        f.cfop = txtCfop->text();
+        f.cfop = txtCFOP->text();
         if (optEntrada->isChecked())
             f.tipo = FiltrosBusca::Tipo::Entrada;
         else if (optSaida->isChecked())

@@ -34,7 +34,7 @@ public:
     QPushButton* cmdExibirNumero;
     QLineEdit* txtFornClie;
     QPushButton* cmdExibirFornClie;
-    QLineEdit* txtCfop;
+    QLineEdit* txtCFOP;
     QPushButton* cmdExibirCFOP;
     QRadioButton* optEntrada;
     QRadioButton* optSaida;

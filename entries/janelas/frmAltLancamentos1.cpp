@@ -98,7 +98,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
             g->addWidget(extra, r, 2);
         ++r;
     };
-    linha(u"Data de Emissão"_s, txtData);
+    // The presumed-profit programs name the entry date "Data", Tervano "Data de Emissão".
+    linha(RegimeAtual().presumido ? u"Data"_s : u"Data de Emissão"_s, txtData);
     linha(u"Data de Entrada/Saída"_s, txtDtaSaiEnt);
     linha(u"Histórico"_s, cboHistorico);
     linha(u"Valor"_s, txtValor);

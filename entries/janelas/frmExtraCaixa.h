@@ -26,9 +26,9 @@ public:
     QPushButton* cmdAdicionaClienteFornecedor;
     QPushButton* cmdAdicionaCliente;
     QPushButton* cmdAdicionar;
-    QPushButton* cmdAbreListaParamInferior;
     QPushButton* cmdPlanoContas;
     QPushButton* cmdIncluirHistorico;
+    QPushButton* cmdAbreListaParamInferior; // "Código Reduzido >>": opens the template panel
     QLabel* lblCodAntigo;
     QLabel* lblCodLan;
     QLabel* lblCodLF;

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -115,12 +116,31 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     v->addWidget(new QLabel(u"Cadastro de saldos contábeis"_s));
     v->addWidget(new QLabel(
         u"Informe os saldos contábeis selecionando as contas a partir do plano de contas"_s));
-    v->addWidget(new QLabel(u"1. Este formulário deverá ser utilizado por empresas já existentes e "
-                            "que desejam cadastrar saldos de suas contas."_s));
-    v->addWidget(new QLabel(u"2. Recomendamos utilizar as contas do plano padrão ou incluir suas "
-                            "contas adequando aos títulos já existentes."_s));
-    v->addWidget(new QLabel(u"3. Atenção! Os saldos credores devem ser digitados precedidos do "
-                            "sinal - (negativo)."_s));
+    // The three notes, each behind an alert image; the third ends in a large minus sign.
+    const QPixmap alerta = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16);
+    const auto aviso = [&](int n, const QString& texto) {
+        auto* linha = new QHBoxLayout;
+        auto* imagem = Rotulo(u"imgAlerta%1"_s.arg(n), QString());
+        imagem->setPixmap(alerta);
+        linha->addWidget(imagem);
+        linha->addWidget(new QLabel(texto));
+        v->addLayout(linha);
+        return linha;
+    };
+    aviso(1, u"1. Este formulário deverá ser utilizado por empresas já existentes e que desejam "
+             "cadastrar saldos de suas contas."_s);
+    aviso(2, u"2. Recomendamos utilizar as contas do plano padrão ou incluir suas contas "
+             "adequando aos títulos já existentes."_s);
+    QHBoxLayout* terceiro =
+        aviso(3, u"3. Atenção! Os saldos credores devem ser digitados precedidos do sinal"_s);
+    QLabel* sinal = Rotulo(u"lblSinal"_s, u"-"_s);
+    QFont grande = sinal->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    sinal->setFont(grande);
+    terceiro->addWidget(sinal);
+    terceiro->addWidget(Rotulo(u"lblInfo3a"_s, u"(negativo)."_s));
+    terceiro->addStretch();
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(u"Data dos saldos"_s), 0, 0);
     g->addWidget(txtData, 1, 0);

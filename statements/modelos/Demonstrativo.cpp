@@ -214,9 +214,8 @@ QVector<LinhaDemonstrativo> Demonstrativo::visiveis() const
 Demonstrativo MontaDemonstrativoResultado(QSqlDatabase db, const PedidoDemonstrativo& pedido,
                                           int ano, int mes)
 {
-    const int dias =
-        pedido.programa->fevereiroBissexto ? DiasDoMes(mes, ano) : DiasDoMesSemBissexto(mes);
-    return Monta(db, pedido, QDate(ano, mes, dias), Abertura::Ano);
+    // The month to its last day: 29 February counts in a leap year.
+    return Monta(db, pedido, QDate(ano, mes, DiasDoMes(mes, ano)), Abertura::Ano);
 }
 
 Demonstrativo MontaDemonstrativoResultadoPeriodo(QSqlDatabase db, const PedidoDemonstrativo& pedido,

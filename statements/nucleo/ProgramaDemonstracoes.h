@@ -57,9 +57,8 @@ struct ProgramaDemonstracoes {
     // First line of each HTML page of the statement copies.
     QString primeiraLinhaHTML;
     // Income statement: the cost of goods sold counts the closing entries when purchases and stock
-    // net to zero; February has 29 days in leap years.
+    // net to zero.
     bool custoComEncerramentos = true;
-    bool fevereiroBissexto = true;
     // The revenue accounts listed in the order of their levels (else by code).
     bool receitasPorNiveis = false;
     LayoutPeriodo layoutPeriodo = LayoutPeriodo::ContasReceita;

@@ -19,6 +19,7 @@
 #include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -897,6 +898,96 @@ TEST_P(Janelas, ReaberturaPedeDataValidaEReabreOAno)
     janela->cmdAbrir->click();
     EXPECT_EQ(mensagens.textos().last(), u"Exercício reaberto com sucesso"_s);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM encerramentos").toInt(), 0);
+}
+
+// Tervano's entry search refuses dates that hold a closed year's closing date (its result
+// accounts closed), even when the period filter is not ticked; a period inside that year that
+// does not reach its closing date lists Tervano's entries only.
+TEST_P(Janelas, BuscaDoTervanoRecusaDatasComEncerramento)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) VALUES (?, ?, TRUE, "
+               "TRUE)"_s,
+               {CodEmpresaAtual, QDate(2023, 12, 31)});
+    for (const auto& [data, ss] :
+         {std::pair{QDate(2023, 3, 10), true}, std::pair{QDate(2023, 12, 15), true},
+          std::pair{QDate(2023, 3, 11), false}})
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, codcdebito, "
+                   "codccredito, valor, SS, LP, cfop, historico, Tipo, SituacaoNota) VALUES (?, "
+                   "?, ?, 5, 30, 10, ?, ?, '0000', 'H', '', '00')"_s,
+                   {CodEmpresaAtual, data, data, ss, !ss});
+    auto lista = abre<frmAltLancamentosNew>(u"frmAltLancamentosNew"_s);
+    const QString recusa = u"Você não pode alterar ou excluir registros de períodos encerrados."_s;
+
+    lista->txtDtaInicial->setText(u"01/12/2023"_s);
+    lista->txtDtaFinal->setText(u"31/01/2024"_s);
+    lista->chkIntervalo->setChecked(false);
+    const qsizetype antes = mensagens.textos().size();
+    lista->cmdLocalizar->click();
+    EXPECT_EQ(mensagens.textos().mid(antes), QStringList{recusa});
+    EXPECT_EQ(lista->lvwLista->topLevelItemCount(), 0);
+
+    lista->txtDtaInicial->setText(u"01/01/2023"_s);
+    lista->txtDtaFinal->setText(u"30/11/2023"_s);
+    lista->chkIntervalo->setChecked(true);
+    lista->cmdLocalizar->click();
+    ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 1) << "Brevant's entry is not listed";
+    EXPECT_EQ(lista->lvwLista->topLevelItem(0)->text(0), u"10/03/2023"_s);
+    EXPECT_EQ(mensagens.textos().size(), antes + 1);
+}
+
+// "Código Reduzido >>" under the general entry's list opens the template panel.
+TEST_P(Janelas, CodigoReduzidoAbreOPainelDeModelos)
+{
+    PreparaBrevant();
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    auto* painel = geral->findChild<QWidget*>(u"Frame1"_s);
+    ASSERT_TRUE(painel);
+    ASSERT_FALSE(painel->isVisible()) << "no template yet: the panel starts closed";
+    geral->cmdAbreListaParamInferior->click();
+    EXPECT_TRUE(painel->isVisible());
+}
+
+// A document number another entry of the program's books already carries is named after the
+// save; one only Tervano's books use is not; the same note of the same supplier twice is refused.
+TEST_P(Janelas, NumeroDeDocumentoRepetidoAvisaDepoisDeGravar)
+{
+    PreparaBrevant();
+    for (const auto& [documento, ss] : {std::pair{u"4521"_s, false}, std::pair{u"4522"_s, true}})
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, "
+                   "valor, SS, LP, no_doc, cfop, historico) VALUES (?, ?, 40, 5, 10, ?, ?, ?, "
+                   "'1102', 'H')"_s,
+                   {CodEmpresaAtual, QDate::currentDate(), ss, !ss, documento});
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    const QStringList repetido{u"Existe lançamento em duplicidade sob o Nº Doc. Fiscal: 4521"_s};
+    const QStringList mesmaNota{u"O lançamento não foi gravado.\nEsta nota já foi cadastrada, por "
+                                "favor escolha outra nota!"_s};
+    for (const auto& [documento, esperados] :
+         {std::pair{u"4521"_s, repetido}, std::pair{u"4522"_s, QStringList()},
+          std::pair{u"4521"_s, mesmaNota}}) {
+        SCOPED_TRACE(documento.toStdString());
+        NoProximoModal<QDialog>([](QDialog* cadastro) {
+            NovoCadastroPessoa = 1;
+            OrigemCadastroPessoa = 7;
+            cadastro->reject();
+        });
+        geral->cmdAdicionaClienteFornecedor->click();
+        geral->txtData->setText(Hoje);
+        geral->txtDtaEntradaSaida->setText(Hoje);
+        geral->cboHistorico->setEditText(u"COMPRA"_s);
+        geral->lblCodContaD->setText(u"40"_s);
+        geral->lblCodContaC->setText(u"5"_s);
+        geral->txtValor->setText(u"25,00"_s);
+        geral->txtNoDoc->setText(documento);
+        geral->txtCfop->setText(u"1102"_s);
+        geral->txtEspecie->setText(u"01"_s);
+        const qsizetype antes = mensagens.textos().size();
+        geral->cmdAdicionar->click();
+        EXPECT_EQ(mensagens.textos().mid(antes), esperados);
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 3);
 }
 
 } // namespace

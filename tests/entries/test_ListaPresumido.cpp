@@ -140,7 +140,7 @@ TEST_P(ListaPresumido, AlterarSemNotaPreencheOGeralEDepoisRepeteABusca)
                {QDate::currentDate().addDays(-3), compra});
     auto lista = abreLista();
     lista->cmdNova->click();
-    lista->txtCfop->setText(u"1102"_s);
+    lista->txtCFOP->setText(u"1102"_s);
     lista->cmdExibirCFOP->click();
     ASSERT_EQ(lista->lvwLista->topLevelItemCount(), 1);
     EXPECT_TRUE(lista->txtInicial->text().isEmpty());

@@ -54,7 +54,7 @@ frmLivroDiario::frmLivroDiario(QWidget* parent)
     chkPlano->setChecked(true);
 
     auto* periodo = new QGridLayout;
-    periodo->addWidget(Rotulo(u"Label1"_s, u"Ano:"_s), 0, 0);
+    periodo->addWidget(Rotulo(u"Label1"_s, DiarioAtual().rotuloAno), 0, 0);
     periodo->addWidget(Rotulo(u"lblDataI"_s, u"Data inicial"_s), 0, 1);
     periodo->addWidget(Rotulo(u"lblDataF"_s, u"Data final"_s), 0, 2);
     periodo->addWidget(cboAno, 1, 0);

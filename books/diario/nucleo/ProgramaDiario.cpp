@@ -25,6 +25,7 @@ ProgramaDiario LucroPresumido(Programa programa)
     d.programa = programa;
     d.historicoComFornecedor = false;
     d.emailPeriodico = false;
+    d.rotuloAno = u"Pelo ano"_s;
     d.legendaImprimir = u"Visualizar/&Imprimir"_s;
     d.rotuloNotas = u"Notas Explicativas (Limite de seis linhas)"_s;
     d.tituloImpressao = NomePrograma(programa) + u" - Impressão - Relatório Livro Diário"_s;

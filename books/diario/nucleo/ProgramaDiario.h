@@ -15,7 +15,8 @@ struct ProgramaDiario {
     bool historicoComFornecedor = true;
     // The periodic journal's print sends its HTML copy by e-mail (Tervano).
     bool emailPeriodico = true;
-    // Caption of the numbered journal screen's print button and of its notes box.
+    // Captions of the numbered journal screen's year box, print button and notes box.
+    QString rotuloAno = QStringLiteral("Ano:");
     QString legendaImprimir;
     QString rotuloNotas;
     // Caption of the numbered journal's print window.

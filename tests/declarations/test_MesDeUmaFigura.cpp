@@ -2303,18 +2303,21 @@ void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
 
 // What the month from the main window differs in from one program to the next: the item that
 // opens the service notes' batch (Brevant's menu, the tool bar elsewhere), whether "Lançamentos"
-// runs modally and whether the contributions' file exists.
+// runs modally, whether the contributions' file exists and whether the purchases' ICMS and IPI
+// are credited (the entry complement proposes no credit to a company of Raziviv Nacional).
 struct ProgramaDoMenu {
     Programa programa;
     const char* nome;
     const char* servico;
     bool lancamentosModais;
     bool contribuicoes;
+    bool creditaCompras;
 };
 
 const ProgramaDoMenu ProgramasDoMenu[] = {
-    {Programa::Brevant, "Brevant", "mnuNfeSaida", true, true},
-    {Programa::Orlumo, "Orlumo", "itcXMLServSai", true, true},
+    {Programa::Brevant, "Brevant", "mnuNfeSaida", true, true, true},
+    {Programa::Orlumo, "Orlumo", "itcXMLServSai", true, true, true},
+    {Programa::Tervano, "Tervano", "itcXMLServSai", false, false, false},
 };
 
 // The month from each program's main window, the company current, everything through the menu
@@ -2792,20 +2795,28 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
                            u"%1-03-13|COMPRA A VISTA||40|5|2500"_s.arg(ano_)}));
 
     notasDoMes(p);
+    // The purchases' credits: ICMS 170,00 + 60,00, IPI 100,00; none without credit, each
+    // purchase's whole line then among the other entries (code 3).
+    const bool credita = p.creditaCompras;
+    const qint64 creditoIcms = credita ? 23000 : 0, creditoIpi = credita ? 10000 : 0;
 
     // P1: each purchase line as its item states it; 601's IPI credited on a line of its
     // own, the IPI in the ICMS line's value on a code-3 row: 1.100,00 = 1.000,00 + 100,00.
     registroDoMenu(&frmRelParam::optRegEntradas, [&](const TabelaRegistro& t) {
         ConfereSomaDasLinhas(t, u"P1"_s);
         EXPECT_EQ(Linhas(t, 7, 16),
-                  (QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
-                               u"||1102|3|100,00|||||"_s, u"||1102|||||1|1.000,00|100,00"_s,
-                               u"500,00||2102|1|500,00|12,00|60,00|||"_s}));
+                  (credita ? QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
+                                        u"||1102|3|100,00|||||"_s,
+                                        u"||1102|||||1|1.000,00|100,00"_s,
+                                        u"500,00||2102|1|500,00|12,00|60,00|||"_s}
+                          : QStringList{u"1.100,00||1102|3|1.100,00|||||"_s,
+                                        u"||1102|||||3|1.100,00|"_s,
+                                        u"500,00||2102|3|500,00|||||"_s}));
         EXPECT_EQ(t.totalContabil(), 160000);
-        EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), 150000);
-        EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), 23000);
-        EXPECT_EQ(Total(t, u"P1"_s, IpiBase1), 100000);
-        EXPECT_EQ(Total(t, u"P1"_s, IpiImposto1), 10000);
+        EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), credita ? 150000 : 0);
+        EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), creditoIcms);
+        EXPECT_EQ(Total(t, u"P1"_s, IpiBase1), credita ? 100000 : 0);
+        EXPECT_EQ(Total(t, u"P1"_s, IpiImposto1), creditoIpi);
     });
     // P2: the exits, the IPI beyond the base under "Outras", every item in the IPI columns.
     registroDoMenu(&frmRelParam::optRegSaidas, [&](const TabelaRegistro& t) {
@@ -2841,7 +2852,8 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
         QStringList linhas = Linhas(p8);
         linhas.sort();
         EXPECT_EQ(linhas,
-                  (QStringList{u"E 1102 1 110000 100000 10000 0 0"_s,
+                  (QStringList{credita ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                       : u"E 1102 3 110000 0 0 0 110000"_s,
                                u"E 2102 3 50000 0 0 0 50000"_s, u"S 5101 2 55000 0 0 55000 0"_s,
                                u"S 5102 1 110000 100000 10000 0 0"_s,
                                u"S 5102 1 22000 20000 2000 0 0"_s,
@@ -2850,15 +2862,17 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
         EXPECT_EQ(p8.totais[TotalSaidas].valor, 320000);
         EXPECT_EQ(p8.totais[TotalSaidas].imposto, 15000);
         EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
-        EXPECT_EQ(p8.totais[TotalEntradas].imposto, 10000);
+        EXPECT_EQ(p8.totais[TotalEntradas].imposto, creditoIpi);
     });
     // P9 (ICMS): the IPI of a line under "Outras".
     QMap<QString, qint64> p9Valor;
     apuracaoDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
         QStringList linhas = Linhas(p9);
         linhas.sort();
-        EXPECT_EQ(linhas, (QStringList{u"E 1102 1 110000 100000 17000 0 10000"_s,
-                                       u"E 2102 1 50000 50000 6000 0 0"_s,
+        EXPECT_EQ(linhas, (QStringList{credita ? u"E 1102 1 110000 100000 17000 0 10000"_s
+                                               : u"E 1102 3 110000 0 0 0 110000"_s,
+                                       credita ? u"E 2102 1 50000 50000 6000 0 0"_s
+                                               : u"E 2102 3 50000 0 0 0 50000"_s,
                                        u"S 5101 1 55000 55000 9900 0 0"_s,
                                        u"S 5102 1 100000 100000 0 0 0"_s,
                                        u"S 5102 1 110000 100000 18000 0 10000"_s,
@@ -2869,7 +2883,7 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
         EXPECT_EQ(p9.totais[TotalSaidas].valor, 320000);
         EXPECT_EQ(p9.totais[TotalSaidas].imposto, 36900);
         EXPECT_EQ(p9.totais[TotalEntradas].valor, 160000);
-        EXPECT_EQ(p9.totais[TotalEntradas].imposto, 23000);
+        EXPECT_EQ(p9.totais[TotalEntradas].imposto, creditoIcms);
     });
     // P9's summary through its three windows: debits 369,00, credits 230,00, due 139,00.
     livroDoMenu<frmRelParamResumo01>(
@@ -2883,8 +2897,8 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
                     NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
                         const ResumoCalculado& s = j->resumo()->resumo();
                         EXPECT_EQ(s.l001, 36900);
-                        EXPECT_EQ(s.l005, 23000);
-                        EXPECT_EQ(s.l013, 13900);
+                        EXPECT_EQ(s.l005, creditoIcms);
+                        EXPECT_EQ(s.l013, 36900 - creditoIcms);
                     });
                 });
             });
@@ -2931,13 +2945,15 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // 1101's 5102 at 18 %: S1 and D1, 1.100,00 + 1.000,00, base 2.000,00, ICMS 180,00, S1's
     // IPI other; its 5101 S2; 1102 the one product's two items.
     registros50.sort();
-    EXPECT_EQ(registros50, (QStringList{u"1102 110000 100000 17000 0 10000"_s,
-                                        u"2102 50000 50000 6000 0 0"_s,
+    EXPECT_EQ(registros50, (QStringList{credita ? u"1102 110000 100000 17000 0 10000"_s
+                                                : u"1102 110000 0 0 0 110000"_s,
+                                        credita ? u"2102 50000 50000 6000 0 0"_s
+                                                : u"2102 50000 0 0 0 50000"_s,
                                         u"5101 55000 55000 9900 0 0"_s,
                                         u"5102 210000 200000 18000 0 10000"_s,
                                         u"5102 55000 50000 9000 0 5000"_s}));
     EXPECT_EQ(debitos, 36900);
-    EXPECT_EQ(creditos, 23000);
+    EXPECT_EQ(creditos, creditoIcms);
 
     // SPED Fiscal: its structure and sums; C190 by CFOP is P9's, E110 its assessment, E510
     // P8's lines by CFOP and IPI CST, E520 the IPI's.
@@ -2953,17 +2969,20 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);
     EXPECT_EQ(t.soma(u"E110"_s, 2), 36900);
-    EXPECT_EQ(t.soma(u"E110"_s, 6), 23000);
-    EXPECT_EQ(t.soma(u"E110"_s, 13), 13900);
-    // 601 credited (50), 602 without IPI among the other entries (49); S1 and S3's two items
+    EXPECT_EQ(t.soma(u"E110"_s, 6), creditoIcms);
+    EXPECT_EQ(t.soma(u"E110"_s, 13), 36900 - creditoIcms);
+    // 601 credited (50; without credit its IPI in the value alone), 602 without IPI among the
+    // other entries (49); S1 and S3's two items
     // taxed, 1.100,00 + 330,00 + 220,00; S2 and D1 without an IPI row not taxed (53).
     EXPECT_EQ(t.linhasDe(u"E510"_s),
-              (QStringList{u"|E510|1102|50|1100|1000|100|"_s, u"|E510|2102|49|500|0|0|"_s,
+              (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s
+                                   : u"|E510|1102|50|1100|0|0|"_s,
+                           u"|E510|2102|49|500|0|0|"_s,
                            u"|E510|5101|53|550|0|0|"_s, u"|E510|5102|50|1650|1500|150|"_s,
                            u"|E510|5102|53|1000|0|0|"_s}));
     EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);
     EXPECT_EQ(t.soma(u"E520"_s, 3), 15000);
-    EXPECT_EQ(t.soma(u"E520"_s, 4), 10000);
+    EXPECT_EQ(t.soma(u"E520"_s, 4), creditoIpi);
 
     if (!p.contribuicoes)
         return;
@@ -3001,6 +3020,11 @@ TEST_P(MesPeloMenu, OMesDoBrevantPelasTeclasDosMenus)
 TEST_P(MesPeloMenu, OMesDoOrlumoPelasTeclasDosMenus)
 {
     confereMes(ProgramasDoMenu[1]);
+}
+
+TEST_P(MesPeloMenu, OMesDoTervanoPelasTeclasDosMenus)
+{
+    confereMes(ProgramasDoMenu[2]);
 }
 
 INSTANCIA_MOTORES(MesPeloMenu);

@@ -49,6 +49,27 @@ bool ApenasAdiante(Motor motor)
     throw ErroBanco(descricao);
 }
 
+// Runs the adjusted text on q: directly without values (PostgreSQL cannot prepare DDL or LOCK),
+// else prepared with the values bound as the engine takes them.
+bool Executa(QSqlQuery& q, const QString& texto, const QVariantList& valores, Motor motor)
+{
+    if (valores.isEmpty())
+        return q.exec(texto);
+    if (!q.prepare(texto))
+        return false;
+    for (const QVariant& v : valores)
+        q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
+    return q.exec();
+}
+
+// Runs a kept prepared statement with the values bound in their places.
+bool ExecutaPreparado(QSqlQuery& q, const QVariantList& valores, Motor motor)
+{
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
+    return q.exec();
+}
+
 } // namespace
 
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
@@ -61,14 +82,7 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
     const auto executa = [&] {
         q = QSqlQuery(db);
         q.setForwardOnly(ApenasAdiante(motor));
-        // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
-        if (valores.isEmpty())
-            return q.exec(texto);
-        if (!q.prepare(texto))
-            return false;
-        for (const QVariant& v : valores)
-            q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
-        return q.exec();
+        return Executa(q, texto, valores, motor);
     };
     if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
         LancaRecusa(db, sql, q.lastError().text());
@@ -96,17 +110,8 @@ void LeituraInteira(QSqlDatabase db, const QString& sql, const QVariantList& val
     const auto executa = [&] {
         q = QSqlQuery(db);
         q.setForwardOnly(true);
-        if (valores.isEmpty()) {
-            if (!q.exec(texto))
-                return false;
-        } else {
-            if (!q.prepare(texto))
-                return false;
-            for (const QVariant& v : valores)
-                q.addBindValue(ValorParaMotor(v, motor == Motor::SQLite));
-            if (!q.exec())
-                return false;
-        }
+        if (!Executa(q, texto, valores, motor))
+            return false;
         linhas(q);
         return !q.lastError().isValid();
     };
@@ -158,11 +163,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;
     const auto executa = [&] {
-        if (!ComandoPreparado(db, sql, motor, q))
-            return false;
-        for (int i = 0; i < valores.size(); ++i)
-            q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
-        return q->exec();
+        return ComandoPreparado(db, sql, motor, q) && ExecutaPreparado(*q, valores, motor);
     };
     if (!ExecutaEscrita(db, TipoComando::Escrita, executa))
         LancaRecusa(db, sql, q->lastError().text());
@@ -183,11 +184,7 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
     // The value is read and the statement finished in the run, so a write that returns it
     // commits there.
     const auto executa = [&] {
-        if (!ComandoPreparado(db, sql, motor, q))
-            return false;
-        for (int i = 0; i < valores.size(); ++i)
-            q->bindValue(i, ValorParaMotor(valores[i], motor == Motor::SQLite));
-        if (!q->exec())
+        if (!ComandoPreparado(db, sql, motor, q) || !ExecutaPreparado(*q, valores, motor))
             return false;
         valor = q->next() ? q->value(0) : QVariant();
         q->finish();

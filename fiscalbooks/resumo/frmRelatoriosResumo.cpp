@@ -39,9 +39,22 @@ void frmRelatoriosResumo::aoAtivar()
                                                         std::move(resumo), std::move(cabecalho));
         });
         defineModelo(resumo_);
-        if (resumo_ && resumo_->resumo().semLancamentos)
-            Mensagem(u"Não há lançamentos nesse período"_s, BotoesMensagem::Ok,
-                     IconeMensagem::Informacao, u"Aviso"_s);
+        avisaSemLancamentos();
     }
     frmImpressao::aoAtivar();
+}
+
+// A period without rows is named when the sheet is first shown and again when it is printed:
+// the sheet then carries no value, not even the typed ones.
+void frmRelatoriosResumo::avisaSemLancamentos() const
+{
+    if (resumo_ && resumo_->resumo().semLancamentos)
+        Mensagem(u"Não há lançamentos nesse período"_s, BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, u"Aviso"_s);
+}
+
+void frmRelatoriosResumo::imprime()
+{
+    avisaSemLancamentos();
+    frmImpressao::imprime();
 }

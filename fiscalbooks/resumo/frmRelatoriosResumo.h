@@ -14,7 +14,8 @@ public:
 
 // The summary window, registered as frmRelatoriosResumoP8 (IPI) and frmRelatoriosResumoP9
 // (ICMS): it computes its summary once, when it is first shown, from the values it was given
-// and the period's rows; a period without rows says so once and shows the sheet without values.
+// and the period's rows; a period without rows says so when first shown and when printed, and
+// shows the sheet without values.
 class frmRelatoriosResumo : public frmImpressao, public JanelaResumo {
     Q_OBJECT
 public:
@@ -28,8 +29,11 @@ public:
 
 protected:
     void aoAtivar() override;
+    void imprime() override;
 
 private:
+    void avisaSemLancamentos() const;
+
     QString modelo_;
     ValoresResumo valores_;
     std::shared_ptr<ImpressaoResumo> resumo_;

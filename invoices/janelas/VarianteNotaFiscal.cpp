@@ -19,6 +19,7 @@ std::array<VarianteNotaFiscal, 3> MontaVariantes()
     lucroPresumido.descontoDoItem = true;
     lucroPresumido.exigeEspecie = true;
     lucroPresumido.baseSaida = u"1"_s;
+    lucroPresumido.especieInicial = u"1"_s;
     lucroPresumido.lp = true;
 
     VarianteNotaFiscal tervano = lucroPresumido;
@@ -27,6 +28,8 @@ std::array<VarianteNotaFiscal, 3> MontaVariantes()
     tervano.cifFobAoCarregar = true;
     tervano.exigeEspecie = false;
     tervano.baseSaida = u"3"_s;
+    tervano.barraPrincipal = false;
+    tervano.especieInicial = u"01"_s;
     tervano.ss = true;
     tervano.lp = false;
 
@@ -42,6 +45,7 @@ std::array<VarianteNotaFiscal, 3> MontaVariantes()
     atualiza.tributosSimples = true;
     atualiza.focoNoCodigo = true;
     atualiza.colunasDosEncargos = false;
+    atualiza.especieInicial = u"1"_s;
     atualiza.lp = true;
     return {tervano, lucroPresumido, atualiza};
 }

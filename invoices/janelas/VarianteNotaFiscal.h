@@ -35,6 +35,8 @@ struct VarianteNotaFiscal {
     bool colunasDosEncargos = true;     // the item lists show the item's discount and its
                                         // charge shares, the taxes list the item's value and
                                         // charges
+    bool barraPrincipal = true;         // the toolbar "Novo" ... "Pesquisar" is shown
+    QString especieInicial;             // the document kind the form starts with
     bool ss = false, lp = false;        // the books the notes belong to
 };
 

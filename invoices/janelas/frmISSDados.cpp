@@ -49,6 +49,12 @@ void frmISSDados::padroes()
     chkRetencaoFonte->setChecked(false);
 }
 
+bool frmISSDados::aoDescarregar()
+{
+    padroes();
+    return true;
+}
+
 // A code box that reads "0" is emptied on entering it; left empty, it reads "0" again.
 bool frmISSDados::eventFilter(QObject* objeto, QEvent* evento)
 {

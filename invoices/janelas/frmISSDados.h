@@ -9,7 +9,8 @@ class QPushButton;
 
 // "ISS - Dados Municipais": the ISS data of a service tax on an invoice (CST of the ISS, CFPS,
 // situation of the invoice, withheld at source). No database access: the invoice windows set
-// and read its controls. Hiding keeps the values; a new dialog starts from the defaults.
+// and read its controls. "Confirmar" hides it and keeps the values; closing it by its close box
+// unloads it, so its values are the defaults again at the next use.
 class frmISSDados : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -26,4 +27,5 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool aoDescarregar() override;
 };

@@ -73,11 +73,14 @@ frmLanNF::frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent)
     actNovo = tlbMenu->addAction(u"Novo"_s);
     actNovo->setCheckable(true);
     actExcluir = tlbMenu->addAction(u"Excluir"_s);
-    tlbMenu->addAction(u"Pesquisar"_s);
+    tlbMenu->addSeparator();
     actSalvar = tlbMenu->addAction(u"Salvar"_s);
     actCancelar = tlbMenu->addAction(u"Cancelar"_s);
+    tlbMenu->addSeparator();
+    tlbMenu->addAction(u"Pesquisar"_s);
     for (QAction* a : {actExcluir, actSalvar, actCancelar})
         a->setEnabled(false);
+    tlbMenu->setVisible(variante.barraPrincipal);
     connect(actNovo, &QAction::triggered, this, &frmLanNF::novoPelaBarra);
     connect(actExcluir, &QAction::triggered, this, Protegido([this] {
                 if (Mensagem(u"Tem certeza que deseja excluir o registro?"_s,
@@ -308,9 +311,10 @@ void frmLanNF::defineModo(int modo)
 void frmLanNF::habilitaBuscas(bool trabalho)
 {
     cmdBuscaCodigo->setEnabled(!trabalho);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdBuscaEstabelecimento, cmdBuscaEmitente, cmdBuscaDestinatario, cmdBuscaProduto,
-             cmdBuscaCST, cmdBuscaTributo, cmdBuscaBase, cmdBuscaEspecie, tlbMenuTribs})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdBuscaEstabelecimento, cmdBuscaEmitente,
+                                                      cmdBuscaDestinatario, cmdBuscaProduto,
+                                                      cmdBuscaCST, cmdBuscaTributo, cmdBuscaCFOP,
+                                                      cmdBuscaBase, cmdBuscaEspecie, tlbMenuTribs})
         w->setEnabled(trabalho);
 }
 
@@ -471,8 +475,10 @@ void frmLanNF::carregaNota()
              variante_.valorMercadorias ? valorAdmGravado(codigo) : 0}};
         for (const auto& [caixa, v] : valores)
             caixa->setText(TextoNumero(double(v) / 100));
-        txtPisRetFonte->setText(u"0,00"_s);
-        txtCofinsRetFonte->setText(u"0,00"_s);
+        if (!variante_.valorMercadorias) {
+            txtPisRetFonte->setText(u"0,00"_s);
+            txtCofinsRetFonte->setText(u"0,00"_s);
+        }
         cboCifFob->setEditText(c.respFrete);
         txtNrDocFrete->setText(c.nrDocFrete);
         txtObs->setText(c.obs);

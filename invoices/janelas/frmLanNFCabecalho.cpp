@@ -70,7 +70,7 @@ void frmLanNF::montaCabecalho()
     cmdBuscaDestinatario = Botao(u"cmdBuscaDestinatario"_s, u"..."_s);
     cmdBuscaEspecie = Botao(u"cmdBuscaEspecie"_s, u"..."_s);
     txtEspecie = Caixa(u"txtEspecie"_s);
-    txtEspecie->setText(u"1"_s);
+    txtEspecie->setText(variante_.especieInicial);
     Pinta(txtEspecie, Amarelo);
     cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
     cboSituacaoNota->setEditable(true);
@@ -110,6 +110,11 @@ void frmLanNF::montaCabecalho()
     txtPrevidenciaRetidaFonte = Caixa(u"txtPrevidenciaRetidaFonte"_s);
     txtPisRetFonte = Caixa(u"txtPisRetFonte"_s);
     txtCofinsRetFonte = Caixa(u"txtCofinsRetFonte"_s);
+    // Their design text, which the update twin's load leaves as it is.
+    for (QLineEdit* c :
+         {txtBaseCalcICMSST, txtICMSST, txtPISST, txtCOFINSST, txtBaseCalcIRRF, txtImpRetidoFonte,
+          txtBaseCalcPrevRetidoFonte, txtPrevidenciaRetidaFonte, txtPisRetFonte, txtCofinsRetFonte})
+        c->setText(u"0"_s);
     txtPlaca = Caixa(u"txtPlaca"_s);
     txtQtdVolumesTransportados = Caixa(u"txtQtdVolumesTransportados"_s);
     txtPesoBruto = Caixa(u"txtPesoBruto"_s);

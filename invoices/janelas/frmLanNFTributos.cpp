@@ -78,12 +78,13 @@ void frmLanNF::montaTributos()
          {u"CST- ISS"_s, texto(&TributoItem::cstISS)},
          {u"CFPS"_s, texto(&TributoItem::cfps)},
          {u"CST - ICMS/IPI"_s, texto(&TributoItem::cst)},
-         {u"2"_s, [](const TributoItem& t, int) { return t.variosImpostos ? u"2"_s : u"1"_s; }},
-         {u"Valor Final"_s, valor(&TributoItem::valorFinalItem)},
-         {u"Frete"_s, valor(&TributoItem::frete)},
-         {u"Despesas"_s, valor(&TributoItem::despesas)},
-         {u"Seguro"_s, valor(&TributoItem::seguro)},
-         {u"Desconto"_s, valor(&TributoItem::desconto)}},
+         {u"ICMS_IPI"_s,
+          [](const TributoItem& t, int) { return t.variosImpostos ? u"2"_s : u"1"_s; }},
+         {u"Valor do item com desconto"_s, valor(&TributoItem::valorFinalItem)},
+         {u"Valor do Frete"_s, valor(&TributoItem::frete)},
+         {u"Valor das despesas acessórias"_s, valor(&TributoItem::despesas)},
+         {u"Valor do seguro"_s, valor(&TributoItem::seguro)},
+         {u"Valor do desconto"_s, valor(&TributoItem::desconto)}},
         this);
     {
         using namespace ColunaTributo;

@@ -4,7 +4,6 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
-#include "core/programa/Programa.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,9 +25,7 @@ frmMenuLF::frmMenuLF(QWidget* parent) : FormularioDialogo(parent)
                 Protegido([this, tipo] { abreCadastro(u"frmCadPessoaLF"_s, tipo); }));
         return b;
     };
-    itcEstabelecimentos =
-        botao(u"itcEstabelecimentos"_s,
-              ProgramaAtual() == Programa::Brevant ? u"Matriz (F2)"_s : u"Matriz (F2)"_s, u"ESTA"_s);
+    itcEstabelecimentos = botao(u"itcEstabelecimentos"_s, u"Matriz (F2)"_s, u"ESTA"_s);
     itcClientes = botao(u"itcClientes"_s, u"Incluir Clientes (F3)"_s, u"CLIE"_s);
     itcFornecedores = botao(u"itcFornecedores"_s, u"Fornecedores (F4)"_s, u"FORN"_s);
     auto* linha = new QHBoxLayout(this);

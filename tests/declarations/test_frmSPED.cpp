@@ -116,6 +116,8 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
     EXPECT_EQ(mensagens.textos(),
               QStringList{u"O período informado não está encerrado.\rO SPED Fiscal só pode ser "
                           u"gerado após o encerramento do exercício."_s});
+    EXPECT_EQ(mensagens.mostradas().value(0).titulo, u"Raziviv Nacional"_s);
+    EXPECT_EQ(mensagens.mostradas().value(0).icone, IconeMensagem::Exclamacao);
     EXPECT_FALSE(QFile::exists(banco->arquivo(u"nao.txt"_s)));
     EXPECT_FALSE(janela->isVisible());
 }

@@ -1,4 +1,6 @@
 #include "ApoioApuracao.h"
+#include "core/impressao/ImpressoraPrograma.h"
+#include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/resumo/ResumoApuracao.h"
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -228,9 +231,12 @@ TEST_P(JanelasResumo, SaldoCredorColadoComPontoDeMilhar)
                            u"Informe corretamente a Data Inicial."_s}));
 }
 
-TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)
+TEST_P(JanelasResumo, PeriodoSemLinhasAvisaAoMostrarEAoImprimirEFolhaSemValores)
 {
+    const QString aviso = u"Não há lançamentos nesse período"_s;
     bool visto = false;
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(u"resumo.pdf"_s);
     percorre([&](frmRelatoriosResumo* r) {
         visto = true;
         EXPECT_TRUE(Mostra(r, u"RESUMO DA APURAÇÃO DO IMPOSTO"_s));
@@ -239,10 +245,18 @@ TEST_P(JanelasResumo, PeriodoSemLinhasAvisaUmaVezEFolhaSemValores)
         QuandoModal([](QWidget* escolha) { escolha->close(); });
         QTest::mouseClick(r->cmdSelecionar, Qt::LeftButton);
         QCoreApplication::processEvents();
+        // Coming back from the printer choice does not say it again; the print does.
+        EXPECT_EQ(mensagens.textos().count(aviso), 1);
+        DefineImpressaoEmPDF();
+        RoteiroDialogos dialogos;
+        dialogos.responde(pdf);
+        QTest::mouseClick(r->cmdImprimir, Qt::LeftButton);
+        EXPECT_EQ(mensagens.textos().count(aviso), 2);
+        const QString texto = TextoPDF(pdf);
+        EXPECT_TRUE(texto.contains(u"RESUMO DA APURAÇÃO DO IMPOSTO"_s)) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u"180,00"_s));
     });
     EXPECT_TRUE(visto);
-    // Coming back from the printer choice does not say it again.
-    EXPECT_EQ(mensagens.textos().count(u"Não há lançamentos nesse período"_s), 1);
 }
 
 // The IPI summary of a month of many notes takes every tax row of base code 1, whatever the

@@ -5,6 +5,7 @@
 #include "invoices/compensacao/Compensacoes.h"
 #include "invoices/janelas/frmCFOP1.h"
 #include "invoices/janelas/frmCompensacao.h"
+#include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmInscEstadual.h"
 #include "invoices/janelas/frmMenuLF.h"
 #include "programs/principal/JanelasDoSistema.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +63,40 @@ protected:
 
     RoteiroMensagens mensagens;
 };
+
+// The ISS data: "Confirmar" keeps what was typed; a code box entered on "0" is emptied and left
+// empty reads "0"; the close box unloads the dialog, whose next use starts from the defaults.
+TEST(DialogoISS, ConfirmarGuardaEFecharVoltaAosPadroes)
+{
+    frmISSDados d;
+    const auto valores = [&d] {
+        return QStringList{d.txtCSTISS->text(), d.txtCFPS->text(),
+                           d.cboSituacaoNota->currentText(),
+                           d.chkRetencaoFonte->isChecked() ? u"retido"_s : u"-"_s};
+    };
+    const QStringList padroes{u"0"_s, u"0"_s, u"Ativa"_s, u"-"_s};
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.txtCSTISS->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.txtCSTISS->text(), QString());
+    d.txtCFPS->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.txtCSTISS->text(), u"0"_s);
+    d.txtCFPS->setText(u"7"_s);
+    d.cboSituacaoNota->setCurrentIndex(1);
+    d.chkRetencaoFonte->setChecked(true);
+    QTest::mouseClick(d.cmdSalvar, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    const QStringList digitados{u"0"_s, u"7"_s, u"Cancelada"_s, u"retido"_s};
+    EXPECT_EQ(valores(), digitados);
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(valores(), digitados);
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(valores(), padroes);
+}
 
 TEST_P(DialogosFiscais, CodigosDeCompensacaoCorremPelaTabelaInteira)
 {

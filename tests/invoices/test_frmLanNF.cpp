@@ -610,6 +610,28 @@ TEST_P(JanelaNota, FreteDaNotaDeTransporteAoCarregar)
     }
 }
 
+// The toolbar in its order, and the taxes list under its headings.
+TEST_P(JanelaNota, BarraETitulosDaListaDeTributos)
+{
+    auto j = abre(notaACompletar(), u"5102"_s);
+    QStringList barra;
+    for (const QAction* a : j->tlbMenu->actions())
+        barra << (a->isSeparator() ? u"|"_s : a->text());
+    EXPECT_EQ(barra, (QStringList{u"Novo"_s, u"Excluir"_s, u"|"_s, u"Salvar"_s, u"Cancelar"_s,
+                                  u"|"_s, u"Pesquisar"_s}));
+    QStringList titulos;
+    const QAbstractItemModel* m = j->lvwTribs->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!j->lvwTribs->isColumnHidden(c))
+            titulos << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos,
+              (QStringList{u"Produto"_s, u"Tributo"_s, u"CFOP"_s, u"Base"_s, u"Alíquota"_s,
+                           u"Redução Base"_s, u"Base Cálculo"_s, u"Valor Tributo"_s, u"CST- ISS"_s,
+                           u"CFPS"_s, u"CST - ICMS/IPI"_s, u"Valor do item com desconto"_s,
+                           u"Valor do Frete"_s, u"Valor das despesas acessórias"_s,
+                           u"Valor do seguro"_s, u"Valor do desconto"_s}));
+}
+
 // The update twin's items and taxes: value = quantity × price, boxes that read "0", the base
 // amount from the chosen item, read-only tax boxes, its own CST and base-code rules, and a
 // tax added empties tax, base code and rate.
@@ -619,6 +641,9 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     sql("UPDATE CLFNotasFiscais SET VlAdm = 7.5 WHERE CdDoc = ?", {doc});
     auto j = abre(doc, u"5102"_s, u"frmLanNFAtualiza"_s);
     EXPECT_EQ(j->txtValorMercadoriasServicos->text(), u"7,5"_s);
+    // Its load leaves the design texts of the substituted and withheld taxes it does not read.
+    for (QLineEdit* c : {j->txtICMSST, j->txtCOFINSST, j->txtPisRetFonte, j->txtCofinsRetFonte})
+        EXPECT_EQ(c->text(), u"0"_s) << c->objectName().toStdString();
     EXPECT_EQ(j->lblBase1->text(), u"Base 1"_s); // no captions by the direction
     for (QLineEdit* c : {j->txtTributo, j->txtCfop, j->txtBase})
         EXPECT_TRUE(c->isReadOnly()) << c->objectName().toStdString();

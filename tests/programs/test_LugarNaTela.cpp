@@ -127,6 +127,8 @@ TEST_F(LugarNaTela, MesmoLugarEmCadaExecucao)
     const QList<Caso> casos{
         {Programa::Brevant, u"frmExtraCaixa"_s, Qt::Key_F5, {}},
         {Programa::Tervano, u"frmExtraCaixa"_s, Qt::Key_F5, {}},
+        // A dialog shown over the darkened backdrop, once the backdrop's fade is done.
+        {Programa::Brevant, u"frmSpedFiscal"_s, {}, u"mnuSpedFiscal"_s},
     };
     static const QRegularExpression lugar(uR"(\nLUGAR (-?\d+) (-?\d+) (\d+) (\d+) ([01])\n)"_s);
     for (const Caso& caso : casos) {

@@ -104,6 +104,32 @@ TEST(LeitorNFe, CaminhosExplicitosEGruposApartados)
     EXPECT_FALSE(n.itens[0].ipi.presente);
 }
 
+// One row holds the note's volumes: each field from the last group that states it; the trailer is
+// the last one.
+TEST(LeitorNFe, VolumesDoTransporteCampoACampo)
+{
+    NFeGerada g;
+    g.transporte = u"<modFrete>0</modFrete><transporta><UF>PR</UF></transporta>"
+                   "<veicTransp><placa>ABC1234</placa><UF>SC</UF></veicTransp>"
+                   "<reboque><placa>REB0001</placa><UF>RS</UF></reboque>"
+                   "<reboque><placa>REB0002</placa><UF>SP</UF></reboque>"
+                   "<vol><qVol>3</qVol><esp>CAIXA</esp><marca>ACME</marca><nVol>1</nVol>"
+                   "<pesoL>10.000</pesoL><pesoB>11.000</pesoB>"
+                   "<lacres><nLacre>L1</nLacre></lacres></vol>"
+                   "<vol><qVol>5</qVol><esp>FARDO</esp><nVol>2</nVol><pesoL>20.500</pesoL>"
+                   "<pesoB>21.000</pesoB></vol>"_s;
+    const TransporteXML t = Le(TextoNFe(g)).transporte;
+    EXPECT_EQ(t.qVol, 5);
+    EXPECT_EQ(t.esp, u"FARDO"_s);
+    EXPECT_EQ(t.nVol, u"2"_s);
+    EXPECT_DOUBLE_EQ(t.pesoL, 20.5);
+    EXPECT_DOUBLE_EQ(t.pesoB, 21.0);
+    EXPECT_EQ(t.marca, u"ACME"_s);
+    EXPECT_EQ(t.nLacre, u"L1"_s);
+    EXPECT_EQ(t.uf + t.ufPlaca + t.ufReboque, u"PRSCSP"_s);
+    EXPECT_EQ(t.placaReboque, u"REB0002"_s);
+}
+
 // The text of the file's encoding, as its declaration or byte-order mark names it, becomes the
 // same characters whatever the encoding.
 TEST(LeitorNFe, EncodingDaDeclaracaoEEntidades)

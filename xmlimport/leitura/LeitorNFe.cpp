@@ -258,17 +258,25 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.rntcReboque = Texto(reb, "RNTC");
     t.vagao = Texto(grupos, "vagao");
     t.balsa = Texto(grupos, "balsa");
-    const pugi::xml_node vol = UltimoFilho(transp, "vol");
-    const double qVol = Numero(vol, "qVol");
+    // The one row of the note's volumes: each field from the last group that states it, so a
+    // later group that leaves a field out keeps an earlier group's.
+    const auto volume = [&transp](const char* campo) {
+        pugi::xml_node achado;
+        for (pugi::xml_node n = transp.first_child(); n; n = n.next_sibling())
+            if (n.type() == pugi::node_element && TemNome(n, "vol") && Filho(n, campo))
+                achado = n;
+        return achado;
+    };
+    const double qVol = Numero(volume("qVol"), "qVol");
     if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)
-        throw ValorInvalido{u"qVol"_s, Texto(vol, "qVol")};
+        throw ValorInvalido{u"qVol"_s, Texto(volume("qVol"), "qVol")};
     t.qVol = qint64(qVol);
-    t.pesoL = NumeroNaFaixa(vol, "pesoL", u"PesoLiquido");
-    t.pesoB = NumeroNaFaixa(vol, "pesoB", u"PesoBruto");
-    t.esp = Texto(vol, "esp");
-    t.marca = Texto(vol, "marca");
-    t.nVol = Texto(vol, "nVol");
-    t.nLacre = Texto(UltimoFilho(vol, "lacres"), "nLacre");
+    t.pesoL = NumeroNaFaixa(volume("pesoL"), "pesoL", u"PesoLiquido");
+    t.pesoB = NumeroNaFaixa(volume("pesoB"), "pesoB", u"PesoBruto");
+    t.esp = Texto(volume("esp"), "esp");
+    t.marca = Texto(volume("marca"), "marca");
+    t.nVol = Texto(volume("nVol"), "nVol");
+    t.nLacre = Texto(UltimoFilho(volume("lacres"), "lacres"), "nLacre");
 }
 
 void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)

@@ -89,7 +89,7 @@ struct TransporteXML {
     QString placa, ufPlaca, rntc;                 // vehicle
     QString placaReboque, ufReboque, rntcReboque; // the last trailer
     QString vagao, balsa;
-    qint64 qVol = 0; // the last volume
+    qint64 qVol = 0; // each volume field from the last group that states it
     double pesoL = 0, pesoB = 0;
     QString esp, marca, nVol, nLacre;
 };

@@ -5,7 +5,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
-#include "core/programa/Programa.h"
 #include "declarations/arquivo/Relogio.h"
 #include "statements/encerramento/Encerramentos.h"
 
@@ -83,7 +82,7 @@ bool ConfereGeracao(QDialog* janela, QComboBox* finalidade, const QLineEdit* cam
     if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, ate.year())) {
         Mensagem(u"O período informado não está encerrado.\rO SPED Fiscal só pode ser gerado após "
                  u"o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, NomePrograma(ProgramaAtual()));
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
         janela->reject();
         return false;
     }

@@ -189,25 +189,12 @@ QList<std::pair<QString, QString>> FontesDoProduto()
     return fontes;
 }
 
-// The product's sources: every .h and .cpp outside the tests, the benchmarks, the build
-// folders and hidden ones.
+// The literals of the product's sources (FontesDoProduto), joined texts as one.
 QList<Literal> LiteraisDoProduto()
 {
-    const QDir raiz(Raiz());
     QList<Literal> todos;
-    QDirIterator it(raiz.path(), {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = raiz.relativeFilePath(it.next());
-        const QString topo = caminho.section(u'/', 0, 0);
-        if (!caminho.contains(u'/') || topo == u"tests" || topo == u"bench" ||
-            topo.startsWith(u"build") || topo.startsWith(u'.'))
-            continue;
-        QFile arquivo(it.filePath());
-        if (arquivo.open(QIODevice::ReadOnly)) {
-            const QString fonte = QString::fromUtf8(arquivo.readAll());
-            todos += TextosJuntos(fonte, LiteraisDe(caminho, fonte));
-        }
-    }
+    for (const auto& [caminho, fonte] : FontesDoProduto())
+        todos += TextosJuntos(fonte, LiteraisDe(caminho, fonte));
     return todos;
 }
 

@@ -19,6 +19,7 @@
 #include "programs/principal/mdiPrincipal.h"
 #include "taxes/presumido/janelas/frmCalcRaziviv1.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/PaginasResumo.h"
 
 #include <QApplication>
@@ -394,16 +395,6 @@ template <class Abridor, class Janela> QWidget* AbertaPor(const QString& abridor
     auto* janela = new Janela(dono);
     QObject::connect(janela, &QObject::destroyed, dono, &QObject::deleteLater);
     return janela;
-}
-
-// Whether the program's menu opens the window modally.
-bool ModalPeloMenu(const QString& nome, Programa programa)
-{
-    for (const ItemMenu& item : ItensMenu())
-        if (Pertence(item.em, programa) && item.comando.acao == Acao::Janela &&
-            item.comando.janela == nome)
-            return item.comando.modal;
-    return false;
 }
 
 TEST_F(CaixasNumericasDasJanelas, CadaCaixaDeNumeroLeOQueMostraDigitadoColadoOuSolto)

@@ -12,6 +12,7 @@
 #include "programs/principal/MenusPrograma.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/PaginasResumo.h"
 
 #include "books/caixa/frmRelLivroCaixa.h"
@@ -387,16 +388,6 @@ QList<std::function<QWidget*()>> JanelasForaDoRegistro()
     };
 }
 
-// Whether the program's menu or buttons open the window modally, as a window of its own.
-bool AbertaModalPeloMenu(const QString& nome, Programa programa)
-{
-    for (const ItemMenu& item : ItensMenu())
-        if (Pertence(item.em, programa) && item.comando.acao == Acao::Janela &&
-            item.comando.janela == nome)
-            return item.comando.modal;
-    return false;
-}
-
 class TodasAsJanelas : public FormularioTeste {
 protected:
     void SetUp() override
@@ -538,7 +529,7 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
         RegistraJanelasDoSistema();
         for (const QString& nome : JanelasRegistradas()) {
             SCOPED_TRACE(nome.toStdString());
-            if (!abre([&] { return CriaJanela(nome); }, AbertaModalPeloMenu(nome, programa)))
+            if (!abre([&] { return CriaJanela(nome); }, ModalPeloMenu(nome, programa)))
                 fechadas << NomePrograma(programa) + u':' + nome;
         }
         // Every page of the new-company wizard.

@@ -2983,6 +2983,17 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);
     EXPECT_EQ(t.soma(u"E520"_s, 3), 15000);
     EXPECT_EQ(t.soma(u"E520"_s, 4), creditoIpi);
+    // C190 by note, CST, CFOP and rate: 1101's S2, S1 with its IPI, the deferred D1 at its
+    // stated 0,00; 1102's two items of one product together; the purchases as credited.
+    EXPECT_EQ(t.linhasDe(u"C190"_s),
+              (QStringList{u"|C190|000|5101|18|550,00|550,00|99|0|0|0,00|0||"_s,
+                           u"|C190|000|5102|18|1100,00|1000,00|180|0|0|0,00|100||"_s,
+                           u"|C190|051|5102|18|1000,00|1000,00|0|0|0|0,00|0||"_s,
+                           u"|C190|000|5102|18|550,00|500,00|90|0|0|0,00|50||"_s,
+                           credita ? u"|C190|000|1102|17|1100,00|1000,00|170|0|0|0,00|100||"_s
+                                   : u"|C190|000|1102|0|1100,00|0,00|0|0|0|0,00|0||"_s,
+                           credita ? u"|C190|000|2102|12|500,00|500,00|60|0|0|0,00|0||"_s
+                                   : u"|C190|000|2102|0|500,00|0,00|0|0|0|0,00|0||"_s}));
 
     if (!p.contribuicoes)
         return;

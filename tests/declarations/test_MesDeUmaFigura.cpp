@@ -6,6 +6,8 @@
 #include "books/relatorio/frmImpressao.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/empresa/EnquadramentoEmpresa.h"
+#include "core/janelas/frmGray.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "core/numeros/Dinheiro.h"
 #include "core/programa/EstadoPrograma.h"
@@ -27,6 +29,7 @@
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
 #include "fiscalbooks/issqn/JanelasISSQN.h"
 #include "fiscalbooks/issqn/frmRelParamISSQN.h"
+#include "fiscalbooks/issqn/frmRelatoriosISSQN.h"
 #include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
@@ -2266,15 +2269,18 @@ void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
 {
     QAction* alvo = principal.findChild<QAction*>(nome);
     ASSERT_NE(alvo, nullptr) << nome.toStdString();
-    QList<QAction*> caminho{alvo};
-    for (auto* menu = qobject_cast<QMenu*>(alvo->parent()); menu;
-         menu = qobject_cast<QMenu*>(menu->menuAction()->parent())) {
-        if (caminho.front() == menu->menuAction())
-            continue;
-        caminho.prepend(menu->menuAction());
-        if (principal.menuBar()->actions().contains(menu->menuAction()))
-            break;
-    }
+    // The actions from the bar's menu down to the item, found through the menus that hold them.
+    QList<QAction*> caminho;
+    const std::function<bool(const QList<QAction*>&)> procura = [&](const QList<QAction*>& acoes) {
+        for (QAction* a : acoes) {
+            caminho.append(a);
+            if (a == alvo || (a->menu() && procura(a->menu()->actions())))
+                return true;
+            caminho.removeLast();
+        }
+        return false;
+    };
+    ASSERT_TRUE(procura(principal.menuBar()->actions())) << nome.toStdString() << " in no menu";
     const QString texto = caminho.front()->text();
     const qsizetype marca = texto.indexOf(u'&');
     ASSERT_GE(marca, 0) << texto.toStdString();
@@ -2295,28 +2301,55 @@ void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
     teclado::Assenta();
 }
 
-// Brevant's month from its main window, the company current: the sale through the batch window
-// of its menu, the file's path typed in the box, and P8 from its menu. By hand, note 1101 of
-// 06/03 to a buyer of SC:
-//   S1 5102 1.000,00, ICMS 18 % 180,00, IPI 10 % (CST 50) 100,00: line 1.100,00
-//   S2 5101   500,00 + freight 50,00, ICMS 18 % on 550,00 = 99,00, IPI CST 53: line 550,00
-//   D1 5102 1.000,00 deferred (CST 51), its stated ICMS 0,00: line 1.000,00
-//   the note 2.650,00; debits 180,00 + 99,00 = 279,00.
+// What the month from the main window differs in from one program to the next: the item that
+// opens the service notes' batch (Brevant's menu, the tool bar elsewhere), whether "Lançamentos"
+// runs modally, whether the contributions' file exists and whether the purchases' ICMS and IPI
+// are credited (the entry complement proposes no credit to a company of Raziviv Nacional).
+struct ProgramaDoMenu {
+    Programa programa;
+    const char* nome;
+    const char* servico;
+    bool lancamentosModais;
+    bool contribuicoes;
+    bool creditaCompras;
+};
+
+const ProgramaDoMenu ProgramasDoMenu[] = {
+    {Programa::Brevant, "Brevant", "mnuNfeSaida", true, true, true},
+    {Programa::Orlumo, "Orlumo", "itcXMLServSai", true, true, true},
+    {Programa::Tervano, "Tervano", "itcXMLServSai", false, false, false},
+};
+
+// The month from each program's main window, the company current, everything through the menu
+// items by their keys: entries typed in "Lançamentos" (F5), the sales, purchases and the service
+// note through their batch windows with the complement typed, every book and file from its menu
+// item. The company pays IPI. By hand, March of this year, the establishment in SC:
+//  1101 NF-e of 06/03 to a buyer of SC:
+//       S1 5102 1.000,00, ICMS 18 % 180,00, IPI 10 % (CST 50) 100,00: line 1.100,00
+//       S2 5101   500,00 + freight 50,00, ICMS 18 % on 550,00 = 99,00, IPI CST 53: line 550,00
+//       D1 5102 1.000,00 deferred (CST 51), its stated ICMS 0,00, no IPI: line 1.000,00
+//       the note 2.650,00.
+//  1102 NF-e of 08/03, one product S3 on two items, CFOP 5102:
+//       300,00, ICMS 18 % 54,00, IPI 10 % 30,00: line 330,00
+//       200,00, ICMS 18 % 36,00, IPI 10 % 20,00: line 220,00; the note 550,00.
+//  1100 NF-e of 15/12 of last year, S4 400,00 at 18 % (72,00), booked now: in December, not in
+//       March.
+//  601  NF-e of 05/03 from F1 (SC): F1 1.000,00, ICMS 17 % 170,00, IPI 10 % (CST 50) 100,00:
+//       1.100,00, CFOP 1102 typed in the complement.
+//  602  NF-e of 07/03 from F2 (PR): G1 500,00, ICMS 12 % 60,00, no IPI: 500,00, CFOP 2102.
+//  901  NFS-e of 10/03: services 2.000,00, base 2.000,00, rate 0.03, ISS 60,00 not withheld.
+// Exits 2.650,00 + 550,00 = 3.200,00; entries 1.100,00 + 500,00 = 1.600,00.
+// ICMS: debits 180,00 + 99,00 + 0,00 + 54,00 + 36,00 = 369,00, credits 170,00 + 60,00 = 230,00,
+// due 139,00. IPI: debits 100,00 + 30,00 + 20,00 = 150,00, credit 100,00.
+// Contributions: the goods at zero rate (CST 06), the service taxed (CST 01): PIS 0,65 % of
+// 2.000,00 = 13,00, COFINS 3 % = 60,00; with the cash sale typed in "Lançamentos", 150,25, the
+// cumulative base 2.150,25.
 class MesPeloMenu : public MesItemAItem {
 protected:
     void SetUp() override
     {
         MesItemAItem::SetUp();
         RegistraJanelasDoSistema();
-        DefineProgramaAtual(Programa::Brevant);
-        CodEmpresaAtual = Empresa;
-        ConexaoBanco = db();
-        sql("UPDATE empresas SET ipi = TRUE WHERE codigo_empresa = ?", {Empresa});
-        principal_ = new mdiPrincipal;
-        principal_->resize(1366, 740);
-        principal_->show();
-        principal_->activateWindow();
-        teclado::Assenta();
     }
     void TearDown() override
     {
@@ -2325,6 +2358,32 @@ protected:
         MesItemAItem::TearDown();
     }
     void gravaMes(const ProgramaDoMes&) override {}
+    // The establishment the entries are typed under.
+    void prepara() override
+    {
+        MesItemAItem::prepara();
+        sql("INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES ('11222333000181', "
+            "'123456789', 'M')");
+    }
+
+    // The program's main window on the company.
+    void abrePrograma(const ProgramaDoMenu& p)
+    {
+        DefineProgramaAtual(p.programa);
+        CodEmpresaAtual = Empresa;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        ConexaoBanco = db();
+        // The company enrolled in the program, the cash, sales and costs accounts in its chart.
+        EnquadraEmpresaNoRegime(db(), Empresa, p.programa);
+        sql("UPDATE empresas SET ipi = TRUE WHERE codigo_empresa = ?", {Empresa});
+        sql("UPDATE planoLPSS SET SS = TRUE, SSSERV = TRUE, SSSF = TRUE, LP = TRUE, LPSERV = "
+            "TRUE, LPSF = TRUE WHERE Codigo IN (5, 30, 40)");
+        principal_ = new mdiPrincipal;
+        principal_->resize(1366, 740);
+        principal_->show();
+        principal_->activateWindow();
+        teclado::Assenta();
+    }
 
     QWidget* janelaAtiva() const
     {
@@ -2332,27 +2391,123 @@ protected:
         return sub ? sub->widget() : nullptr;
     }
 
-    NFeGerada venda() const
+    // A window of the main window's area closed as its frame's close button does, if it is
+    // still open.
+    static void FechaNoQuadro(QWidget* janela)
     {
-        NFeGerada n = Nota("1101", 6, "2650.00");
-        n.itens = {
-            Item("S1", "1000.00", {}, Icms00("1000.00", "18.0000", "180.00"),
-                 Ipi("50", "1000.00", "100.00"), SemContribuicoes("06")),
-            Item("S2", "500.00", u"50.00"_s, Icms00("550.00", "18.0000", "99.00"),
-                 Ipi("53", {}, nullptr), SemContribuicoes("06")),
-            NotaDiferida().itens.front(),
-        };
-        n.itens[1].cfop = u"5101"_s;
-        n.totais = Totais("1550.00", "279.00", "50.00", "100.00", "0.00", "0.00", "2650.00");
-        return n;
+        if (!janela)
+            return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
+            sub->close();
+        else
+            janela->close();
     }
 
-    // The files through the batch window of the menu item, their paths typed in the box
-    // (folder and names), the complement answered by completa; every file imported.
-    void loteDoMenu(const QString& item, const QStringList& arquivos,
-                    const std::function<void(QWidget*)>& completa)
+    // The item of that name by the keys when a menu holds it, else (a tool bar's button) by its
+    // action.
+    void escolhe(const QString& nome)
     {
-        EscolhePorTeclas(*principal_, item);
+        QAction* acao = principal_->findChild<QAction*>(nome);
+        ASSERT_NE(acao, nullptr) << nome.toStdString();
+        if (qobject_cast<QMenu*>(acao->parent()))
+            EscolhePorTeclas(*principal_, nome);
+        else
+            acao->trigger();
+        teclado::Assenta();
+    }
+
+    struct LancamentoDigitado {
+        const char *diaEMes, *historico, *debito, *credito, *valor;
+    };
+
+    // The entries typed in the window F5 opens, each from the date to "Registrar" by the keys;
+    // a modal window is typed in while it runs, and closed whatever the typing found.
+    void lancamentosPorF5(const ProgramaDoMenu& p, const QList<LancamentoDigitado>& lancamentos)
+    {
+        bool digitados = false;
+        const auto digitaTodos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+            for (const LancamentoDigitado& l : lancamentos) {
+                SCOPED_TRACE(l.historico);
+                // Each entry starts where the last one left the window: in the date.
+                ASSERT_EQ(teclado::NomeFoco(), u"txtData"_s);
+                teclado::Digita(QString::fromLatin1(l.diaEMes) + QString::number(ano_));
+                teclado::TabAte(u"cboHistorico"_s);
+                teclado::Digita(QString::fromLatin1(l.historico));
+                for (const auto& [caixa, conta] :
+                     {std::pair{u"txtContaD"_s, l.debito}, {u"txtContaC"_s, l.credito}}) {
+                    teclado::TabAte(caixa);
+                    teclado::Digita(QString::fromLatin1(conta));
+                    teclado::Tecla(Qt::Key_Tab);
+                }
+                teclado::TabAte(u"txtValor"_s);
+                teclado::Digita(QString::fromLatin1(l.valor));
+                teclado::TabAte(u"cmdAdicionar"_s);
+                teclado::Tecla(Qt::Key_Return);
+            }
+            digitados = true;
+        };
+        const auto digita = [&](QWidget* janela) {
+            digitaTodos(janela);
+            janela->close();
+        };
+        RoteiroMensagens mensagens;
+        if (p.lancamentosModais) {
+            teclado::NoModal(digita);
+            QTest::keyClick(principal_.data(), Qt::Key_F5);
+        } else {
+            QTest::keyClick(principal_.data(), Qt::Key_F5);
+            teclado::Assenta();
+            ASSERT_NE(janelaAtiva(), nullptr) << "F5 opened no window";
+            digita(janelaAtiva());
+        }
+        teclado::Assenta();
+        EXPECT_TRUE(digitados) << "the window of F5 was not typed in";
+        EXPECT_EQ(mensagens.textos(), QStringList());
+    }
+
+    // The complement typed as the user does: from its first box on, Enter from box to box, each
+    // box named in textos typed over (its text selected first), and Enter on "Avançar" after the
+    // last box.
+    static void ComplementoPorTeclas(QWidget* w, const QList<std::pair<QString, QString>>& textos)
+    {
+        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+        ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+        QStringList vistas;
+        for (int k = 0; k < 20 && teclado::NomeFoco() != u"cmdAvancar"_s; ++k) {
+            vistas << teclado::NomeFoco();
+            for (const auto& [caixa, texto] : textos)
+                if (caixa == vistas.last()) {
+                    teclado::Tecla(Qt::Key_A, Qt::ControlModifier);
+                    teclado::Digita(texto);
+                }
+            teclado::Tecla(Qt::Key_Return);
+        }
+        for (const auto& [caixa, texto] : textos)
+            EXPECT_TRUE(vistas.contains(caixa)) << caixa.toStdString() << ": "
+                                                << vistas.join(u' ').toStdString();
+        // The typed accounts taken from the chart.
+        EXPECT_EQ(d->lblCodContaD->text(), u"5"_s);
+        EXPECT_EQ(d->lblCodContaC->text(), u"30"_s);
+        ASSERT_EQ(teclado::NomeFoco(), u"cmdAvancar"_s) << vistas.join(u' ').toStdString();
+        teclado::Tecla(Qt::Key_Return);
+    }
+    static QList<std::pair<QString, QString>> Contas(QList<std::pair<QString, QString>> outros = {})
+    {
+        outros << std::pair{u"txtContaD"_s, u"1.1.1.1.1"_s}
+               << std::pair{u"txtContaC"_s, u"3.1.1.1.1"_s};
+        return outros;
+    }
+
+    // The files through the batch window of the menu item, their paths typed in the box (folder
+    // and names), the complement answered by completa and the questions by respostas; every
+    // file imported.
+    void loteDoMenu(const QString& item, const QStringList& arquivos,
+                    const std::function<void(QWidget*)>& completa,
+                    const QList<RespostaMensagem>& respostas = QList<RespostaMensagem>(
+                        4, RespostaMensagem::Ok))
+    {
+        escolhe(item);
         auto* lote = qobject_cast<JanelaLoteXML*>(janelaAtiva());
         ASSERT_NE(lote, nullptr) << item.toStdString();
         principal_->activateWindow();
@@ -2365,9 +2520,7 @@ protected:
         teclado::Digita(arquivos.size() == 1
                             ? arquivos.front()
                             : QFileInfo(arquivos.front()).path() + u" "_s + nomes.join(u' '));
-        RoteiroMensagens roteiro;
-        for (int k = 0; k < 4; ++k)
-            roteiro.responde(RespostaMensagem::Ok);
+        RoteiroMensagens roteiro(respostas);
         // A complement the answer left open is closed, so the batch ends and the test fails.
         AtendeModais modais([&completa, &roteiro](QWidget* w) {
             completa(w);
@@ -2386,27 +2539,148 @@ protected:
         teclado::Assenta();
     }
 
-    // An assessment book (P8 or P9) through the parameters window of its menu item, on the
-    // month and the establishment; its lines added up and handed to olha.
-    void livroDoMenu(QRadioButton* frmRelParam::*opcao,
-                     const std::function<void(const ApuracaoLivro&)>& olha)
+    // A book's window through the fiscal books' parameters of their menu item, on the month and
+    // the establishment, the book (and its model) chosen; the window botao opens handed to olha.
+    template <class Janela>
+    void livroDoMenu(QRadioButton* frmRelParam::*opcao, QRadioButton* frmRelParam::*modelo,
+                     QPushButton* frmRelParam::*botao, const std::function<void(Janela*)>& olha)
     {
-        EscolhePorTeclas(*principal_, u"mnuRelFiscal"_s);
-        auto* parametros = qobject_cast<frmRelParam*>(janelaAtiva());
+        escolhe(u"mnuRelFiscal"_s);
+        // The window may close itself once its book is shown.
+        QPointer<frmRelParam> parametros = qobject_cast<frmRelParam*>(janelaAtiva());
         ASSERT_NE(parametros, nullptr);
         parametros->txtEstabelecimento->setText(estabelecimento_);
         parametros->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
         parametros->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
         (parametros->*opcao)->setChecked(true);
-        NaJanela<frmRelatoriosApuracao>(parametros->cmdExibir, [&](frmRelatoriosApuracao* r) {
-            ASSERT_NE(r->apuracao(), nullptr);
-            ConfereSomaDasLinhas(r->apuracao()->livro());
-            olha(r->apuracao()->livro());
-        });
+        if (modelo)
+            (parametros->*modelo)->setChecked(true);
+        NaJanela<Janela>(parametros.data()->*botao, olha);
+        FechaNoQuadro(parametros);
+        teclado::Assenta();
+    }
+    void apuracaoDoMenu(QRadioButton* frmRelParam::*opcao,
+                        const std::function<void(const ApuracaoLivro&)>& olha)
+    {
+        livroDoMenu<frmRelatoriosApuracao>(opcao, nullptr, &frmRelParam::cmdExibir,
+                                           [&](frmRelatoriosApuracao* r) {
+                                               ASSERT_NE(r->apuracao(), nullptr);
+                                               ConfereSomaDasLinhas(r->apuracao()->livro());
+                                               olha(r->apuracao()->livro());
+                                           });
+    }
+    void registroDoMenu(QRadioButton* frmRelParam::*opcao,
+                        const std::function<void(const TabelaRegistro&)>& olha)
+    {
+        livroDoMenu<frmRelatorios>(opcao, &frmRelParam::opt1, &frmRelParam::cmdExibir,
+                                   [&](frmRelatorios* j) {
+                                       ASSERT_NE(j->registro(), nullptr);
+                                       olha(j->registro()->tabela());
+                                   });
     }
 
-    // 601 of 05/03 from F1 (SC): F1 1.000,00, ICMS 17 % 170,00, IPI 10 % (CST 50) 100,00:
-    // 1.100,00. 602 of 07/03 from F2 (PR): G1 500,00, ICMS 12 % 60,00, no IPI: 500,00.
+    // An ISS book of the month through the window of its menu item: the texts of its first page.
+    QStringList issDoMenu(QRadioButton* frmRelParamISSQN::*opcao)
+    {
+        RoteiroMensagens mensagens;
+        escolhe(u"mnuRelISSQN"_s);
+        QPointer<frmRelParamISSQN> f = qobject_cast<frmRelParamISSQN*>(janelaAtiva());
+        if (!f) {
+            ADD_FAILURE() << "mnuRelISSQN opened no ISS window";
+            return {};
+        }
+        f->txtEstabelecimento->setText(estabelecimento_);
+        f->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        f->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        (f->*opcao)->setChecked(true);
+        QStringList textos;
+        NaJanela<frmRelatoriosISSQN>(f->cmdExibir, [&](frmRelatoriosISSQN* j) {
+            for (const ItemDesenho& i : DesenhaPagina(*j->modelo(), 1, Destino::Papel))
+                textos << i.texto;
+        });
+        FechaNoQuadro(f);
+        teclado::Assenta();
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        return textos;
+    }
+
+    // A file's window of the menu item, which comes up modally behind the dark backdrop, handed
+    // to gera once it is up; closed after.
+    template <class Janela>
+    void arquivoDoMenu(const QString& item, const std::function<void(Janela*)>& gera)
+    {
+        bool vista = false;
+        AtendeModais modais([&](QWidget* w) {
+            if (qobject_cast<frmGray*>(w))
+                return;
+            if (auto* j = qobject_cast<Janela*>(w)) {
+                vista = true;
+                gera(j);
+            } else {
+                ADD_FAILURE() << item.toStdString() << " opened " << w->objectName().toStdString();
+            }
+            w->close();
+        });
+        escolhe(item);
+        EXPECT_TRUE(vista) << item.toStdString() << " opened no window";
+        teclado::Assenta();
+    }
+
+    // A SPED file through the window of its menu item, the month typed and the path given
+    // (preenche sets what else the window asks): its content, written with no notice of a
+    // document left out.
+    template <class Janela>
+    QByteArray spedDoMenu(const QString& item, const std::function<void(Janela*)>& preenche = {})
+    {
+        const QString destino = banco->arquivo(item + u".txt"_s);
+        arquivoDoMenu<Janela>(item, [&](Janela* j) {
+            j->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+            j->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+            j->txtCaminho->setText(destino);
+            if (preenche)
+                preenche(j);
+            RoteiroMensagens mensagens;
+            j->cmdGerar->click();
+            EXPECT_EQ(mensagens.textos(),
+                      QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s +
+                                  destino});
+        });
+        return Conteudo(destino);
+    }
+
+    NFeGerada venda() const
+    {
+        NFeGerada n = Nota("1101", 6, "2650.00");
+        n.itens = {
+            Item("S1", "1000.00", {}, Icms00("1000.00", "18.0000", "180.00"),
+                 Ipi("50", "1000.00", "100.00"), SemContribuicoes("06")),
+            Item("S2", "500.00", u"50.00"_s, Icms00("550.00", "18.0000", "99.00"),
+                 Ipi("53", {}, nullptr), SemContribuicoes("06")),
+            NotaDiferida().itens.front(),
+        };
+        n.itens[1].cfop = u"5101"_s;
+        n.totais = Totais("1550.00", "279.00", "50.00", "100.00", "0.00", "0.00", "2650.00");
+        return n;
+    }
+    NFeGerada vendaDeUmProduto() const
+    {
+        NFeGerada n = Nota("1102", 8, "550.00");
+        n.itens = {Item("S3", "300.00", {}, Icms00("300.00", "18.0000", "54.00"),
+                        Ipi("50", "300.00", "30.00"), SemContribuicoes("06")),
+                   Item("S3", "200.00", {}, Icms00("200.00", "18.0000", "36.00"),
+                        Ipi("50", "200.00", "20.00"), SemContribuicoes("06"))};
+        n.totais = Totais("500.00", "90.00", "0.00", "50.00", "0.00", "0.00", "550.00");
+        return n;
+    }
+    NFeGerada vendaDeDezembro() const
+    {
+        NFeGerada n = Nota("1100", 15, "400.00", 12);
+        n.data = u"%1-12-15T10:00:00-03:00"_s.arg(ano_ - 1);
+        n.itens = {Item("S4", "400.00", {}, Icms00("400.00", "18.0000", "72.00"), {},
+                        SemContribuicoes("06"))};
+        n.totais = Totais("400.00", "72.00", "0.00", "0.00", "0.00", "0.00", "400.00");
+        return n;
+    }
     QList<NFeGerada> notasDeCompra() const
     {
         NFeGerada sc = Nota("601", 5, "1100.00");
@@ -2424,82 +2698,344 @@ protected:
         pr.totais = Totais("500.00", "60.00", "0.00", "0.00", "0.00", "0.00", "500.00");
         return {sc, pr};
     }
+    NFSeGerada servico() const
+    {
+        NFSeGerada s;
+        s.numero = u"901"_s;
+        s.codigo = u"V901"_s;
+        s.data = u"%1-03-10T10:00:00"_s.arg(ano_);
+        s.valor = s.base = u"2000.00"_s;
+        s.aliquota = u"0.03"_s;
+        s.iss = u"60.00"_s;
+        s.issRetido = u"2"_s;
+        s.pis = s.cofins = u"0.00"_s;
+        s.prestador = u"11222333000181"_s;
+        s.prestadorNome = u"EMPRESA"_s;
+        s.tomador = u"12345678000195"_s;
+        s.tomadorNome = u"CLIENTE DE SERVICO"_s;
+        return s;
+    }
+
+    // The month's notes through the batch windows of the program's items.
+    void notasDoMes(const ProgramaDoMenu& p)
+    {
+        const QString pasta = banco->arquivo(u"xml"_s);
+        QStringList vendas;
+        for (const NFeGerada& n : {venda(), vendaDeUmProduto(), vendaDeDezembro()})
+            vendas << ArquivoXML(pasta, u"nfe%1.xml"_s.arg(n.numero), TextoNFe(n));
+        loteDoMenu(u"mnu_XMLSaida"_s, vendas, [](QWidget* w) {
+            ComplementoPorTeclas(w, Contas({{u"txtCodTipoItem"_s, u"00"_s}}));
+        });
+        for (const char* numero : {"1100", "1101", "1102"})
+            EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {QString::fromLatin1(numero)}), 1)
+                << numero;
+        // December's sale booked in its own month.
+        EXPECT_EQ(valor("SELECT lancamento FROM lancamentos WHERE no_doc = '1100'").toDate(),
+                  QDate(ano_ - 1, 12, 15));
+
+        // The purchases through "NF-e Entrada", the complement typed: CFOP 1102 and the
+        // history; 601 from SC keeps 1102, 602 from PR becomes 2102.
+        QStringList compras;
+        for (const NFeGerada& c : notasDeCompra())
+            compras << ArquivoXML(pasta, u"nfe%1.xml"_s.arg(c.numero),
+                                  c.numero == u"602"_s
+                                      ? TextoNFe(c).replace(u"<UF>SC</UF></enderEmit>"_s,
+                                                            u"<UF>PR</UF></enderEmit>"_s)
+                                      : TextoNFe(c));
+        loteDoMenu(u"mnu_XMLEntrada"_s, compras, [](QWidget* w) {
+            ComplementoPorTeclas(w, Contas({{u"txtCfop"_s, u"1102"_s},
+                                            {u"txtCodTipoItem"_s, u"00"_s},
+                                            {u"txtComplemento"_s, u"COMPRA DE MATERIAL"_s}}));
+        });
+        EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
+                        "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '601'")
+                      .toString(),
+                  u"11021102"_s);
+        EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
+                        "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '602'")
+                      .toString(),
+                  u"21022102"_s);
+        // What the user typed is the purchases' history.
+        EXPECT_EQ(conta("lancamentos", "historico LIKE '%COMPRA DE MATERIAL%'"), 2);
+
+        // The service note through its window, its accounts typed.
+        loteDoMenu(
+            QString::fromLatin1(p.servico), {ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(servico()))},
+            [](QWidget* w) { ComplementoPorTeclas(w, Contas()); },
+            {RespostaMensagem::Ok, RespostaMensagem::Nao});
+        EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '901'"), 1);
+        // What the SPED participants and items need beyond the notes.
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CGePessoa SET inscMunicipal = '55501' WHERE CdPessoa = ?", {estabelecimento_});
+    }
+
+    // The month of the program from its main window, every figure against the hand computation.
+    void confereMes(const ProgramaDoMenu& p);
 
     QPointer<mdiPrincipal> principal_;
 };
 
-TEST_P(MesPeloMenu, LotesEP8EP9PelasTeclasDosMenus)
+void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
 {
-    const NFeGerada nota = venda();
-    const QString arquivo =
-        ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(nota.numero), TextoNFe(nota));
+    abrePrograma(p);
+    // Two entries typed: 150,25 of sales in cash, 25,00 of costs paid.
+    lancamentosPorF5(p, {{"1203", "VENDA A VISTA", "1.1.1.1.1", "3.1.1.1.1", "15025"},
+                         {"1303", "COMPRA A VISTA", "4.1.1.1.1", "1.1.1.1.1", "2500"}});
+    QSqlQuery q = ExecutaSQL(db(), u"SELECT lancamento, TRIM(historico), no_doc, codcdebito, "
+                                   "codccredito, CAST(ROUND(valor * 100) AS INTEGER) FROM "
+                                   "lancamentos ORDER BY codigo"_s);
+    QStringList digitados;
+    while (q.next())
+        digitados << u"%1|%2|%3|%4|%5|%6"_s.arg(q.value(0).toDate().toString(Qt::ISODate),
+                                               q.value(1).toString(), q.value(2).toString(),
+                                               q.value(3).toString(), q.value(4).toString(),
+                                               q.value(5).toString());
+    EXPECT_EQ(digitados,
+              (QStringList{u"%1-03-12|VENDA A VISTA||5|30|15025"_s.arg(ano_),
+                           u"%1-03-13|COMPRA A VISTA||40|5|2500"_s.arg(ano_)}));
 
-    loteDoMenu(u"mnu_XMLSaida"_s, {arquivo}, CompletaComplemento);
-    ASSERT_EQ(conta("CLFNotasFiscais", "NrDoc = '1101'"), 1);
+    notasDoMes(p);
+    // The purchases' credits: ICMS 170,00 + 60,00, IPI 100,00; none without credit, each
+    // purchase's whole line then among the other entries (code 3).
+    const bool credita = p.creditaCompras;
+    const qint64 creditoIcms = credita ? 23000 : 0, creditoIpi = credita ? 10000 : 0;
 
-    // The purchases through "NF-e Entrada", the complement typed: CFOP 1102, CST 000 with
-    // the history, the rest as proposed. 601 from SC keeps 1102, 602 from PR becomes 2102.
-    QStringList compras;
-    for (const NFeGerada& c : notasDeCompra())
-        compras << ArquivoXML(
-            banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(c.numero),
-            c.numero == u"602"_s
-                ? TextoNFe(c).replace(u"<UF>SC</UF></enderEmit>"_s, u"<UF>PR</UF></enderEmit>"_s)
-                : TextoNFe(c));
-    loteDoMenu(u"mnu_XMLEntrada"_s, compras, [](QWidget* w) {
-        auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
-        ASSERT_NE(d, nullptr) << w->objectName().toStdString();
-        const auto digita = [](QLineEdit* caixa, const QString& texto) {
-            caixa->setFocus();
-            teclado::Assenta();
-            caixa->selectAll();
-            teclado::Digita(texto);
-            EXPECT_EQ(caixa->text(), texto) << caixa->objectName().toStdString();
-        };
-        digita(d->txtCfop, u"1102"_s);
-        digita(d->txtComplemento, u"COMPRA DE MATERIAL"_s);
-        CompletaComplemento(d);
+    // P1: each purchase line as its item states it; 601's IPI credited on a line of its
+    // own, the IPI in the ICMS line's value on a code-3 row: 1.100,00 = 1.000,00 + 100,00.
+    registroDoMenu(&frmRelParam::optRegEntradas, [&](const TabelaRegistro& t) {
+        ConfereSomaDasLinhas(t, u"P1"_s);
+        EXPECT_EQ(Linhas(t, 7, 16),
+                  (credita ? QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
+                                        u"||1102|3|100,00|||||"_s,
+                                        u"||1102|||||1|1.000,00|100,00"_s,
+                                        u"500,00||2102|1|500,00|12,00|60,00|||"_s}
+                          : QStringList{u"1.100,00||1102|3|1.100,00|||||"_s,
+                                        u"||1102|||||3|1.100,00|"_s,
+                                        u"500,00||2102|3|500,00|||||"_s}));
+        EXPECT_EQ(t.totalContabil(), 160000);
+        EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), credita ? 150000 : 0);
+        EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), creditoIcms);
+        EXPECT_EQ(Total(t, u"P1"_s, IpiBase1), credita ? 100000 : 0);
+        EXPECT_EQ(Total(t, u"P1"_s, IpiImposto1), creditoIpi);
     });
-    EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
-                    "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '601'")
-                  .toString(),
-              u"11021102"_s);
-    EXPECT_EQ(valor("SELECT MIN(t.CdCFOP) || MAX(t.CdCFOP) FROM CLFNFItensTrib t JOIN "
-                    "CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE n.NrDoc = '602'")
-                  .toString(),
-              u"21022102"_s);
-    EXPECT_EQ(conta("lancamentos", "historico LIKE '%COMPRA DE MATERIAL%'"), 2);
+    // P2: the exits, the IPI beyond the base under "Outras", every item in the IPI columns.
+    registroDoMenu(&frmRelParam::optRegSaidas, [&](const TabelaRegistro& t) {
+        ConfereSomaDasLinhas(t, u"P2"_s);
+        EXPECT_EQ(Linhas(t, 5, 13),
+                  (QStringList{u"1.100,00||5102|ICMS|1.000,00|18,00|180,00||100,00"_s,
+                               u"||5102|IPI|1.000,00|10,00|100,00||"_s,
+                               u"550,00||5101|ICMS|550,00|18,00|99,00||"_s,
+                               u"||5101|IPI||||550,00|"_s,
+                               // The deferred item's stated 0,00, no IPI: not taxed.
+                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                               u"||5102|IPI||||1.000,00|"_s,
+                               // One product on two items, each on its own line.
+                               u"330,00||5102|ICMS|300,00|18,00|54,00||30,00"_s,
+                               u"||5102|IPI|300,00|10,00|30,00||"_s,
+                               u"220,00||5102|ICMS|200,00|18,00|36,00||20,00"_s,
+                               u"||5102|IPI|200,00|10,00|20,00||"_s}));
+        EXPECT_EQ(t.totalContabil(), 320000);
+        // ICMS: base 1.000,00 + 550,00 + 1.000,00 + 300,00 + 200,00, the IPI 150,00 other.
+        EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1), 305000);
+        EXPECT_EQ(Total(t, u"P2"_s, IcmsImposto1), 36900);
+        EXPECT_EQ(Total(t, u"P2"_s, IcmsValor3), 15000);
+        // IPI: base 1.500,00, IPI 150,00; S2 and D1 not taxed, 1.550,00.
+        EXPECT_EQ(Total(t, u"P2"_s, IpiBase1), 150000);
+        EXPECT_EQ(Total(t, u"P2"_s, IpiImposto1), 15000);
+        EXPECT_EQ(Total(t, u"P2"_s, IpiValor2) + Total(t, u"P2"_s, IpiValor3), 155000);
+    });
 
-    // P8 (IPI) and P9 (ICMS): every line under its code and CFOP, the columns adding to the
-    // value. IPI: S1 taxed (code 1) 1.100,00 = base 1.000,00 + IPI 100,00; S2 and D1 without IPI
-    // (code 2, exempt) 550,00 and 1.000,00. ICMS: S1 1.100,00 = base 1.000,00 + 100,00 other;
-    // S2 base 550,00 ICMS 99,00; D1 1.000,00 at 0,00. Entries: 601's IPI credited (code 1)
-    // 1.100,00 = 1.000,00 + 100,00, its ICMS 170,00 with the IPI under "Outras"; 602 without
-    // IPI (code 3) 500,00, its ICMS 60,00. Credits 170,00 + 60,00 = 230,00.
-    livroDoMenu(&frmRelParam::optRegEntradasSaidasP8, [&](const ApuracaoLivro& p8) {
-        EXPECT_EQ(
-            Linhas(p8),
-            (QStringList{u"E 1102 1 110000 100000 10000 0 0"_s,
-                         u"S 5102 1 110000 100000 10000 0 0"_s, u"S 5101 2 55000 0 0 55000 0"_s,
-                         u"S 5102 2 100000 0 0 100000 0"_s, u"E 2102 3 50000 0 0 0 50000"_s}));
-        EXPECT_EQ(p8.totais[TotalSaidas].valor, 265000);
-        EXPECT_EQ(p8.totais[TotalSaidas].imposto, 10000);
+    // P8 (IPI): S1 and the two items of S3 taxed, their lines 1.100,00, 330,00 and 220,00;
+    // S2 and D1 exempt (550,00 and 1.000,00); 601 credited, 602 without IPI (code 3).
+    QMap<QString, qint64> p8Valor;
+    apuracaoDoMenu(&frmRelParam::optRegEntradasSaidasP8, [&](const ApuracaoLivro& p8) {
+        QStringList linhas = Linhas(p8);
+        linhas.sort();
+        EXPECT_EQ(linhas,
+                  (QStringList{credita ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                       : u"E 1102 3 110000 0 0 0 110000"_s,
+                               u"E 2102 3 50000 0 0 0 50000"_s, u"S 5101 2 55000 0 0 55000 0"_s,
+                               u"S 5102 1 110000 100000 10000 0 0"_s,
+                               u"S 5102 1 22000 20000 2000 0 0"_s,
+                               u"S 5102 1 33000 30000 3000 0 0"_s,
+                               u"S 5102 2 100000 0 0 100000 0"_s}));
+        EXPECT_EQ(p8.totais[TotalSaidas].valor, 320000);
+        EXPECT_EQ(p8.totais[TotalSaidas].imposto, 15000);
         EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
-        EXPECT_EQ(p8.totais[TotalEntradas].imposto, 10000);
+        EXPECT_EQ(p8.totais[TotalEntradas].imposto, creditoIpi);
     });
-    livroDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
+    // P9 (ICMS): the IPI of a line under "Outras".
+    QMap<QString, qint64> p9Valor;
+    apuracaoDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
         QStringList linhas = Linhas(p9);
         linhas.sort();
-        EXPECT_EQ(linhas, (QStringList{u"E 1102 1 110000 100000 17000 0 10000"_s,
-                                       u"E 2102 1 50000 50000 6000 0 0"_s,
+        EXPECT_EQ(linhas, (QStringList{credita ? u"E 1102 1 110000 100000 17000 0 10000"_s
+                                               : u"E 1102 3 110000 0 0 0 110000"_s,
+                                       credita ? u"E 2102 1 50000 50000 6000 0 0"_s
+                                               : u"E 2102 3 50000 0 0 0 50000"_s,
                                        u"S 5101 1 55000 55000 9900 0 0"_s,
                                        u"S 5102 1 100000 100000 0 0 0"_s,
-                                       u"S 5102 1 110000 100000 18000 0 10000"_s}));
-        EXPECT_EQ(p9.totais[TotalSaidas].valor, 265000);
-        EXPECT_EQ(p9.totais[TotalSaidas].imposto, 27900);
+                                       u"S 5102 1 110000 100000 18000 0 10000"_s,
+                                       u"S 5102 1 22000 20000 3600 0 2000"_s,
+                                       u"S 5102 1 33000 30000 5400 0 3000"_s}));
+        for (const LinhaLivroApuracao& l : p9.linhas)
+            p9Valor[l.cfop] += l.valor;
+        EXPECT_EQ(p9.totais[TotalSaidas].valor, 320000);
+        EXPECT_EQ(p9.totais[TotalSaidas].imposto, 36900);
         EXPECT_EQ(p9.totais[TotalEntradas].valor, 160000);
-        EXPECT_EQ(p9.totais[TotalEntradas].imposto, 23000);
+        EXPECT_EQ(p9.totais[TotalEntradas].imposto, creditoIcms);
     });
+    // P9's summary through its three windows: debits 369,00, credits 230,00, due 139,00.
+    livroDoMenu<frmRelParamResumo01>(
+        &frmRelParam::optRegEntradasP9, nullptr, &frmRelParam::cmdResumoIcms,
+        [&](frmRelParamResumo01* debito) {
+            NaJanela<frmRelParamResumo02>(debito->cmdProximo, [&](frmRelParamResumo02* c) {
+                NaJanela<frmRelParamResumosP9>(c->cmdProximo, [&](frmRelParamResumosP9* r) {
+                    r->txtEstabelecimento->setText(estabelecimento_);
+                    r->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+                    r->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+                    NaJanela<frmRelatoriosResumo>(r->cmdExibir, [&](frmRelatoriosResumo* j) {
+                        const ResumoCalculado& s = j->resumo()->resumo();
+                        EXPECT_EQ(s.l001, 36900);
+                        EXPECT_EQ(s.l005, creditoIcms);
+                        EXPECT_EQ(s.l013, 36900 - creditoIcms);
+                    });
+                });
+            });
+        });
+
+    // The ISS books: the service's line and totals, its 60,00 due in the adjustment table.
+    const QString iss = issDoMenu(&frmRelParamISSQN::optRegISSQNContribuinte).join(u'|');
+    EXPECT_TRUE(iss.contains(u"|901|Ativa|2.000,00|0|001|2000|3,00|60,00|"_s))
+        << iss.toStdString();
+    EXPECT_TRUE(iss.endsWith(u"|2.000,00|2.000,00|60,00"_s)) << iss.toStdString();
+    const QStringList quadro = issDoMenu(&frmRelParamISSQN::optQuadroAjuste);
+    EXPECT_EQ(quadro.count(u"60,00"_s), 2) << quadro.join(u'|').toStdString();
+
+    // Sintegra: each record 50 by note, CFOP and rate, its total its base, exempt and other
+    // amounts; the ICMS of the exits and of the entries.
+    const QString destino = banco->arquivo(u"sintegra.txt"_s);
+    arquivoDoMenu<frmSintegra>(u"mnuSintegra"_s, [&](frmSintegra* j) {
+        j->txtEstabelecimento->setText(estabelecimento_);
+        j->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
+        j->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
+        RoteiroDialogos dialogos;
+        dialogos.responde(destino);
+        RoteiroMensagens mensagens;
+        j->cmdGerarArquivo->click();
+        EXPECT_TRUE(mensagens.textos().value(0).startsWith(u"Registros Gerados."_s))
+            << mensagens.textos().join(u'\n').toStdString();
+    });
+    QStringList registros50;
+    qint64 debitos = 0, creditos = 0;
+    for (const QByteArray& linha : Conteudo(destino).split('\n')) {
+        const QString l = QString::fromLatin1(linha.trimmed());
+        if (!l.startsWith(u"50"_s))
+            continue;
+        EXPECT_EQ(Campo(l, 57, 13), Campo(l, 70, 13) + Campo(l, 96, 13) + Campo(l, 109, 13))
+            << l.toStdString();
+        (l.mid(51, 1) >= u"5"_s ? debitos : creditos) += Campo(l, 83, 13);
+        registros50 << u"%1 %2 %3 %4 %5 %6"_s.arg(l.mid(51, 4))
+                           .arg(Campo(l, 57, 13))
+                           .arg(Campo(l, 70, 13))
+                           .arg(Campo(l, 83, 13))
+                           .arg(Campo(l, 96, 13))
+                           .arg(Campo(l, 109, 13));
+    }
+    // 1101's 5102 at 18 %: S1 and D1, 1.100,00 + 1.000,00, base 2.000,00, ICMS 180,00, S1's
+    // IPI other; its 5101 S2; 1102 the one product's two items.
+    registros50.sort();
+    EXPECT_EQ(registros50, (QStringList{credita ? u"1102 110000 100000 17000 0 10000"_s
+                                                : u"1102 110000 0 0 0 110000"_s,
+                                        credita ? u"2102 50000 50000 6000 0 0"_s
+                                                : u"2102 50000 0 0 0 50000"_s,
+                                        u"5101 55000 55000 9900 0 0"_s,
+                                        u"5102 210000 200000 18000 0 10000"_s,
+                                        u"5102 55000 50000 9000 0 5000"_s}));
+    EXPECT_EQ(debitos, 36900);
+    EXPECT_EQ(creditos, creditoIcms);
+
+    // SPED Fiscal: its structure and sums; C190 by CFOP is P9's, E110 its assessment, E510
+    // P8's lines by CFOP and IPI CST, E520 the IPI's.
+    const QByteArray fiscal =
+        spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
+            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+        });
+    EXPECT_EQ(ConfereArquivo(
+                  LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
+                  fiscal),
+              QStringList());
+    const TotaisSped t(fiscal);
+    EXPECT_EQ(t.divergencias(), QStringList());
+    EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);
+    EXPECT_EQ(t.soma(u"E110"_s, 2), 36900);
+    EXPECT_EQ(t.soma(u"E110"_s, 6), creditoIcms);
+    EXPECT_EQ(t.soma(u"E110"_s, 13), 36900 - creditoIcms);
+    // 601 credited (50; without credit its IPI in the value alone), 602 without IPI among the
+    // other entries (49); S1 and S3's two items
+    // taxed, 1.100,00 + 330,00 + 220,00; S2 and D1 without an IPI row not taxed (53).
+    EXPECT_EQ(t.linhasDe(u"E510"_s),
+              (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s
+                                   : u"|E510|1102|50|1100|0|0|"_s,
+                           u"|E510|2102|49|500|0|0|"_s,
+                           u"|E510|5101|53|550|0|0|"_s, u"|E510|5102|50|1650|1500|150|"_s,
+                           u"|E510|5102|53|1000|0|0|"_s}));
+    EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);
+    EXPECT_EQ(t.soma(u"E520"_s, 3), 15000);
+    EXPECT_EQ(t.soma(u"E520"_s, 4), creditoIpi);
+    // C190 by note, CST, CFOP and rate: 1101's S2, S1 with its IPI, the deferred D1 at its
+    // stated 0,00; 1102's two items of one product together; the purchases as credited.
+    EXPECT_EQ(t.linhasDe(u"C190"_s),
+              (QStringList{u"|C190|000|5101|18|550,00|550,00|99|0|0|0,00|0||"_s,
+                           u"|C190|000|5102|18|1100,00|1000,00|180|0|0|0,00|100||"_s,
+                           u"|C190|051|5102|18|1000,00|1000,00|0|0|0|0,00|0||"_s,
+                           u"|C190|000|5102|18|550,00|500,00|90|0|0|0,00|50||"_s,
+                           credita ? u"|C190|000|1102|17|1100,00|1000,00|170|0|0|0,00|100||"_s
+                                   : u"|C190|000|1102|0|1100,00|0,00|0|0|0|0,00|0||"_s,
+                           credita ? u"|C190|000|2102|12|500,00|500,00|60|0|0|0,00|0||"_s
+                                   : u"|C190|000|2102|0|500,00|0,00|0|0|0|0,00|0||"_s}));
+
+    if (!p.contribuicoes)
+        return;
+    // EFD Contribuições: the service taxed at the company's rates (A100, A170 CST 01), the
+    // goods at zero rate; PIS 13,00 and COFINS 60,00.
+    const QByteArray arquivo = spedDoMenu<frmSpedPisCofins>(u"mnu_SPEDContribuicoes"_s);
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 1)), arquivo),
+              QStringList());
+    const TotaisSped c(arquivo);
+    EXPECT_EQ(c.divergencias(), QStringList());
+    QStringList a100;
+    for (const QString& l : c.linhasDe(u"A100"_s))
+        a100 << l.section(u'|', 8, 8) + u' ' + l.section(u'|', 12, 12) + u' ' +
+                    l.section(u'|', 15, 18) + u' ' + l.section(u'|', 21, 21);
+    EXPECT_EQ(a100, (QStringList{u"901 2000 2000|13|2000|60 60"_s}));
+    QStringList a170;
+    for (const QString& l : c.linhasDe(u"A170"_s))
+        a170 << l.section(u'|', 9, 9) + u' ' + l.section(u'|', 13, 13);
+    EXPECT_EQ(a170, (QStringList{u"01 01"_s}));
+    // The goods' 3.000,00 at zero rate (M400, M800); the cumulative base the service's
+    // 2.000,00 and the cash sale typed, 150,25: PIS 0,65 % 13,98 (13,976625), COFINS 3 %
+    // 64,51 (64,5075).
+    EXPECT_EQ(c.soma(u"M400"_s, 3), 300000);
+    EXPECT_EQ(c.soma(u"M800"_s, 3), 300000);
+    EXPECT_EQ(c.soma(u"M210"_s, 7), 215025);
+    EXPECT_EQ(c.soma(u"M210"_s, 16), 1398);
+    EXPECT_EQ(c.soma(u"M610"_s, 16), 6451);
+}
+
+TEST_P(MesPeloMenu, OMesDoBrevantPelasTeclasDosMenus)
+{
+    confereMes(ProgramasDoMenu[0]);
+}
+
+TEST_P(MesPeloMenu, OMesDoOrlumoPelasTeclasDosMenus)
+{
+    confereMes(ProgramasDoMenu[1]);
+}
+
+TEST_P(MesPeloMenu, OMesDoTervanoPelasTeclasDosMenus)
+{
+    confereMes(ProgramasDoMenu[2]);
 }
 
 INSTANCIA_MOTORES(MesPeloMenu);

@@ -435,9 +435,12 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
             contado[size_t(r.item)] = true;
             g->contabil += partes.partes()[size_t(r.item)];
         }
-        if (r.indicadorBase == u"1"_s)
+        // Base and tax only on a taxed (credited) row, as the IPI book takes them: a row of
+        // another code holds its IPI in the line's value alone.
+        if (r.indicadorBase == u"1"_s) {
             g->base += CentavosSped(r.base - r.reducao).value_or(0);
-        g->ipi += CentavosSped(r.valor).value_or(0);
+            g->ipi += CentavosSped(r.valor).value_or(0);
+        }
     }
     if (repartida)
         for (const ItemSemTributo& i : partes.itensSem(u"IPI"_s))

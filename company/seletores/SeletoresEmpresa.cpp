@@ -43,12 +43,11 @@ void RecolheArvore(QTreeWidget* arvore)
     });
 }
 
-// A picker's title names the running program, Tervano by its regime.
+// A picker's title names Tervano by its regime and the presumed-profit programs by the brand.
 QString TituloSeletor(const QString& assunto)
 {
-    const Programa programa = ProgramaAtual();
-    return (ProgramaLucroPresumido(programa) ? NomePrograma(programa)
-                                             : QStringLiteral(" Raziviv Nacional")) +
+    return (ProgramaLucroPresumido(ProgramaAtual()) ? QStringLiteral("Varnel")
+                                                    : QStringLiteral("Raziviv Nacional")) +
            QStringLiteral(" - ") + assunto;
 }
 

@@ -75,6 +75,30 @@ TEST_P(TecladoAssistente, NaturezaJuridicaECNAEDigitadosComEnter)
     EXPECT_EQ(vistas(), QStringLiteral("O código da natureza jurídica informado não é válido."));
 }
 
+// The legal-nature picker opened by Down in the code, by keys: Enter on a section is refused and
+// the picker stays; Shift+Enter on a legal nature takes it, as Enter and "&Selecionar" do.
+TEST_P(TecladoAssistente, NaturezaJuridicaEscolhidaNaArvorePorTeclas)
+{
+    abre();
+    QString titulo;
+    bool ficouAberto = false;
+    NoModal([&](QWidget* seletor) {
+        titulo = seletor->windowTitle();
+        Tecla(Qt::Key_Return);
+        ficouAberto = seletor->isVisible();
+        Tecla(Qt::Key_Down);
+        Tecla(Qt::Key_Return, Qt::ShiftModifier);
+    });
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(titulo, tervano() ? QStringLiteral("Raziviv Nacional - Seleção da natureza jurídica")
+                                : QStringLiteral("Varnel - Seleção da natureza jurídica"));
+    EXPECT_TRUE(ficouAberto);
+    EXPECT_EQ(vistas(), QStringLiteral("Você deve selecionar a natureza jurídica no nível inferior."));
+    EXPECT_FALSE(texto("txtEmpresa_CodNatJur").isEmpty());
+    EXPECT_FALSE(texto("txtEmpresa_NatJurExtV").isEmpty());
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
+}
+
 // The CNAE left with Tab shows its description as Enter does, and an unknown code leaves none.
 TEST_P(TecladoAssistente, CNAEDeixadoComTabMostraADescricao)
 {

@@ -333,6 +333,29 @@ TEST_P(SintegraTeste, DocumentoSemPessoaOuLancamentoImpedeOArquivo)
               u"08/U/556"_s.toStdString());
 }
 
+// Record 75 keeps the start of a long description, which names the product; an NCM that does
+// not fit its 8 positions is a failure of the file, never a code cut to other digits.
+TEST_P(SintegraTeste, Registro75CortaADescricaoERecusaONcmLongo)
+{
+    const QString descricao = u"CADEIRA GIRATORIA COM BRACOS REGULAVEIS E ENCOSTO EM TELA PRETA"_s;
+    sql("UPDATE CInProduto SET DsProduto = ? WHERE CdProduto = 'P1'", {descricao});
+    EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    QStringList registros75;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"75"_s) && l.mid(18, 14).endsWith(u"P1"_s))
+            registros75 << l;
+    ASSERT_EQ(registros75.size(), 1);
+    EXPECT_EQ(registros75.first().mid(40, 53), descricao.left(53));
+
+    sql("UPDATE CInProduto SET CdClassFiscal = '8471.30.12.99' WHERE CdProduto = 'P1'");
+    e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+    QStringList falhas;
+    for (const FalhaArquivo& f : e.falhas())
+        falhas << f.registro + u' ' + f.campo + u' ' + f.valor;
+    EXPECT_EQ(falhas, QStringList{u"75 NCM 8471301299"_s});
+}
+
 TEST_P(SintegraTeste, NomeDoArquivoPorPrograma)
 {
     const QDateTime agora({2024, 12, 16}, {13, 5, 1});

@@ -217,6 +217,11 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
 // nearest it, and the value is that double); any other through to_chars. Returns the end.
 char* EscreveReal(char* p, double v)
 {
+    // Zero, which most of a tax row's amounts are, as to_chars writes it ("-0" stays its own).
+    if (v == 0 && !std::signbit(v)) {
+        *p++ = '0';
+        return p;
+    }
     if (v != 0 && std::fabs(v) < 1e11) {
         const qint64 unidades = std::llround(v * 10000);
         if (double(unidades) / 10000.0 == v) {

@@ -186,8 +186,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
     ctx.cnpjEmpresa = CNPJEmpresaAtual;
     // The notes refused whatever the complement says are found before it asks anything.
     mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
-    std::optional<LeituraPrevia> previa =
-        LeAntesDoComplemento(ctx, arquivos, avancaProgresso);
+    std::optional<LeituraPrevia> previa = LeAntesDoComplemento(ctx, arquivos, avancaProgresso);
     progresso.reset();
     if (!previa)
         return;

@@ -8,7 +8,8 @@ LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante,
                                    std::function<NotaPreparada(const NotaXML&)> prepara,
                                    LeiturasGuardadas guardadas)
     : caminhos_(caminhos), adiante_(std::max(adiante, 1)), prepara_(std::move(prepara)),
-      guardadas_(std::move(guardadas)), lidas_(caminhos.size()), erros_(caminhos.size()), prontas_(caminhos.size())
+      guardadas_(std::move(guardadas)), lidas_(caminhos.size()), erros_(caminhos.size()),
+      prontas_(caminhos.size())
 {
     // A thread costs more than a parse when a file or two are read.
     const int threads = std::min<int>(

@@ -82,10 +82,9 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
                 aceitas.append({indices[j], notas[j].nota->chave, notas[j].nota->nNF});
                 // Kept as read, for the import; a reading holds the note's texts, not its file.
                 if (previa.lidas.size() < NotasPorTransacao)
-                    previa.lidas.insert(
-                        arquivos[indices[j]].caminho,
-                        std::make_shared<const LeituraNota>(
-                            std::move(bloco[size_t(indices[j] - i)]->leitura)));
+                    previa.lidas.insert(arquivos[indices[j]].caminho,
+                                        std::make_shared<const LeituraNota>(
+                                            std::move(bloco[size_t(indices[j] - i)]->leitura)));
             } else if (r->desfecho == DesfechoNota::EncerraLote) {
                 if (!previa.encerramento || previa.encerramento->indice > indices[j])
                     previa.encerramento = RecusaPrevia{indices[j], *r};

@@ -33,7 +33,8 @@ struct LeituraPrevia {
 // figure that does not agree with the others), tax substitution, a cancellation another file of
 // the batch carries, the access key, a note already stored, the issuer and the recipient. The
 // files are parsed on worker threads, a block at a time; what the look finds refused is not
-// read again, and the first block of the others is kept for the import (LeituraPrevia::lidas). progresso is told after each file; false cancels the batch (nothing then).
+// read again, and the first block of the others is kept for the import (LeituraPrevia::lidas).
+// progresso is told after each file; false cancels the batch (nothing then).
 std::optional<LeituraPrevia>
 LeAntesDoComplemento(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
                      const std::function<bool(int feitos, int total)>& progresso);

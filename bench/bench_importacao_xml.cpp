@@ -12,7 +12,8 @@
 // runs it (the refusals before the complement, then the import) with and without notes under tax
 // substitution, and the real-shaped notes imported into the 1st company of an empty database
 // beside the same import into the 2nd, 5th and 20th company of a shared one (bench/
-// EmpresasBench.h), goal 1.2 times.
+// EmpresasBench.h), goal 1.2 times. QUILLON_BENCH_SO_TURNOS=1 runs only the rounds in turns (the
+// import against its floor, the window's batch), for a profile of them.
 
 #include "EmpresasBench.h"
 #include "MemoriaBench.h"
@@ -448,9 +449,9 @@ qint64 MedeEscrita(QSqlDatabase db, const ContextoImportacao& base, const QList<
 void LoteDaJanela(ContextoImportacao ctx, const QStringList& arquivos, const EventosLote& eventos)
 {
     const QList<ArquivoLote> todos = ArquivosDaSelecao(arquivos);
-    const std::optional<LeituraPrevia> previa = LeAntesDoComplemento(ctx, todos, {});
+    std::optional<LeituraPrevia> previa = LeAntesDoComplemento(ctx, todos, {});
     ctx.canceladas = previa->canceladas;
-    ImportaLote(ctx, SemAsRecusadas(todos, previa->recusas), eventos);
+    ImportaLote(ctx, SemAsRecusadas(todos, previa->recusas), eventos, std::move(previa->lidas));
 }
 
 // The import of the files into the 1st company of an empty database beside the same import into
@@ -621,31 +622,49 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                                 : "piso (pugixml em 3 threads sobreposto ao COPY, um bloco por "
                                   "transação)",
                          t, "1,5");
-    // Per block of NotasPorTransacao notes: the writer's path beyond the note save, and what the
-    // batch adds to that path (reading ahead, hand-over, results).
-    const qint64 escrita = MedeEscrita(db, ctx, lidas);
-    const double grupos = double(Notas) / NotasPorTransacao;
-    std::printf(
-        "            escrita da importação (notas já lidas) %6.0f notas/s; por bloco de %d: "
-        "%.1f ms além de GravaNotas, %.1f ms da leitura adiantada e do lote\n",
-        PorSegundo(escrita), NotasPorTransacao, (escrita - gravacao) / grupos,
-        (importacao - double(escrita)) / grupos);
+    const bool soTurnos = qEnvironmentVariableIntValue("QUILLON_BENCH_SO_TURNOS") == 1;
+    if (!soTurnos) {
+        // Per block of NotasPorTransacao notes: the writer's path beyond the note save, and what
+        // the batch adds to that path (reading ahead, hand-over, results).
+        const qint64 escrita = MedeEscrita(db, ctx, lidas);
+        const double grupos = double(Notas) / NotasPorTransacao;
+        std::printf(
+            "            escrita da importação (notas já lidas) %6.0f notas/s; por bloco de %d: "
+            "%.1f ms além de GravaNotas, %.1f ms da leitura adiantada e do lote\n",
+            PorSegundo(escrita), NotasPorTransacao, (escrita - gravacao) / grupos,
+            (importacao - double(escrita)) / grupos);
+    }
     if (!comSubstituicao.isEmpty()) {
         int rodadaLote = 0;
+        // The window's batch keeps the notes its first look read for the import: its peak too.
+        bench::PicoDeMemoria memoriaDoLote;
         const auto lote = [&](const QStringList& quais) {
             ctx.empresa = Empresa + 400 + ++rodadaLote;
             CriaEmpresa(db, ctx.empresa, 8500 + rodadaLote);
             QElapsedTimer relogio;
-            relogio.start();
-            LoteDaJanela(ctx, quais, eventos);
-            return relogio.nsecsElapsed() / 1e6;
+            double ms = 0;
+            const bench::PicoDeMemoria m = bench::MedePico([&] {
+                relogio.start();
+                const bench::CpuDoTrecho cpu;
+                LoteDaJanela(ctx, quais, eventos);
+                ms = relogio.nsecsElapsed() / 1e6;
+                cpu.fim();
+            });
+            if (!memoriaDoLote.medido() || m.acima() > memoriaDoLote.acima())
+                memoriaDoLote = m;
+            return ms;
         };
         const bench::Turnos l =
             bench::EmTurnos([&] { return lote(arquivos); }, [&] { return lote(comSubstituicao); });
         bench::ImprimeTurnos(nome, "lote da janela com 1 nota em 20 sob substituição",
                              "sem substituição", l, "-");
+        if (memoriaDoLote.medido())
+            std::printf("            pico de memória do lote da janela %.0f MB: %.0f MB acima dos "
+                        "%.0f MB de antes (a maior das rodadas); a memória anônima %.0f MB acima\n",
+                        memoriaDoLote.pico, memoriaDoLote.acima(), memoriaDoLote.antes,
+                        memoriaDoLote.anonimaAcima());
     }
-    if (!stringCompartilhado.isEmpty())
+    if (!stringCompartilhado.isEmpty() && !soTurnos)
         MedeEmpresas(nome, stringCompartilhado, stringVazio, ctx, eventos, arquivos, lidas, notas,
                      lancamentos);
     ctx.db = db = QSqlDatabase();

@@ -90,32 +90,9 @@ QString Citado(const QVariant& v)
 
 std::optional<QString> RecusaTipoColuna(TipoCampo tipo, const QVariant& valor)
 {
-    // A value already of the column's kind (a whole number for a number's column, a finite
-    // double for a decimal's, a flag, a date) is taken without reading it again.
-    switch (valor.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        if (tipo == TipoCampo::Inteiro || tipo == TipoCampo::Duplo)
-            return std::nullopt;
-        break;
-    case QMetaType::Double:
-        if (tipo == TipoCampo::Duplo &&
-            std::isfinite(*static_cast<const double*>(valor.constData())))
-            return std::nullopt;
-        break;
-    case QMetaType::Bool:
-        if (tipo == TipoCampo::SimNao)
-            return std::nullopt;
-        break;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        if (tipo == TipoCampo::Data || tipo == TipoCampo::DataHora)
-            return std::nullopt;
-        break;
-    default:
-        break;
-    }
-    if (tipo == TipoCampo::Texto || tipo == TipoCampo::Binario || Nulo(valor))
+    if (DoTipoDaColuna(tipo, valor))
+        return std::nullopt;
+    if (Nulo(valor))
         return std::nullopt;
     switch (tipo) {
     case TipoCampo::Inteiro:

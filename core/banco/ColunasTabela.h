@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <cmath>
 #include <optional>
 
 // The columns of a table as the engine declares them, and whether a value fits its column the
@@ -28,3 +29,27 @@ QList<Coluna> ColunasDaTabela(QSqlDatabase db, const QString& tabela);
 // whole one when the column is of whole numbers; a yes/no column a boolean, 0 or 1; a date column
 // a date, or its ISO text. Texts and binary columns take any value.
 std::optional<QString> RecusaTipoColuna(TipoCampo tipo, const QVariant& valor);
+
+// Whether the value fits its column without reading it: any value a text or binary column, a
+// value already of the column's kind (a whole number for a number's column, a finite double for
+// a decimal's, a flag, a date) the others. Inline: the rows' checks ask it of every value.
+inline bool DoTipoDaColuna(TipoCampo tipo, const QVariant& valor)
+{
+    if (tipo == TipoCampo::Texto || tipo == TipoCampo::Binario)
+        return true;
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return tipo == TipoCampo::Inteiro || tipo == TipoCampo::Duplo;
+    case QMetaType::Double:
+        return tipo == TipoCampo::Duplo &&
+               std::isfinite(*static_cast<const double*>(valor.constData()));
+    case QMetaType::Bool:
+        return tipo == TipoCampo::SimNao;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return tipo == TipoCampo::Data || tipo == TipoCampo::DataHora;
+    default:
+        return false;
+    }
+}

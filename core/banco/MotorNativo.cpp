@@ -217,6 +217,11 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
 // nearest it, and the value is that double); any other through to_chars. Returns the end.
 char* EscreveReal(char* p, double v)
 {
+    // Zero, which most of a tax row's amounts are, as to_chars writes it ("-0" stays its own).
+    if (v == 0 && !std::signbit(v)) {
+        *p++ = '0';
+        return p;
+    }
     if (v != 0 && std::fabs(v) < 1e11) {
         const qint64 unidades = std::llround(v * 10000);
         if (double(unidades) / 10000.0 == v) {
@@ -327,72 +332,95 @@ char* Acrescenta(QByteArray& dados, qsizetype n)
     return dados.data() + inicio;
 }
 
-template <typename T> void PoeNumeroSqlite(QByteArray& dados, TipoSqlite tipo, T valor)
+// The kind byte, then the number's or the text's bytes (a text's length first), at `p`; returns
+// the end.
+template <typename T> char* EscreveNumeroSqlite(char* p, TipoSqlite tipo, T valor)
 {
-    char* p = Acrescenta(dados, 1 + qsizetype(sizeof valor));
     *p = char(tipo);
     std::memcpy(p + 1, &valor, sizeof valor);
+    return p + 1 + sizeof valor;
 }
 
-// A text or bytes after their kind and length: `espaco` bytes at most, written by `escreve`.
-template <typename F>
-void PoeBytesSqlite(QByteArray& dados, TipoSqlite tipo, qsizetype espaco, const F& escreve)
+template <typename F> char* EscreveBytesSqlite(char* p, TipoSqlite tipo, const F& escreve)
 {
-    const qsizetype inicio = dados.size();
-    char* p = Acrescenta(dados, 5 + espaco);
     *p = char(tipo);
     char* fim = escreve(p + 5);
     const qint32 tamanho = qint32(fim - (p + 5));
     std::memcpy(p + 1, &tamanho, sizeof tamanho);
-    dados.resize(inicio + 5 + tamanho);
+    return fim;
 }
 
-// One value as SQLite binds it, written at the end of `m.dados`.
+// Room a value takes at most in EscreveSqlite; -1 for the values only PoeValorSqlite writes.
+qsizetype EspacoSqlite(const QVariant& v, Forma forma)
+{
+    switch (forma) {
+    case Forma::Nula:
+        return 1;
+    case Forma::Inteira:
+    case Forma::Real:
+        return 9;
+    case Forma::Texto:
+        return 5 + 3 * TextoDe(v).size();
+    case Forma::Data: {
+        const int ano = static_cast<const QDate*>(v.constData())->year();
+        return ano >= 1 && ano <= 9999 ? 15 : -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+// A value of the kinds EspacoSqlite gives room for, as SQLite binds it, at `p`; returns the end.
+char* EscreveSqlite(char* p, const QVariant& v, Forma forma, int tipo)
+{
+    switch (forma) {
+    case Forma::Nula:
+        *p = char(TipoSqlite::Nulo);
+        return p + 1;
+    case Forma::Inteira:
+        return EscreveNumeroSqlite(p, TipoSqlite::Inteiro, qint64(InteiroDe(v, tipo)));
+    case Forma::Real:
+        return EscreveNumeroSqlite(p, TipoSqlite::Real, RealDe(v, tipo));
+    case Forma::Texto:
+        return EscreveBytesSqlite(p, TipoSqlite::Texto,
+                                  [&v](char* t) { return EscreveUtf8(t, TextoDe(v), false); });
+    default: {
+        const QDate& d = *static_cast<const QDate*>(v.constData());
+        return EscreveBytesSqlite(p, TipoSqlite::Texto,
+                                  [&d](char* t) { return t + DataIso(d, t); });
+    }
+    }
+}
+
+// Appends a value of any kind: the others through Qt's conversion.
 void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
 {
     QByteArray& dados = m.dados;
     int tipo = 0;
-    switch (FormaDe(v, tipo)) {
-    case Forma::Nula:
-        dados.append(char(TipoSqlite::Nulo));
+    const Forma forma = FormaDe(v, tipo);
+    if (const qsizetype espaco = EspacoSqlite(v, forma); espaco >= 0) {
+        char* fim = EscreveSqlite(Acrescenta(dados, espaco), v, forma, tipo);
+        dados.resize(fim - dados.constData());
         return;
-    case Forma::Inteira:
-        PoeNumeroSqlite(dados, TipoSqlite::Inteiro, qint64(InteiroDe(v, tipo)));
-        return;
-    case Forma::Real:
-        PoeNumeroSqlite(dados, TipoSqlite::Real, RealDe(v, tipo));
-        return;
-    case Forma::Texto:
-        PoeBytesSqlite(dados, TipoSqlite::Texto, 3 * TextoDe(v).size(),
-                       [&v](char* p) { return EscreveUtf8(p, TextoDe(v), false); });
-        return;
-    case Forma::Data: {
-        const QDate& d = *static_cast<const QDate*>(v.constData());
-        if (d.year() >= 1 && d.year() <= 9999) {
-            PoeBytesSqlite(dados, TipoSqlite::Texto, 10,
-                           [&d](char* p) { return p + DataIso(d, p); });
-            return;
-        }
-        [[fallthrough]];
     }
-    case Forma::Outra: {
+    QByteArray bytes;
+    TipoSqlite tipoSqlite = TipoSqlite::Bytes;
+    if (forma == Forma::Bytes) {
+        bytes = *static_cast<const QByteArray*>(v.constData());
+    } else {
         const QVariant motor = ValorParaMotor(v, true);
         if (Nulo(motor)) {
             dados.append(char(TipoSqlite::Nulo));
             return;
         }
-        const QByteArray t = motor.toString().toUtf8();
-        PoeBytesSqlite(dados, TipoSqlite::Texto, t.size(),
-                       [&t](char* p) { return std::copy(t.cbegin(), t.cend(), p); });
-        return;
+        bytes = motor.toString().toUtf8();
+        tipoSqlite = TipoSqlite::Texto;
     }
-    case Forma::Bytes: {
-        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-        PoeBytesSqlite(dados, TipoSqlite::Bytes, b.size(),
-                       [&b](char* p) { return std::copy(b.cbegin(), b.cend(), p); });
-        return;
-    }
-    }
+    char* fim =
+        EscreveBytesSqlite(Acrescenta(dados, 5 + bytes.size()), tipoSqlite, [&bytes](char* t) {
+            return std::copy(bytes.cbegin(), bytes.cend(), t);
+        });
+    dados.resize(fim - dados.constData());
 }
 
 } // namespace
@@ -405,8 +433,24 @@ void LinhasMotor::poe(const QVariantList& linha)
         return;
     }
     inicios.push_back(dados.size());
-    for (const QVariant& v : linha)
-        PoeValorSqlite(*this, v);
+    // The room of the whole row first, so its values are written without a resize each; each
+    // value's type read once. A row with a value of another kind goes value by value.
+    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
+    qsizetype espaco = 0;
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        formas[i].first = FormaDe(linha[i], formas[i].second);
+        const qsizetype e = EspacoSqlite(linha[i], formas[i].first);
+        if (e < 0) {
+            for (const QVariant& v : linha)
+                PoeValorSqlite(*this, v);
+            return;
+        }
+        espaco += e;
+    }
+    char* p = Acrescenta(dados, espaco);
+    for (qsizetype i = 0; i < linha.size(); ++i)
+        p = EscreveSqlite(p, linha[i], formas[i].first, formas[i].second);
+    dados.resize(p - dados.constData());
 }
 
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,

@@ -86,6 +86,9 @@ std::optional<ResultadoNota> RecusaTiposNota(const TiposDasTabelas& tipos, const
         const QVariantList& valores = outros.valores();
         for (qsizetype k = 0; k < c.tipos.size(); ++k) {
             const QVariant& valor = valores[k];
+            // Most values are typed by whoever made the row: nothing more to see.
+            if (DoTipoDaColuna(c.tipos[k], valor))
+                continue;
             const auto daNota = [&h] {
                 return h.nrDoc.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(h.nrDoc.left(60));
             };

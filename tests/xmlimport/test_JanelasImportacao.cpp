@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,6 +300,29 @@ TEST_P(JanelasImportacao, SubstituicaoRecusadaAntesDoComplemento)
         EXPECT_EQ(conta("CLFNotasFiscais"), gravadas) << c.janela;
         EXPECT_EQ(conta("lancamentos"), gravadas) << c.janela;
     }
+}
+
+// The notes the batch read before asking the complement are imported from that reading: files
+// changed on disk while the complement is open are not read again.
+TEST_P(JanelasImportacao, NotasLidasAntesDoComplementoNaoSaoLidasDeNovo)
+{
+    NFeGerada segunda;
+    segunda.numero = u"124"_s;
+    auto j = janela("frmLoteXML");
+    const QStringList caminhos = arquivos({TextoNFe(NFeGerada{}), TextoNFe(segunda)});
+    j->defineArquivos(caminhos);
+    RoteiroMensagens roteiro({RespostaMensagem::Ok});
+    QuandoModal([&](QWidget* w) {
+        for (const QString& caminho : caminhos) {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("quebrado");
+        }
+        Completa(w);
+    });
+    j->cmdImportaXML->click();
+    EXPECT_EQ(conta("CLFNotasFiscais"), 2);
+    EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
 }
 
 TEST_P(JanelasImportacao, FecharOComplementoCancelaOLote)

@@ -186,8 +186,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
     ctx.cnpjEmpresa = CNPJEmpresaAtual;
     // The notes refused whatever the complement says are found before it asks anything.
     mostraProgresso(u"Lendo as notas..."_s, int(arquivos.size()));
-    const std::optional<LeituraPrevia> previa =
-        LeAntesDoComplemento(ctx, arquivos, avancaProgresso);
+    std::optional<LeituraPrevia> previa = LeAntesDoComplemento(ctx, arquivos, avancaProgresso);
     progresso.reset();
     if (!previa)
         return;
@@ -258,7 +257,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
             mostraProgresso(u"Importando as notas..."_s, int(restantes.size()));
             eventos.progresso = avancaProgresso;
         }
-        const ResumoLote lote = ImportaLote(ctx, restantes, eventos);
+        const ResumoLote lote = ImportaLote(ctx, restantes, eventos, std::move(previa->lidas));
         progresso.reset();
         resumo.importadas += lote.importadas;
         resumo.recusadas += lote.recusadas;

@@ -145,21 +145,32 @@ bool Tem(const Filhos& filhos, const char* nome)
 
 namespace {
 
+bool BrancoAscii(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// An element's text without the ASCII blanks around it, in place.
+std::string_view BytesAparados(const pugi::xml_node& n)
+{
+    const char* inicio = n.text().get();
+    const char* fim = inicio + std::strlen(inicio);
+    while (inicio < fim && BrancoAscii(*inicio))
+        ++inicio;
+    while (fim > inicio && BrancoAscii(fim[-1]))
+        --fim;
+    return {inicio, size_t(fim - inicio)};
+}
+
 // A decimal element's number. The usual text (ASCII digits, an optional sign and point, ASCII
 // blanks around) is converted from its bytes; any other goes through the full check.
 double NumeroDoElemento(const pugi::xml_node& n)
 {
     if (!n)
         return 0;
-    const char* inicio = n.text().get();
-    const char* fim = inicio + std::strlen(inicio);
-    const auto branco = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (inicio < fim && branco(*inicio))
-        ++inicio;
-    while (fim > inicio && branco(fim[-1]))
-        --fim;
+    const std::string_view bytes = BytesAparados(n);
+    const char* inicio = bytes.data();
+    const char* fim = inicio + bytes.size();
     const char* p = inicio < fim && (*inicio == '-' || *inicio == '+') ? inicio + 1 : inicio;
     const char* digitos = p;
     int inteiros = 0, decimais = 0;
@@ -190,15 +201,9 @@ double ValorDoElemento(const pugi::xml_node& n)
         return 0;
     // The usual text (ASCII, ASCII blanks around) is read from its bytes in place; an amount out
     // of range or any other text goes through the full reading, which names the refusal.
-    const char* inicio = n.text().get();
-    const char* fim = inicio + std::strlen(inicio);
-    const auto branco = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (inicio < fim && branco(*inicio))
-        ++inicio;
-    while (fim > inicio && branco(fim[-1]))
-        --fim;
+    const std::string_view bytes = BytesAparados(n);
+    const char* inicio = bytes.data();
+    const char* fim = inicio + bytes.size();
     if (std::all_of(inicio, fim, [](char c) { return uchar(c) < 0x80; }))
         if (const std::optional<qint64> centavos =
                 CentavosDoTexto(QLatin1StringView(inicio, fim - inicio));
@@ -289,7 +294,7 @@ namespace {
 // in the years the program takes; invalid otherwise, for the full reading to decide.
 QDate DataIsoDireta(const char* p)
 {
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
+    while (BrancoAscii(*p))
         ++p;
     const auto digito = [](char c) { return c >= '0' && c <= '9'; };
     for (int i = 0; i < 10; ++i)

@@ -1,6 +1,5 @@
 #include "ImportacaoLote.h"
 
-#include "LeituraAdiantada.h"
 #include "core/programa/EstadoPrograma.h"
 #include "xmlimport/gravacao/RecusasNota.h"
 #include "xmlimport/servico/LoteServico.h"
@@ -45,7 +44,7 @@ void ContaResultado(ResumoLote& resumo, const EventosLote& eventos, const Arquiv
 }
 
 ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
-                       const EventosLote& eventos)
+                       const EventosLote& eventos, LeiturasGuardadas guardadas)
 {
     if (ctx.variante->servico)
         return ImportaLoteServico(ctx, arquivos, eventos);
@@ -55,8 +54,9 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     QStringList caminhos;
     for (const ArquivoLote& a : arquivos)
         caminhos << a.caminho;
-    LeituraAdiantada lidas(caminhos, LidasAdiante,
-                           [&ctx](const NotaXML& n) { return PreparaNota(ctx, n); });
+    LeituraAdiantada lidas(
+        caminhos, LidasAdiante, [&ctx](const NotaXML& n) { return PreparaNota(ctx, n); },
+        std::move(guardadas));
     int feitos = 0;
     bool continua = true;
     const auto avanca = [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LeituraAdiantada.h"
 #include "xmlimport/gravacao/ImportaNota.h"
 
 #include <QList>
@@ -47,7 +48,8 @@ void ContaResultado(ResumoLote& resumo, const EventosLote& eventos, const Arquiv
 // Imports the files one after the other, each note whole or not at all. A file that cannot be
 // read, is not XML or not an NF-e, holds a bad value or fails to be written gets its row and the
 // batch goes on; a notice of voided numbers (and, where the window says so, a closed year) ends
-// it. The next files are read and parsed on a worker thread while a note is written. A window of
-// service notes runs the service batch.
+// it. The next files are read and parsed on a worker thread while a note is written; a file whose
+// reading `guardadas` holds (the batch's first look) is not read again. A window of service notes
+// runs the service batch.
 ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
-                       const EventosLote& eventos);
+                       const EventosLote& eventos, LeiturasGuardadas guardadas = {});

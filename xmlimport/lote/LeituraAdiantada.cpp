@@ -5,9 +5,11 @@
 #include <algorithm>
 
 LeituraAdiantada::LeituraAdiantada(const QStringList& caminhos, int adiante,
-                                   std::function<NotaPreparada(const NotaXML&)> prepara)
+                                   std::function<NotaPreparada(const NotaXML&)> prepara,
+                                   LeiturasGuardadas guardadas)
     : caminhos_(caminhos), adiante_(std::max(adiante, 1)), prepara_(std::move(prepara)),
-      lidas_(caminhos.size()), erros_(caminhos.size()), prontas_(caminhos.size())
+      guardadas_(std::move(guardadas)), lidas_(caminhos.size()), erros_(caminhos.size()),
+      prontas_(caminhos.size())
 {
     // A thread costs more than a parse when a file or two are read.
     const int threads = std::min<int>(
@@ -52,12 +54,15 @@ void LeituraAdiantada::trabalha()
         const int i = proxima_++;
         if (proxima_ >= tomadas_ + adiante_)
             enchendo_ = false;
+        std::shared_ptr<const LeituraNota> guardada =
+            guardadas_.isEmpty() ? nullptr : guardadas_.take(caminhos_[i]);
         trava.unlock();
         // A failure is the taker's, as it would be had it read the file itself.
         auto lida = std::make_unique<NotaLida>();
         std::exception_ptr erro;
         try {
-            lida->leitura = LeArquivoNFe(caminhos_[i]);
+            lida->leitura = guardada ? *guardada : LeArquivoNFe(caminhos_[i]);
+            guardada.reset();
             if (prepara_ && lida->leitura.lida())
                 lida->preparada = prepara_(lida->leitura.nota);
         } catch (...) {

@@ -3,6 +3,7 @@
 #include "xmlimport/gravacao/ImportaNota.h"
 #include "xmlimport/leitura/NotaXML.h"
 
+#include <QHash>
 #include <QStringList>
 #include <condition_variable>
 #include <exception>
@@ -19,6 +20,10 @@ struct NotaLida {
     std::optional<NotaPreparada> preparada; // only for a note read
 };
 
+// Readings of files already made (a batch's first look), by path: taken in place of reading the
+// file again.
+using LeiturasGuardadas = QHash<QString, std::shared_ptr<const LeituraNota>>;
+
 // The files read, each by a pointer: handed over and kept without moving the notes themselves.
 using NotasLidas = std::vector<std::unique_ptr<NotaLida>>;
 
@@ -26,11 +31,13 @@ using NotasLidas = std::vector<std::unique_ptr<NotaLida>>;
 // live as long as the object: never more than `adiante` files beyond the last one taken. They
 // read in bursts, until `adiante` files are ahead and again once half of them were taken: workers
 // woken for every group of notes slow down the writes' round trips more than the reading itself
-// costs. The files are taken in order. `prepara`, when given, runs on those threads.
+// costs. The files are taken in order. `prepara`, when given, runs on those threads. A file
+// with a reading in `guardadas` is not read: its reading is taken, and let go once used.
 class LeituraAdiantada {
 public:
     LeituraAdiantada(const QStringList& caminhos, int adiante,
-                     std::function<NotaPreparada(const NotaXML&)> prepara);
+                     std::function<NotaPreparada(const NotaXML&)> prepara,
+                     LeiturasGuardadas guardadas = {});
     // Files still being read are let go; the notes given back and not freed yet are freed by the
     // workers, each a part, before they end.
     ~LeituraAdiantada();
@@ -50,6 +57,7 @@ private:
     const QStringList caminhos_;
     const int adiante_;
     const std::function<NotaPreparada(const NotaXML&)> prepara_;
+    LeiturasGuardadas guardadas_; // under the mutex
     std::mutex mutex_;
     // The workers wait on one, the taker on the other: files taken wake the workers, a file
     // read wakes the taker only when it waits for that file.

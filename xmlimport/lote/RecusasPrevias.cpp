@@ -78,9 +78,14 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
             VerificaSemComplemento(semCanceladas, cadastros, notas);
         for (int j = 0; j < resultados.size(); ++j) {
             const std::optional<ResultadoImportacao>& r = resultados[j];
-            if (!r)
+            if (!r) {
                 aceitas.append({indices[j], notas[j].nota->chave, notas[j].nota->nNF});
-            else if (r->desfecho == DesfechoNota::EncerraLote) {
+                // Kept as read, for the import; a reading holds the note's texts, not its file.
+                if (previa.lidas.size() < NotasPorTransacao)
+                    previa.lidas.insert(arquivos[indices[j]].caminho,
+                                        std::make_shared<const LeituraNota>(
+                                            std::move(bloco[size_t(indices[j] - i)]->leitura)));
+            } else if (r->desfecho == DesfechoNota::EncerraLote) {
                 if (!previa.encerramento || previa.encerramento->indice > indices[j])
                     previa.encerramento = RecusaPrevia{indices[j], *r};
             } else
@@ -107,6 +112,11 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
     std::stable_sort(
         previa.recusas.begin(), previa.recusas.end(),
         [](const RecusaPrevia& a, const RecusaPrevia& b) { return a.indice < b.indice; });
+    for (const RecusaPrevia& r : std::as_const(previa.recusas))
+        previa.lidas.remove(arquivos[r.indice].caminho);
+    if (previa.encerramento)
+        for (int k = previa.encerramento->indice; k < total; ++k)
+            previa.lidas.remove(arquivos[k].caminho);
     return previa;
 }
 

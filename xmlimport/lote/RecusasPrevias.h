@@ -23,6 +23,9 @@ struct LeituraPrevia {
     // The file that ends the batch (a notice of voided numbers, an issued note taxed by CSOSN):
     // the files from it on are left to the batch, which ends there.
     std::optional<RecusaPrevia> encerramento;
+    // The readings of the files not refused, by path, up to a block of them (as many as the
+    // import reads ahead): handed to ImportaLote, which does not read those files again.
+    LeiturasGuardadas lidas;
 };
 
 // Reads every file of the batch before the complement is asked and runs on its note the checks
@@ -30,7 +33,8 @@ struct LeituraPrevia {
 // figure that does not agree with the others), tax substitution, a cancellation another file of
 // the batch carries, the access key, a note already stored, the issuer and the recipient. The
 // files are parsed on worker threads, a block at a time; what the look finds refused is not
-// read again. progresso is told after each file; false cancels the batch (nothing then).
+// read again, and the first block of the others is kept for the import (LeituraPrevia::lidas).
+// progresso is told after each file; false cancels the batch (nothing then).
 std::optional<LeituraPrevia>
 LeAntesDoComplemento(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
                      const std::function<bool(int feitos, int total)>& progresso);

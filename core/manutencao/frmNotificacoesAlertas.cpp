@@ -50,7 +50,7 @@ frmNotificacoesAlertas::frmNotificacoesAlertas(QWidget* parent)
       optCnpjCpfPessoas(
           Opcao(QStringLiteral("optCnpjCpfPessoas"), QStringLiteral("CNPJ/CPF incorretos"))),
       optConcluirFiscal(Opcao(QStringLiteral("optConcluirFiscal"),
-                              QStringLiteral("Lançamentos á concluir no Fiscal"))),
+                              QStringLiteral("Lançamentos a concluir no Fiscal"))),
       Frame2(Controle(new QGroupBox, QStringLiteral("Frame2"))),
       lblTituloLista(
           Controle(new QLabel(QStringLiteral("Alertas/Avisos")), QStringLiteral("lblTituloLista"))),

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 QString TextoPeriodoReg(const QDate& inicio, const QDate& fim)
 {
-    return TextoDataLivro(inicio) + u" á "_s + TextoDataLivro(fim);
+    return TextoDataLivro(inicio) + u" a "_s + TextoDataLivro(fim);
 }
 
 LivroRegSimplificado MontaLivroRegSimplificado(QSqlDatabase db, int empresa,

@@ -20,7 +20,7 @@ struct LivroRegSimplificado {
     qint64 total = 0;
 };
 
-// "dd/mm/yyyy á dd/mm/yyyy", the period of the list pages.
+// "dd/mm/yyyy a dd/mm/yyyy", the period of the list pages.
 QString TextoPeriodoReg(const QDate& inicio, const QDate& fim);
 
 // The book of a period: its rows read (of the establishment when the register keeps one per

@@ -170,7 +170,7 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
         espera(j);
         previa = textos(j);
         EXPECT_TRUE(previa.contains(u"1244,85"_s));
-        EXPECT_TRUE(previa.contains(u"01/03/2024 á 31/03/2024"_s));
+        EXPECT_TRUE(previa.contains(u"01/03/2024 a 31/03/2024"_s));
         EXPECT_TRUE(previa.contains(u"12.345.678/0001-95 (matriz)"_s));
         // Back from the printer choice on the same page.
         QTimer::singleShot(0, [] {
@@ -194,7 +194,7 @@ TEST_F(TelaReg, TotalEEstadosDoMesDasEntradasPostadas)
     const QString texto = TextoPDF(pdf);
     EXPECT_EQ(texto.count(u'\f'), 3);
     for (const QString& t :
-         {u"FOLHA: 1/3"_s, u"FOLHA: 2/3"_s, u"FOLHA: 3/3"_s, u"01/03/2024 á 31/03/2024"_s,
+         {u"FOLHA: 1/3"_s, u"FOLHA: 2/3"_s, u"FOLHA: 3/3"_s, u"01/03/2024 a 31/03/2024"_s,
           u"1244,85"_s, u"TERMO DE ENCERRAMENTO"_s})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString();
 }
@@ -262,7 +262,7 @@ TEST_F(TelaReg, AnualDeSaidasMesAMes)
     EXPECT_FALSE(tela->isVisible());
     const QString texto = TextoPDF(pdf);
     EXPECT_EQ(texto.count(u'\f'), 4);
-    EXPECT_TRUE(texto.contains(u"01/01/2024 á 31/03/2024"_s));
+    EXPECT_TRUE(texto.contains(u"01/01/2024 a 31/03/2024"_s));
     EXPECT_TRUE(texto.contains(u"referente ao período de 01/01/2024 a 31/03/2024."_s));
 }
 

@@ -493,6 +493,8 @@ QStringList ErrosDeGramatica(const QString& literal)
         {QRegularExpression(uR"(\bà\s+(?:o|os|um|uns|este|esse|seu|meu|\p{L}*[^ãõ\W]os?)\b)"_s,
                             U | I),
          "\"à\" before a masculine word"},
+        // "á" is no word: alone it stands for "a" ("01/03/2024 a 31/03/2024") or "à".
+        {QRegularExpression(uR"((?<=\s)á(?=\s))"_s, U), "\"á\" alone"},
         // The verb "está" never follows an infinitive: there the word is "esta" ("alterar esta").
         {QRegularExpression(uR"(\b\p{L}+(?:ar|er|ir)\s+está\b)"_s, U | I), "\"está\" for \"esta\""},
     };
@@ -598,6 +600,8 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"A empresa não está cadastrada no sistema.Deseja cadastrá-la?"_s,
         u"Informe o CNPJ,a razão social e o endereço."_s,
         u"Pagamento à prazo"_s,
+        u"01/03/2024 á 31/03/2024"_s,
+        u"Lançamentos á concluir no Fiscal"_s,
         u"Não é possível alterar está conta!"_s,
         u"Assistente finalizado com sucesso. O cadastro foi gravado. Assistente finalizado com "
         "sucesso."_s,
@@ -613,6 +617,7 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"Não é possível alterar esta conta! A nota está cancelada."_s,
         u"Varnel - Sistema Integrado      GERAL"_s,
         u"Valor: 1,50 (S.A.)"_s,
+        u"01/03/2024 a 31/03/2024: já está lá"_s,
     };
     for (const QString& texto : certos)
         EXPECT_EQ(ErrosDeGramatica(texto), QStringList()) << texto.toStdString();

@@ -15,14 +15,15 @@ QString ChaveReferencial(const QStringList& segmentos, qsizetype quantos)
 
 } // namespace
 
+// By the codes' bytes, whatever the server's locale: every code comes after its parent.
 QVector<NoReferencial> LePlanoReferencial(QSqlDatabase db, const QString& classe)
 {
     QSqlQuery q = classe.isEmpty()
                       ? ExecutaSQL(db, QStringLiteral("SELECT Nivel, Descricao FROM planoRef "
-                                                      "ORDER BY Nivel"))
+                                                      "ORDER BY Nivel COLLATE \"C\""))
                       : ExecutaSQL(db,
                                    QStringLiteral("SELECT Nivel, Descricao FROM planoRef "
-                                                  "WHERE Nivel LIKE ? ORDER BY Nivel"),
+                                                  "WHERE Nivel LIKE ? ORDER BY Nivel COLLATE \"C\""),
                                    {classe + QStringLiteral("%")});
     QVector<NoReferencial> nos;
     while (q.next()) {

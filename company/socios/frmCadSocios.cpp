@@ -154,12 +154,16 @@ void frmCadSocios::aoAtivar()
     }
 }
 
-// The qualifications of the chosen indicator, in place of those of the previous one.
+// The qualifications of the chosen indicator, in place of those of the previous one. A fund has
+// no codes of its own: the list keeps those it holds, so that the fund can be saved with one.
 void frmCadSocios::indicadorEscolhido()
 {
+    const QStringList qualificacoes =
+        QualificacoesSocio(cboIndicadorQualificacaoSocio->currentText());
+    if (qualificacoes.isEmpty())
+        return;
     cboQualificacaoSocio->clear();
-    cboQualificacaoSocio->addItems(
-        QualificacoesSocio(cboIndicadorQualificacaoSocio->currentText()));
+    cboQualificacaoSocio->addItems(qualificacoes);
     cboQualificacaoSocio->setCurrentIndex(-1);
 }
 

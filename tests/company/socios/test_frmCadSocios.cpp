@@ -124,11 +124,21 @@ TEST_P(CadSocios, IndicadorTrocaAsQualificacoes)
               QStringLiteral("PF - Pessoa Física"));
     EXPECT_EQ(itens("cboQualificacaoSocio"), pf);
     escolhe("cboIndicadorQualificacaoSocio", 1);
-    EXPECT_EQ(itens("cboQualificacaoSocio"),
-              (QStringList{QStringLiteral("03 - Acionista Pessoa Jurídica Domiciliado no Brasil"),
-                           QStringLiteral("04 - Sócio Pessoa Jurídica Domiciliado no Brasil")}));
+    const QStringList pj{QStringLiteral("03 - Acionista Pessoa Jurídica Domiciliado no Brasil"),
+                         QStringLiteral("04 - Sócio Pessoa Jurídica Domiciliado no Brasil")};
+    EXPECT_EQ(itens("cboQualificacaoSocio"), pj);
+    // A fund has no codes of its own: it keeps the list it finds and is saved with one of them.
     escolhe("cboIndicadorQualificacaoSocio", 2);
-    EXPECT_TRUE(itens("cboQualificacaoSocio").isEmpty());
+    EXPECT_EQ(itens("cboQualificacaoSocio"), pj);
+    barra("Novo");
+    preenche();
+    escolhe("cboIndicadorQualificacaoSocio", 2);
+    lista("cboQualificacaoSocio")->setCurrentIndex(1);
+    barra("Salvar");
+    ASSERT_EQ(socios().size(), 1);
+    EXPECT_TRUE(socios().at(0).contains(QStringLiteral("FI - Fundo de Investimento")))
+        << socios().at(0).toStdString();
+    EXPECT_TRUE(socios().at(0).contains(pf.at(1))) << socios().at(0).toStdString();
     escolhe("cboIndicadorQualificacaoSocio", 0);
     EXPECT_EQ(itens("cboQualificacaoSocio"), pf);
     EXPECT_EQ(lista("cboQualificacaoSocio")->currentIndex(), -1);

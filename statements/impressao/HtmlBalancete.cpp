@@ -1,7 +1,8 @@
 #include "HtmlBalancete.h"
 
-#include "HtmlDemonstracoes.h"
 #include "books/relatorio/ArquivoHTML.h"
+#include "books/relatorio/TextoHTML.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -392,8 +392,7 @@ TEST_P(JanelasPresumido, HistoricoDeFaturamentoMantemOMesmoMesDeDoisAnos)
     j->cmdSalvar->click();
     ProcessaEventos();
     EXPECT_TRUE(j.isNull());
-    EXPECT_EQ(ValorSQL(db(),
-                       QStringLiteral("SELECT SUM(vendas) FROM histfat WHERE codempresa = ?"),
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT SUM(vendas) FROM histfat WHERE codempresa = ?"),
                        {EmpresaTeste})
                   .toDouble(),
               300.0);

@@ -1,7 +1,8 @@
 #include "HtmlBalancete.h"
 
-#include "HtmlDemonstracoes.h"
 #include "books/relatorio/ArquivoHTML.h"
+#include "books/relatorio/TextoHTML.h"
+#include "statements/nucleo/ProgramaDemonstracoes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,10 +98,9 @@ void Pagina(TextoHTML& h, const ProgramaDemonstracoes& programa, const Balancete
 
 QString HtmlBalancete(const ProgramaDemonstracoes& programa, const Balancete& balancete,
                       const QString& empresa, const QString& periodo, bool completo,
-                      const PlanoPaginas& plano)
+                      const PlanoPaginas& plano, int paginas)
 {
     TextoHTML h;
-    const int paginas = std::max(1, plano.total());
     for (int p = 1; p <= paginas; ++p)
         Pagina(h, programa, balancete, empresa, periodo, completo, plano.primeira(p), plano.fim(p),
                p == paginas);

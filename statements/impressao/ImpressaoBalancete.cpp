@@ -8,6 +8,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int LinhasPorPagina = 56;
+// The pages are counted 55 rows each, though a page holds 56: a list of 56 rows (or of 111,
+// 112...) ends with a page of its totals alone.
+constexpr int LinhasPorContagem = 55;
 
 struct Colunas {
     double conta, descricao, limite, alvo, debito, credito, debitoAnt, creditoAnt, total;
@@ -31,7 +34,8 @@ ModeloBalancete::ModeloBalancete(const ProgramaDemonstracoes& programa, Balancet
 
 int ModeloBalancete::totalPaginas() const
 {
-    return std::max(1, plano_.total());
+    const int linhas = plano_.linhas;
+    return std::max(1, (linhas + LinhasPorContagem - 1) / LinhasPorContagem);
 }
 
 QString ModeloBalancete::titulo() const
@@ -120,5 +124,6 @@ void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino dest
 
 QString ModeloBalancete::html() const
 {
-    return HtmlBalancete(programa_, balancete_, empresa_, periodo_, completo_, plano_);
+    return HtmlBalancete(programa_, balancete_, empresa_, periodo_, completo_, plano_,
+                         totalPaginas());
 }

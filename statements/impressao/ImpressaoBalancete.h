@@ -6,7 +6,8 @@
 
 #include <QDate>
 
-// The trial balance print, drawn from the screen's snapshot: 56 rows a page, every row once;
+// The trial balance print, drawn from the screen's snapshot: 56 rows a page, every row once,
+// the pages counted by 55 rows;
 // the complete layout (with the balances at the end of the year before) as soon as one account
 // has such a balance, otherwise the four-column layout (on paper always the complete one where
 // the program's record says so).

@@ -49,7 +49,7 @@ QBoxLayout* LayoutBalanco(QTreeWidget* ativo, QTreeWidget* passivo, QPlainTextEd
     tudo->addLayout(listas, 1);
     if (!notas)
         return tudo;
-    tudo->addWidget(Rotulo(u"Label4"_s, u"Notas Explicativas (Limite de seis linhas)"_s));
+    tudo->addWidget(Rotulo(u"Label4"_s, DemonstracoesAtuais().rotuloNotasBalanco));
     notas->setMaximumHeight(90);
     tudo->addWidget(notas);
     return tudo;

@@ -5,7 +5,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
-#include "statements/impressao/HtmlDemonstracoes.h"
+#include "statements/impressao/HtmlResultado.h"
 
 #include <QLabel>
 
@@ -43,26 +43,24 @@ frmCalcLucPreImpTela::frmCalcLucPreImpTela(DadosTela dados, QWidget* parent)
 
 QString frmCalcLucPreImpTela::html() const
 {
+    // One document a printed sheet, in the income statement's copy style; a row is a heading by
+    // its bold mark.
     const DadosTela& d = modelo_->dados();
     QString texto;
     for (int p = 1; p <= modelo_->totalPaginas(); ++p) {
-        QVector<LinhaHTML> linhas;
+        QVector<LinhaDocumentoResultado> linhas;
         const int primeira = (p - 1) * LinhasPorFolhaTela;
         for (int i = primeira;
              i < std::min<qsizetype>(d.linhas.size(), primeira + LinhasPorFolhaTela); ++i) {
             const LinhaTela& l = d.linhas[i];
-            LinhaHTML linha{{l.legenda, false, l.negrito},
-                            {l.valor ? TextoValor(*l.valor) : QString(), true, l.negrito}};
+            LinhaDocumentoResultado linha{
+                l.legenda, {l.valor ? TextoValor(*l.valor) : QString()}, l.negrito};
             if (d.tipo == 4)
-                linha.append({l.segundo ? TextoValor(*l.segundo) : QString(), true, l.negrito});
+                linha.valores << (l.segundo ? TextoValor(*l.segundo) : QString());
             linhas << linha;
         }
-        texto += PaginaHTML(DemonstracoesAtuais(), u"DRE"_s,
-                            {TituloEmail(d.tipo), d.periodo, u"Empresa: "_s + d.empresa},
-                            d.tipo == 4
-                                ? QStringList{u"DESCRIÇÃO"_s, u"PRESUMIDO(R$)"_s, u"CONTÁBIL(R$)"_s}
-                                : QStringList{u"DESCRIÇÃO"_s, u"VALORES(R$)"_s},
-                            linhas);
+        texto += DocumentoResultadoHTML(DemonstracoesAtuais(), TituloEmail(d.tipo), d.periodo,
+                                        d.empresa, linhas);
     }
     return texto;
 }

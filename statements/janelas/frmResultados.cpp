@@ -52,6 +52,7 @@ frmResultados::frmResultados(QWidget* parent)
     layout->addLayout(empresa);
     layout->addWidget(Rotulo(u"Label3"_s, u"Período de Apuração"_s));
     layout->addLayout(ano);
+    layout->addWidget(Rotulo(u"lblValores"_s, u"VALOR    "_s), 0, Qt::AlignRight);
     layout->addWidget(lvwTabela, 1);
     layout->addLayout(botoes);
     resize(640, 560);

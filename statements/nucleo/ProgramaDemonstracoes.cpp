@@ -76,6 +76,7 @@ static ProgramaDemonstracoes RegistroLucroPresumido()
     r.custoComEncerramentos = false;
     r.receitasPorNiveis = true;
     r.nomesBalanco = {true, true, true, true};
+    r.rotuloNotasBalanco = u"Notas Explicativas (Limite de seis linhas)"_s;
     r.balancoNaDataYEmReais = 36;
     r.resultadoComAnoAnterior = false;
     r.resultadoLucroPresumido = true;

@@ -72,6 +72,8 @@ struct ProgramaDemonstracoes {
     // The print of the balance sheet at a date: "(Em reais)" stands this many millimetres from
     // the top.
     double balancoNaDataYEmReais = 32;
+    // The label over the closed year's explanatory notes box.
+    QString rotuloNotasBalanco = QStringLiteral("Notas Explicativas");
     // The title of the closed year's page of explanatory notes.
     QString balancoAnoTituloNotas = QStringLiteral("NOTAS EXPLICATIVAS");
     // Trial balance: the printer gets every page in the complete layout whatever the preview

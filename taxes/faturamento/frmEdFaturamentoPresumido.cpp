@@ -171,8 +171,9 @@ bool frmEdFaturamentoPresumido::carrega()
         cboAno->addItem(QString::number(a), a);
     cboAno->setCurrentIndex(cboAno->count() - 1);
     escolheAno();
+    // One item per stored row: the same month of two years stays two rows when saved again.
     for (const MesFaturamento& m : historico)
-        mostraMes(m);
+        mostraMes(m, new QTreeWidgetItem(lvwValores));
     CalculaTotal();
     cboAno->setFocus();
     return true;
@@ -202,12 +203,9 @@ void frmEdFaturamentoPresumido::escolheAno()
     cboMes->setFocus();
 }
 
-void frmEdFaturamentoPresumido::mostraMes(const MesFaturamento& m)
+void frmEdFaturamentoPresumido::mostraMes(const MesFaturamento& m, QTreeWidgetItem* item)
 {
-    const QString nome = Meses.value(m.mes - 1);
-    const auto existentes = lvwValores->findItems(nome, Qt::MatchExactly, 0);
-    QTreeWidgetItem* item = existentes.isEmpty() ? new QTreeWidgetItem(lvwValores) : existentes[0];
-    item->setText(0, nome);
+    item->setText(0, Meses.value(m.mes - 1));
     item->setText(1, QString::number(m.ano));
     item->setText(2, TextoValor(m.vendas));
     item->setText(3, TextoValor(m.servicos));
@@ -226,8 +224,11 @@ void frmEdFaturamentoPresumido::adiciona()
         cboMes->setFocus();
         return;
     }
+    // A month already listed is overwritten (its first item), with the year chosen now.
+    const auto existentes = lvwValores->findItems(cboMes->currentText(), Qt::MatchExactly, 0);
     mostraMes({cboMes->currentData().toInt(), cboAno->currentText().toInt(),
-               Centavos(txtVR->text()), Centavos(txtSR->text()), Centavos(txtDC->text())});
+               Centavos(txtVR->text()), Centavos(txtSR->text()), Centavos(txtDC->text())},
+              existentes.isEmpty() ? new QTreeWidgetItem(lvwValores) : existentes[0]);
     CalculaTotal();
     txtDC->clear();
     txtSR->clear();

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The presumed-profit programs' revenue history of a company (window frmEdFaturamento of
 // Brevant and Orlumo): the months of a fiscal year with their sales, services and
@@ -49,7 +50,7 @@ private:
     void remove();
     void salva();
     void CalculaTotal();
-    void mostraMes(const MesFaturamento& m);
+    void mostraMes(const MesFaturamento& m, QTreeWidgetItem* item);
     QVector<MesFaturamento> meses() const;
 
     bool carregada_ = false;

@@ -365,6 +365,29 @@ TEST_P(TelasDiario, BrevantEOrlumoImprimemAsDemonstracoesDoSeuRegistro)
     }
 }
 
+// A final date that is no date: Tervano takes the focus to it, Brevant and Orlumo leave it where
+// it was.
+TEST_P(TelasDiario, DataFinalRecusadaLevaOFocoSoNoTervano)
+{
+    encerra(QDate(2024, 12, 31));
+    for (Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        DefineProgramaAtual(programa);
+        auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+        tela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        tela->txtDataF->setText(u"31/02/2024"_s);
+        tela->txtNumero->setFocus();
+        ProcessaEventos();
+        tela->cmdExibir->click();
+        ProcessaEventos();
+        EXPECT_EQ(mensagens.textos().last(), u"Por favor, informe a data final do livro caixa."_s);
+        EXPECT_EQ(tela->txtDataF->hasFocus(), programa == Programa::Tervano);
+        EXPECT_EQ(tela->txtNumero->hasFocus(), programa != Programa::Tervano);
+        tela->close();
+        ProcessaEventos();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TelasDiario, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -45,10 +45,12 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     ASSERT_TRUE(tela);
     tela->show();
     ProcessaEventos();
+    // Every change of a date before the number asks for it again.
+    tela->txtDataI->setText(QStringLiteral("01"));
     tela->txtDataI->setText(QStringLiteral("01/01/2024"));
-    EXPECT_EQ(
-        mensagens.textos(),
-        QStringList{QStringLiteral("É necessário que você coloque primeiro o número de ordem.")});
+    const QString semNumero =
+        QStringLiteral("É necessário que você coloque primeiro o número de ordem.");
+    EXPECT_EQ(mensagens.textos(), (QStringList{semNumero, semNumero}));
     tela->txtNumOrdem->setText(QStringLiteral("0007"));
     tela->txtDataF->setText(QStringLiteral("31/12/2024"));
     ASSERT_EQ(tela->cboConta->count(), 3);

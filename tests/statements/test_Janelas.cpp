@@ -113,6 +113,7 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     ASSERT_TRUE(balanco);
     EXPECT_EQ(balanco->cboAno->currentText(), u"2023"_s);
     EXPECT_GT(balanco->lvwAtivo->topLevelItemCount(), 2);
+    EXPECT_EQ(balanco->findChild<QLabel*>(u"Label4"_s)->text(), u"Notas Explicativas"_s);
     balanco->close();
 }
 
@@ -360,14 +361,17 @@ TEST_P(Janelas, ImpressaoDoResultadoTrocaOAno)
     dre->close();
 }
 
-// Page plans of the prints: every row once, rows past a sheet on the next one.
+// Page plans of the prints: every row once, rows past a sheet on the next one. The trial
+// balance holds 56 rows a page but counts its pages by 55: 56 rows end with a page of totals.
 TEST(PlanosDeImpressao, CadaLinhaUmaVez)
 {
-    for (const auto& [linhas, paginas] : {std::pair{56, 1}, std::pair{57, 2}, std::pair{110, 2}}) {
+    for (const auto& [linhas, paginas] : {std::pair{55, 1}, std::pair{56, 2}, std::pair{57, 2},
+                                          std::pair{110, 2}, std::pair{112, 3}}) {
         Balancete b;
         b.data = QDate(2024, 12, 31);
         for (int i = 0; i < linhas; ++i)
             b.linhas.append({i, u"9.9.9.9.%1"_s.arg(i), u"CONTA"_s, 100, 0});
+        b.debito = 100 * linhas;
         const ModeloBalancete modelo(DemonstracoesTervano(), b, u"EMPRESA"_s, u"31/12/2024"_s);
         ASSERT_EQ(modelo.totalPaginas(), paginas) << linhas;
         int vistas = 0;
@@ -376,6 +380,12 @@ TEST(PlanosDeImpressao, CadaLinhaUmaVez)
                 vistas += t.startsWith(u"9.9.9.9."_s);
         EXPECT_EQ(vistas, linhas);
         EXPECT_EQ(modelo.html().count(u"<html>"_s), paginas);
+        // The totals stand on the last page only.
+        const QStringList ultima = Textos(DesenhaPagina(modelo, paginas, Destino::Papel));
+        EXPECT_TRUE(ultima.contains(TextoValorBalancete(100 * linhas))) << linhas;
+        if (paginas > 1)
+            EXPECT_FALSE(Textos(DesenhaPagina(modelo, 1, Destino::Papel))
+                             .contains(TextoValorBalancete(100 * linhas)));
     }
     QVector<LinhaDemonstrativo> quarenta;
     for (int i = 0; i < 45; ++i)

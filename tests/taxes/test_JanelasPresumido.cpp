@@ -373,6 +373,31 @@ TEST_P(JanelasPresumido, HistoricoDeFaturamentoGravadoNumaTransacao)
               7000.0);
 }
 
+TEST_P(JanelasPresumido, HistoricoDeFaturamentoMantemOMesmoMesDeDoisAnos)
+{
+    const int anterior = hoje.year() - 1;
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET inicio_atividade = ? WHERE "
+                              "codigo_empresa = ?"),
+               {QDate(anterior - 1, 1, 10), EmpresaTeste});
+    for (const int ano : {anterior - 1, anterior})
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO histfat (codempresa, data, vendas, servicos, "
+                                  "cancelamentos) VALUES (?, ?, ?, 0, 0)"),
+                   {EmpresaTeste, QDate(ano, 5, 1), ano == anterior ? 200.0 : 100.0});
+    QPointer<frmEdFaturamentoPresumido> j =
+        abre<frmEdFaturamentoPresumido>(QStringLiteral("frmEdFaturamento"));
+    ASSERT_EQ(j->lvwValores->topLevelItemCount(), 2);
+    EXPECT_EQ(j->txtTG->text(), QStringLiteral("300,00"));
+    j->cmdSalvar->click();
+    ProcessaEventos();
+    EXPECT_TRUE(j.isNull());
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT SUM(vendas) FROM histfat WHERE codempresa = ?"),
+                       {EmpresaTeste})
+                  .toDouble(),
+              300.0);
+}
+
 TEST_P(JanelasPresumido, LucroDistribuirLidoUmaVezPorPeriodo)
 {
     const int receita = ContaPresumida(db(), {3, 1, 1, 3, 1});

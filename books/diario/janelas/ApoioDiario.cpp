@@ -42,11 +42,13 @@ std::optional<bool> AnoEncerradoDaData(const QString& texto)
     }
 }
 
-bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas)
+bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas,
+                            bool focoNaFinal)
 {
     const PeriodoDigitado periodo = LePeriodoLivro(c.dataI, c.dataF, u"livro caixa"_s);
     if (!periodo.valido()) {
-        periodo.recusada->setFocus();
+        if (periodo.recusada != c.dataF || focoNaFinal)
+            periodo.recusada->setFocus();
         return false;
     }
     CorrigeNumeroLivro(c.numero);

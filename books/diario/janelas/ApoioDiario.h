@@ -51,5 +51,7 @@ struct ListagemDiario {
 
 // Lists the company's entries of the program's books in the period of the date boxes (the
 // account cells with their names when asked) and keeps the period in the labels; false, with
-// nothing changed, when the dates are refused.
-bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas);
+// nothing changed, when the dates are refused. A refused date takes the focus, but a refused
+// final date only when focoNaFinal.
+bool ListaLancamentosDiario(const ListagemDiario& c, bool contasComNome, LinhasLivro& linhas,
+                            bool focoNaFinal = true);

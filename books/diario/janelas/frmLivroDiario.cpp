@@ -10,6 +10,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "frmRelLivroDiario.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/janelas/ApoioTelas.h"
@@ -156,9 +157,10 @@ void frmLivroDiario::verificaEncerramento()
 
 void frmLivroDiario::cmdExibir_Click()
 {
+    // Brevant and Orlumo leave the focus where it is after a bad final date.
     if (!ListaLancamentosDiario(
             {txtDataI, txtDataF, txtNumero, lblPeriodoV, lblInicial, lblFinal, lvwLista}, false,
-            linhas_))
+            linhas_, ProgramaAtual() == Programa::Tervano))
         return;
     if (!txtDataF->text().isEmpty())
         cmdImprimir->setEnabled(true);

@@ -133,12 +133,11 @@ frmRazao::frmRazao(QWidget* parent)
         }
     });
 
-    // A whole first date asks for the book's number first; the focus stays in the box.
-    connect(txtDataI, &QLineEdit::textChanged, this, [this](const QString& t) {
+    // Every change of a date asks for the book's number first; the focus stays in the box.
+    connect(txtDataI, &QLineEdit::textChanged, this, [this] {
         lblMsg3->hide();
         cmdImprimir->hide();
-        if (t.size() == 10)
-            numeroInformado();
+        numeroInformado();
     });
     connect(txtDataF, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (numeroInformado() && t.size() == 10)

@@ -46,7 +46,8 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     tela->show();
     ProcessaEventos();
     // Each change of a date without the book's number asks for it, a partial date too.
-    const QString semNumero = QStringLiteral("É necessário que você coloque primeiro o número de ordem.");
+    const QString semNumero =
+        QStringLiteral("É necessário que você coloque primeiro o número de ordem.");
     tela->txtDataI->setText(QStringLiteral("01/0"));
     tela->txtDataF->setText(QStringLiteral("3"));
     tela->txtDataI->setText(QStringLiteral("01/01/2024"));

@@ -45,9 +45,10 @@ protected:
         ExecutaSQL(banco.db(), u"INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, N4, N5, "
                                "Descricao, SS, LP) VALUES (99001, 30, 9, 9, 9, 9, 9, 'CONTA', "
                                "TRUE, TRUE)"_s);
-        ExecutaSQL(banco.db(), u"INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
-                               "codccredito, valor, historico, SS, LP) VALUES (30, ?, 99001, 0, 1, "
-                               "'SALDO', TRUE, TRUE)"_s,
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                   "codccredito, valor, historico, SS, LP) VALUES (30, ?, 99001, 0, 1, "
+                   "'SALDO', TRUE, TRUE)"_s,
                    {QDate(2024, 12, 31)});
     }
     ~CaixasDeData() override

@@ -66,7 +66,7 @@ frmImpressao* Janela(const QString& nome, const QString& titulo, QWidget* pai,
 QWidget* PlanoImpressao(QWidget* pai)
 {
     auto* janela = Janela(QStringLiteral("frmPlanoImpressao"),
-                          QStringLiteral(" %1 - Impressão - Plano de Contas").arg(MarcaPrograma()),
+                          QStringLiteral("%1 - Impressão - Plano de Contas").arg(MarcaPrograma()),
                           pai, nullptr);
     janela->defineFabrica([janela] {
         return std::make_shared<ModeloLista>(
@@ -122,7 +122,7 @@ QWidget* Placa(QWidget* pai)
 {
     return Janela(
         QStringLiteral("frmRelPlaca"),
-        QStringLiteral(" %1 - Impressão da Placa Indicativa").arg(MarcaPrograma()), pai, [] {
+        QStringLiteral("%1 - Impressão da Placa Indicativa").arg(MarcaPrograma()), pai, [] {
             Recordset rs;
             rs.open(ConexaoBanco,
                     QStringLiteral("SELECT nome_empresa, cnpj, Enquadramento FROM "

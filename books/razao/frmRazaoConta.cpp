@@ -146,14 +146,15 @@ void frmRazaoConta::preencheContas()
 
 void frmRazaoConta::cmdExibir_Click()
 {
+    // The account is asked before the dates.
+    if (cboConta->currentIndex() < 0) {
+        Recusa(QStringLiteral("Por favor, selecione a conta."), cboConta);
+        return;
+    }
     const PeriodoDigitado lido = LePeriodoLivro(txtDataI, txtDataF, QStringLiteral("razão"));
     if (!lido.valido()) {
         if (lido.recusada->isVisible())
             lido.recusada->setFocus();
-        return;
-    }
-    if (cboConta->currentIndex() < 0) {
-        Recusa(QStringLiteral("Por favor, selecione a conta."), cboConta);
         return;
     }
     const HistoricoEncerramento encerramento = ProgramaAtual() == Programa::Brevant

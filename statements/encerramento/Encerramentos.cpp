@@ -34,6 +34,16 @@ QDate DataEncerramentoDoAno(QSqlDatabase db, int empresa, int ano)
         .toDate();
 }
 
+QDate DataUltimoLancamentoEncerramento(QSqlDatabase db, int empresa, int ano)
+{
+    return ValorSQL(db,
+                    u"SELECT lancamento FROM lancamentos WHERE codempresa = ? AND "
+                    "lancamento >= ? AND lancamento <= ? AND encerramento = TRUE "
+                    "ORDER BY codigo DESC LIMIT 1"_s,
+                    {empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)})
+        .toDate();
+}
+
 QDate PropoeDataEncerramento(QSqlDatabase db, int empresa, const ProgramaDemonstracoes& programa)
 {
     const QDate ultimo =

@@ -18,6 +18,9 @@ bool ExercicioEncerrado(QSqlDatabase db, int empresa, int ano);
 // The closing date of a closed year (its latest complete closing), or an invalid date.
 QDate DataEncerramentoDoAno(QSqlDatabase db, int empresa, int ano);
 
+// The date of the year's closing entry posted last (of any book), or an invalid date.
+QDate DataUltimoLancamentoEncerramento(QSqlDatabase db, int empresa, int ano);
+
 // The next closing date the wizard proposes: 31 December of the year after the latest closing
 // (31/12/2007 after a half-year closing of 30/06/2007), or, before any closing, 31 December of
 // the year of the company's first entry of the program's books; invalid without entries.

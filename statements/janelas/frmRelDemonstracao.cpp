@@ -22,5 +22,5 @@ void frmRelDemonstracao::enviaEmail()
 
 QString TituloImpressao(const QString& texto)
 {
-    return u" "_s + MarcaPrograma() + u" - "_s + texto;
+    return MarcaPrograma() + u" - "_s + texto;
 }

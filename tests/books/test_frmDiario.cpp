@@ -109,11 +109,36 @@ TEST_P(TelasDiario, NumeradoSemAnoEncerradoAvisaEFecha)
     EXPECT_FALSE(tela->isVisible());
 }
 
+TEST_P(TelasDiario, AnoEscolhidoTerminaNoUltimoLancamentoDeEncerramento)
+{
+    encerra(QDate(2024, 8, 15));
+    {
+        // Without closing entries the year runs to 31 December.
+        auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+        EXPECT_EQ(tela->txtDataF->text(), u"31/12/2024"_s);
+    }
+    // The closing entry posted last decides, of any book, whatever its date.
+    Lanca(banco.db(), QDate(2024, 8, 20), 90001, 5, 1, u"SALDO DA CONTA: X"_s);
+    Lanca(banco.db(), QDate(2024, 8, 15), 90001, 5, 1, u"SALDO DA CONTA: Y"_s, {}, {}, u"LP"_s);
+    Lanca(banco.db(), QDate(2024, 9, 1), 90001, 5, 1);
+    ExecutaSQL(banco.db(), u"UPDATE lancamentos SET encerramento = TRUE WHERE historico LIKE "
+                           "'SALDO DA CONTA:%'"_s);
+    auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);
+    EXPECT_EQ(tela->txtDataI->text(), u"01/01/2024"_s);
+    EXPECT_EQ(tela->txtDataF->text(), u"15/08/2024"_s);
+    EXPECT_EQ(tela->lblFinal->text(), u"15/08/2024"_s);
+}
+
 TEST_P(TelasDiario, NumeradoDoAnoEncerradoComDemonstracoesEPlanoEmPDF)
 {
     lancamentos(60);
     lancamentos(3, u"LP"_s);
     Lanca(banco.db(), QDate(2024, 8, 16), 5, 90001, 99);
+    // The year's closing entry, of the other book, ends the year's period.
+    Lanca(banco.db(), QDate(2024, 8, 15), 90001, 5, 1, u"SALDO DA CONTA: RECEITA"_s, {}, {},
+          u"LP"_s);
+    ExecutaSQL(banco.db(), u"UPDATE lancamentos SET encerramento = TRUE WHERE historico LIKE "
+                           "'SALDO DA CONTA:%'"_s);
     encerra(QDate(2024, 8, 15));
     encerra(QDate(2023, 12, 31));
     auto tela = abre<frmLivroDiario>(u"frmLivroDiario"_s);

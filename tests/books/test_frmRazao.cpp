@@ -45,12 +45,13 @@ TEST_F(LivroRazao, LivroNumaSoImpressaoComFolhasSeguidasETermos)
     ASSERT_TRUE(tela);
     tela->show();
     ProcessaEventos();
-    // Every change of a date before the number asks for it again.
-    tela->txtDataI->setText(QStringLiteral("01"));
-    tela->txtDataI->setText(QStringLiteral("01/01/2024"));
+    // Each change of a date without the book's number asks for it, a partial date too.
     const QString semNumero =
         QStringLiteral("É necessário que você coloque primeiro o número de ordem.");
-    EXPECT_EQ(mensagens.textos(), (QStringList{semNumero, semNumero}));
+    tela->txtDataI->setText(QStringLiteral("01/0"));
+    tela->txtDataF->setText(QStringLiteral("3"));
+    tela->txtDataI->setText(QStringLiteral("01/01/2024"));
+    EXPECT_EQ(mensagens.textos(), QStringList(3, semNumero));
     tela->txtNumOrdem->setText(QStringLiteral("0007"));
     tela->txtDataF->setText(QStringLiteral("31/12/2024"));
     ASSERT_EQ(tela->cboConta->count(), 3);
@@ -151,6 +152,10 @@ TEST_F(LivroRazao, RazaoDeUmaContaPedidaPorOutraJanela)
     tela->cmdExibir_Click();
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 61);
     EXPECT_EQ(tela->cboConta->currentIndex(), -1);
+    tela->cmdExibir_Click();
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Por favor, selecione a conta."));
+    // Without an account the dates are not looked at.
+    tela->txtDataI->setText(QStringLiteral("99/99/9999"));
     tela->cmdExibir_Click();
     EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Por favor, selecione a conta."));
     // A ten-character text that is no date fills nothing.

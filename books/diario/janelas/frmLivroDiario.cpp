@@ -128,8 +128,9 @@ bool frmLivroDiario::aoDescarregar()
     return true;
 }
 
-// The chosen closed year: from 1 January to its closing date. The entries listed for another
-// period go, and printing waits for the next display.
+// The chosen closed year: from 1 January to the date of its closing entry posted last, or to
+// 31 December when it has none. The entries listed for another period go, and printing waits
+// for the next display.
 void frmLivroDiario::cboAno_Click()
 {
     const int ano = cboAno->currentText().toInt();
@@ -138,7 +139,7 @@ void frmLivroDiario::cboAno_Click()
     lvwLista->clear();
     linhas_ = {};
     cmdImprimir->setEnabled(false);
-    const QDate fechamento = DataEncerramentoDoAno(ConexaoBanco, CodEmpresaAtual, ano);
+    const QDate fechamento = DataUltimoLancamentoEncerramento(ConexaoBanco, CodEmpresaAtual, ano);
     const QString inicio = TextoDataLivro(QDate(ano, 1, 1));
     const QString fim = TextoDataLivro(fechamento.isValid() ? fechamento : QDate(ano, 12, 31));
     txtDataI->setText(inicio);

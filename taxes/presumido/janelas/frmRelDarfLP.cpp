@@ -131,7 +131,7 @@ void ModeloDARF::Emitir(CanvasRelatorio& c, double y) const
 }
 
 frmRelDarfLP::frmRelDarfLP(CamposDARF campos, QWidget* parent)
-    : frmImpressao(u"frmRelDarfLP"_s, u" "_s + MarcaPrograma() + u" - Impressão - DARF"_s,
+    : frmImpressao(u"frmRelDarfLP"_s, MarcaPrograma() + u" - Impressão - DARF"_s,
                    std::make_shared<ModeloDARF>(std::move(campos)), parent)
 {
 }

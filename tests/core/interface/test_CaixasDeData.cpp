@@ -16,6 +16,8 @@
 #include "tests/core/VariavelAmbiente.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +41,15 @@ protected:
         // The establishment the windows that ask for one before their dates are given.
         ExecutaSQL(banco.db(), u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, "
                                "CodEmpresa) VALUES ('E1', 'LOJA', 'ESTA', 30)"_s);
+        // The account the ledger of one account asks for before its dates: one with a balance.
+        ExecutaSQL(banco.db(), u"INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, N4, N5, "
+                               "Descricao, SS, LP) VALUES (99001, 30, 9, 9, 9, 9, 9, 'CONTA', "
+                               "TRUE, TRUE)"_s);
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                   "codccredito, valor, historico, SS, LP) VALUES (30, ?, 99001, 0, 1, "
+                   "'SALDO', TRUE, TRUE)"_s,
+                   {QDate(2024, 12, 31)});
     }
     ~CaixasDeData() override
     {
@@ -95,6 +106,9 @@ protected:
                 ProcessaEventos();
                 if (!exibir->isVisible() || !exibir->isEnabled())
                     continue;
+                if (auto* conta = janela->findChild<QComboBox*>(u"cboConta"_s);
+                    conta && conta->currentIndex() < 0 && conta->count() > 0)
+                    conta->setCurrentIndex(0);
                 ++exibirVistos;
                 const qsizetype vistas = mensagens.mostradas().size();
                 janela->activateWindow();

@@ -248,6 +248,7 @@ public:
     QSet<QString> classes;
     QSet<QString> comFoco;
     QSet<QString> tituloCortado;
+    QSet<QString> tituloComBranco;
     QList<QPointer<QWidget>> mostradas;
 
 protected:
@@ -284,6 +285,8 @@ private:
             titulada->minimumSizeHint().expandedTo(titulada->minimumSize()).width() <
                 LarguraDoTitulo(titulada))
             tituloCortado << u"%1 \"%2\""_s.arg(classe, titulada->windowTitle());
+        if (forma->windowTitle() != forma->windowTitle().trimmed())
+            tituloComBranco << u"%1 \"%2\""_s.arg(classe, forma->windowTitle());
         for (const QString& caixa : CaixasSomenteLeituraComFoco(w))
             comFoco << classe + u"."_s + caixa;
     }
@@ -567,6 +570,10 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
     cortados.sort();
     EXPECT_TRUE(cortados.isEmpty()) << "windows whose title is cut:\n"
                                     << cortados.join(u'\n').toStdString();
+    QStringList comBranco = medidas.tituloComBranco.values();
+    comBranco.sort();
+    EXPECT_TRUE(comBranco.isEmpty()) << "titles that begin or end with a blank:\n"
+                                     << comBranco.join(u'\n').toStdString();
     QStringList fora = foraDaArea.values(), soltas = naoAssentadas.values();
     fora.sort();
     soltas.sort();

@@ -446,9 +446,11 @@ bool frmNovaEmpresa2::confereDados()
             QStringLiteral("É necessário informar corretamente número do Registro na "
                            "Junta Comercial (NIRE)."),
             txtNIRE);
+    // A non-profit company may leave the date out (it then stands for 1 January 1930); a date
+    // typed must be one, or the save could not keep it.
     if (semFins && txtDataReg->text().isEmpty())
         txtDataReg->setText(QStringLiteral("01/01/1930"));
-    if (!semFins && !LeDataDigitada(txtDataReg->text()).isValid())
+    if (!LeDataDigitada(txtDataReg->text()).isValid())
         return RecusaCampo(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
     rascunho().identificacao.dataRegistro = txtDataReg->text();
     if (!lucro)

@@ -55,10 +55,11 @@ void CarregaLogradouros(QComboBox* combo)
 void CarregaFornecedores(QComboBox* combo)
 {
     Recordset rs;
-    AbreRecordset(ConexaoBanco, rs, QStringLiteral("lancamentos"),
-                  QStringLiteral("DISTINCT fornecedor"),
-                  QStringLiteral("fornecedor <> '' AND codempresa = ?"), QString(), QString(),
-                  {CodEmpresaAtual});
+    // In alphabetical order, accents and capitals passed over first, on both engines.
+    AbreRecordset(ConexaoBanco, rs, QStringLiteral("lancamentos"), QStringLiteral("fornecedor"),
+                  QStringLiteral("fornecedor <> '' AND codempresa = ?"),
+                  QStringLiteral("fornecedor COLLATE portugues, fornecedor COLLATE \"C\""),
+                  QStringLiteral("fornecedor"), {CodEmpresaAtual});
     combo->clear();
     for (; !rs.eof(); rs.moveNext()) {
         const QString fornecedor = rs.text(QStringLiteral("fornecedor"));

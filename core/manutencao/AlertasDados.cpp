@@ -26,19 +26,28 @@ const QVector<ColunaBusca>& ColunasPessoas()
     return colunas;
 }
 
+// The persons of the company that the condition lists, by code; a person registered both as
+// customer and as supplier keeps one place for each kind.
+QString ConsultaPessoas(const QString& condicao)
+{
+    return QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ, TipoRelCom FROM CGePessoa "
+                          "WHERE CodEmpresa = ? AND (") +
+           condicao +
+           QStringLiteral(") ORDER BY CdPessoa COLLATE \"C\", TipoRelCom COLLATE \"C\", Codigo");
+}
+
 ConsultaAlerta Consulta(TipoAlerta tipo)
 {
     switch (tipo) {
     case TipoAlerta::ClientesFornecedores:
-        return {QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ, TipoRelCom FROM CGePessoa "
-                               "WHERE CodEmpresa = ? AND (Bairro = '' OR Numero = '' "
-                               "OR CodMuniIBGE = '0')"),
+        return {ConsultaPessoas(
+                    QStringLiteral("Bairro = '' OR Numero = '' OR CodMuniIBGE = '0'")),
                 ColunasPessoas(),
                 {QStringLiteral("CGePessoa")}};
     case TipoAlerta::Contabilista:
         return {QStringLiteral("SELECT codigo, nome, cpf, cnpj FROM contabilista "
                                "WHERE bairro IS NULL OR numero IS NULL OR endereco IS NULL "
-                               "OR cep IS NULL"),
+                               "OR cep IS NULL ORDER BY codigo"),
                 {Coluna("Código", "codigo", 1000), Coluna("Nome", "nome", 4500),
                  Coluna("CPF", "cpf", 1500), Coluna("CNPJ", "cnpj", 1500)},
                 {QStringLiteral("contabilista")}};
@@ -46,24 +55,24 @@ ConsultaAlerta Consulta(TipoAlerta tipo)
         return {QStringLiteral("SELECT CdProduto, DsProduto FROM CInProduto "
                                "WHERE CodEmpresa = ? AND (CdUnidade = '0' OR CdUnidade IS NULL "
                                "OR CdClassFiscal IS NULL OR CdClassFiscal = '' "
-                               "OR codtipoitem = '0' OR codtipoitem IS NULL)"),
+                               "OR codtipoitem = '0' OR codtipoitem IS NULL) "
+                               "ORDER BY CdProduto COLLATE \"C\""),
                 {Coluna("Código", "CdProduto", 1000), Coluna("Nome", "DsProduto", 4500)},
                 {QStringLiteral("CInProduto")}};
     case TipoAlerta::CnpjCpf:
-        return {QStringLiteral("SELECT CdPessoa, DsPessoa, CdCNPJ, TipoRelCom FROM CGePessoa "
-                               "WHERE CodEmpresa = ? AND CdCNPJ IS NOT NULL "
-                               "AND LENGTH(CdCNPJ) NOT IN (11, 14)"),
+        return {ConsultaPessoas(
+                    QStringLiteral("CdCNPJ IS NOT NULL AND LENGTH(CdCNPJ) NOT IN (11, 14)")),
                 ColunasPessoas(),
                 {QStringLiteral("CGePessoa")}};
     case TipoAlerta::NotasAConcluir:
         // The establishment's name and the linked entry are read in the invoice's company.
         return {QStringLiteral("SELECT n.CdDoc, n.IndicadorES, n.NrDoc, n.VlAdm, n.DtEmissao, "
                                "(SELECT p.DsPessoa FROM CGePessoa p WHERE p.CdPessoa = n.CdPessoa "
-                               "AND p.CodEmpresa = n.CodEmpresa LIMIT 1) AS DsPessoa, "
+                               "AND p.CodEmpresa = n.CodEmpresa ORDER BY p.Codigo LIMIT 1) AS DsPessoa, "
                                "(SELECT l.valor FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP "
                                "AND l.codempresa = n.CodEmpresa LIMIT 1) AS valor "
                                "FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.DtEmissao >= ? "
-                               "AND n.DtEmissao < ? AND n.VlAdm = 0"),
+                               "AND n.DtEmissao < ? AND n.VlAdm = 0 ORDER BY n.CdDoc"),
                 {Coluna("Código", "CdDoc", 0), Coluna("Estabelecimento", "DsPessoa", 2500),
                  Coluna("E/S", "IndicadorES", 1000), Coluna("Nr Doc", "NrDoc", 900),
                  Coluna("Valor Produtos/Serviços", "VlAdm", 1300),

@@ -365,6 +365,10 @@ TEST_P(Assistente, EmpresaSemCNPJVaiDireto9EGravaAoFechar)
     preenchePagina1(2); // services: no CNPJ needed
     avanca(1);
     preenchePagina2(QString());
+    texto(2, "txtDataReg", QStringLiteral("31/02/2024"));
+    avanca(2);
+    ASSERT_EQ(paginaAtual(), Pagina(2)) << "a registration date typed must be a date";
+    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("É necessário informar a data de registro."));
     texto(2, "txtDataReg", QString());
     avanca(2);
     ASSERT_EQ(paginaAtual(), Pagina(5)) << mensagens.textos().join(u'/').toStdString();

@@ -78,10 +78,12 @@ TEST_P(ListasPequenas, LogradourosComCodigoComoDado)
     EXPECT_EQ(combo_.itemData(1).toInt(), 12);
 }
 
-TEST_P(ListasPequenas, FornecedoresDaEmpresaSemBrancos)
+TEST_P(ListasPequenas, FornecedoresDaEmpresaSemBrancosEmOrdemAlfabetica)
 {
+    lancamento(30, "ZETA SA");
     lancamento(30, "ALFA LTDA");
     lancamento(30, "ALFA LTDA");
+    lancamento(30, "ÁGUA MINERAL");
     lancamento(30, "D'OESTE 100%");
     lancamento(30, "   ");
     lancamento(30, "");
@@ -89,9 +91,8 @@ TEST_P(ListasPequenas, FornecedoresDaEmpresaSemBrancos)
     lancamento(31, "DE OUTRA EMPRESA");
     CodEmpresaAtual = 30;
     CarregaFornecedores(&combo_);
-    QStringList itens = Itens(combo_);
-    itens.sort();
-    EXPECT_EQ(itens, QStringList({"ALFA LTDA", "D'OESTE 100%"}));
+    EXPECT_EQ(Itens(combo_),
+              QStringList({"ÁGUA MINERAL", "ALFA LTDA", "D'OESTE 100%", "ZETA SA"}));
 }
 
 TEST_P(ListasPequenas, FornecedoresDeEmpresaSemLancamentos)

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,12 +41,12 @@ void Pessoa(const QString& codigo, const QString& tipo, int empresa, const QStri
          valor(ibge), valor(cnpj)});
 }
 
+// The rows in the order the list shows them: key, text and columns.
 QStringList Linhas(const ListaBusca& lista)
 {
     QStringList linhas;
     for (const LinhaBusca& l : lista.linhas)
         linhas.append((QStringList{l.chave, l.texto} + l.subitens).join(u'|'));
-    std::sort(linhas.begin(), linhas.end());
     return linhas;
 }
 

@@ -444,6 +444,35 @@ QByteArray Utf8DeUmByte(const QByteArray& conteudo, UmByte c)
     return texto.toUtf8();
 }
 
+// The length of the well-formed UTF-8 sequence that starts with the byte beyond ASCII at
+// offset i (2 to 4); 0 for a sequence cut short, overlong, a surrogate or past U+10FFFF.
+qsizetype SequenciaUtf8(const uchar* p, qsizetype n, qsizetype i)
+{
+    const uchar c = p[i];
+    int seguintes;
+    uint minimo;
+    uint ponto;
+    if ((c & 0xE0) == 0xC0) {
+        seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + seguintes >= n)
+        return 0;
+    for (int k = 1; k <= seguintes; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+        ponto = (ponto << 6) | (p[i + k] & 0x3F);
+    }
+    if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF))
+        return 0;
+    return seguintes + 1;
+}
+
 // The offset of the first byte that does not belong to a well-formed UTF-8 sequence; -1 when
 // every sequence is well formed.
 qsizetype PrimeiroByteInvalidoUtf8(const QByteArray& conteudo)
@@ -456,27 +485,10 @@ qsizetype PrimeiroByteInvalidoUtf8(const QByteArray& conteudo)
             ++i;
             continue;
         }
-        int seguintes;
-        uint minimo;
-        uint ponto;
-        if ((c & 0xE0) == 0xC0) {
-            seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
-        } else
+        const qsizetype tamanho = SequenciaUtf8(p, n, i);
+        if (tamanho == 0)
             return i;
-        if (i + seguintes >= n)
-            return i;
-        for (int k = 1; k <= seguintes; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return i;
-            ponto = (ponto << 6) | (p[i + k] & 0x3F);
-        }
-        if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF))
-            return i;
-        i += seguintes + 1;
+        i += tamanho;
     }
     return -1;
 }
@@ -586,29 +598,12 @@ ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
             ++i;
             continue;
         }
-        int seguintes;
-        uint minimo;
-        uint ponto;
-        if ((c & 0xE0) == 0xC0) {
-            seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
-        } else {
+        const qsizetype tamanho = SequenciaUtf8(p, n, i);
+        if (tamanho == 0) {
             e.invalido = i;
             return e;
         }
-        bool bem = i + seguintes < n;
-        for (int k = 1; bem && k <= seguintes; ++k) {
-            bem = (p[i + k] & 0xC0) == 0x80;
-            ponto = (ponto << 6) | (p[i + k] & 0x3F);
-        }
-        if (!bem || ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) {
-            e.invalido = i;
-            return e;
-        }
-        i += seguintes + 1;
+        i += tamanho;
     }
     return e;
 }

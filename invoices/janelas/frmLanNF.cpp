@@ -186,7 +186,10 @@ void frmLanNF::montaTeclas()
             if (marca)
                 lblVlAlterado->setText(u"Sim"_s);
         });
-        connect(c, &QLineEdit::returnPressed, this, Protegido([this, c] {
+        // Enter is a key of the box too: it marks the charges changed as any other key does.
+        connect(c, &QLineEdit::returnPressed, this, Protegido([this, c, marca] {
+                    if (marca)
+                        lblVlAlterado->setText(u"Sim"_s);
                     if (LeValorDigitado(c->text()).value_or(0) > 0)
                         focusNextChild();
                 }));

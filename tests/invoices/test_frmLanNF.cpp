@@ -265,6 +265,16 @@ TEST_P(JanelaNota, TeclasDosValoresEDatas)
     QTest::keyClicks(j->txtValorFrete, u"12a34"_s);
     EXPECT_EQ(j->txtValorFrete->text(), u"12,34"_s);
     EXPECT_EQ(j->lblVlAlterado->text(), u"Sim"_s);
+    // Enter alone marks the charges changed; in a weight box it leaves the step as it is.
+    j->lblVlAlterado->setText(u"lblVlAlterado"_s);
+    j->txtValorSeguro->setText(u"0,00"_s);
+    QTest::keyClick(j->txtValorSeguro, Qt::Key_Return);
+    EXPECT_EQ(j->lblVlAlterado->text(), u"Sim"_s);
+    j->txtPesoBruto->setText(u"1,50"_s);
+    QTest::keyClick(j->txtPesoBruto, Qt::Key_Return);
+    EXPECT_EQ(j->txtPesoBruto->text(), u"1,50"_s);
+    EXPECT_TRUE(j->fraNotaComplemento->isVisibleTo(j.get()));
+    EXPECT_TRUE(j->isVisible());
     j->txtDtaEmissao->clear();
     QTest::keyClicks(j->txtDtaEmissao, u"01/022024"_s);
     EXPECT_EQ(j->txtDtaEmissao->text(), u"01/02/2024"_s);

@@ -218,7 +218,9 @@ void frmLanNF::IncluiItem()
     const QString produto = txtProduto->text();
     if (produto.isEmpty())
         return aviso(u"O produto deve ser informado!"_s);
-    if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s)
+    // The update twin, whose value is its item's alone, refuses any value that reads zero.
+    if (txtValorMercadoria->text().isEmpty() || txtValorMercadoria->text() == u"0"_s ||
+        (variante_.itensSimples && CentavosDaCaixa(txtValorMercadoria) == 0))
         return aviso(u"O valor da mercadoria deve ser informado!"_s);
     const double quantidade =
         ValorDaCaixa(txtQuantidade, DecimaisQuantidade, quantidadeCarregada_).value_or(0);

@@ -666,6 +666,13 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     EXPECT_EQ(j->txtValorMercadoria->text(), u"7,50"_s);
     j->txtQuantidade->setText(u"x"_s);
     EXPECT_EQ(j->txtQuantidade->text(), u"0"_s);
+    // A zero price gives the value "0,00", which the twin refuses as no value.
+    j->txtPreco->setText(u"0"_s);
+    EXPECT_EQ(j->txtValorMercadoria->text(), u"0,00"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    EXPECT_EQ(mensagens.textos().last(), u"O valor da mercadoria deve ser informado!"_s);
+    EXPECT_EQ(linhas(j->lvwItens), 0);
+    j->txtPreco->setText(u"2,50"_s);
     j->txtQuantidade->setText(u"3"_s);
     j->tlbMenuItens->actions().at(0)->trigger();
     ASSERT_EQ(linhas(j->lvwItens), 1);

@@ -148,6 +148,9 @@ TEST_P(JanelaNota, CompletaReabreIgualEExcluiANotaDeUmLancamento)
         EXPECT_EQ(j->txtEstabelecimento->text(), u"E1"_s);
         EXPECT_EQ(j->txtDestinatarioNome->text(), u"PESSOA C1"_s);
         EXPECT_EQ(j->cboEntradaSaida->currentIndex(), 1);
+        // Charges the note does not have read "0,00", as boxes left empty do.
+        for (QLineEdit* c : {j->txtValorFrete, j->txtValorSeguro, j->txtImpRetidoFonte})
+            EXPECT_EQ(c->text(), u"0,00"_s) << c->objectName().toStdString();
         j->txtPlaca->setText(u"ABC1234"_s);
         j->txtQtdVolumesTransportados->setText(u"3"_s);
         j->cmdAvancar1->click();

@@ -303,6 +303,34 @@ TEST_P(SpedFiscalDocumentosTeste, FilhosDeUmaSaidaModelo01)
 // Model 02 slips: Tervano's day summaries over the month (series apart, numbers
 // in numeric order, cancelled slips out of the value and listed in C310, C320 from that day's
 // slips only) and Brevant's slip by slip.
+// The volumes of model 04 notes: an exit's freight row gives C160, an entry's none (the layout
+// has C160 under exits only), and a row of mode "9" none either.
+TEST_P(SpedFiscalDocumentosTeste, VolumesSoDasSaidasModelo04)
+{
+    const auto nota = [this](const QString& numero, bool saida, const QString& modo) {
+        NotaFiscal n = Nota(numero, {2024, 3, 7});
+        if (saida)
+            n = Saida(n);
+        n.cabecalho.especie = u"04"_s;
+        n.transporte.tipoFrete = modo;
+        n.transporte.placa = u"XYZ-9A87"_s;
+        n.transporte.ufPlaca = u"PR"_s;
+        n.transporte.volumes = 3;
+        n.transporte.pesoBruto = 10.5;
+        n.transporte.pesoLiquido = 9;
+        Item(n, u"P1"_s, 2, 50);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 10000, 1200, saida ? u"5102"_s : u"1102"_s);
+        grava(n, 100);
+    };
+    nota(u"81"_s, false, u"0"_s);
+    nota(u"82"_s, true, u"1"_s);
+    nota(u"83"_s, true, u"9"_s);
+
+    const EscritorArquivo e = gera(Programa::Brevant);
+    EXPECT_EQ(e.linhas(u"C100"_s), 3);
+    EXPECT_EQ(Linhas(e, u"C160"_s), QStringList({u"|C160||XYZ9A87|3|10,5|9|PR|"_s}));
+}
+
 TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
 {
     const auto slip = [this](const char* numero, QDate dia, const char* serie = "1",

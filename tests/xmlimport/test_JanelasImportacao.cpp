@@ -782,18 +782,20 @@ TEST_P(JanelasImportacao, PortalDeOrlumoNadaFazNosLotes)
 TEST_P(JanelasImportacao, ConjuntosDoLucroPresumido)
 {
     DefineProgramaAtual(Programa::Brevant);
-    for (const char* regime : {"LP", "SS"})
+    for (auto [codigo, regime] : {std::pair{"LP", "LP"}, {"SS", "SS"}, {"LP 2", "LP"}})
         sql("INSERT INTO ParamNfe (CodigoPessoal, Regime, Modalidade, CodEmpresa) VALUES (?, ?, "
             "'Sai', ?)",
-            {QString::fromLatin1(regime), QString::fromLatin1(regime), Empresa});
+            {QString::fromLatin1(codigo), QString::fromLatin1(regime), Empresa});
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
     d.prepara(Variante(JanelaImportacao::ArquivoSaida, Programa::Brevant), u"x.xml"_s);
     d.show();
     ASSERT_TRUE(d.lvwParametros->isVisible());
     // The list is read when the dialog is activated.
     ASSERT_TRUE(QTest::qWaitFor([&d] { return d.lvwParametros->topLevelItemCount() > 0; }, 5000));
-    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 1);
+    // The sets in the order they were recorded, on either engine.
+    ASSERT_EQ(d.lvwParametros->topLevelItemCount(), 2);
     EXPECT_EQ(d.lvwParametros->topLevelItem(0)->text(0), u"LP"_s);
+    EXPECT_EQ(d.lvwParametros->topLevelItem(1)->text(0), u"LP 2"_s);
     EXPECT_EQ(d.width(), TwipsEmPixels(14520, &d));
     d.hide();
     d.prepara(Variante(JanelaImportacao::LoteSaida, Programa::Brevant), u"x.xml"_s);

@@ -195,7 +195,7 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
     const auto inconsistente = [&](const QString& detalhe) {
         return Recusa(u"A nota "_s + arquivo +
                           u" contém uma inconsistência! O CNPJ/CPF do emissor não está de acordo "
-                          "com os seus dados, por favor, anote o nome e lance manualmente está "
+                          "com os seus dados, por favor, anote o nome e lance manualmente esta "
                           "nota. "_s +
                           detalhe,
                       u"A nota contém uma inconsistência! O CNPJ/CPF do emissor não está de "

@@ -413,11 +413,12 @@ EscolhasComplemento frmXMLComplementoContabil::escolhas() const
 void frmXMLComplementoContabil::BuscaParametro()
 {
     lvwParametros->clear();
+    // In the order they were recorded.
     Recordset rs;
     rs.open(ConexaoBanco,
             u"SELECT CodigoPessoal, DtaSaiEnt, Debito, Credito, TipoItem, CFOP, CST, "
             "CodigoDescricao, Complemento, Base FROM ParamNfe WHERE CodEmpresa = ? AND Regime = "
-            "? AND Modalidade = ?"_s,
+            "? AND Modalidade = ? ORDER BY CodigoDescricao"_s,
             {CodEmpresaAtual, Regime(), lblEntSai->text()});
     const int colunas = lvwParametros->columnCount();
     for (; !rs.eof(); rs.moveNext()) {

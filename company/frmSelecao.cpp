@@ -10,6 +10,7 @@
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/CursorEspera.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -301,11 +302,8 @@ void frmSelecao::cmdExlcuir_Click()
         cmdFechar->setFocus();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
+    const CursorEspera espera(true);
     ExcluiEmpresa();
-    QApplication::restoreOverrideCursor();
-    QApplication::processEvents();
 }
 
 void frmSelecao::ExcluiEmpresa()

@@ -3,11 +3,11 @@
 #include "Rede.h"
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/config/Pastas.h"
+#include "core/interface/CursorEspera.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -39,26 +39,6 @@ QString Decodifica(const QByteArray& bytes)
     const QString texto = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
 }
-
-// The wait cursor while a text request runs, when there is a screen to show it on.
-class CursorEspera {
-public:
-    CursorEspera() : ativo_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    {
-        if (ativo_)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CursorEspera()
-    {
-        if (ativo_)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-    bool ativo_;
-};
 
 // A request to url, direct or through the proxy of [CONEXAO].
 PedidoHTTP Pedido(const QString& url)

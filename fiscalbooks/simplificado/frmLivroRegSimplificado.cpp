@@ -4,6 +4,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
+#include "core/interface/CursorEspera.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
@@ -222,6 +223,7 @@ void frmLivroRegSimplificado::lista(bool doAno, bool comTotal)
 {
     if (cboMes->currentIndex() < 0 || cboEstabelecimento->currentText().isEmpty())
         return;
+    const CursorEspera espera(true);
     const int ano = anoEscolhido();
     const QDate fim = QDate(ano, mesDaLista(), 1).addMonths(1).addDays(-1);
     const QDate inicio = doAno ? QDate(ano, 1, 1) : QDate(ano, mesDaLista(), 1);

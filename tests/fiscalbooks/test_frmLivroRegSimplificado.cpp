@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -214,6 +215,24 @@ TEST_F(TelaReg, FevereiroAteSeuUltimoDia)
         EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 1) << ano.toStdString();
         EXPECT_EQ(tela->txtTotal->text(), total);
     }
+}
+
+// Listing a month shows the wait cursor before the entries are read (the cursor is up when the
+// events pending at the choice run) and takes it away when the list is done.
+TEST_F(TelaReg, ListarOMesMostraOCursorDeEspera)
+{
+    posta(QDate(2024, 3, 5), u"1102"_s, 12.5, u"SC1"_s);
+    auto tela = abre(u"frmLivroRegSimplificado"_s);
+    escolhe(tela->cboAno, u"2024"_s);
+    std::optional<Qt::CursorShape> durante;
+    QTimer::singleShot(0, [&] {
+        if (const QCursor* c = QGuiApplication::overrideCursor())
+            durante = c->shape();
+    });
+    escolhe(tela->cboMes, u"Março"_s);
+    EXPECT_EQ(durante, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(tela->txtTotal->text(), u"12,5"_s);
 }
 
 // The annual register of exits: an empty stretch refused with its message; otherwise each month

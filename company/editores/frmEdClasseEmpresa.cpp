@@ -145,7 +145,9 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     optPAES->setObjectName(QStringLiteral("optPAES"));
     optREFIS->setObjectName(QStringLiteral("optREFIS"));
     optNenhum->setObjectName(QStringLiteral("optNenhum"));
-    txtEmpresa_CodNatJur->setReadOnly(true);
+    // Tervano's legal-nature code comes from the picker only; the presumed-profit programs take
+    // it typed as well, and their save checks it.
+    txtEmpresa_CodNatJur->setReadOnly(!ProgramaLucroPresumido(programa_));
     for (QWidget* c : std::initializer_list<QWidget*>{
              txtEmpresa_CodNatJur, txtEmpresa_CNAE, cboTipoAtividade, cboAnexo, cboEnquadramento,
              cboEnquadramentoE, txtInicioAtividade, txtCapital})
@@ -212,12 +214,15 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
             &frmEdClasseEmpresa::cmdEmpresa_LocCNAE_Click);
     connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,
             &frmEdClasseEmpresa::cmdEmpresa_LocCadNatJur_Click);
-    Teclas(txtEmpresa_CNAE).aoSair([this] {
-        if (txtEmpresa_CNAE->text().isEmpty()) {
-            txtEmpresa_CNAE->setToolTip(QString());
-            imgCNAE->setToolTip(QString());
-        }
-    });
+    // An emptied code box drops the description its tool tips showed.
+    for (auto [caixa, imagem] : {std::pair{txtEmpresa_CNAE, imgCNAE},
+                                 std::pair{txtEmpresa_CodNatJur, imgNJ}})
+        Teclas(caixa).aoSair([caixa, imagem] {
+            if (caixa->text().isEmpty()) {
+                caixa->setToolTip(QString());
+                imagem->setToolTip(QString());
+            }
+        });
     connect(cmdSalvar, &QPushButton::clicked, this, &frmEdClasseEmpresa::cmdSalvar_Click);
     connect(cmdFechar, &QPushButton::clicked, this, [this] { FechaEditor(this); });
 }

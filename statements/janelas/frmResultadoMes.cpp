@@ -114,14 +114,12 @@ void frmResultadoMes::prepara()
 void frmResultadoMes::CarregaDemonstrativo()
 {
     const QDate data = LeDataLivro(txtPeriodo->text());
-    // A stock that is not yet an amount computes nothing: leaving the box brings back 0.
-    const QString estoque = txtVlrEstoque->text();
-    const std::optional<qint64> centavos =
-        estoque.trimmed().isEmpty() ? std::optional<qint64>(0) : LeValorDigitado(estoque);
-    if (!data.isValid() || !centavos)
+    // A stock that is not an amount (empty, a lone sign) counts as 0.
+    const qint64 centavos = LeValorDigitado(txtVlrEstoque->text()).value_or(0);
+    if (!data.isValid())
         return;
     const PedidoDemonstrativo p{CodEmpresaAtual, &DemonstracoesAtuais(), TipoPlanoAtual(),
-                                *centavos};
+                                centavos};
     try {
         mostra(MontaDemonstrativoResultadoPeriodo(ConexaoBanco, p, data).visiveis(), data);
     } catch (const ErroBanco& e) {

@@ -104,6 +104,9 @@ TEST_P(ResultadoMes, DataEstoqueEImpressaoNosDoisProgramas)
         itens = Itens(tela->lvwTabela);
         EXPECT_EQ(itens.value(Custo), u"-2.500,00"_s);
         EXPECT_EQ(itens.value(u"LUCRO LÍQUIDO"_s), u"7.500,00"_s);
+        tela->txtVlrEstoque->setText(u"-"_s); // not an amount: a stock of 0
+        EXPECT_EQ(Itens(tela->lvwTabela).value(Custo), u"-4.000,00"_s);
+        tela->txtVlrEstoque->setText(u"1.500,00"_s);
         Tecla(Qt::Key_Return);
         EXPECT_NE(NomeFoco(), u"txtVlrEstoque"_s);
 

@@ -447,6 +447,7 @@ TEST_P(Editores, IdentificacaoSemFinsGuardaADataDeRegistro)
 TEST_P(Editores, ClassificacaoMostraEGravaOAnexoIIComo2)
 {
     abre("frmEdClasseEmpresa");
+    EXPECT_TRUE(campo("txtEmpresa_CodNatJur")->isReadOnly()) << "Tervano's comes from the picker";
     EXPECT_EQ(campo<QComboBox>("cboAnexo")->currentText(), QStringLiteral("Anexo II"));
     EXPECT_EQ(campo<QComboBox>("cboTipoAtividade")->currentIndex(), 1);
     campo<QComboBox>("cboEnquadramentoE")->setCurrentIndex(0);
@@ -492,6 +493,16 @@ TEST_P(Editores, ClassificacaoDoLucroPresumido)
         abre("frmEdClasseEmpresa");
         EXPECT_FALSE(campo<QComboBox>("cboAnexo")->isVisibleTo(janela));
         EXPECT_EQ(campo("txtRecBrutaAnoAnt")->text(), QStringLiteral("12.000.000,00"));
+        // The legal-nature code is typed here; emptied, it drops its description.
+        auto* natureza = campo("txtEmpresa_CodNatJur");
+        EXPECT_FALSE(natureza->isReadOnly());
+        EXPECT_FALSE(campo<QLabel>("imgNJ")->toolTip().isEmpty());
+        natureza->setFocus();
+        natureza->selectAll();
+        QTest::keyClick(natureza, Qt::Key_Backspace);
+        campo("txtEmpresa_CNAE")->setFocus();
+        ProcessaEventos();
+        EXPECT_EQ(natureza->toolTip() + campo<QLabel>("imgNJ")->toolTip(), QString());
         const bool orlumo = programa == Programa::Orlumo;
         texto("txtEmpresa_CodNatJur", QStringLiteral("999-9"));
         texto("txtEmpresa_CNAE", QStringLiteral("9999-9/99"));

@@ -403,6 +403,43 @@ TEST_P(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
     EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 0);
 }
 
+// Coming back to the histories shows what another PC stored, keeps the history selected, and
+// leaves a history being typed in its mode with its text.
+TEST_P(JanelasPlano, HistoricosRecarregadosAoVoltarSemPerderODigitado)
+{
+    auto janela = Abre<frmHistorico>(QStringLiteral("frmHistorico"));
+    auto outra = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    const auto volta = [&] {
+        for (QWidget* w :
+             {static_cast<QWidget*>(outra.get()), static_cast<QWidget*>(janela.get())}) {
+            w->activateWindow();
+            ProcessaEventos();
+        }
+    };
+    QSqlDatabase outroPC = banco.outraConexao(QStringLiteral("outroPC"));
+    for (const char* a : {"AA", "MM"})
+        ASSERT_EQ(GravaHistorico(outroPC, 0, QString::fromLatin1(a), QString::fromLatin1(a)),
+                  ConflitoHistorico::Nenhum);
+    volta();
+    ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 2);
+    janela->lvwHistorico->setCurrentItem(janela->lvwHistorico->topLevelItem(1));
+    ASSERT_EQ(GravaHistorico(outroPC, 0, QStringLiteral("BB"), QStringLiteral("BB")),
+              ConflitoHistorico::Nenhum);
+    volta();
+    ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 3);
+    EXPECT_EQ(janela->lvwHistorico->currentItem()->text(0), QStringLiteral("MM"));
+
+    janela->cmdIncluir->click();
+    janela->txtAbreviacao->setText(QStringLiteral("PG"));
+    janela->txtDescricao->setText(QStringLiteral("PAGAMENTO"));
+    volta();
+    EXPECT_TRUE(janela->cmdSalvar->isEnabled());
+    EXPECT_TRUE(janela->txtDescricao->isEnabled());
+    EXPECT_EQ(janela->txtAbreviacao->text(), QStringLiteral("PG"));
+    janela->cmdSalvar->click();
+    EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 4);
+}
+
 TEST_P(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)
 {
     Seleciona(Programa::Brevant, 12);

@@ -1,4 +1,5 @@
 #include "chart/JanelasPlano.h"
+#include "chart/consultas/frmContasInutilizadas.h"
 #include "chart/copia/frmCopiaPlano.h"
 #include "chart/historicos/Historicos.h"
 #include "chart/historicos/frmHistorico.h"
@@ -438,6 +439,32 @@ TEST_P(JanelasPlano, HistoricosRecarregadosAoVoltarSemPerderODigitado)
     EXPECT_EQ(janela->txtAbreviacao->text(), QStringLiteral("PG"));
     janela->cmdSalvar->click();
     EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 4);
+}
+
+// Coming back to the list of accounts without entries reads it again: an account another PC
+// has posted to meanwhile leaves it.
+TEST_P(JanelasPlano, ContasSemLancamentosLidasDeNovoAoVoltar)
+{
+    auto janela = Abre<frmContasInutilizadas>(QStringLiteral("frmContasInutilizadas"));
+    auto outra = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    const auto volta = [&] {
+        for (QWidget* w :
+             {static_cast<QWidget*>(outra.get()), static_cast<QWidget*>(janela.get())}) {
+            w->activateWindow();
+            ProcessaEventos();
+        }
+    };
+    volta();
+    const int antes = janela->lvwContas->topLevelItemCount();
+    ASSERT_GT(antes, 1);
+    const int conta = janela->lvwContas->topLevelItem(0)->text(0).toInt();
+    ExecutaSQL(banco.outraConexao(QStringLiteral("outroPC")),
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                              "codccredito, valor) VALUES (9, ?, ?, ?, 1)"),
+               {QDate(2024, 5, 2), conta, conta});
+    volta();
+    EXPECT_EQ(janela->lvwContas->topLevelItemCount(), antes - 1);
+    EXPECT_NE(janela->lvwContas->topLevelItem(0)->text(0).toInt(), conta);
 }
 
 TEST_P(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)

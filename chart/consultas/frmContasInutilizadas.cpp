@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 frmContasInutilizadas::frmContasInutilizadas(QWidget* parent)
     : FormularioDialogo(parent), lvwContas(Nomeado(new QTreeWidget, QStringLiteral("lvwContas"))),
@@ -38,6 +39,20 @@ frmContasInutilizadas::frmContasInutilizadas(QWidget* parent)
 }
 
 void frmContasInutilizadas::aoCarregar()
+{
+    preencheLista();
+    recemCarregada_ = true;
+}
+
+// Coming back to the window (after its print) reads the list again; the first activation
+// follows the load that has just read it.
+void frmContasInutilizadas::aoAtivar()
+{
+    if (!std::exchange(recemCarregada_, false))
+        preencheLista();
+}
+
+void frmContasInutilizadas::preencheLista()
 {
     lvwContas->clear();
     try {

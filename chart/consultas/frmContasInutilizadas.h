@@ -16,4 +16,9 @@ public:
 
 protected:
     void aoCarregar() override;
+    void aoAtivar() override;
+
+private:
+    void preencheLista();
+    bool recemCarregada_ = false;
 };

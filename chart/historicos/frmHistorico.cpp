@@ -122,8 +122,17 @@ void frmHistorico::aoCarregar()
     carrega();
 }
 
+// Coming back to the window shows what other windows and PCs stored meanwhile; a history being
+// typed keeps its mode and its text.
+void frmHistorico::aoAtivar()
+{
+    if (!cmdSalvar->isEnabled())
+        carrega();
+}
+
 void frmHistorico::carrega()
 {
+    const int selecionado = codigoSelecionado();
     lvwHistorico->clear();
     try {
         for (const Historico& h : LeHistoricos(ConexaoBanco)) {
@@ -134,8 +143,13 @@ void frmHistorico::carrega()
     } catch (const ErroBanco& e) {
         MensagemErroBanco(e);
     }
-    if (lvwHistorico->topLevelItemCount() > 0)
-        lvwHistorico->setCurrentItem(lvwHistorico->topLevelItem(0));
+    // The history selected before stays selected while it exists.
+    QTreeWidgetItem* atual = lvwHistorico->topLevelItem(0);
+    for (int i = 0; i < lvwHistorico->topLevelItemCount(); ++i)
+        if (lvwHistorico->topLevelItem(i)->data(0, PapelCodigo).toInt() == selecionado)
+            atual = lvwHistorico->topLevelItem(i);
+    if (atual)
+        lvwHistorico->setCurrentItem(atual);
     editando(false);
     txtAbreviacao->setEnabled(false);
     txtDescricao->setEnabled(false);

@@ -33,6 +33,7 @@ public:
 
 protected:
     void aoCarregar() override;
+    void aoAtivar() override;
 
 private:
     // Reloads the list and returns to browsing.

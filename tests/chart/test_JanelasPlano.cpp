@@ -1,4 +1,5 @@
 #include "chart/JanelasPlano.h"
+#include "chart/consultas/frmContasInutilizadas.h"
 #include "chart/copia/frmCopiaPlano.h"
 #include "chart/historicos/Historicos.h"
 #include "chart/historicos/frmHistorico.h"
@@ -401,6 +402,69 @@ TEST_P(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)
     EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 1);
     janela->cmdExcluir->click();
     EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 0);
+}
+
+// Coming back to the histories shows what another PC stored, keeps the history selected, and
+// leaves a history being typed in its mode with its text.
+TEST_P(JanelasPlano, HistoricosRecarregadosAoVoltarSemPerderODigitado)
+{
+    auto janela = Abre<frmHistorico>(QStringLiteral("frmHistorico"));
+    auto outra = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    const auto volta = [&] {
+        for (QWidget* w :
+             {static_cast<QWidget*>(outra.get()), static_cast<QWidget*>(janela.get())}) {
+            w->activateWindow();
+            ProcessaEventos();
+        }
+    };
+    QSqlDatabase outroPC = banco.outraConexao(QStringLiteral("outroPC"));
+    for (const char* a : {"AA", "MM"})
+        ASSERT_EQ(GravaHistorico(outroPC, 0, QString::fromLatin1(a), QString::fromLatin1(a)),
+                  ConflitoHistorico::Nenhum);
+    volta();
+    ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 2);
+    janela->lvwHistorico->setCurrentItem(janela->lvwHistorico->topLevelItem(1));
+    ASSERT_EQ(GravaHistorico(outroPC, 0, QStringLiteral("BB"), QStringLiteral("BB")),
+              ConflitoHistorico::Nenhum);
+    volta();
+    ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 3);
+    EXPECT_EQ(janela->lvwHistorico->currentItem()->text(0), QStringLiteral("MM"));
+
+    janela->cmdIncluir->click();
+    janela->txtAbreviacao->setText(QStringLiteral("PG"));
+    janela->txtDescricao->setText(QStringLiteral("PAGAMENTO"));
+    volta();
+    EXPECT_TRUE(janela->cmdSalvar->isEnabled());
+    EXPECT_TRUE(janela->txtDescricao->isEnabled());
+    EXPECT_EQ(janela->txtAbreviacao->text(), QStringLiteral("PG"));
+    janela->cmdSalvar->click();
+    EXPECT_EQ(janela->lvwHistorico->topLevelItemCount(), 4);
+}
+
+// Coming back to the list of accounts without entries reads it again: an account another PC
+// has posted to meanwhile leaves it.
+TEST_P(JanelasPlano, ContasSemLancamentosLidasDeNovoAoVoltar)
+{
+    auto janela = Abre<frmContasInutilizadas>(QStringLiteral("frmContasInutilizadas"));
+    auto outra = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    const auto volta = [&] {
+        for (QWidget* w :
+             {static_cast<QWidget*>(outra.get()), static_cast<QWidget*>(janela.get())}) {
+            w->activateWindow();
+            ProcessaEventos();
+        }
+    };
+    volta();
+    const int antes = janela->lvwContas->topLevelItemCount();
+    ASSERT_GT(antes, 1);
+    const int conta = janela->lvwContas->topLevelItem(0)->text(0).toInt();
+    ExecutaSQL(banco.outraConexao(QStringLiteral("outroPC")),
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                              "codccredito, valor) VALUES (9, ?, ?, ?, 1)"),
+               {QDate(2024, 5, 2), conta, conta});
+    volta();
+    EXPECT_EQ(janela->lvwContas->topLevelItemCount(), antes - 1);
+    EXPECT_NE(janela->lvwContas->topLevelItem(0)->text(0).toInt(), conta);
 }
 
 TEST_P(JanelasPlano, VinculoReferencialSubstituiSoODaEmpresa)

@@ -188,6 +188,10 @@ TEST_P(OperacoesPlano, ExclusaoProtegeBlocosGruposELancamentosDeTodasAsEmpresas)
     EXPECT_EQ(ExcluiContaPlano(db(), 12, grupoProprio, false), MotivoExclusao::Permitida);
     // An entry posted after the check stops the deletion.
     Lancamento(9, propriaEstoque, 5);
+    // An empty group that an entry names stays, so no entry loses its account.
+    const int grupoLancado = Conta(12, {1, 1, 1, 8, 0}, "GRUPO COM LANCAMENTO");
+    Lancamento(12, grupoLancado, 5);
+    EXPECT_EQ(ExcluiContaPlano(db(), 12, grupoLancado, false), MotivoExclusao::ComLancamentos);
     EXPECT_EQ(ExcluiContaPlano(db(), 12, propriaEstoque, false), MotivoExclusao::ComLancamentos);
 
     // A standard group whose accounts are gone: refused as standard.

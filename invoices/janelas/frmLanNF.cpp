@@ -476,12 +476,10 @@ void frmLanNF::carregaNota()
             {txtValorTotalCofins, c.totalCofins},
             {txtValorMercadoriasServicos,
              variante_.valorMercadorias ? valorAdmGravado(codigo) : 0}};
-        // The stored figure as it stands; a charge or withheld tax of none reads "0,00", as a
-        // box left empty does.
+        // The stored figure as it stands; an amount of none reads "0,00", as a box left empty
+        // does.
         for (const auto& [caixa, v] : valores)
-            caixa->setText(v == 0 && caixa != txtValorMercadoriasServicos
-                               ? u"0,00"_s
-                               : TextoNumero(double(v) / 100));
+            caixa->setText(v == 0 ? u"0,00"_s : TextoNumero(double(v) / 100));
         if (!variante_.valorMercadorias) {
             txtPisRetFonte->setText(u"0,00"_s);
             txtCofinsRetFonte->setText(u"0,00"_s);

@@ -654,6 +654,8 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     sql("UPDATE CLFNotasFiscais SET VlAdm = 7.5 WHERE CdDoc = ?", {doc});
     auto j = abre(doc, u"5102"_s, u"frmLanNFAtualiza"_s);
     EXPECT_EQ(j->txtValorMercadoriasServicos->text(), u"7,5"_s);
+    for (QLineEdit* c : {j->txtDespAcessorias, j->txtBaseCalcIRRF, j->txtPrevidenciaRetidaFonte})
+        EXPECT_EQ(c->text(), u"0,00"_s) << c->objectName().toStdString();
     // Its load leaves the design texts of the substituted and withheld taxes it does not read.
     for (QLineEdit* c : {j->txtICMSST, j->txtCOFINSST, j->txtPisRetFonte, j->txtCofinsRetFonte})
         EXPECT_EQ(c->text(), u"0"_s) << c->objectName().toStdString();

@@ -473,15 +473,17 @@ void frmLanNF::carregaNota()
             {txtBaseCalcPrevRetidoFonte, c.basePrevRetida},
             {txtPrevidenciaRetidaFonte, c.prevRetida},
             {txtValorTotalPis, c.totalPis},
-            {txtValorTotalCofins, c.totalCofins},
-            {txtValorMercadoriasServicos,
-             variante_.valorMercadorias ? valorAdmGravado(codigo) : 0}};
-        // The stored figure as it stands; a charge or withheld tax of none reads "0,00", as a
-        // box left empty does.
+            {txtValorTotalCofins, c.totalCofins}};
+        // The stored figure as it stands; an amount of none reads "0,00", as a box left empty
+        // does.
         for (const auto& [caixa, v] : valores)
-            caixa->setText(v == 0 && caixa != txtValorMercadoriasServicos
-                               ? u"0,00"_s
-                               : TextoNumero(double(v) / 100));
+            caixa->setText(v == 0 ? u"0,00"_s : TextoNumero(double(v) / 100));
+        // The twin's goods value: 0 for a note still to complete, "0,00" when none is stored.
+        if (variante_.valorMercadorias) {
+            const std::optional<Centavos> adm = valorAdmGravado(codigo);
+            txtValorMercadoriasServicos->setText(adm ? TextoNumero(double(*adm) / 100)
+                                                     : u"0,00"_s);
+        }
         if (!variante_.valorMercadorias) {
             txtPisRetFonte->setText(u"0,00"_s);
             txtCofinsRetFonte->setText(u"0,00"_s);
@@ -521,15 +523,16 @@ void frmLanNF::carregaNota()
     carregando_ = false;
 }
 
-// The stored goods value (VlAdm, 0 for a note to complete), which the twin's goods box shows.
-Centavos frmLanNF::valorAdmGravado(qint64 codigo) const
+// The stored goods value (VlAdm), none when the column is empty.
+std::optional<Centavos> frmLanNF::valorAdmGravado(qint64 codigo) const
 {
-    return std::llround(ValorSQL(ConexaoBanco,
-                                 u"SELECT VlAdm FROM CLFNotasFiscais WHERE CdDoc = ? AND "
-                                 u"CodEmpresa = ?"_s,
-                                 {codigo, CodEmpresaAtual})
-                            .toDouble() *
-                        100.0);
+    const QVariant v = ValorSQL(ConexaoBanco,
+                                u"SELECT VlAdm FROM CLFNotasFiscais WHERE CdDoc = ? AND "
+                                u"CodEmpresa = ?"_s,
+                                {codigo, CodEmpresaAtual});
+    if (v.isNull())
+        return std::nullopt;
+    return std::llround(v.toDouble() * 100.0);
 }
 
 void frmLanNF::contaUso(const QString& tabela, const QString& chave, const QString& codigo)

@@ -103,7 +103,7 @@ private:
     void montaTributos();
     void montaTeclas();
     void montaTeclasTributos();
-    Centavos valorAdmGravado(qint64 codigo) const;
+    std::optional<Centavos> valorAdmGravado(qint64 codigo) const;
     void mostraEtapa(int etapa);
     void defineModo(int modo);
     void estadoOcioso();

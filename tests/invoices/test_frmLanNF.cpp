@@ -654,6 +654,16 @@ TEST_P(JanelaNota, AtualizacaoItensETributosDaSuaForma)
     sql("UPDATE CLFNotasFiscais SET VlAdm = 7.5 WHERE CdDoc = ?", {doc});
     auto j = abre(doc, u"5102"_s, u"frmLanNFAtualiza"_s);
     EXPECT_EQ(j->txtValorMercadoriasServicos->text(), u"7,5"_s);
+    for (QLineEdit* c : {j->txtDespAcessorias, j->txtBaseCalcIRRF, j->txtPrevidenciaRetidaFonte})
+        EXPECT_EQ(c->text(), u"0,00"_s) << c->objectName().toStdString();
+    // A goods value never stored reads "0,00"; a stored 0 reads 0.
+    for (const auto& [adm, texto] :
+         {std::pair{QVariant(), u"0,00"_s}, std::pair{QVariant(0.0), u"0"_s}}) {
+        sql("UPDATE CLFNotasFiscais SET VlAdm = ? WHERE CdDoc = ?", {adm, doc});
+        auto k = abre(doc, u"5102"_s, u"frmLanNFAtualiza"_s);
+        EXPECT_EQ(k->txtValorMercadoriasServicos->text(), texto);
+    }
+    sql("UPDATE CLFNotasFiscais SET VlAdm = 7.5 WHERE CdDoc = ?", {doc});
     // Its load leaves the design texts of the substituted and withheld taxes it does not read.
     for (QLineEdit* c : {j->txtICMSST, j->txtCOFINSST, j->txtPisRetFonte, j->txtCofinsRetFonte})
         EXPECT_EQ(c->text(), u"0"_s) << c->objectName().toStdString();

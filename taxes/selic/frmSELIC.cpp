@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -64,15 +65,12 @@ frmSELIC::frmSELIC(QWidget* parent)
 
 void frmSELIC::aoAtivar()
 {
-    // Loaded when first shown and after a refresh, so the year chosen stays when the user
-    // comes back from another window.
-    if (carregada_)
-        return;
-    carregada_ = true;
-    carregaAnos();
+    // Each return reads the table again, as another program's refresh may have rebuilt it;
+    // the year the user chose stays chosen.
+    carregaAnos(std::exchange(carregada_, true) ? cboAno->currentText() : QString());
 }
 
-void frmSELIC::carregaAnos()
+void frmSELIC::carregaAnos(const QString& ano)
 {
     cboAno->clear();
     lvwSelic->clear();
@@ -86,7 +84,8 @@ void frmSELIC::carregaAnos()
         return;
     }
     if (cboAno->count() > 0) {
-        cboAno->setCurrentIndex(cboAno->count() - 1);
+        const int escolhido = cboAno->findText(ano);
+        cboAno->setCurrentIndex(escolhido >= 0 ? escolhido : cboAno->count() - 1);
         escolheAno();
     }
 }

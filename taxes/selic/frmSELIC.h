@@ -22,8 +22,9 @@ protected:
     void aoAtivar() override;
 
 private:
-    // The years of the table, the most recent chosen.
-    void carregaAnos();
+    // The years of the table, with the year given chosen while the table has it, else the
+    // most recent.
+    void carregaAnos(const QString& ano = {});
     void escolheAno();
     void atualiza();
 

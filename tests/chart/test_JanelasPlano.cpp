@@ -75,6 +75,14 @@ protected:
         ProcessaEventos();
         return janela;
     }
+    // The user goes to another window and comes back to this one.
+    static void Volta(QWidget* outra, QWidget* janela)
+    {
+        for (QWidget* w : {outra, janela}) {
+            w->activateWindow();
+            ProcessaEventos();
+        }
+    }
     static QTreeWidgetItem* Item(QTreeWidget* arvore, const QString& inicio)
     {
         for (QTreeWidgetItemIterator it(arvore); *it; ++it)
@@ -410,30 +418,23 @@ TEST_P(JanelasPlano, HistoricosRecarregadosAoVoltarSemPerderODigitado)
 {
     auto janela = Abre<frmHistorico>(QStringLiteral("frmHistorico"));
     auto outra = Abre<frmPlano>(QStringLiteral("frmPlano"));
-    const auto volta = [&] {
-        for (QWidget* w :
-             {static_cast<QWidget*>(outra.get()), static_cast<QWidget*>(janela.get())}) {
-            w->activateWindow();
-            ProcessaEventos();
-        }
-    };
     QSqlDatabase outroPC = banco.outraConexao(QStringLiteral("outroPC"));
     for (const char* a : {"AA", "MM"})
         ASSERT_EQ(GravaHistorico(outroPC, 0, QString::fromLatin1(a), QString::fromLatin1(a)),
                   ConflitoHistorico::Nenhum);
-    volta();
+    Volta(outra.get(), janela.get());
     ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 2);
     janela->lvwHistorico->setCurrentItem(janela->lvwHistorico->topLevelItem(1));
     ASSERT_EQ(GravaHistorico(outroPC, 0, QStringLiteral("BB"), QStringLiteral("BB")),
               ConflitoHistorico::Nenhum);
-    volta();
+    Volta(outra.get(), janela.get());
     ASSERT_EQ(janela->lvwHistorico->topLevelItemCount(), 3);
     EXPECT_EQ(janela->lvwHistorico->currentItem()->text(0), QStringLiteral("MM"));
 
     janela->cmdIncluir->click();
     janela->txtAbreviacao->setText(QStringLiteral("PG"));
     janela->txtDescricao->setText(QStringLiteral("PAGAMENTO"));
-    volta();
+    Volta(outra.get(), janela.get());
     EXPECT_TRUE(janela->cmdSalvar->isEnabled());
     EXPECT_TRUE(janela->txtDescricao->isEnabled());
     EXPECT_EQ(janela->txtAbreviacao->text(), QStringLiteral("PG"));
@@ -447,14 +448,7 @@ TEST_P(JanelasPlano, ContasSemLancamentosLidasDeNovoAoVoltar)
 {
     auto janela = Abre<frmContasInutilizadas>(QStringLiteral("frmContasInutilizadas"));
     auto outra = Abre<frmPlano>(QStringLiteral("frmPlano"));
-    const auto volta = [&] {
-        for (QWidget* w :
-             {static_cast<QWidget*>(outra.get()), static_cast<QWidget*>(janela.get())}) {
-            w->activateWindow();
-            ProcessaEventos();
-        }
-    };
-    volta();
+    Volta(outra.get(), janela.get());
     const int antes = janela->lvwContas->topLevelItemCount();
     ASSERT_GT(antes, 1);
     const int conta = janela->lvwContas->topLevelItem(0)->text(0).toInt();
@@ -462,7 +456,7 @@ TEST_P(JanelasPlano, ContasSemLancamentosLidasDeNovoAoVoltar)
                QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
                               "codccredito, valor) VALUES (9, ?, ?, ?, 1)"),
                {QDate(2024, 5, 2), conta, conta});
-    volta();
+    Volta(outra.get(), janela.get());
     EXPECT_EQ(janela->lvwContas->topLevelItemCount(), antes - 1);
     EXPECT_NE(janela->lvwContas->topLevelItem(0)->text(0).toInt(), conta);
 }

@@ -136,6 +136,20 @@ TEST_P(JanelasReferencia, TabelaSelicPorAnoEAtualizacaoQueFalha)
     janela->cboAno->setCurrentIndex(0);
     Q_EMIT janela->cboAno->activated(0);
     EXPECT_EQ(janela->lvwSelic->topLevelItem(0)->text(0), QStringLiteral("Nov/2023"));
+    // Coming back after another program rebuilt the table shows it, the chosen year kept.
+    ExecutaSQL(banco.outraConexao(QStringLiteral("outroPC")),
+               QStringLiteral("INSERT INTO selic (mes, ano, taxa) VALUES (1, 2025, 1)"));
+    {
+        Formulario outra;
+        outra.show();
+        for (QWidget* w : {static_cast<QWidget*>(&outra), static_cast<QWidget*>(janela.data())}) {
+            w->activateWindow();
+            ProcessaEventos();
+        }
+    }
+    EXPECT_EQ(janela->cboAno->count(), 3);
+    EXPECT_EQ(janela->cboAno->currentText(), QStringLiteral("2023"));
+    EXPECT_EQ(janela->lvwSelic->topLevelItem(0)->text(0), QStringLiteral("Nov/2023"));
 
     const QString site = EnderecoSite;
     EnderecoSite = QStringLiteral("http://127.0.0.1:9");
@@ -143,8 +157,8 @@ TEST_P(JanelasReferencia, TabelaSelicPorAnoEAtualizacaoQueFalha)
     EnderecoSite = site;
     EXPECT_TRUE(mensagens.textos().last().startsWith(
         QStringLiteral("Não foi possível atualizar a tabela SELIC")));
-    EXPECT_EQ(janela->cboAno->currentText(), QStringLiteral("2024"));
-    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM selic")).toInt(), 3);
+    EXPECT_EQ(janela->cboAno->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM selic")).toInt(), 4);
     janela->close();
     ProcessaEventos();
 }

@@ -659,10 +659,15 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
 {
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
     d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
-    // A cancelled lookup empties its box.
-    QuandoModal([](QWidget* w) { w->close(); });
-    d.cmdCST->click();
-    EXPECT_EQ(d.txtCST->text(), QString());
+    // A cancelled lookup leaves its box as it was.
+    for (auto [caixa, botao] :
+         {std::pair<QLineEdit*, QAbstractButton*>{d.txtCST, d.cmdCST},
+          {d.txtCodTipoItem, d.cmdBuscaTipoItem}, {d.txtCfop, d.imgCFOP}}) {
+        caixa->setText(u"00"_s);
+        QuandoModal([](QWidget* w) { w->close(); });
+        botao->click();
+        EXPECT_EQ(caixa->text(), u"00"_s) << botao->objectName().toStdString();
+    }
     QStringList titulos;
     QuandoModal([&](QWidget* w) {
         titulos << w->windowTitle();

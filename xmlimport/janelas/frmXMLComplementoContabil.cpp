@@ -37,6 +37,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The code chosen in the lookup goes into its box; a cancelled lookup leaves the box as it was.
+void TomaEscolhido(QLineEdit* caixa)
+{
+    if (!CodigoSelecionado.isEmpty())
+        caixa->setText(CodigoSelecionado);
+}
+
 template <class T> T* Nomeado(T* w, const QString& nome)
 {
     w->setObjectName(nome);
@@ -267,7 +274,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     connect(imgCFOP, &QToolButton::clicked, this, [this] {
         CarregaBuscaGenerica(ConexaoBanco, u"codigo, descricao, NUso"_s, QString(),
                              u"NUso, codigo"_s, u"cfop"_s, u"CFOP"_s, 12);
-        txtCfop->setText(CodigoSelecionado);
+        TomaEscolhido(txtCfop);
     });
     connect(cmdCST, &QPushButton::clicked, this,
             [this] { procuraEmDominio(u"CST"_s, u"CST - ICMS"_s, txtCST); });
@@ -280,7 +287,7 @@ void frmXMLComplementoContabil::procuraEmDominio(const QString& dominio, const Q
 {
     CarregaBuscaGenerica(ConexaoBanco, u"CdEscolha, DsEscolha"_s, u"CdDominio = ?"_s,
                          u"CdEscolha"_s, u"CGeDominio"_s, titulo, 11, {dominio});
-    caixa->setText(CodigoSelecionado);
+    TomaEscolhido(caixa);
 }
 
 void frmXMLComplementoContabil::aoCarregar()

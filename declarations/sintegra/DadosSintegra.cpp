@@ -206,9 +206,10 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             return chave(a) < chave(b);
         });
 
-    // Each ICMS row's part of its document's value, as the fiscal books split it. The books
-    // select by the date of issue, the file by the date of entry: the read spans the issue
-    // dates of the file's documents and keeps theirs.
+    // Each ICMS and IPI row's part of its document's value, as the fiscal books split it, with
+    // the books' IPI row of nothing for an item without IPI of a company that pays it (exempt on
+    // an exit). The books select by the date of issue, the file by the date of entry: the read
+    // spans the issue dates of the file's documents and keeps theirs.
     if (!d.documentos.isEmpty()) {
         FiltroLivroFiscal f;
         f.empresa = empresa;
@@ -221,6 +222,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             f.fim = std::max(f.fim, doc.dtEmissao);
         }
         f.tributos = {u"ICMS"_s, u"IPI"_s};
+        f.cadaItemDe = u"IPI"_s;
         f.pessoas = false;
         f.extras = false;
         // The books' line of a cancelled number without ICMS rows names no product: the file

@@ -279,6 +279,50 @@ TEST_P(SintegraTeste, IsentaDoRegistro51PelaParteDoItemNosLivros)
     EXPECT_EQ(r51.mid(92, 13).toLongLong(), 0);
 }
 
+// An exit of a company that pays IPI: P1 (5101) 10 x 100,00 with IPI 10 % of 100,00, P2 (5102)
+// 100 x 1,2345 = 123,45 and P3 (5102, ICMS 40, IPI CST 53) 3 x 25,00 = 75,00, neither with an IPI
+// row. Record 51 is the note's one line on its entry's CFOP, value 1.298,45, IPI 100,00 and the
+// items without IPI as exempt, 123,45 + 75,00 = 198,45, as the IPI book lists them.
+TEST_P(SintegraTeste, Registro51TomaItensSemIpiComoIsentosComoOLivro)
+{
+    produto("P3", "73181500", "PARAFUSO");
+    documento(
+        {21, "S", "55", "1", "101", "E1", "C1", {2024, 3, 12}, {2024, 3, 12}, 21, "5101", 1298.45});
+    item(21, "P1", 10, 100);
+    item(21, "P2", 100, 1.2345);
+    item(21, "P3", 3, 25);
+    tributo({21, "P1", "ICMS", "1", 1000, 17, 170, "000", "5101", "ICMSIPI"});
+    tributo({21, "P1", "IPI", "1", 1000, 10, 100, "50", "5101", "ICMSIPI"});
+    tributo({21, "P2", "ICMS", "1", 123.45, 12, 14.81, "000", "5102", "ICMS"});
+    tributo({21, "P3", "ICMS", "2", 0, 0, 0, "040", "5102", "ICMS"});
+
+    FiltroLivroFiscal f;
+    f.empresa = Empresa;
+    f.estabelecimento = u"E1"_s;
+    f.inicio = f.fim = {2024, 3, 12};
+    f.tributos = {u"IPI"_s};
+    f.cadaItemDe = u"IPI"_s;
+    qint64 isentasLivro = 0;
+    for (const LinhaFiscal& l : LeLinhasFiscais(db(), f).linhas)
+        if (l.cdDoc == 21 && l.indicadorBase == u"2"_s)
+            isentasLivro += l.valorContabil;
+    EXPECT_EQ(isentasLivro, 19845);
+
+    const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Brevant);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    QStringList r51;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"51"_s) && l.mid(43, 6) == u"000101"_s)
+            r51 << l;
+    ASSERT_EQ(r51.size(), 1);
+    EXPECT_EQ(r51[0].mid(49, 4), u"5101"_s);
+    EXPECT_EQ(r51[0].mid(53, 13).toLongLong(), 129845);
+    EXPECT_EQ(r51[0].mid(66, 13).toLongLong(), 10000);
+    EXPECT_EQ(r51[0].mid(79, 13).toLongLong(), 19845);
+    EXPECT_EQ(r51[0].mid(92, 13).toLongLong(), 0);
+}
+
 // The year's single-value rows name no product (the closing's "no stock" and a total typed
 // for the year): record 74 declares goods product by product, so they are left out with a
 // notice, and the file is written with the product rows.

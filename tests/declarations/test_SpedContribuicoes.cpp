@@ -137,6 +137,32 @@ TEST_P(SpedContribuicoesTeste, LinhasAusentesEValorVazioSaoFalhasDoDocumento)
     }
 }
 
+// An item of 855,00 with a discount of 55,00 (its stored value 800,00 net of it), on an NF-e and
+// on a model 01 note: C181/C185 and C170 show the item at 855,00, the discount 55,00 and the base
+// after it, 800,00, with PIS 0,65 % = 5,20 and COFINS 3 % = 24,00.
+TEST_P(SpedContribuicoesTeste, ItemComDescontoMostraValorAntesDeleEBaseDepois)
+{
+    const QDate dia{2024, 3, 12};
+    for (const auto& [doc, modelo] : {std::pair{30, "55"}, std::pair{31, "01"}}) {
+        documento({doc, "S", modelo, "1", modelo, "E1", "C1", dia, dia, doc, "5101", 800});
+        item(doc, "P1", 1, 855);
+        tributo({doc, "P1", "ICMS", "1", 800, 17, 136, "000", "5101", "", 0, 800});
+        sql("UPDATE CLFNFItens SET DescTotItem = 55 WHERE CdDoc = ?", {doc});
+        sql("UPDATE CLFNFItensTrib SET VlDescontoItem = 55 WHERE CdDoc = ?", {doc});
+        contribuicoes(doc, 5.2, 24);
+    }
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(Linha(e, u"C181"_s), u"|C181|01|5101|855|55|800|0,65|||5,2||"_s);
+    EXPECT_EQ(Linha(e, u"C185"_s), u"|C185|01|5101|855|55|800|3|||24||"_s);
+    const QStringList c170 = Linha(e, u"C170"_s).split(u'|');
+    ASSERT_GT(c170.size(), 26);
+    EXPECT_EQ(c170[7], u"855"_s);
+    EXPECT_EQ(c170[8], u"55"_s);
+    EXPECT_EQ(c170[26], u"800"_s);
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
 // Three transport notes issued on one day (numbers 15 to 17, discounts 2, 0 and 5, two CFOPs):
 // one D200 from the first number to the last, the CFOP of the last note, the day's discounts;
 // a product sold with PIS only has a C181 at "01" and a C185 at "07".

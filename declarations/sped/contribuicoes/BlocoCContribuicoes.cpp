@@ -88,8 +88,10 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     } else {
         const TributoDocumentoSped* icms = i.icms;
         const TributoDocumentoSped* ipi = i.ipi;
-        l << R(valor) << (i.item->desconto > 0 ? R(CentavosDoDecimal(i.item->desconto)) : 0.0)
-          << u"0"_s << (icms ? icms->cst : QString()) << v.cfop << QString();
+        // The item's value is net of its discount: the line shows it before the discount, with
+        // the discount beside it, so the base is the one after it.
+        const qint64 desconto = i.item->desconto > 0 ? CentavosDoDecimal(i.item->desconto) : 0;
+        l << R(valor + desconto) << R(desconto) << u"0"_s << (icms ? icms->cst : QString()) << v.cfop << QString();
         if (icms) {
             // A received invoice states no ICMS base of its own lines unless the item has IPI too.
             const bool comBase = Emitida(doc) || ipi;
@@ -252,8 +254,10 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
             for (auto g = grupos->cbegin(); g != grupos->cend(); ++g) {
                 const ParteContribuicao parte = soma->parte(g.key().first, g->item, g->base);
                 const bool tributado = parte.cst == u"01"_s;
+                // VL_ITEM before the discount (the items' values are net of it), so that
+                // VL_ITEM less VL_DESC is the base after it.
                 linhas << LinhaSped{registro,
-                                    {parte.cst, g.key().second, R(g->item),
+                                    {parte.cst, g.key().second, R(g->item + g->desconto),
                                      R(tributado ? g->desconto : 0), R(parte.base),
                                      AliquotaPercentual(soma->aliquota), QVariant(), QVariant(),
                                      R(parte.valor), QVariant()}};

@@ -282,7 +282,10 @@ LivroRegSimplificado frmLivroRegSimplificado::LivroImpressao() const
 
 void frmLivroRegSimplificado::cmdImprimir_Click()
 {
-    if (!SemFalhaBanco([this] { livroImpresso_ = LivroImpressao(); }))
+    if (!SemFalhaBanco([this] {
+            const CursorEspera espera(true);
+            livroImpresso_ = LivroImpressao();
+        }))
         return;
     if (definicao_.anual && livroImpresso_.linhas.isEmpty()) {
         Mensagem(u"Não existe lançamentos no período!"_s, BotoesMensagem::Ok,

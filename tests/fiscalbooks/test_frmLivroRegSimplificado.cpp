@@ -88,17 +88,23 @@ protected:
     void imprime(frmLivroRegSimplificado& tela,
                  const std::function<void(frmLivroRegSimplificado1&)>& acao)
     {
+        // Waits for the window: the register is read (events running) before it opens.
         bool aberta = false;
-        QTimer::singleShot(0, [&] {
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
             auto* j = qobject_cast<frmLivroRegSimplificado1*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(j);
+            if (!j)
+                return;
+            vigia.stop();
             aberta = true;
             espera(*j);
             acao(*j);
             if (j->isVisible())
                 j->close();
         });
+        vigia.start(10);
         tela.cmdImprimir->click();
+        vigia.stop();
         EXPECT_TRUE(aberta);
     }
 
@@ -217,22 +223,36 @@ TEST_F(TelaReg, FevereiroAteSeuUltimoDia)
     }
 }
 
-// Listing a month shows the wait cursor before the entries are read (the cursor is up when the
-// events pending at the choice run) and takes it away when the list is done.
-TEST_F(TelaReg, ListarOMesMostraOCursorDeEspera)
+// Listing a month and reading the register to print show the wait cursor before the entries
+// are read (the cursor is up when the events pending at the choice run) and take it away when
+// the rows are read.
+TEST_F(TelaReg, ListarEImprimirMostramOCursorDeEspera)
 {
     posta(QDate(2024, 3, 5), u"1102"_s, 12.5, u"SC1"_s);
     auto tela = abre(u"frmLivroRegSimplificado"_s);
     escolhe(tela->cboAno, u"2024"_s);
     std::optional<Qt::CursorShape> durante;
-    QTimer::singleShot(0, [&] {
-        if (const QCursor* c = QGuiApplication::overrideCursor())
-            durante = c->shape();
-    });
+    const auto anota = [&] {
+        durante.reset();
+        QTimer::singleShot(0, [&] {
+            if (const QCursor* c = QGuiApplication::overrideCursor())
+                durante = c->shape();
+        });
+    };
+    anota();
     escolhe(tela->cboMes, u"Março"_s);
     EXPECT_EQ(durante, Qt::WaitCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(tela->txtTotal->text(), u"12,5"_s);
+
+    anota();
+    std::optional<Qt::CursorShape> naJanela = Qt::WaitCursor;
+    imprime(*tela, [&](frmLivroRegSimplificado1&) {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        naJanela = c ? std::optional(c->shape()) : std::nullopt;
+    });
+    EXPECT_EQ(durante, Qt::WaitCursor);
+    EXPECT_EQ(naJanela, std::nullopt);
 }
 
 // The annual register of exits: an empty stretch refused with its message; otherwise each month

@@ -6,13 +6,16 @@
 #include "core/programa/EstadoPrograma.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <stdexcept>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,6 +80,27 @@ void IniciaCluster(const QString& pasta, int porta)
                       QStringLiteral("start")});
 }
 
+// Starts the cluster on a free port and returns it. A port found free may be taken by another
+// test's server before this one binds it, and a loaded machine may refuse a start for a while:
+// the start is tried again on a new port, and the last refusal names the server's log.
+int IniciaClusterEmPortaLivre(const QString& pasta)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        const int porta = PortaLivre();
+        try {
+            IniciaCluster(pasta, porta);
+            return porta;
+        } catch (const std::runtime_error& e) {
+            if (tentativa == 5) {
+                QFile log(pasta + QStringLiteral("/log"));
+                const QByteArray texto = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+                throw std::runtime_error(e.what() + std::string("\n") + texto.toStdString());
+            }
+            QThread::msleep(200 * tentativa);
+        }
+    }
+}
+
 void ParaCluster(const QString& pasta, const QString& modo)
 {
     RodaComoPostgres(QStringLiteral("pg_ctl"),
@@ -103,8 +127,7 @@ QString ClusterModelo()
                      {QStringLiteral("-D"), pasta.filePath(QStringLiteral("data")),
                       QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
                       QStringLiteral("postgres")});
-    const int porta = PortaLivre();
-    IniciaCluster(pasta.path(), porta);
+    const int porta = IniciaClusterEmPortaLivre(pasta.path());
     const QString nome = QStringLiteral("cluster_modelo");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
@@ -138,8 +161,7 @@ ServidorProprio::ServidorProprio()
     QProcess::execute(QStringLiteral("cp"),
                       {QStringLiteral("-a"), modelo + QStringLiteral("/data"), cluster_.path()});
     DaAoPostgres(cluster_.path());
-    porta_ = PortaLivre();
-    inicia();
+    porta_ = IniciaClusterEmPortaLivre(cluster_.path());
 
     quillonDirAnterior_ = qgetenv("QUILLON_DIR");
     qputenv("QUILLON_DIR", dados_.path().toUtf8());

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -244,38 +245,70 @@ void frmSeletorPlano::escolhe(QTreeWidget* lista)
 std::optional<ContaEscolhida> ContaDigitada(const QString& picker, const QString& codigo)
 {
     const QString digitado = codigo.trimmed();
-    std::optional<NiveisConta> n = NiveisDoCodigo(digitado);
-    // A group typed with fewer levels ("4.2.2.1") is that group ("4.2.2.1.0").
-    if (const qsizetype niveis = digitado.split(u'.').size(); !n && niveis < 5)
-        n = NiveisDoCodigo(digitado + QStringLiteral(".0").repeated(5 - niveis));
     const auto recusa = [&](const QString& texto) {
         Mensagem(QStringLiteral("\"%1\": ").arg(digitado) + texto, BotoesMensagem::Ok,
                  IconeMensagem::Critico, QStringLiteral("Aviso"));
         return std::nullopt;
     };
+    const auto inexistente = [&] {
+        return recusa(QStringLiteral("esta conta não existe no plano de contas."));
+    };
+    // A code of digits alone is the row's reduced code (planoLPSS.Codigo); one with points is
+    // its classification, a group typed with fewer levels ("4.2.2.1") being that group
+    // ("4.2.2.1.0").
+    bool reduzido = false;
+    const qint64 numero = digitado.toLongLong(&reduzido);
+    reduzido = reduzido && !digitado.isEmpty() &&
+               std::all_of(digitado.cbegin(), digitado.cend(), [](QChar c) { return c.isDigit(); });
+    std::optional<NiveisConta> n;
+    if (!reduzido) {
+        n = NiveisDoCodigo(digitado);
+        if (const qsizetype niveis = digitado.split(u'.').size(); !n && niveis < 5)
+            n = NiveisDoCodigo(digitado + QStringLiteral(".0").repeated(5 - niveis));
+        if (!n)
+            return inexistente();
+    }
+    // The company's row of that code: by its number, or by its five levels (the company's own
+    // row before the standard one).
+    const CondicaoPlano cond =
+        CondicaoPlanoEmpresa(RegimeAtual(), VarianteAtual(), CodEmpresaAtual);
+    std::optional<ContaEscolhida> conta;
+    try {
+        Recordset rs;
+        if (reduzido)
+            rs.open(ConexaoBanco,
+                    QStringLiteral("SELECT Codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS "
+                                   "WHERE Codigo = ? AND ") +
+                        cond.sql,
+                    QVariantList{numero} + cond.valores);
+        else
+            rs.open(
+                ConexaoBanco,
+                QStringLiteral("SELECT Codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS "
+                               "WHERE N1 = ? AND N2 = ? AND N3 = ? AND N4 = ? AND N5 = ? AND ") +
+                    cond.sql + QStringLiteral(" ORDER BY codEmpresa DESC, Codigo"),
+                QVariantList{(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4]} + cond.valores);
+        if (!rs.eof()) {
+            NiveisConta lidos{};
+            for (int i = 0; i < 5; ++i)
+                lidos[i] = rs.field(QStringLiteral("N%1").arg(i + 1)).toInt();
+            n = lidos;
+            conta = ContaEscolhida{CodigoConta(lidos), rs.text(QStringLiteral("Descricao")),
+                                   rs.field(QStringLiteral("Codigo")).toInt()};
+        }
+    } catch (const ErroBanco& e) {
+        MensagemErroBanco(e);
+        return std::nullopt;
+    }
+    // A group is named a group whether the chart holds it or not; an account by either form is
+    // refused as its picker refuses it.
     if (n && !EhConta(*n))
         return recusa(QStringLiteral("este código pertence a um grupo de contas, e não a uma "
                                      "conta.\rSelecione a conta adequada."));
     const std::optional<ConfiguracaoSeletor> c = ConfiguracaoDoSeletor(picker, ProgramaAtual());
     if (n && c && c->recusadas.contains(CodigoConta(*n)))
         return recusa(QStringLiteral("você não pode selecionar esta conta para lançamentos."));
-    if (n) {
-        const CondicaoPlano cond =
-            CondicaoPlanoEmpresa(RegimeAtual(), VarianteAtual(), CodEmpresaAtual);
-        try {
-            Recordset rs;
-            rs.open(ConexaoBanco,
-                    QStringLiteral("SELECT Codigo, Descricao FROM planoLPSS WHERE N1 = ? AND N2 = "
-                                   "? AND N3 = ? AND N4 = ? AND N5 = ? AND ") +
-                        cond.sql + QStringLiteral(" ORDER BY codEmpresa DESC, Codigo"),
-                    QVariantList{(*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4]} + cond.valores);
-            if (!rs.eof())
-                return ContaEscolhida{CodigoConta(*n), rs.text(QStringLiteral("Descricao")),
-                                      rs.field(QStringLiteral("Codigo")).toInt()};
-        } catch (const ErroBanco& e) {
-            MensagemErroBanco(e);
-            return std::nullopt;
-        }
-    }
-    return recusa(QStringLiteral("esta conta não existe no plano de contas."));
+    if (!conta)
+        return inexistente();
+    return conta;
 }

@@ -69,7 +69,8 @@ private:
     QString procura_;
 };
 
-// A code typed in the account box of that picker's caller, taken as the picker takes a row: a
-// group ("1.1.1.1.0"), a code the company's chart lacks and the accounts the picker refuses are
-// refused with a message that names the code; empty then.
+// A code typed in the account box of that picker's caller, taken as the picker takes a row: its
+// classification ("1.1.2.1.1") or its reduced code, the row's number in the chart ("15"). A group
+// ("1.1.1.1.0", or the number of a group's row), a code the company's chart lacks and the
+// accounts the picker refuses are refused with a message that names the code; empty then.
 std::optional<ContaEscolhida> ContaDigitada(const QString& picker, const QString& codigo);

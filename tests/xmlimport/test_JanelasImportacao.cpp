@@ -621,8 +621,8 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
 }
 
 // A typed account is looked up when Tab or Enter leaves its box, as its picker takes a row: a
-// code the chart lacks, a group (typed with fewer levels too) and an account that takes no entries
-// are named there and keep the focus, before "Avançar".
+// code the chart lacks, a group (typed with fewer levels, or by its row's number, too) and an
+// account that takes no entries are named there and keep the focus, before "Avançar".
 TEST_P(JanelasImportacao, ContaDigitadaNoComplementoConferidaAoSairDaCaixa)
 {
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
@@ -640,6 +640,10 @@ TEST_P(JanelasImportacao, ContaDigitadaNoComplementoConferidaAoSairDaCaixa)
          "a conta adequada."},
         {"4.1.1.1.6", Qt::Key_Tab,
          "\"4.1.1.1.6\": você não pode selecionar esta conta para lançamentos."},
+        {"4", Qt::Key_Tab,
+         "\"4\": este código pertence a um grupo de contas, e não a uma conta.\rSelecione a "
+         "conta adequada."},
+        {"99999", Qt::Key_Return, "\"99999\": esta conta não existe no plano de contas."},
     };
     for (const auto& c : casos) {
         d.txtContaD->clear();
@@ -652,6 +656,15 @@ TEST_P(JanelasImportacao, ContaDigitadaNoComplementoConferidaAoSairDaCaixa)
         EXPECT_EQ(roteiro.textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.codigo;
         EXPECT_EQ(QApplication::focusWidget(), d.txtContaD) << c.codigo;
     }
+    // An account's number is taken as its classification is.
+    d.txtContaD->clear();
+    RoteiroMensagens roteiro;
+    QTest::keyClicks(d.txtContaD, u"5"_s);
+    QTest::keyClick(d.txtContaD, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(roteiro.textos(), QStringList());
+    EXPECT_EQ(d.txtContaD->text(), u"1.1.1.1.1"_s);
+    EXPECT_EQ(d.lblCodContaD->text(), u"5"_s);
     d.hide();
 }
 

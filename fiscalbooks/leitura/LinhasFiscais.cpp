@@ -241,7 +241,8 @@ struct NotaLida {
     double totalContabil = 0, valorLancamento = 0;
     std::optional<qint64> lancamento; // its entry's code (CodNotaSS_LP), when it names one
     bool temLancamento = false, cancelada = false;
-    bool listada = false; // a tax row of the note reached the books
+    bool listada = false;     // a tax row of the note reached the books
+    bool comTributos = false; // a tax row of any tax was read for the note
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
     // Its items and the split of its value over them, kept on the note's first row.
@@ -425,6 +426,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                   const qsizetype doc = primeira(q.inteiro(0));
                   if (doc < 0)
                       return;
+                  notas[doc].comTributos = true;
                   if (doc != anterior) {
                       if (anteriorNoLivro)
                           reparte(anterior);
@@ -590,6 +592,28 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.linhaTributo = l.linhaItem = 0;
         linha(l);
     }
+
+    // A note without any tax row (an entry's note whose items were never given) has nothing the
+    // book can list: it is named, by its kind, CFOP and value, in the books' order.
+    std::vector<std::pair<std::pair<QDate, qint64>, NotaIncompleta>> fora;
+    for (qsizetype i = 0; i < qsizetype(notas.size()); ++i) {
+        const NotaLida& n = notas[size_t(i)];
+        const LinhaFiscal& l = n.campos;
+        if (n.cancelada || n.comTributos || nota.value(l.cdDoc) != i)
+            continue;
+        const QString especie = l.especieDoc.trimmed();
+        const qint64 valor = CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil);
+        fora.push_back(
+            {{l.dtEntrada, l.cdDoc},
+             {l.cdDoc, l.nrDoc, l.dtEmissao,
+              u"espécie %1, CFOP %2, valor contábil %3"_s.arg(
+                  especie.isEmpty() ? u"-"_s : especie, l.cfop.trimmed(), TextoCentavos(valor)),
+              true}});
+    }
+    std::sort(fora.begin(), fora.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [chave, n] : fora)
+        incompletas.append(std::move(n));
     return incompletas;
 }
 
@@ -610,12 +634,18 @@ LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)
 
 QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas)
 {
-    if (notas.isEmpty())
-        return {};
-    QStringList linhas{u"As notas abaixo estão no livro com dados incompletos (valor contábil "
-                       u"pela parte do total da nota, ou 0,00):"_s};
+    QStringList incompletas, fora;
     for (const NotaIncompleta& n : notas)
-        linhas << u"Nota %1 de %2: %3"_s.arg(n.nrDoc, n.dtEmissao.toString(u"dd/MM/yyyy"_s),
-                                             n.motivo);
+        (n.foraDoLivro ? fora : incompletas)
+            << u"Nota %1 de %2: %3"_s.arg(n.nrDoc, n.dtEmissao.toString(u"dd/MM/yyyy"_s), n.motivo);
+    QStringList linhas;
+    if (!incompletas.isEmpty())
+        linhas << u"As notas abaixo estão no livro com dados incompletos (valor contábil pela "
+                  u"parte do total da nota, ou 0,00):"_s
+               << incompletas;
+    if (!fora.isEmpty())
+        linhas << u"As notas abaixo não têm itens e ficaram fora do livro até serem completadas "
+                  u"no lançamento de notas fiscais:"_s
+               << fora;
     return linhas.join(u'\n');
 }

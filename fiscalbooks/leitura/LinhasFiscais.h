@@ -96,12 +96,15 @@ struct LinhaFiscal {
 Q_DECLARE_TYPEINFO(LinhaFiscal, Q_RELOCATABLE_TYPE);
 
 // A note whose accounting value could not be formed as the books form it, or whose kind of
-// document has no description; its rows are in the book all the same.
+// document has no description: its rows are in the book all the same. Or a note of the period
+// without any tax row (an entry's note whose items were never given), which no book can list:
+// foraDoLivro, its kind, CFOP and value in motivo.
 struct NotaIncompleta {
     qint64 cdDoc = 0;
     QString nrDoc;
     QDate dtEmissao;
     QString motivo;
+    bool foraDoLivro = false;
 };
 
 struct LeituraFiscal {
@@ -122,7 +125,9 @@ struct LeituraFiscal {
 // it. A row takes the part of its paired item (PartesDaNota::par: the n-th row of a tax of a
 // product with the n-th item of that product). A note without its entry splits its ValorTotCont
 // alike; without the paired item or with a goods total of 0 the value is 0,00. Each of these notes
-// is named once in incompletas. A cancelled, denied or voided note (situation 02 to 05) is listed
+// is named once in incompletas, and after them, by DtEntrada and CdDoc, each note of the period
+// that is not cancelled and has no tax row at all, left out of every book (foraDoLivro). A
+// cancelled, denied or voided note (situation 02 to 05) is listed
 // with every amount at 0,00. In the LP books of a company that is not an IPI payer (empresas.ipi
 // false), an entry's IPI row is code 3 without amounts: no credit, the IPI staying in the line's
 // value.
@@ -185,5 +190,6 @@ bool SemCreditoDeIpi(QSqlDatabase db, int empresa, RegimeNotas regime);
 // The whole cents of a stored value in reais: its decimal rounded once, half away from zero.
 qint64 CentavosDeReais(double reais);
 
-// The message that names the incomplete notes, or the empty text when there is none.
+// The message that names the incomplete notes and those left out of the book, or the empty text
+// when there is none.
 QString MensagemNotasIncompletas(const QList<NotaIncompleta>& notas);

@@ -4,9 +4,9 @@
 #include "TotaisSped.h"
 #include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/relatorio/frmImpressao.h"
+#include "core/empresa/EnquadramentoEmpresa.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
-#include "core/empresa/EnquadramentoEmpresa.h"
 #include "core/janelas/frmGray.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "core/numeros/Dinheiro.h"
@@ -50,6 +50,7 @@
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/invoices/ApoioNotas.h"
 #include "tests/taxes/JanelasApuracaoTeste.h"
@@ -2366,6 +2367,23 @@ protected:
             "'123456789', 'M')");
     }
 
+    // Each program from its main window on a database of its own, handed to confere.
+    void emCadaProgramaDoMenu(const std::function<void(const ProgramaDoMenu&)>& confere)
+    {
+        bool primeiro = true;
+        for (const ProgramaDoMenu& p : ProgramasDoMenu) {
+            SCOPED_TRACE(p.nome);
+            if (!primeiro) {
+                delete principal_.data();
+                teclado::Assenta();
+                recomeca();
+            }
+            primeiro = false;
+            abrePrograma(p);
+            confere(p);
+        }
+    }
+
     // The program's main window on the company.
     void abrePrograma(const ProgramaDoMenu& p)
     {
@@ -2416,8 +2434,10 @@ protected:
         teclado::Assenta();
     }
 
+    // An entry as typed; with a document, its number, CFOP and kind too.
     struct LancamentoDigitado {
         const char *diaEMes, *historico, *debito, *credito, *valor;
+        const char *documento = nullptr, *cfop = nullptr, *especie = nullptr;
     };
 
     // The entries typed in the window F5 opens, each from the date to "Registrar" by the keys;
@@ -2442,6 +2462,13 @@ protected:
                 }
                 teclado::TabAte(u"txtValor"_s);
                 teclado::Digita(QString::fromLatin1(l.valor));
+                if (l.documento)
+                    for (const auto& [caixa, texto] : {std::pair{u"txtNoDoc"_s, l.documento},
+                                                       {u"txtCfop"_s, l.cfop},
+                                                       {u"txtEspecie"_s, l.especie}}) {
+                        teclado::TabAte(caixa);
+                        teclado::Digita(QString::fromLatin1(texto));
+                    }
                 teclado::TabAte(u"cmdAdicionar"_s);
                 teclado::Tecla(Qt::Key_Return);
             }
@@ -3036,6 +3063,82 @@ TEST_P(MesPeloMenu, OMesDoOrlumoPelasTeclasDosMenus)
 TEST_P(MesPeloMenu, OMesDoTervanoPelasTeclasDosMenus)
 {
     confereMes(ProgramasDoMenu[2]);
+}
+
+// In each program, an account typed by its reduced code (its number in the chart) is taken as
+// its classification is, in "Lançamentos" (F5) and in the complement of the batch of issued
+// notes from the menu; the number of a group is refused there as a group.
+TEST_P(MesPeloMenu, ContaPeloCodigoReduzidoNoLancamentoENoComplemento)
+{
+    emCadaProgramaDoMenu([&](const ProgramaDoMenu& p) {
+        // 5 is the cash (1.1.1.1.1), 30 the sales (3.1.1.1.1).
+        lancamentosPorF5(p, {{"1203", "VENDA A VISTA", "5", "30", "15025"}});
+        EXPECT_EQ(::Linhas(db(), u"SELECT codcdebito, codccredito FROM lancamentos"_s),
+                  QStringList{u"5 30"_s});
+
+        const QString arquivo =
+            ArquivoXML(banco->arquivo(u"xml"_s), u"nfe1102.xml"_s, TextoNFe(vendaDeUmProduto()));
+        QStringList recusas;
+        loteDoMenu(u"mnu_XMLSaida"_s, {arquivo}, [&recusas](QWidget* w) {
+            // 4 is the group of the cash accounts (1.1.1.1.0): named a group, the focus kept.
+            const QString primeira = teclado::NomeFoco();
+            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+            ASSERT_NE(d, nullptr);
+            d->txtContaD->setFocus();
+            teclado::Assenta();
+            {
+                RoteiroMensagens grupo;
+                teclado::Tecla(Qt::Key_A, Qt::ControlModifier);
+                teclado::Digita(u"4"_s);
+                teclado::Tecla(Qt::Key_Tab);
+                recusas = grupo.textos();
+            }
+            EXPECT_EQ(teclado::NomeFoco(), u"txtContaD"_s);
+            d->findChild<QWidget*>(primeira)->setFocus();
+            teclado::Assenta();
+            ComplementoPorTeclas(w, {{u"txtCodTipoItem"_s, u"00"_s},
+                                     {u"txtContaD"_s, u"5"_s},
+                                     {u"txtContaC"_s, u"30"_s}});
+            EXPECT_EQ(d->txtContaD->text(), u"1.1.1.1.1"_s);
+            EXPECT_EQ(d->txtContaC->text(), u"3.1.1.1.1"_s);
+        });
+        EXPECT_EQ(recusas, QStringList{u"\"4\": este código pertence a um grupo de contas, e não "
+                                       u"a uma conta.\rSelecione a conta adequada."_s});
+        EXPECT_EQ(::Linhas(db(), u"SELECT codcdebito, codccredito FROM lancamentos WHERE no_doc = "
+                                 u"'1102'"_s),
+                  QStringList{u"5 30"_s});
+    });
+}
+
+// In each program, a sale typed in "Lançamentos" (F5) with its document (number, CFOP and kind)
+// and never given its items is left out of the register of exits, P8 and P9, which the files
+// also leave it out of: each book, opened from the menu, names it by its kind, CFOP and value.
+TEST_P(MesPeloMenu, NotaSemItensDoLancamentoNomeadaEmCadaLivro)
+{
+    emCadaProgramaDoMenu([&](const ProgramaDoMenu& p) {
+        lancamentosPorF5(
+            p, {{"1203", "VENDA NFC-E", "1.1.1.1.1", "3.1.1.1.1", "18790", "4521", "5102", "65"}});
+        EXPECT_EQ(::Linhas(db(), u"SELECT IndicadorES, NrDoc, EspecieDoc, CfopSS_LP, CdPessoa FROM "
+                                 u"CLFNotasFiscais"_s),
+                  QStringList{u"S 4521 65 5102 "_s + estabelecimento_});
+        const QString aviso =
+            u"As notas abaixo não têm itens e ficaram fora do livro até serem completadas no "
+            u"lançamento de notas fiscais:\nNota 4521 de 12/03/%1: espécie 65, CFOP 5102, valor "
+            u"contábil 187,90"_s.arg(ano_);
+        {
+            RoteiroMensagens mensagens;
+            registroDoMenu(&frmRelParam::optRegSaidas,
+                           [](const TabelaRegistro& t) { EXPECT_EQ(t.n(), 0); });
+            EXPECT_EQ(mensagens.textos(), QStringList{aviso}) << "P2";
+        }
+        for (QRadioButton* frmRelParam::*livro :
+             {&frmRelParam::optRegEntradasSaidasP8, &frmRelParam::optRegEntradasP9}) {
+            RoteiroMensagens mensagens;
+            apuracaoDoMenu(livro, [](const ApuracaoLivro&) {});
+            EXPECT_EQ(mensagens.textos(), QStringList{aviso})
+                << (livro == &frmRelParam::optRegEntradasP9 ? "P9" : "P8");
+        }
+    });
 }
 
 INSTANCIA_MOTORES(MesPeloMenu);

@@ -450,6 +450,9 @@ void frmDashboard::montaLancamento()
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, &frmDashboard::buscaPessoa);
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmDashboard::registra);
     AoClicar(imgMais, [this] { escolheConta(); });
+    // An account typed in its box is taken as the entry windows take it, by either form.
+    DeclaraCaixaConta(
+        txtConta, lblCodConta, u"frmPlanoDash"_s, [this] { escolheConta(); }, txtDescricao);
     AoClicar(imgCFOP, [this] { buscaCfop(); });
 
     Teclas(txtData).filtro(MascaraDataKeyPress).enterAvanca(DataValida(txtData));

@@ -92,6 +92,18 @@ protected:
         return qobject_cast<frmDashboard*>(janela);
     }
 
+    // The dashboard with its quick entry shown and the movement chosen.
+    frmDashboard* abreLancamento(QPushButton* frmDashboard::*movimento)
+    {
+        frmDashboard* p = abre();
+        if (!p)
+            return nullptr;
+        p->chkLancamentoContabil->setChecked(true);
+        Clica(p->*movimento);
+        p->activateWindow();
+        return p;
+    }
+
     void fecha(frmDashboard* painel)
     {
         Clica(painel->imgFecharMeuVarnel);
@@ -543,14 +555,40 @@ TEST_P(Dashboard, QuickCashEntryReachesTheCashBook)
               QStringList{u"0000 VENDA A VISTA"_s});
 }
 
+// The quick entry's account typed in its box, by its classification or its reduced code, is
+// taken with its name on Tab; a group is refused as a group and the focus stays.
+TEST_P(Dashboard, QuickEntryTakesATypedAccountByEitherForm)
+{
+    frmDashboard* p = abreLancamento(&frmDashboard::cmdEntrada);
+    ASSERT_NE(p, nullptr);
+    for (const QString& codigo : {u"3.1.1.1.1"_s, u"30"_s}) {
+        p->txtConta->clear();
+        p->txtConta->setFocus();
+        teclado::Assenta();
+        teclado::Digita(codigo);
+        teclado::Tecla(Qt::Key_Tab);
+        EXPECT_EQ(p->lblCodConta->text(), u"30"_s) << codigo.toStdString();
+        EXPECT_EQ(p->txtConta->text(), u"3.1.1.1.1"_s) << codigo.toStdString();
+        EXPECT_FALSE(p->txtDescricao->text().isEmpty()) << codigo.toStdString();
+    }
+    const qsizetype antes = mensagens.textos().size();
+    p->txtConta->setFocus();
+    teclado::Assenta();
+    teclado::Tecla(Qt::Key_A, Qt::ControlModifier);
+    teclado::Digita(u"4"_s);
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(mensagens.textos().mid(antes),
+              QStringList{u"\"4\": este código pertence a um grupo de contas, e não a uma "
+                          u"conta.\rSelecione a conta adequada."_s});
+    EXPECT_EQ(teclado::NomeFoco(), u"txtConta"_s);
+    EXPECT_EQ(p->lblCodConta->text(), u"0"_s);
+}
+
 // Enter in the quick entry's boxes: where the focus goes from each, for the text before the key.
 TEST_P(Dashboard, EnterMovesOnInTheQuickEntryAsEachBoxSays)
 {
-    frmDashboard* p = abre();
+    frmDashboard* p = abreLancamento(&frmDashboard::cmdSaida);
     ASSERT_NE(p, nullptr);
-    p->chkLancamentoContabil->setChecked(true);
-    Clica(p->cmdSaida);
-    p->activateWindow();
     struct Caso {
         QLineEdit* caixa;
         QString texto;

@@ -50,7 +50,8 @@ void ModeloRazao::box(CanvasRelatorio& c, int pagina) const
         c.imprime(emissao);
         c.imprimeEm(180, 18, QStringLiteral("FOLHA: %1").arg(primeiraFolha_ + pagina - 1));
     } else {
-        ImprimeNaColuna(c, {125, 195, 125}, 24, QStringLiteral("CONTA: ") + conta_);
+        // A long account may start left of its place, clear of the company's name.
+        ImprimeNaColuna(c, {100, 195, 125}, 24, QStringLiteral("CONTA: ") + conta_);
         c.defineX(125);
         c.imprime(emissao);
         c.defineX(125);

@@ -111,6 +111,11 @@ void ImprimeNaColuna(CanvasRelatorio& canvas, const ColunaTexto& coluna, double 
     canvas.tamanho(tamanho);
 }
 
+void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto)
+{
+    ImprimeNaColuna(canvas, {x - 1, 195, x}, y, texto);
+}
+
 QDate LeDataLivro(const QString& texto)
 {
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));

@@ -35,6 +35,10 @@ struct ColunaTexto {
 void ImprimeNaColuna(CanvasRelatorio& canvas, const ColunaTexto& coluna, double y,
                      const QString& texto);
 
+// A line of a portrait page without column rules (the chart's accounts), whole from x to the
+// page's right margin at 195 mm, as ImprimeNaColuna places it.
+void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto);
+
 // A date typed in a box ("dd/mm/yyyy"), or an invalid date when the text is no date.
 QDate LeDataLivro(const QString& texto);
 

@@ -2,6 +2,7 @@
 #include "books/caixa/ImpressaoLivroCaixa.h"
 #include "books/diario/impressao/ModeloDiarioNumerado.h"
 #include "books/diario/impressao/ModeloDiarioPeriodico.h"
+#include "books/listas/ImpressoesListas.h"
 #include "books/razao/ImpressaoRazao.h"
 #include "books/relatorio/TextoRelatorio.h"
 #include "statements/impressao/ImpressaoBalancete.h"
@@ -90,6 +91,32 @@ QList<Caso> Casos()
          1,
          u"CONTA: "_s + ContaLonga,
          {{70, 195}}},
+        // The chart's accounts, without column rules: from their indent to the page's margin.
+        {"plano de contas",
+         [] {
+             return std::make_unique<ModeloLista>(ListaPlanoContas(
+                 {{u"ROOT"_s, u"Contas"_s}, {u"N500001"_s, ContaLonga}}, u"E"_s, u"C"_s));
+         },
+         1,
+         ContaLonga,
+         {{66, 195}}},
+        {"plano do diário numerado",
+         [] {
+             LivroNumerado l;
+             l.tela.fim = QDate(2024, 12, 31);
+             l.plano = {{0, u"Contas"_s}, {5, ContaLonga}};
+             return std::make_unique<ModeloDiarioNumerado>(l, false);
+         },
+         2,
+         ContaLonga,
+         {{66, 195}}},
+        {"contas inutilizadas",
+         [] {
+             return std::make_unique<ModeloLista>(ListaContasInutilizadas({{Codigo, Nome}}));
+         },
+         1,
+         ContaLonga,
+         {{16, 195}}},
         {"balancete incompleto", balancete(0), 1, Codigo, {{15, 40}}},
         {"balancete incompleto", balancete(0), 1, Nome, {{40, 131}}},
         {"balancete completo", balancete(-12345), 1, Codigo, {{15, 29}}},

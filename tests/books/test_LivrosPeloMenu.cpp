@@ -216,7 +216,9 @@ TEST_P(LivrosPeloMenu, ExibirDeNovoMostraOMesmo)
             const int fornecedor = contas->findText(u"2.1.1.10.10001 - "_s + FornecedorLongo);
             ASSERT_GE(fornecedor, 0);
             teclado::TabAte(u"cboConta"_s);
-            contas->setCurrentIndex(fornecedor);
+            for (int i = 0; i <= contas->count() && contas->currentIndex() != fornecedor; ++i)
+                Tecla(contas->currentIndex() < fornecedor ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(contas->currentIndex(), fornecedor);
             Tecla(Qt::Key_E, Qt::AltModifier);
             auto* lista = Filho<QTreeWidget>(tela, u"lvwLista"_s);
             // The opening row, the purchase and the payment.

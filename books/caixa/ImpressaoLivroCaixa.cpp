@@ -125,11 +125,12 @@ void ModeloLivroCaixa::emitir(CanvasRelatorio& c, int pagina) const
         c.imprimeDireita(32, y, cel[0]);
         c.imprimeEm(35, y, CortaTexto(c, cel[1], 68, 65));
         c.imprimeDireita(l.celulasX[0], y, cel[2]);
+        // The counter-account whole in its column: its code, or in landscape its code and name.
         if (paisagem_)
-            c.imprimeEm(l.celulasX[1], y,
-                        cel[3].trimmed() + QStringLiteral(" - ") + cel[7].trimmed());
+            ImprimeNaColuna(c, {115, 223, l.celulasX[1]}, y,
+                            cel[3].trimmed() + QStringLiteral(" - ") + cel[7].trimmed());
         else
-            c.imprimeDireita(l.celulasX[1], y, cel[3]);
+            ImprimeNaColuna(c, {115, 127, l.celulasX[1], true}, y, cel[3]);
         c.imprimeDireita(l.celulasX[2], y, cel[4]);
         c.imprimeDireita(l.celulasX[3], y, cel[5]);
         c.imprimeDireita(l.celulasX[4], y, cel[6]);

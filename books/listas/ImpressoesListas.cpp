@@ -69,7 +69,7 @@ ModeloLista ListaPlanoContas(QList<QStringList> nos, const QString& empresa, con
                  const bool raiz = chave == QStringLiteral("ROOT");
                  const int nivel = raiz ? 0 : chave.mid(1, 1).toInt();
                  const QString texto = Celula(celulas, 1);
-                 c.imprimeEm(17 + 10 * nivel, 45 + 4 * k, raiz ? texto.toUpper() : texto);
+                 ImprimeAteMargem(c, 17 + 10 * nivel, 45 + 4 * k, raiz ? texto.toUpper() : texto);
              }}};
 }
 
@@ -84,8 +84,8 @@ ModeloLista ListaContasInutilizadas(QList<QStringList> contas)
              },
              [](CanvasRelatorio& c, int k, const QStringList& celulas) {
                  c.fonte(Tahoma, 7);
-                 c.imprimeEm(17, 45 + 4 * k,
-                             Celula(celulas, 0) + QStringLiteral(" - ") + Celula(celulas, 1));
+                 ImprimeAteMargem(c, 17, 45 + 4 * k,
+                                  Celula(celulas, 0) + QStringLiteral(" - ") + Celula(celulas, 1));
              }}};
 }
 

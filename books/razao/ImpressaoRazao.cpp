@@ -45,12 +45,13 @@ void ModeloRazao::box(CanvasRelatorio& c, int pagina) const
     const QString emissao =
         QStringLiteral("DATA DE EMISSÃO: ") + TextoDataLivro(QDate::currentDate());
     if (primeiraFolha_ > 0) {
-        c.imprimeEm(70, 26, QStringLiteral("CONTA: ") + conta_);
+        ImprimeNaColuna(c, {70, 195, 70}, 26, QStringLiteral("CONTA: ") + conta_);
         c.defineX(70);
         c.imprime(emissao);
         c.imprimeEm(180, 18, QStringLiteral("FOLHA: %1").arg(primeiraFolha_ + pagina - 1));
     } else {
-        c.imprimeEm(125, 24, QStringLiteral("CONTA: ") + conta_);
+        // A long account may start left of its place, clear of the company's name.
+        ImprimeNaColuna(c, {100, 195, 125}, 24, QStringLiteral("CONTA: ") + conta_);
         c.defineX(125);
         c.imprime(emissao);
         c.defineX(125);

@@ -6,6 +6,7 @@
 #include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -73,6 +74,46 @@ QString CortaTexto(const CanvasRelatorio& canvas, const QString& texto, double l
     while (!cortado.isEmpty() && canvas.largura(cortado + reticencias) > alvo)
         cortado.chop(1);
     return cortado + reticencias;
+}
+
+void ImprimeNaColuna(CanvasRelatorio& canvas, const ColunaTexto& coluna, double y,
+                     const QString& texto)
+{
+    // A text keeps this much off the column's rules.
+    constexpr double Margem = 0.8;
+    constexpr double PassoPontos = 0.25;
+    const double inicio = coluna.esquerda + Margem;
+    const double fim = coluna.direita - Margem;
+    const double cabe = fim - inicio;
+    const double largura = canvas.largura(texto);
+    // At its place the text may only run short of the rule it runs towards.
+    const double x = coluna.aDireita ? coluna.x - largura : coluna.x;
+    if (coluna.aDireita ? x >= inicio : x + largura <= fim) {
+        canvas.imprimeEm(x, y, texto);
+        return;
+    }
+    if (largura <= cabe) {
+        canvas.imprimeEm(coluna.aDireita ? inicio : fim - largura, y, texto);
+        return;
+    }
+    const double tamanho = canvas.estilo().tamanho;
+    const double altura = canvas.alturaLinha();
+    // The width grows with the size: start from the proportional size and step down until the
+    // text fits.
+    double menor = std::floor(tamanho * cabe / largura / PassoPontos) * PassoPontos;
+    canvas.tamanho(menor);
+    while (menor > PassoPontos && canvas.largura(texto) > cabe) {
+        menor -= PassoPontos;
+        canvas.tamanho(menor);
+    }
+    // The smaller text stands on the row's line.
+    canvas.imprimeEm(inicio, y + altura - canvas.alturaLinha(), texto);
+    canvas.tamanho(tamanho);
+}
+
+void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto)
+{
+    ImprimeNaColuna(canvas, {x - 1, 195, x}, y, texto);
 }
 
 QDate LeDataLivro(const QString& texto)

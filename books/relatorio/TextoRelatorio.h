@@ -19,6 +19,26 @@ QString TextoDataLivro(const QDate& data);
 // limit comes back whole.
 QString CortaTexto(const CanvasRelatorio& canvas, const QString& texto, double limite, double alvo);
 
+// A column of a book page between two rules (mm) and where its text stands: from x, or ending
+// at x.
+struct ColunaTexto {
+    double esquerda;
+    double direita;
+    double x;
+    bool aDireita = false;
+};
+
+// Prints the whole text in the column on the row at y, never cut: at its place when it stops
+// short of the rule it runs towards, moved inside the rules when only the whole column holds
+// it, else in the largest smaller size that the column holds, on the same line. The canvas's
+// font is kept.
+void ImprimeNaColuna(CanvasRelatorio& canvas, const ColunaTexto& coluna, double y,
+                     const QString& texto);
+
+// A line of a portrait page without column rules (the chart's accounts), whole from x to the
+// page's right margin at 195 mm, as ImprimeNaColuna places it.
+void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto);
+
 // A date typed in a box ("dd/mm/yyyy"), or an invalid date when the text is no date.
 QDate LeDataLivro(const QString& texto);
 

@@ -12,12 +12,14 @@ constexpr int LinhasPorPagina = 56;
 // 112...) ends with a page of its totals alone.
 constexpr int LinhasPorContagem = 55;
 
+// The account's code and name stand whole in their columns; the amounts end at their x.
 struct Colunas {
-    double conta, descricao, limite, alvo, debito, credito, debitoAnt, creditoAnt, total;
+    ColunaTexto conta, descricao;
+    double debito, credito, debitoAnt, creditoAnt, total;
     double totDebAnt, totCredAnt;
 };
-constexpr Colunas Completo{28, 30, 70, 70, 115, 132, 162, 192, 95, 160, 190};
-constexpr Colunas Incompleto{39, 42, 95, 93, 160, 193, 0, 0, 130, 0, 0};
+constexpr Colunas Completo{{15, 29, 28, true}, {29, 100, 30}, 115, 132, 162, 192, 95, 160, 190};
+constexpr Colunas Incompleto{{15, 40, 39, true}, {40, 131, 42}, 160, 193, 0, 0, 130, 0, 0};
 
 } // namespace
 
@@ -102,8 +104,8 @@ void ModeloBalancete::desenhaPagina(CanvasRelatorio& c, int pagina, Destino dest
         const LinhaBalancete& l = balancete_.linhas[i];
         const double y = 45 + 4 * (i - plano_.primeira(pagina));
         const QStringList cel = l.celulas();
-        c.imprimeDireita(k.conta, y, l.conta);
-        c.imprimeEm(k.descricao, y, CortaTexto(c, l.descricao, k.limite, k.alvo));
+        ImprimeNaColuna(c, k.conta, y, l.conta);
+        ImprimeNaColuna(c, k.descricao, y, l.descricao);
         c.imprimeDireita(k.debito, y, cel[0]);
         c.imprimeDireita(k.credito, y, cel[1]);
         if (completo) {

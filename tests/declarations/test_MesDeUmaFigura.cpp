@@ -50,6 +50,7 @@
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/invoices/ApoioNotas.h"
@@ -2262,45 +2263,6 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
 }
 
 INSTANCIA_MOTORES(MesItemAItem);
-
-// The menu item of that name chosen by the keys: Alt with the letter of the bar's menu that
-// holds it, Down to each item on the way (Right into a submenu), Enter on the last. Every wait
-// is bounded and fails with what it waited for.
-void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
-{
-    QAction* alvo = principal.findChild<QAction*>(nome);
-    ASSERT_NE(alvo, nullptr) << nome.toStdString();
-    // The actions from the bar's menu down to the item, found through the menus that hold them.
-    QList<QAction*> caminho;
-    const std::function<bool(const QList<QAction*>&)> procura = [&](const QList<QAction*>& acoes) {
-        for (QAction* a : acoes) {
-            caminho.append(a);
-            if (a == alvo || (a->menu() && procura(a->menu()->actions())))
-                return true;
-            caminho.removeLast();
-        }
-        return false;
-    };
-    ASSERT_TRUE(procura(principal.menuBar()->actions())) << nome.toStdString() << " in no menu";
-    const QString texto = caminho.front()->text();
-    const qsizetype marca = texto.indexOf(u'&');
-    ASSERT_GE(marca, 0) << texto.toStdString();
-    const QChar letra = texto.at(marca + 1).toUpper();
-    principal.activateWindow();
-    teclado::Assenta();
-    QTest::keyClick(&principal, Qt::Key(Qt::Key_A + (letra.unicode() - u'A')), Qt::AltModifier);
-    for (int nivel = 1; nivel < caminho.size(); ++nivel) {
-        QMenu* menu = caminho[nivel - 1]->menu();
-        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activePopupWidget() == menu,
-                                  qPrintable(u"menu "_s + menu->objectName()), 5000);
-        for (int k = 0; k < menu->actions().size() && menu->activeAction() != caminho[nivel]; ++k)
-            QTest::keyClick(menu, Qt::Key_Down);
-        ASSERT_EQ(menu->activeAction(), caminho[nivel])
-            << caminho[nivel]->objectName().toStdString();
-        QTest::keyClick(menu, nivel + 1 < caminho.size() ? Qt::Key_Right : Qt::Key_Return);
-    }
-    teclado::Assenta();
-}
 
 // What the month from the main window differs in from one program to the next: the item that
 // opens the service notes' batch (Brevant's menu, the tool bar elsewhere), whether "Lançamentos"

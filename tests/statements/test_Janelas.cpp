@@ -256,7 +256,7 @@ TEST_P(Janelas, BalanceteNaTelaEFalhaDoBanco)
     EXPECT_EQ(tela->lblBalancete->text(), u"Balancete de 29/02/2024"_s);
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 4);
     EXPECT_EQ(tela->txtDebito->text(), tela->txtCredito->text());
-    EXPECT_TRUE(tela->txtData->text().isEmpty());
+    EXPECT_EQ(tela->txtData->text(), u"29/02/2024"_s);
     EXPECT_TRUE(tela->cmdImprimir->isEnabled());
 
     sql("ALTER TABLE lancamentos RENAME TO lancamentos_fora");
@@ -383,9 +383,10 @@ TEST(PlanosDeImpressao, CadaLinhaUmaVez)
         // The totals stand on the last page only.
         const QStringList ultima = Textos(DesenhaPagina(modelo, paginas, Destino::Papel));
         EXPECT_TRUE(ultima.contains(TextoValorBalancete(100 * linhas))) << linhas;
-        if (paginas > 1)
+        if (paginas > 1) {
             EXPECT_FALSE(Textos(DesenhaPagina(modelo, 1, Destino::Papel))
                              .contains(TextoValorBalancete(100 * linhas)));
+        }
     }
     QVector<LinhaDemonstrativo> quarenta;
     for (int i = 0; i < 45; ++i)

@@ -10,13 +10,10 @@ namespace {
 
 const QString Tahoma = u"Tahoma"_s;
 
-// Where an account cell is printed: its code or its name, from x (or ending at x), cut to the
-// width of its column.
+// Where an account cell is printed, whole, in its column: its code or its name.
 struct ColunaConta {
-    double x;
-    bool direita;
+    ColunaTexto coluna;
     bool nome;
-    double largura;
 };
 
 struct LayoutDiario {
@@ -40,8 +37,8 @@ const LayoutDiario& Layout(FormatoDiario formato)
                                       false,
                                       192,
                                       {21, 41, 64, 108, 154, 176},
-                                      {40, false, false, 17},
-                                      {64, false, false, 15},
+                                      {{33, 58, 40}, false},
+                                      {{58, 80, 64}, false},
                                       81,
                                       68,
                                       65,
@@ -53,8 +50,8 @@ const LayoutDiario& Layout(FormatoDiario formato)
     // The numbered journal's account codes end at their column's right edge.
     static const LayoutDiario numerado = [] {
         LayoutDiario l = retrato;
-        l.debito = {56, true, false, 22};
-        l.credito = {78, true, false, 19};
+        l.debito = {{33, 58, 56, true}, false};
+        l.credito = {{58, 80, 78, true}, false};
         return l;
     }();
     static const LayoutDiario paisagem{280,
@@ -63,8 +60,8 @@ const LayoutDiario& Layout(FormatoDiario formato)
                                        true,
                                        270,
                                        {21, 60, 140, 210, 258, 265},
-                                       {34, false, true, 60},
-                                       {95, false, true, 88},
+                                       {{33, 95, 34}, true},
+                                       {{95, 184, 95}, true},
                                        185,
                                        65,
                                        62,
@@ -84,14 +81,9 @@ const LayoutDiario& Layout(FormatoDiario formato)
     return retrato;
 }
 
-void Conta(CanvasRelatorio& c, const ColunaConta& coluna, double y, const QString& celula)
+void Conta(CanvasRelatorio& c, const ColunaConta& conta, double y, const QString& celula)
 {
-    const QString parte = coluna.nome ? NomeDaConta(celula) : CodigoDaConta(celula);
-    const QString texto = CortaTexto(c, parte, coluna.largura, coluna.largura - 3);
-    if (coluna.direita)
-        c.imprimeDireita(coluna.x, y, texto);
-    else
-        c.imprimeEm(coluna.x, y, texto);
+    ImprimeNaColuna(c, conta.coluna, y, conta.nome ? NomeDaConta(celula) : CodigoDaConta(celula));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PaginaPlano.h"
 
 #include "books/relatorio/CanvasRelatorio.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,6 @@ void DesenhaPaginaPlano(CanvasRelatorio& c, const QString& empresa, const QStrin
     const int primeira = indice * LinhasPlanoPorPagina;
     for (int r = primeira, k = 0; r < nos.size() && k < LinhasPlanoPorPagina; ++r, ++k) {
         const NoPlanoDiario& no = nos[r];
-        c.imprimeEm(17 + 10 * no.nivel, 45 + 4 * k, r == 0 ? no.texto.toUpper() : no.texto);
+        ImprimeAteMargem(c, 17 + 10 * no.nivel, 45 + 4 * k, r == 0 ? no.texto.toUpper() : no.texto);
     }
 }

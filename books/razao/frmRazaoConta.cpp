@@ -160,8 +160,8 @@ void frmRazaoConta::cmdExibir_Click()
     const HistoricoEncerramento encerramento = ProgramaAtual() == Programa::Brevant
                                                    ? HistoricoEncerramento::Marca
                                                    : HistoricoEncerramento::Substitui;
-    // The account chosen stays chosen: "Exibir" again shows the same ledger.
     linhas_ = ListaContaRazao(controles(), contas_.value(cboConta->currentIndex()), encerramento);
+    cboConta->setCurrentIndex(-1);
 }
 
 void frmRazaoConta::cmdImprimir_Click()

@@ -142,7 +142,7 @@ void frmBalancete::cmdExibir_Click()
         AvisaFalhaBanco(u"Não foi possível calcular o balancete."_s, e);
         return;
     }
-    // The date typed stays in its box: "Exibir" again shows the same trial balance.
+    txtData->clear();
     lvwLista->setFocus();
 }
 

@@ -168,9 +168,10 @@ TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCredito)
     }
 }
 
-// The trial balance and the ledger of one account keep what was typed after "Exibir": the
-// date, the period and the account read as typed, and "Exibir" again shows the same list.
-TEST_P(LivrosPeloMenu, ExibirDeNovoMostraOMesmo)
+// The trial balance and the ledger of one account from the menu by keys: their figures by hand,
+// and what each leaves in its boxes after "Exibir" (the trial balance's date emptied with the
+// focus on the list; the ledger's dates kept and its account to be chosen again).
+TEST_P(LivrosPeloMenu, BalanceteERazaoPorContaPeloMenu)
 {
     for (const Programa programa : ProgramasPresumido) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
@@ -185,7 +186,8 @@ TEST_P(LivrosPeloMenu, ExibirDeNovoMostraOMesmo)
             Tecla(Qt::Key_E, Qt::AltModifier);
             auto* lista = Filho<QTreeWidget>(tela, u"lvwLista"_s);
             auto* legenda = Filho<QLabel>(tela, u"lblBalancete"_s);
-            EXPECT_EQ(Filho<QLineEdit>(tela, u"txtData"_s)->text(), u"31/03/2024"_s);
+            EXPECT_TRUE(Filho<QLineEdit>(tela, u"txtData"_s)->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), lista);
             EXPECT_EQ(legenda->text(), u"Balancete de 31/03/2024"_s);
             // Cash 1.234,56 - 400,00, stock 987,65 against sales 1.234,56 and the supplier's
             // 587,65 still owed.
@@ -193,13 +195,6 @@ TEST_P(LivrosPeloMenu, ExibirDeNovoMostraOMesmo)
             ASSERT_EQ(primeira.size(), 4);
             EXPECT_EQ(Filho<QLineEdit>(tela, u"txtDebito"_s)->text(), u"1.822,21"_s);
             EXPECT_EQ(Filho<QLineEdit>(tela, u"txtCredito"_s)->text(), u"1.822,21"_s);
-            const qsizetype vistas = mensagens.textos().size();
-            Tecla(Qt::Key_E, Qt::AltModifier);
-            EXPECT_EQ(mensagens.textos().size(), vistas)
-                << mensagens.textos().join(u'|').toStdString();
-            EXPECT_EQ(legenda->text(), u"Balancete de 31/03/2024"_s);
-            EXPECT_EQ(Linhas(lista), primeira);
-            EXPECT_EQ(Filho<QLineEdit>(tela, u"txtDebito"_s)->text(), u"1.822,21"_s);
             tela->close();
             teclado::Assenta();
         }
@@ -227,12 +222,9 @@ TEST_P(LivrosPeloMenu, ExibirDeNovoMostraOMesmo)
             EXPECT_EQ(primeira.last().last(), u"-587,65"_s);
             EXPECT_EQ(Filho<QLineEdit>(tela, u"txtDataI"_s)->text(), u"01/03/2024"_s);
             EXPECT_EQ(Filho<QLineEdit>(tela, u"txtDataF"_s)->text(), u"31/03/2024"_s);
-            EXPECT_EQ(contas->currentIndex(), fornecedor);
-            const qsizetype vistas = mensagens.textos().size();
+            EXPECT_EQ(contas->currentIndex(), -1);
             Tecla(Qt::Key_E, Qt::AltModifier);
-            EXPECT_EQ(mensagens.textos().size(), vistas)
-                << mensagens.textos().join(u'|').toStdString();
-            EXPECT_EQ(Linhas(lista), primeira);
+            EXPECT_EQ(mensagens.textos().last(), u"Por favor, selecione a conta."_s);
             tela->close();
             teclado::Assenta();
         }

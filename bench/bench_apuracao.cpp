@@ -119,6 +119,12 @@ void MedeMotor(const QString& conexao, const QString& motor)
         ExecutaSQL(db, QStringLiteral("VACUUM ANALYZE"));
     std::printf("%s: %d notas, %d itens, %d linhas de tributo\n", qPrintable(motor), ano.notas,
                 ano.itens, ano.tributos);
+    // On PostgreSQL each side's rounds also count the server's CPU for their statements.
+    const bench::CpuDoServidor servidor = MotorDe(db) == Motor::PostgreSQL
+                                              ? bench::CpuDoServidor([&db] {
+                                                    return bench::CpuDoServidorMs(db);
+                                                })
+                                              : bench::CpuDoServidor();
     const auto passo = [&db](const std::function<void(QSqlDatabase)>& f) {
         return [&db, f] {
             f(db);
@@ -128,14 +134,15 @@ void MedeMotor(const QString& conexao, const QString& motor)
     bench::ImprimeTurnos(motor, "livro P9 do ano (modelo e primeira página)",
                          "leitura bruta (biblioteca do motor)",
                          bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
-                                         passo(&LivroPrimeiraPagina)),
+                                         passo(&LivroPrimeiraPagina), servidor),
                          "2");
     // Where the book's time goes, each part against the same bare read.
     const QList<LinhaFiscal> lidas = LeLinhasFiscais(db, FiltroDoLivro()).linhas;
     bench::ImprimeTurnos(
         motor, "  dele, as leituras (linhas formadas, nada guardado)",
         "leitura bruta (biblioteca do motor)",
-        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }), passo(&SoLeituras)),
+        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }), passo(&SoLeituras),
+                        servidor),
         "-");
     bench::ImprimeTurnos(motor, "  dele, o tratamento (linhas já lidas)",
                          "leitura bruta (biblioteca do motor)",
@@ -147,7 +154,8 @@ void MedeMotor(const QString& conexao, const QString& motor)
                          "-");
     bench::ImprimeTurnos(
         motor, "resumo P9 do ano (cálculo e folha)", "leitura bruta (biblioteca do motor)",
-        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, true); }), passo(&ResumoPagina)),
+        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, true); }), passo(&ResumoPagina),
+                        servidor),
         "2");
 }
 

@@ -120,10 +120,11 @@ qint64 CentavosDoProduto(double a, double b)
     return Centavos(Produto(a, b));
 }
 
-__int128 ProdutoExato(double a, double b)
+namespace {
+
+// A product's exact decimal in units of 10^-10, an exact half away from zero.
+__int128 EmUnidades(const Decimal& p)
 {
-    const Decimal p = Produto(a, b);
-    // The product in units of 10^-10, an exact half away from zero.
     __int128 v = p.digitos;
     for (int e = p.expoente; e > -Casas; --e)
         v *= 10;
@@ -134,6 +135,19 @@ __int128 ProdutoExato(double a, double b)
         v = v / divisor + (2 * (v % divisor) >= divisor ? 1 : 0);
     }
     return p.negativo ? -v : v;
+}
+
+} // namespace
+
+__int128 ProdutoExato(double a, double b)
+{
+    return EmUnidades(Produto(a, b));
+}
+
+ProdutoFormado ProdutoExatoECentavos(double a, double b)
+{
+    const Decimal p = Produto(a, b);
+    return {EmUnidades(p), Centavos(p)};
 }
 
 qint64 CentavosDaSomaDeProdutos(const QVector<std::pair<double, double>>& produtos)

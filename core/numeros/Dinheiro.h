@@ -58,6 +58,13 @@ qint64 CentavosDaSomaDeProdutos(const QVector<std::pair<double, double>>& produt
 // The product of two values formed exactly, in units of 10^-10 (the unit of the sums above).
 __int128 ProdutoExato(double a, double b);
 
+// Both at once, the product formed once: ProdutoExato and CentavosDoProduto of the same values.
+struct ProdutoFormado {
+    __int128 exato = 0;
+    qint64 centavos = 0;
+};
+ProdutoFormado ProdutoExatoECentavos(double a, double b);
+
 // The share of `valor` that `parte` holds of `total` (both as ProdutoExato gives them, or their
 // sums) in whole cents: valor × parte ÷ total formed exactly and rounded once, an exact half
 // away from zero; 0 when the total is 0.

@@ -2,6 +2,9 @@
 
 #include "books/relatorio/CanvasRelatorio.h"
 
+#include <QHash>
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -113,11 +116,33 @@ ImpressaoApuracao::ImpressaoApuracao(ApuracaoLivro livro, CabecalhoPagina cabeca
             saidas_.push_back(i);
     }
     // Each half by CFOP, in the book's order within one: a CFOP's lines run together, those of
-    // the state before those of other states, as the lines of totals read.
-    for (std::vector<qsizetype>* metade : {&entradas_, &saidas_})
-        std::stable_sort(metade->begin(), metade->end(), [this](qsizetype a, qsizetype b) {
-            return livro_.linhas[a].cfop < livro_.linhas[b].cfop;
-        });
+    // the state before those of other states, as the lines of totals read. A year's lines hold
+    // few CFOPs: the lines are gathered by CFOP, the CFOPs put in order and their lines laid out
+    // one CFOP after the other, without comparing the lines' texts.
+    for (std::vector<qsizetype>* metade : {&entradas_, &saidas_}) {
+        std::vector<std::pair<QString, std::vector<qsizetype>>> grupos;
+        QHash<QString, size_t> grupo;
+        size_t ultimo = 0;
+        for (const qsizetype i : *metade) {
+            const QString& cfop = livro_.linhas[i].cfop;
+            if (grupos.empty() || grupos[ultimo].first != cfop) {
+                const auto it = grupo.constFind(cfop);
+                if (it != grupo.cend())
+                    ultimo = *it;
+                else {
+                    ultimo = grupos.size();
+                    grupo.insert(cfop, ultimo);
+                    grupos.push_back({cfop, {}});
+                }
+            }
+            grupos[ultimo].second.push_back(i);
+        }
+        std::sort(grupos.begin(), grupos.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        metade->clear();
+        for (const auto& [cfop, linhas] : grupos)
+            metade->insert(metade->end(), linhas.begin(), linhas.end());
+    }
 }
 
 int ImpressaoApuracao::totalPaginas() const

@@ -40,7 +40,8 @@ bool SemCreditoDeIpi(QSqlDatabase db, int empresa, RegimeNotas regime)
 qint64 CentavosDeReais(double reais)
 {
     // The decimal of the stored value, so a stored 1,005 (1,00499999...) rounds as the 1,005 it is.
-    return CentavosDoDecimal(reais);
+    // Most of an item's discounts, freights, expenses and insurances are zero: no search for them.
+    return reais == 0 ? 0 : CentavosDoDecimal(reais);
 }
 
 namespace {

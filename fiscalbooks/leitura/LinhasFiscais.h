@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -153,25 +154,26 @@ inline ChaveLinhaFiscal ChaveDaLinha(const LinhaFiscal& l)
 
 // `itens` (what a book kept of each row, with the rows' keys at the same places) in the books'
 // order; rows equal in every part of the key stay in the order read, which they show alike.
-// The keys are sorted and the items put in place along the cycles of that order, each moved
-// once, without a second list.
+// Rows read in that order already are left as they are; otherwise their places are sorted by
+// the keys where they lie, and the items put in place along the cycles of that order, each
+// moved once, without a second list.
 template <typename T>
 QList<T> NaOrdemDosLivros(QList<T> itens, const std::vector<ChaveLinhaFiscal>& chaves)
 {
-    std::vector<std::pair<ChaveLinhaFiscal, qsizetype>> ordem;
-    ordem.reserve(chaves.size());
-    for (qsizetype i = 0; i < qsizetype(chaves.size()); ++i)
-        ordem.push_back({chaves[i], i});
+    if (std::is_sorted(chaves.cbegin(), chaves.cend()))
+        return itens;
+    // ordem[k] is the item that goes to place k; a place filled is marked -1.
+    std::vector<qsizetype> ordem(chaves.size());
+    std::iota(ordem.begin(), ordem.end(), qsizetype(0));
     std::stable_sort(ordem.begin(), ordem.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    // ordem[k].second is the item that goes to place k; a place filled is marked -1.
+                     [&chaves](qsizetype a, qsizetype b) { return chaves[a] < chaves[b]; });
     for (qsizetype inicio = 0; inicio < qsizetype(ordem.size()); ++inicio) {
-        if (ordem[inicio].second < 0)
+        if (ordem[inicio] < 0)
             continue;
         T guardado = std::move(itens[inicio]);
         qsizetype lugar = inicio;
         for (;;) {
-            const qsizetype origem = std::exchange(ordem[lugar].second, -1);
+            const qsizetype origem = std::exchange(ordem[lugar], -1);
             if (origem == inicio) {
                 itens[lugar] = std::move(guardado);
                 break;

@@ -2,6 +2,7 @@
 
 #include "core/numeros/Dinheiro.h"
 
+#include <QHash>
 #include <algorithm>
 #include <numeric>
 
@@ -26,6 +27,59 @@ template <typename Antes> void OrdenaEstavel(std::vector<size_t>& v, const Antes
     }
 }
 
+// The texts of a note numbered by their first place among those given, equal texts alike (a
+// null text as an empty one, as they compare): a few by a look at each, many through a hash.
+class Numeracao {
+public:
+    void limpa()
+    {
+        textos_.clear();
+        hash_.clear();
+    }
+    // The text's number; a new text is numbered when `novo`, otherwise it is -1.
+    int numero(const QString& texto, bool novo)
+    {
+        if (textos_.size() < Poucos) {
+            for (size_t k = 0; k < textos_.size(); ++k)
+                if (*textos_[k] == texto)
+                    return int(k);
+        } else if (const auto it = hash_.constFind(texto); it != hash_.cend())
+            return *it;
+        if (!novo)
+            return -1;
+        const int n = int(textos_.size());
+        textos_.push_back(&texto);
+        if (textos_.size() == Poucos)
+            for (size_t k = 0; k < textos_.size(); ++k)
+                hash_.insert(*textos_[k], int(k));
+        else if (textos_.size() > Poucos)
+            hash_.insert(texto, n);
+        return n;
+    }
+    size_t quantos() const { return textos_.size(); }
+
+private:
+    static constexpr size_t Poucos = 16;
+    std::vector<const QString*> textos_;
+    QHash<QString, int> hash_;
+};
+
+// The places and amounts a note's pairing and split work in, kept by the thread from note to
+// note: a year's notes ask for them thousands of times.
+struct Rascunho {
+    std::vector<size_t> itens, linhas, ordem, inicioDoProduto;
+    std::vector<int> produtoDoItem;
+    std::vector<std::pair<int, int>> chaveDaLinha;
+    Numeracao produtos, tributos;
+    std::vector<qint64> declarados, minimos, faltas;
+    std::vector<__int128> mercadorias;
+};
+Rascunho& RascunhoDaThread()
+{
+    thread_local Rascunho r;
+    return r;
+}
+
 } // namespace
 
 void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
@@ -39,14 +93,14 @@ void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
     item.qt = qt.value_or(0);
     item.vlNula = !vl;
     item.vl = vl.value_or(0);
-    item.mercadoria = qt && vl ? ProdutoExato(*qt, *vl) : 0;
+    const ProdutoFormado mercadoria = qt && vl ? ProdutoExatoECentavos(*qt, *vl) : ProdutoFormado{};
+    item.mercadoria = mercadoria.exato;
     item.indice = qsizetype(itens_.size());
     totalItens_ += item.mercadoria;
     ItemLido& lido = itens_.emplace_back();
     lido.par = item;
     lido.extras = extras;
-    lido.declarado = (qt && vl ? CentavosDoProduto(*qt, *vl) : 0) - extras[0] + extras[1] +
-                     extras[2] + extras[3];
+    lido.declarado = mercadoria.centavos - extras[0] + extras[1] + extras[2] + extras[3];
     lido.produto = produto;
     repartida_ = pareada_ = false;
 }
@@ -64,43 +118,65 @@ void PartesDaNota::pareia()
     if (pareada_)
         return;
     pareada_ = true;
-    // The items by product, each product's in the document's order; the rows by product and
-    // tax, each's by line and then as given.
-    std::vector<size_t> itens(itens_.size()), linhas(tributos_.size());
+    // The pairing only groups by product and by tax: each text is a small number here (its
+    // first place among the note's), compared in place of the text. The items by product, each
+    // product's in the document's order; the rows by product and tax, each's by line and then
+    // as given.
+    Rascunho& rascunho = RascunhoDaThread();
+    Numeracao& produtos = rascunho.produtos;
+    Numeracao& tributos = rascunho.tributos;
+    produtos.limpa();
+    tributos.limpa();
+    std::vector<int>& produtoDoItem = rascunho.produtoDoItem;
+    produtoDoItem.resize(itens_.size());
+    for (size_t i = 0; i < itens_.size(); ++i)
+        produtoDoItem[i] = produtos.numero(itens_[i].produto, true);
+    std::vector<size_t>& itens = rascunho.itens;
+    itens.resize(itens_.size());
     std::iota(itens.begin(), itens.end(), 0);
-    std::iota(linhas.begin(), linhas.end(), 0);
     // An item stored without its line counts as line 0, before one stored with 0: the place the
     // files number it by.
-    const auto lugar = [this](size_t i) {
+    const auto lugar = [this, &produtoDoItem](size_t i) {
         const ItemLido& x = itens_[i];
-        return std::tuple<const QString&, qint64, bool, bool, double, bool, double,
+        return std::tuple<int, qint64, bool, bool, double, bool, double,
                           const std::array<qint64, 4>&>(
-            x.produto, x.par.linhaNula ? 0 : x.par.linha, !x.par.linhaNula, x.par.qtNula, x.par.qt,
-            x.par.vlNula, x.par.vl, x.extras);
+            produtoDoItem[i], x.par.linhaNula ? 0 : x.par.linha, !x.par.linhaNula, x.par.qtNula,
+            x.par.qt, x.par.vlNula, x.par.vl, x.extras);
     };
     OrdenaEstavel(itens, [&lugar](size_t a, size_t b) { return lugar(a) < lugar(b); });
-    const auto chave = [this](size_t i) {
+    // Each product's items, in the order of their numbers: from inicioDoProduto[p] to the next
+    // product's.
+    std::vector<size_t>& inicioDoProduto = rascunho.inicioDoProduto;
+    inicioDoProduto.assign(produtos.quantos() + 1, itens.size());
+    for (size_t k = itens.size(); k-- > 0;)
+        inicioDoProduto[size_t(produtoDoItem[itens[k]])] = k;
+    // A row's product among the items' (-1: none of them, or a row without a product) and its tax.
+    std::vector<std::pair<int, int>>& chaveDaLinha = rascunho.chaveDaLinha;
+    chaveDaLinha.resize(tributos_.size());
+    for (size_t i = 0; i < tributos_.size(); ++i) {
         const TributoLido& t = tributos_[i];
-        return std::tie(t.produto, t.tributo, t.linha);
+        chaveDaLinha[i] = {t.produto.isNull() ? -1 : produtos.numero(t.produto, false),
+                           tributos.numero(t.tributo, true)};
+    }
+    std::vector<size_t>& linhas = rascunho.linhas;
+    linhas.resize(tributos_.size());
+    std::iota(linhas.begin(), linhas.end(), 0);
+    const auto chave = [this, &chaveDaLinha](size_t i) {
+        return std::tuple(chaveDaLinha[i].first, chaveDaLinha[i].second, tributos_[i].linha);
     };
     OrdenaEstavel(linhas, [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
     qsizetype n = 0;
     for (size_t k = 0; k < linhas.size(); ++k) {
         TributoLido& t = tributos_[linhas[k]];
-        const TributoLido* anterior = k > 0 ? &tributos_[linhas[k - 1]] : nullptr;
-        n = anterior && anterior->produto == t.produto && anterior->tributo == t.tributo ? n + 1
-                                                                                         : 0;
+        const std::pair<int, int> c = chaveDaLinha[linhas[k]];
+        n = k > 0 && chaveDaLinha[linhas[k - 1]] == c ? n + 1 : 0;
         t.item = -1;
-        if (t.produto.isNull())
+        if (c.first < 0)
             continue;
-        const auto primeiro =
-            std::lower_bound(itens.cbegin(), itens.cend(), t.produto,
-                             [this](size_t i, const QString& p) { return itens_[i].produto < p; });
-        const auto fim =
-            std::upper_bound(primeiro, itens.cend(), t.produto,
-                             [this](const QString& p, size_t i) { return p < itens_[i].produto; });
-        if (primeiro != fim)
-            t.item = qsizetype(n < fim - primeiro ? primeiro[n] : *primeiro);
+        const size_t primeiro = inicioDoProduto[size_t(c.first)],
+                     fim = inicioDoProduto[size_t(c.first) + 1];
+        t.item = qsizetype(qsizetype(fim - primeiro) > n ? itens[primeiro + size_t(n)]
+                                                         : itens[primeiro]);
     }
 }
 
@@ -145,7 +221,11 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
 {
     pareia();
     const size_t n = itens_.size();
-    std::vector<qint64> declarados(n, 0), minimos(n, 0);
+    Rascunho& rascunho = RascunhoDaThread();
+    std::vector<qint64>& declarados = rascunho.declarados;
+    std::vector<qint64>& minimos = rascunho.minimos;
+    declarados.assign(n, 0);
+    minimos.assign(n, 0);
     for (size_t k = 0; k < n; ++k)
         declarados[k] = itens_[k].declarado;
     for (const TributoLido& t : tributos_) {
@@ -155,13 +235,15 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
             declarados[size_t(t.item)] += t.imposto;
         minimos[size_t(t.item)] = std::max(minimos[size_t(t.item)], t.base);
     }
-    std::vector<size_t> ordem(n);
-    for (size_t k = 0; k < n; ++k)
-        ordem[k] = k;
+    std::vector<size_t>& ordem = rascunho.ordem;
+    ordem.resize(n);
+    std::iota(ordem.begin(), ordem.end(), size_t(0));
     OrdenaEstavel(ordem, [this](size_t a, size_t b) { return itens_[a].antes(itens_[b]); });
     qint64 resto = valor;
-    std::vector<__int128> mercadorias(n);
-    std::vector<qint64> faltas(n);
+    std::vector<__int128>& mercadorias = rascunho.mercadorias;
+    std::vector<qint64>& faltas = rascunho.faltas;
+    mercadorias.resize(n);
+    faltas.resize(n);
     for (size_t k = 0; k < n; ++k) {
         const size_t i = ordem[k];
         resto -= declarados[i];

@@ -1,0 +1,60 @@
+#include "fiscalbooks/leitura/PartesDaNota.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A note of `produtos` products, given in the reverse of their order, one item each, and two
+// more items of P03 (lines 9 and 2, given in that order); each product an ICMS and an IPI row,
+// the taxes given in turns; P03 four ICMS rows (lines 12, 3, 40 and 50); a row of a product no
+// item has and a row without a product. Each row pairs with its product's item of the same
+// rank by line, the rows past the items with the first.
+class PareamentoDaNota : public ::testing::TestWithParam<int> {};
+
+TEST_P(PareamentoDaNota, CadaLinhaComOItemDoSeuProdutoPelaOrdem)
+{
+    const int produtos = GetParam();
+    const auto produto = [](int p) { return u"P%1"_s.arg(p, 2, 10, QChar(u'0')); };
+    PartesDaNota nota;
+    // The item given at place i: its product and line.
+    std::vector<std::pair<QString, qint64>> itens;
+    const auto item = [&](const QString& p, qint64 linha) {
+        nota.item(p, linha, 1.0, 10.0, {0, 0, 0, 0});
+        itens.emplace_back(p, linha);
+    };
+    for (int p = produtos; p >= 1; --p)
+        item(produto(p), 100 + p);
+    item(u"P03"_s, 9);
+    item(u"P03"_s, 2);
+    // Each row given and the (product, line) of the item it must pair with; empty for none.
+    std::vector<std::pair<qsizetype, std::pair<QString, qint64>>> esperado;
+    for (int p = 1; p <= produtos; ++p) {
+        for (const QString& tributo : {u"IPI"_s, u"ICMS"_s}) {
+            if (p == 3 && tributo == u"ICMS"_s)
+                continue;
+            // P03's one IPI row pairs with its first item by line.
+            esperado.push_back({nota.tributo(produto(p), tributo, 200 + p, 0, 0),
+                                {produto(p), p == 3 ? 2 : 100 + p}});
+        }
+    }
+    for (const auto& [linha, item] : {std::pair<qint64, qint64>{12, 9}, {3, 2}, {40, 103}, {50, 2}})
+        esperado.push_back({nota.tributo(u"P03"_s, u"ICMS"_s, linha, 0, 0), {u"P03"_s, item}});
+    const qsizetype semItem = nota.tributo(u"XX"_s, u"ICMS"_s, 1, 0, 0);
+    const qsizetype semProduto = nota.tributo(QString(), u"ICMS"_s, 2, 0, 0);
+
+    for (const auto& [linha, de] : esperado) {
+        const ItemPar* par = nota.par(linha);
+        ASSERT_NE(par, nullptr) << de.first.toStdString();
+        EXPECT_EQ(itens[size_t(par->indice)].first, de.first);
+        EXPECT_EQ(par->linha, de.second) << de.first.toStdString();
+    }
+    EXPECT_EQ(nota.par(semItem), nullptr);
+    EXPECT_EQ(nota.par(semProduto), nullptr);
+}
+
+// A few products, and more than are compared one by one.
+INSTANTIATE_TEST_SUITE_P(Produtos, PareamentoDaNota, ::testing::Values(4, 40));
+
+} // namespace

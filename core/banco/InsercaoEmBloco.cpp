@@ -246,9 +246,13 @@ LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList&
 void AcrescentaLinhas(LinhasMotor& m, const QString& tabela, const QStringList& colunas,
                       const QList<QVariantList>& linhas)
 {
-    ExigeLinhasNaFaixa(tabela, colunas, linhas);
-    for (const QVariantList& l : linhas)
-        m.poe(l);
+    LinhaMotor escrita(m.sqlite);
+    for (const QVariantList& linha : linhas) {
+        escrita.comeca();
+        for (const QVariant& v : linha)
+            escrita.valor(v);
+        m.acrescenta(escrita, tabela, colunas);
+    }
 }
 
 void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,

@@ -2,6 +2,7 @@
 
 #include "ErroBanco.h"
 #include "ExecutaSQL.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -392,10 +393,9 @@ char* EscreveSqlite(char* p, const QVariant& v, Forma forma, int tipo)
     }
 }
 
-// Appends a value of any kind: the others through Qt's conversion.
-void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
+// Appends a value of any kind to `dados`: the others through Qt's conversion.
+void PoeValorSqlite(QByteArray& dados, const QVariant& v)
 {
-    QByteArray& dados = m.dados;
     int tipo = 0;
     const Forma forma = FormaDe(v, tipo);
     if (const qsizetype espaco = EspacoSqlite(v, forma); espaco >= 0) {
@@ -423,34 +423,182 @@ void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
     dados.resize(fim - dados.constData());
 }
 
+// A row's writer for the rows of values (LinhasMotor::poe, AcrescentaLinhas), one per engine
+// and thread, so its room is taken once.
+LinhaMotor& EscritaDoFio(bool sqlite)
+{
+    static thread_local LinhaMotor escritas[] = {LinhaMotor(false), LinhaMotor(true)};
+    LinhaMotor& l = escritas[sqlite];
+    l.comeca();
+    return l;
+}
+
 } // namespace
+
+void LinhaMotor::comeca()
+{
+    usado_ = 0;
+    colunas_ = 0;
+    numeros_.clear();
+}
+
+char* LinhaMotor::espaco(qsizetype n)
+{
+    const bool separa = !sqlite_ && colunas_ > 0;
+    ++colunas_;
+    const size_t preciso = size_t(usado_ + n + 1);
+    if (preciso > dados_.size())
+        dados_.resize(std::max(preciso, 2 * dados_.size()));
+    char* p = dados_.data() + usado_;
+    if (separa)
+        *p++ = '\t';
+    return p;
+}
+
+void LinhaMotor::nulo()
+{
+    char* p = espaco(2);
+    if (sqlite_) {
+        *p++ = char(TipoSqlite::Nulo);
+    } else {
+        *p++ = '\\';
+        *p++ = 'N';
+    }
+    fecha(p);
+}
+
+void LinhaMotor::inteiro(qint64 v)
+{
+    char* p = espaco(32);
+    numero(double(v), true);
+    fecha(sqlite_ ? EscreveNumeroSqlite(p, TipoSqlite::Inteiro, v)
+                  : std::to_chars(p, p + 32, v).ptr);
+}
+
+void LinhaMotor::logico(bool v)
+{
+    char* p = espaco(9);
+    if (sqlite_) {
+        fecha(EscreveNumeroSqlite(p, TipoSqlite::Inteiro, qint64(v)));
+        return;
+    }
+    const char* palavra = v ? "true" : "false";
+    const size_t tamanho = v ? 4 : 5;
+    std::memcpy(p, palavra, tamanho);
+    fecha(p + tamanho);
+}
+
+void LinhaMotor::real(double v)
+{
+    char* p = espaco(32);
+    numero(v, false);
+    fecha(sqlite_ ? EscreveNumeroSqlite(p, TipoSqlite::Real, v) : EscreveReal(p, v));
+}
+
+void LinhaMotor::texto(const QString& v)
+{
+    if (v.isNull()) {
+        nulo();
+        return;
+    }
+    char* p = espaco(5 + 3 * v.size());
+    fecha(sqlite_ ? EscreveBytesSqlite(p, TipoSqlite::Texto,
+                                       [&v](char* t) { return EscreveUtf8(t, v, false); })
+                  : EscreveUtf8(p, v, true));
+}
+
+void LinhaMotor::data(const QDate& d)
+{
+    if (!d.isValid()) {
+        nulo();
+        return;
+    }
+    if (d.year() < 1 || d.year() > 9999) {
+        poeLento(QVariant(d));
+        return;
+    }
+    char* p = espaco(15);
+    fecha(sqlite_ ? EscreveBytesSqlite(p, TipoSqlite::Texto,
+                                       [&d](char* t) { return t + DataIso(d, t); })
+                  : p + DataIso(d, p));
+}
+
+void LinhaMotor::valor(const QVariant& v)
+{
+    int tipo = 0;
+    const Forma forma = sqlite_ ? FormaDe(v, tipo) : FormaPostgreSQL(v, tipo);
+    const qsizetype e = sqlite_ ? EspacoSqlite(v, forma) : EspacoPostgreSQL(v, forma);
+    if (e < 0) {
+        poeLento(v);
+    } else {
+        char* p = espaco(e);
+        fecha(sqlite_ ? EscreveSqlite(p, v, forma, tipo)
+                      : EscrevePostgreSQL(p, v, forma, tipo, true));
+    }
+    // Its number, as its type holds it (a null number's is 0), for the check of its column.
+    switch (tipo) {
+    case QMetaType::Int:
+        numero(*static_cast<const int*>(v.constData()), true);
+        break;
+    case QMetaType::UInt:
+        numero(*static_cast<const uint*>(v.constData()), true);
+        break;
+    case QMetaType::LongLong:
+        numero(double(*static_cast<const qlonglong*>(v.constData())), true);
+        break;
+    case QMetaType::ULongLong:
+        numero(double(*static_cast<const qulonglong*>(v.constData())), true);
+        break;
+    case QMetaType::Double:
+        numero(*static_cast<const double*>(v.constData()), false);
+        break;
+    case QMetaType::Float:
+        numero(*static_cast<const float*>(v.constData()), false);
+        break;
+    default:
+        break;
+    }
+}
+
+void LinhaMotor::poeLento(const QVariant& v)
+{
+    QByteArray texto;
+    if (sqlite_)
+        PoeValorSqlite(texto, v);
+    else
+        PoeTextoLento(texto, v, true);
+    char* p = espaco(texto.size());
+    fecha(std::copy(texto.cbegin(), texto.cend(), p));
+}
+
+void LinhasMotor::junta(const LinhaMotor& linha)
+{
+    ++linhas;
+    if (sqlite)
+        inicios.push_back(dados.size());
+    dados.append(linha.dados_.data(), linha.usado_);
+    if (!sqlite)
+        dados.append('\n');
+}
 
 void LinhasMotor::poe(const QVariantList& linha)
 {
-    ++linhas;
-    if (!sqlite) {
-        PoeLinhaCopiaPostgreSQL(dados, linha);
-        return;
+    LinhaMotor& l = EscritaDoFio(sqlite);
+    for (const QVariant& v : linha)
+        l.valor(v);
+    junta(l);
+}
+
+void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
+                             const QStringList& colunas)
+{
+    Q_ASSERT(linha.sqlite_ == sqlite);
+    if (!linha.numeros_.empty()) {
+        const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, colunas);
+        for (const LinhaMotor::Numero& n : linha.numeros_)
+            ExigeNumeroNaColuna(tabela, colunas, faixas, n.coluna, n.valor, n.inteiro);
     }
-    inicios.push_back(dados.size());
-    // The room of the whole row first, so its values are written without a resize each; each
-    // value's type read once. A row with a value of another kind goes value by value.
-    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
-    qsizetype espaco = 0;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        formas[i].first = FormaDe(linha[i], formas[i].second);
-        const qsizetype e = EspacoSqlite(linha[i], formas[i].first);
-        if (e < 0) {
-            for (const QVariant& v : linha)
-                PoeValorSqlite(*this, v);
-            return;
-        }
-        espaco += e;
-    }
-    char* p = Acrescenta(dados, espaco);
-    for (qsizetype i = 0; i < linha.size(); ++i)
-        p = EscreveSqlite(p, linha[i], formas[i].first, formas[i].second);
-    dados.resize(p - dados.constData());
+    junta(linha);
 }
 
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
@@ -503,40 +651,6 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
     const bool ligados = LigaLinhaSqlite(banco, comando, m, 0, erro);
     textos = std::move(m.dados);
     return ligados;
-}
-
-void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
-{
-    // The room of the whole row first, so its values are written without a check each.
-    // Each value's type read once.
-    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
-    qsizetype espaco = linha.size() + 1;
-    bool lenta = false;
-    for (qsizetype i = 0; i < linha.size() && !lenta; ++i) {
-        formas[i].first = FormaPostgreSQL(linha[i], formas[i].second);
-        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i].first);
-        lenta = e < 0;
-        espaco += e;
-    }
-    if (lenta) {
-        for (qsizetype i = 0; i < linha.size(); ++i) {
-            if (i > 0)
-                dados += '\t';
-            PoeTextoPostgreSQL(dados, linha[i], FormaPostgreSQL(linha[i]), true);
-        }
-        dados += '\n';
-        return;
-    }
-    const qsizetype inicio = dados.size();
-    dados.resize(inicio + espaco);
-    char* p = dados.data() + inicio;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (i > 0)
-            *p++ = '\t';
-        p = EscrevePostgreSQL(p, linha[i], formas[i].first, formas[i].second, true);
-    }
-    *p++ = '\n';
-    dados.resize(p - dados.constData());
 }
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)

@@ -442,17 +442,9 @@ void LinhaMotor::comeca()
     numeros_.clear();
 }
 
-char* LinhaMotor::espaco(qsizetype n)
+void LinhaMotor::cresce(qsizetype n)
 {
-    const bool separa = !sqlite_ && colunas_ > 0;
-    ++colunas_;
-    const size_t preciso = size_t(usado_ + n + 1);
-    if (preciso > dados_.size())
-        dados_.resize(std::max(preciso, 2 * dados_.size()));
-    char* p = dados_.data() + usado_;
-    if (separa)
-        *p++ = '\t';
-    return p;
+    dados_.resize(std::max(size_t(usado_ + n + 1), 2 * dados_.size()));
 }
 
 void LinhaMotor::nulo()
@@ -525,6 +517,33 @@ void LinhaMotor::data(const QDate& d)
 
 void LinhaMotor::valor(const QVariant& v)
 {
+    // The kinds a row's values mostly are, read from the variant's own record as their typed
+    // writers take them; the others below.
+    const QVariant::DataPtr& d = v.data_ptr();
+    if (!d.is_null) {
+        switch (d.typeId()) {
+        case QMetaType::Double:
+            real(*static_cast<const double*>(v.constData()));
+            return;
+        case QMetaType::Int:
+            inteiro(*static_cast<const int*>(v.constData()));
+            return;
+        case QMetaType::LongLong:
+            inteiro(*static_cast<const qlonglong*>(v.constData()));
+            return;
+        case QMetaType::Bool:
+            logico(*static_cast<const bool*>(v.constData()));
+            return;
+        case QMetaType::QString:
+            texto(*static_cast<const QString*>(v.constData()));
+            return;
+        case QMetaType::QDate:
+            data(*static_cast<const QDate*>(v.constData()));
+            return;
+        default:
+            break;
+        }
+    }
     int tipo = 0;
     const Forma forma = sqlite_ ? FormaDe(v, tipo) : FormaPostgreSQL(v, tipo);
     const qsizetype e = sqlite_ ? EspacoSqlite(v, forma) : EspacoPostgreSQL(v, forma);
@@ -576,9 +595,12 @@ void LinhasMotor::junta(const LinhaMotor& linha)
     ++linhas;
     if (sqlite)
         inicios.push_back(dados.size());
-    dados.append(linha.dados_.data(), linha.usado_);
+    // The row's bytes and, on PostgreSQL, its new line, in room taken once (an append of a view
+    // costs as much as the copy again).
+    char* p = Acrescenta(dados, linha.usado_ + (sqlite ? 0 : 1));
+    p = std::copy_n(linha.dados_.data(), linha.usado_, p);
     if (!sqlite)
-        dados.append('\n');
+        *p = '\n';
 }
 
 void LinhasMotor::poe(const QVariantList& linha)
@@ -602,37 +624,49 @@ void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
 }
 
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
-                     QString& erro)
+                     QString& erro, LigadosSqlite* ligados)
 {
     const char* p = m.dados.constData() + m.inicios[size_t(linha)];
     const char* fim = m.dados.constData() +
                       (linha + 1 < m.linhas ? m.inicios[size_t(linha + 1)] : m.dados.size());
     for (int coluna = 1; p < fim; ++coluna) {
+        const char* valor = p;
         const TipoSqlite tipo = TipoSqlite(*p++);
+        qint32 tamanho = 0;
+        if (tipo == TipoSqlite::Inteiro || tipo == TipoSqlite::Real) {
+            p += 8;
+        } else if (tipo != TipoSqlite::Nulo) {
+            std::memcpy(&tamanho, p, 4);
+            p += 4 + tamanho;
+        }
+        // The same bytes as the value the statement holds for the column: already bound.
+        const QByteArrayView bytes(valor, p - valor);
+        if (ligados) {
+            if (size_t(coluna) <= ligados->valores.size()) {
+                QByteArrayView& antes = ligados->valores[size_t(coluna - 1)];
+                if (antes.size() == bytes.size() &&
+                    std::memcmp(antes.data(), bytes.data(), size_t(bytes.size())) == 0)
+                    continue;
+                antes = bytes;
+            } else {
+                ligados->valores.push_back(bytes);
+            }
+        }
         int r = SQLITE_OK;
         if (tipo == TipoSqlite::Nulo) {
             r = sqlite3_bind_null(comando, coluna);
-        } else if (tipo == TipoSqlite::Inteiro || tipo == TipoSqlite::Real) {
-            char numero[8];
-            std::memcpy(numero, p, 8);
-            p += 8;
-            if (tipo == TipoSqlite::Inteiro) {
-                qint64 inteiro;
-                std::memcpy(&inteiro, numero, 8);
-                r = sqlite3_bind_int64(comando, coluna, inteiro);
-            } else {
-                double real;
-                std::memcpy(&real, numero, 8);
-                r = sqlite3_bind_double(comando, coluna, real);
-            }
+        } else if (tipo == TipoSqlite::Inteiro) {
+            qint64 inteiro;
+            std::memcpy(&inteiro, valor + 1, 8);
+            r = sqlite3_bind_int64(comando, coluna, inteiro);
+        } else if (tipo == TipoSqlite::Real) {
+            double real;
+            std::memcpy(&real, valor + 1, 8);
+            r = sqlite3_bind_double(comando, coluna, real);
         } else {
-            qint32 tamanho;
-            std::memcpy(&tamanho, p, 4);
-            p += 4;
             r = tipo == TipoSqlite::Texto
-                    ? sqlite3_bind_text(comando, coluna, p, tamanho, SQLITE_STATIC)
-                    : sqlite3_bind_blob(comando, coluna, p, tamanho, SQLITE_STATIC);
-            p += tamanho;
+                    ? sqlite3_bind_text(comando, coluna, valor + 5, tamanho, SQLITE_STATIC)
+                    : sqlite3_bind_blob(comando, coluna, valor + 5, tamanho, SQLITE_STATIC);
         }
         if (r != SQLITE_OK) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));

@@ -48,7 +48,17 @@ private:
         bool inteiro;
     };
     // Room for n more bytes of the row's next value, after its separator on PostgreSQL.
-    char* espaco(qsizetype n);
+    char* espaco(qsizetype n)
+    {
+        if (size_t(usado_ + n + 1) > dados_.size())
+            cresce(n);
+        char* p = dados_.data() + usado_;
+        if (!sqlite_ && colunas_ > 0)
+            *p++ = '\t';
+        ++colunas_;
+        return p;
+    }
+    void cresce(qsizetype n);
     void fecha(char* fim) { usado_ = fim - dados_.data(); }
     void numero(double v, bool inteiro) { numeros_.push_back({colunas_ - 1, v, inteiro}); }
     void poeLento(const QVariant& v);
@@ -79,11 +89,20 @@ private:
     void junta(const LinhaMotor& linha);
 };
 
+// The values a statement holds bound, column by column (each one's bytes in the prepared rows),
+// while it writes rows one after another: SQLite keeps a statement's bindings from one step to
+// the next, so a row binds only the values that differ from the row before (a tax row's many
+// NULLs, zeros, code and company). Valid while those rows are, for one statement whose bindings
+// nothing else changes.
+struct LigadosSqlite {
+    std::vector<QByteArrayView> valores;
+};
+
 // Binds the prepared row's values to the statement's "?" by position, its texts in place (the
-// rows must stay untouched until the statement has been stepped); false with the engine's
-// message.
+// rows must stay untouched until the statement has been stepped); with `ligados`, only those
+// that differ from what the statement holds. False with the engine's message.
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& linhas,
-                     qsizetype linha, QString& erro);
+                     qsizetype linha, QString& erro, LigadosSqlite* ligados = nullptr);
 
 // The same for one row of values. Texts and dates are converted into `textos` and bound from
 // there without a copy: the buffer must stay untouched until the statement has been stepped.

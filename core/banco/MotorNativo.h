@@ -31,14 +31,14 @@ public:
     explicit LinhaMotor(bool sqlite) : sqlite_(sqlite) {}
     void comeca();
     void nulo();
-    // A whole number (as an int, qint64 or bool variant is written; a flag is not a number).
+    // A whole number, as an int or qint64 variant is written and checked.
     void inteiro(qint64 v);
+    // A flag, as a bool variant is written (1 or 0; true or false): no number to check.
     void logico(bool v);
     void real(double v);
     void texto(const QString& v);  // a null text is NULL
     void data(const QDate& d);     // an invalid date is NULL
     void valor(const QVariant& v); // as its type says
-    bool sqlite() const { return sqlite_; }
 
 private:
     friend struct LinhasMotor;

@@ -59,9 +59,12 @@ bool ExecutaSqlite(QSqlDatabase db, const QByteArray& sql, const QList<const Lin
             }
         }
     } termina{s, proprio};
+    // The statement's bindings start cleared (a kept statement's were cleared after its last
+    // use) and stay from row to row: each row binds what differs from the row before.
+    LigadosSqlite ligados;
     for (const LinhasMotor* parte : partes)
         for (qsizetype l = 0; l < parte->linhas; ++l) {
-            if (!LigaLinhaSqlite(banco, s, *parte, l, erro))
+            if (!LigaLinhaSqlite(banco, s, *parte, l, erro, &ligados))
                 return false;
             int passo = sqlite3_step(s);
             if (codigos && numeroDaLinha && passo == SQLITE_DONE)
@@ -246,9 +249,13 @@ LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList&
 void AcrescentaLinhas(LinhasMotor& m, const QString& tabela, const QStringList& colunas,
                       const QList<QVariantList>& linhas)
 {
-    ExigeLinhasNaFaixa(tabela, colunas, linhas);
-    for (const QVariantList& l : linhas)
-        m.poe(l);
+    LinhaMotor escrita(m.sqlite);
+    for (const QVariantList& linha : linhas) {
+        escrita.comeca();
+        for (const QVariant& v : linha)
+            escrita.valor(v);
+        m.acrescenta(escrita, tabela, colunas);
+    }
 }
 
 void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList& colunas,

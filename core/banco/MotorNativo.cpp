@@ -2,6 +2,7 @@
 
 #include "ErroBanco.h"
 #include "ExecutaSQL.h"
+#include "core/numeros/FaixasCampos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -392,10 +393,9 @@ char* EscreveSqlite(char* p, const QVariant& v, Forma forma, int tipo)
     }
 }
 
-// Appends a value of any kind: the others through Qt's conversion.
-void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
+// Appends a value of any kind to `dados`: the others through Qt's conversion.
+void PoeValorSqlite(QByteArray& dados, const QVariant& v)
 {
-    QByteArray& dados = m.dados;
     int tipo = 0;
     const Forma forma = FormaDe(v, tipo);
     if (const qsizetype espaco = EspacoSqlite(v, forma); espaco >= 0) {
@@ -423,68 +423,250 @@ void PoeValorSqlite(LinhasMotor& m, const QVariant& v)
     dados.resize(fim - dados.constData());
 }
 
+// A row's writer for the rows of values (LinhasMotor::poe, AcrescentaLinhas), one per engine
+// and thread, so its room is taken once.
+LinhaMotor& EscritaDoFio(bool sqlite)
+{
+    static thread_local LinhaMotor escritas[] = {LinhaMotor(false), LinhaMotor(true)};
+    LinhaMotor& l = escritas[sqlite];
+    l.comeca();
+    return l;
+}
+
 } // namespace
+
+void LinhaMotor::comeca()
+{
+    usado_ = 0;
+    colunas_ = 0;
+    numeros_.clear();
+}
+
+void LinhaMotor::cresce(qsizetype n)
+{
+    dados_.resize(std::max(size_t(usado_ + n + 1), 2 * dados_.size()));
+}
+
+void LinhaMotor::nulo()
+{
+    char* p = espaco(2);
+    if (sqlite_) {
+        *p++ = char(TipoSqlite::Nulo);
+    } else {
+        *p++ = '\\';
+        *p++ = 'N';
+    }
+    fecha(p);
+}
+
+void LinhaMotor::inteiro(qint64 v)
+{
+    char* p = espaco(32);
+    numero(double(v), true);
+    fecha(sqlite_ ? EscreveNumeroSqlite(p, TipoSqlite::Inteiro, v)
+                  : std::to_chars(p, p + 32, v).ptr);
+}
+
+void LinhaMotor::logico(bool v)
+{
+    char* p = espaco(9);
+    if (sqlite_) {
+        fecha(EscreveNumeroSqlite(p, TipoSqlite::Inteiro, qint64(v)));
+        return;
+    }
+    const char* palavra = v ? "true" : "false";
+    const size_t tamanho = v ? 4 : 5;
+    std::memcpy(p, palavra, tamanho);
+    fecha(p + tamanho);
+}
+
+void LinhaMotor::real(double v)
+{
+    char* p = espaco(32);
+    numero(v, false);
+    fecha(sqlite_ ? EscreveNumeroSqlite(p, TipoSqlite::Real, v) : EscreveReal(p, v));
+}
+
+void LinhaMotor::texto(const QString& v)
+{
+    if (v.isNull()) {
+        nulo();
+        return;
+    }
+    char* p = espaco(5 + 3 * v.size());
+    fecha(sqlite_ ? EscreveBytesSqlite(p, TipoSqlite::Texto,
+                                       [&v](char* t) { return EscreveUtf8(t, v, false); })
+                  : EscreveUtf8(p, v, true));
+}
+
+void LinhaMotor::data(const QDate& d)
+{
+    if (!d.isValid()) {
+        nulo();
+        return;
+    }
+    if (d.year() < 1 || d.year() > 9999) {
+        poeLento(QVariant(d));
+        return;
+    }
+    char* p = espaco(15);
+    fecha(sqlite_ ? EscreveBytesSqlite(p, TipoSqlite::Texto,
+                                       [&d](char* t) { return t + DataIso(d, t); })
+                  : p + DataIso(d, p));
+}
+
+void LinhaMotor::valor(const QVariant& v)
+{
+    // The kinds a row's values mostly are, read from the variant's own record as their typed
+    // writers take them; the others below.
+    const QVariant::DataPtr& d = v.data_ptr();
+    if (!d.is_null) {
+        switch (d.typeId()) {
+        case QMetaType::Double:
+            real(*static_cast<const double*>(v.constData()));
+            return;
+        case QMetaType::Int:
+            inteiro(*static_cast<const int*>(v.constData()));
+            return;
+        case QMetaType::LongLong:
+            inteiro(*static_cast<const qlonglong*>(v.constData()));
+            return;
+        case QMetaType::Bool:
+            logico(*static_cast<const bool*>(v.constData()));
+            return;
+        case QMetaType::QString:
+            texto(*static_cast<const QString*>(v.constData()));
+            return;
+        case QMetaType::QDate:
+            data(*static_cast<const QDate*>(v.constData()));
+            return;
+        default:
+            break;
+        }
+    }
+    int tipo = 0;
+    const Forma forma = sqlite_ ? FormaDe(v, tipo) : FormaPostgreSQL(v, tipo);
+    const qsizetype e = sqlite_ ? EspacoSqlite(v, forma) : EspacoPostgreSQL(v, forma);
+    if (e < 0) {
+        poeLento(v);
+    } else {
+        char* p = espaco(e);
+        fecha(sqlite_ ? EscreveSqlite(p, v, forma, tipo)
+                      : EscrevePostgreSQL(p, v, forma, tipo, true));
+    }
+    // Its number, as its type holds it (a null number's is 0), for the check of its column.
+    switch (tipo) {
+    case QMetaType::Int:
+        numero(*static_cast<const int*>(v.constData()), true);
+        break;
+    case QMetaType::UInt:
+        numero(*static_cast<const uint*>(v.constData()), true);
+        break;
+    case QMetaType::LongLong:
+        numero(double(*static_cast<const qlonglong*>(v.constData())), true);
+        break;
+    case QMetaType::ULongLong:
+        numero(double(*static_cast<const qulonglong*>(v.constData())), true);
+        break;
+    case QMetaType::Double:
+        numero(*static_cast<const double*>(v.constData()), false);
+        break;
+    case QMetaType::Float:
+        numero(*static_cast<const float*>(v.constData()), false);
+        break;
+    default:
+        break;
+    }
+}
+
+void LinhaMotor::poeLento(const QVariant& v)
+{
+    QByteArray texto;
+    if (sqlite_)
+        PoeValorSqlite(texto, v);
+    else
+        PoeTextoLento(texto, v, true);
+    char* p = espaco(texto.size());
+    fecha(std::copy(texto.cbegin(), texto.cend(), p));
+}
+
+void LinhasMotor::junta(const LinhaMotor& linha)
+{
+    ++linhas;
+    if (sqlite)
+        inicios.push_back(dados.size());
+    // The row's bytes and, on PostgreSQL, its new line, in room taken once (an append of a view
+    // costs as much as the copy again).
+    char* p = Acrescenta(dados, linha.usado_ + (sqlite ? 0 : 1));
+    p = std::copy_n(linha.dados_.data(), linha.usado_, p);
+    if (!sqlite)
+        *p = '\n';
+}
 
 void LinhasMotor::poe(const QVariantList& linha)
 {
-    ++linhas;
-    if (!sqlite) {
-        PoeLinhaCopiaPostgreSQL(dados, linha);
-        return;
+    LinhaMotor& l = EscritaDoFio(sqlite);
+    for (const QVariant& v : linha)
+        l.valor(v);
+    junta(l);
+}
+
+void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
+                             const QStringList& colunas)
+{
+    Q_ASSERT(linha.sqlite_ == sqlite);
+    if (!linha.numeros_.empty()) {
+        const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, colunas);
+        for (const LinhaMotor::Numero& n : linha.numeros_)
+            ExigeNumeroNaColuna(tabela, colunas, faixas, n.coluna, n.valor, n.inteiro);
     }
-    inicios.push_back(dados.size());
-    // The room of the whole row first, so its values are written without a resize each; each
-    // value's type read once. A row with a value of another kind goes value by value.
-    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
-    qsizetype espaco = 0;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        formas[i].first = FormaDe(linha[i], formas[i].second);
-        const qsizetype e = EspacoSqlite(linha[i], formas[i].first);
-        if (e < 0) {
-            for (const QVariant& v : linha)
-                PoeValorSqlite(*this, v);
-            return;
-        }
-        espaco += e;
-    }
-    char* p = Acrescenta(dados, espaco);
-    for (qsizetype i = 0; i < linha.size(); ++i)
-        p = EscreveSqlite(p, linha[i], formas[i].first, formas[i].second);
-    dados.resize(p - dados.constData());
+    junta(linha);
 }
 
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
-                     QString& erro)
+                     QString& erro, LigadosSqlite* ligados)
 {
     const char* p = m.dados.constData() + m.inicios[size_t(linha)];
     const char* fim = m.dados.constData() +
                       (linha + 1 < m.linhas ? m.inicios[size_t(linha + 1)] : m.dados.size());
     for (int coluna = 1; p < fim; ++coluna) {
+        const char* valor = p;
         const TipoSqlite tipo = TipoSqlite(*p++);
+        qint32 tamanho = 0;
+        if (tipo == TipoSqlite::Inteiro || tipo == TipoSqlite::Real) {
+            p += 8;
+        } else if (tipo != TipoSqlite::Nulo) {
+            std::memcpy(&tamanho, p, 4);
+            p += 4 + tamanho;
+        }
+        // The same bytes as the value the statement holds for the column: already bound.
+        const QByteArrayView bytes(valor, p - valor);
+        if (ligados) {
+            if (size_t(coluna) <= ligados->valores.size()) {
+                QByteArrayView& antes = ligados->valores[size_t(coluna - 1)];
+                if (antes.size() == bytes.size() &&
+                    std::memcmp(antes.data(), bytes.data(), size_t(bytes.size())) == 0)
+                    continue;
+                antes = bytes;
+            } else {
+                ligados->valores.push_back(bytes);
+            }
+        }
         int r = SQLITE_OK;
         if (tipo == TipoSqlite::Nulo) {
             r = sqlite3_bind_null(comando, coluna);
-        } else if (tipo == TipoSqlite::Inteiro || tipo == TipoSqlite::Real) {
-            char numero[8];
-            std::memcpy(numero, p, 8);
-            p += 8;
-            if (tipo == TipoSqlite::Inteiro) {
-                qint64 inteiro;
-                std::memcpy(&inteiro, numero, 8);
-                r = sqlite3_bind_int64(comando, coluna, inteiro);
-            } else {
-                double real;
-                std::memcpy(&real, numero, 8);
-                r = sqlite3_bind_double(comando, coluna, real);
-            }
+        } else if (tipo == TipoSqlite::Inteiro) {
+            qint64 inteiro;
+            std::memcpy(&inteiro, valor + 1, 8);
+            r = sqlite3_bind_int64(comando, coluna, inteiro);
+        } else if (tipo == TipoSqlite::Real) {
+            double real;
+            std::memcpy(&real, valor + 1, 8);
+            r = sqlite3_bind_double(comando, coluna, real);
         } else {
-            qint32 tamanho;
-            std::memcpy(&tamanho, p, 4);
-            p += 4;
             r = tipo == TipoSqlite::Texto
-                    ? sqlite3_bind_text(comando, coluna, p, tamanho, SQLITE_STATIC)
-                    : sqlite3_bind_blob(comando, coluna, p, tamanho, SQLITE_STATIC);
-            p += tamanho;
+                    ? sqlite3_bind_text(comando, coluna, valor + 5, tamanho, SQLITE_STATIC)
+                    : sqlite3_bind_blob(comando, coluna, valor + 5, tamanho, SQLITE_STATIC);
         }
         if (r != SQLITE_OK) {
             erro = QString::fromUtf8(sqlite3_errmsg(banco));
@@ -503,40 +685,6 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
     const bool ligados = LigaLinhaSqlite(banco, comando, m, 0, erro);
     textos = std::move(m.dados);
     return ligados;
-}
-
-void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha)
-{
-    // The room of the whole row first, so its values are written without a check each.
-    // Each value's type read once.
-    QVarLengthArray<std::pair<Forma, int>, 128> formas(linha.size());
-    qsizetype espaco = linha.size() + 1;
-    bool lenta = false;
-    for (qsizetype i = 0; i < linha.size() && !lenta; ++i) {
-        formas[i].first = FormaPostgreSQL(linha[i], formas[i].second);
-        const qsizetype e = EspacoPostgreSQL(linha[i], formas[i].first);
-        lenta = e < 0;
-        espaco += e;
-    }
-    if (lenta) {
-        for (qsizetype i = 0; i < linha.size(); ++i) {
-            if (i > 0)
-                dados += '\t';
-            PoeTextoPostgreSQL(dados, linha[i], FormaPostgreSQL(linha[i]), true);
-        }
-        dados += '\n';
-        return;
-    }
-    const qsizetype inicio = dados.size();
-    dados.resize(inicio + espaco);
-    char* p = dados.data() + inicio;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (i > 0)
-            *p++ = '\t';
-        p = EscrevePostgreSQL(p, linha[i], formas[i].first, formas[i].second, true);
-    }
-    *p++ = '\n';
-    dados.resize(p - dados.constData());
 }
 
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)

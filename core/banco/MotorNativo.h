@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <vector>
 
@@ -12,28 +13,96 @@
 struct sqlite3;
 struct sqlite3_stmt;
 struct pg_conn;
+class QDate;
 
 sqlite3* AlcaSqlite(const QSqlDatabase& db);
 pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 
+// One row written straight into the engine's form, value after value, by the value's own type
+// (no list of values between whoever builds the row and the engine): for SQLite each value as it
+// is bound (its kind in a byte, then a number or a length and its UTF-8 text or bytes; dates as
+// ISO dates, a null text, byte array or date as NULL); for PostgreSQL the row's line of COPY ...
+// FROM STDIN in its text format (the values' texts as ParametrosPostgreSQL writes them, a tab
+// between them, \N for NULL, backslash, tab, new line and carriage return escaped). The numbers
+// written are kept with their columns, so the row enters rows prepared (LinhasMotor::acrescenta)
+// only once they are checked against their columns' ranges. Reused row after row (comeca).
+class LinhaMotor {
+public:
+    explicit LinhaMotor(bool sqlite) : sqlite_(sqlite) {}
+    void comeca();
+    void nulo();
+    // A whole number, as an int or qint64 variant is written and checked.
+    void inteiro(qint64 v);
+    // A flag, as a bool variant is written (1 or 0; true or false): no number to check.
+    void logico(bool v);
+    void real(double v);
+    void texto(const QString& v);  // a null text is NULL
+    void data(const QDate& d);     // an invalid date is NULL
+    void valor(const QVariant& v); // as its type says
+
+private:
+    friend struct LinhasMotor;
+    struct Numero {
+        qsizetype coluna;
+        double valor;
+        bool inteiro;
+    };
+    // Room for n more bytes of the row's next value, after its separator on PostgreSQL.
+    char* espaco(qsizetype n)
+    {
+        if (size_t(usado_ + n + 1) > dados_.size())
+            cresce(n);
+        char* p = dados_.data() + usado_;
+        if (!sqlite_ && colunas_ > 0)
+            *p++ = '\t';
+        ++colunas_;
+        return p;
+    }
+    void cresce(qsizetype n);
+    void fecha(char* fim) { usado_ = fim - dados_.data(); }
+    void numero(double v, bool inteiro) { numeros_.push_back({colunas_ - 1, v, inteiro}); }
+    void poeLento(const QVariant& v);
+    bool sqlite_;
+    std::vector<char> dados_;
+    qsizetype usado_ = 0;
+    qsizetype colunas_ = 0;
+    std::vector<Numero> numeros_;
+};
+
 // Rows converted ahead into what the engine takes, so that binding or sending them converts
-// nothing (and the conversion may run on any thread): for SQLite each value as it is bound,
-// one after another in `dados` (its kind in a byte, then a number or a length and its UTF-8 text
-// or bytes; dates as ISO dates, a null text, byte array or date as NULL), each row's first value
-// at `inicios`; for PostgreSQL the rows' COPY data (PoeLinhaCopiaPostgreSQL).
+// nothing (and the conversion may run on any thread): for SQLite each row's values as LinhaMotor
+// writes them, one row after another in `dados`, each row's first value at `inicios`; for
+// PostgreSQL the rows' COPY data.
 struct LinhasMotor {
     bool sqlite = true;
     qsizetype linhas = 0;
     std::vector<qsizetype> inicios; // SQLite: each row's first value in `dados`
     QByteArray dados;
+    // A row of values, unchecked (a statement's parameters, checked by its caller).
     void poe(const QVariantList& linha);
+    // The row written of the table's columns, every number of it first checked against its
+    // column's range (ExigeNumeroNaColuna): throws ErroBanco with the first refusal, adding
+    // nothing. Every bulk write's rows enter here.
+    void acrescenta(const LinhaMotor& linha, const QString& tabela, const QStringList& colunas);
+
+private:
+    void junta(const LinhaMotor& linha);
+};
+
+// The values a statement holds bound, column by column (each one's bytes in the prepared rows),
+// while it writes rows one after another: SQLite keeps a statement's bindings from one step to
+// the next, so a row binds only the values that differ from the row before (a tax row's many
+// NULLs, zeros, code and company). Valid while those rows are, for one statement whose bindings
+// nothing else changes.
+struct LigadosSqlite {
+    std::vector<QByteArrayView> valores;
 };
 
 // Binds the prepared row's values to the statement's "?" by position, its texts in place (the
-// rows must stay untouched until the statement has been stepped); false with the engine's
-// message.
+// rows must stay untouched until the statement has been stepped); with `ligados`, only those
+// that differ from what the statement holds. False with the engine's message.
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& linhas,
-                     qsizetype linha, QString& erro);
+                     qsizetype linha, QString& erro, LigadosSqlite* ligados = nullptr);
 
 // The same for one row of values. Texts and dates are converted into `textos` and bound from
 // there without a copy: the buffer must stay untouched until the statement has been stepped.
@@ -55,11 +124,6 @@ private:
     void aponta();
     std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };
-
-// Appends one row to the data of PostgreSQL's COPY ... FROM STDIN in its text format: the values'
-// texts as ParametrosPostgreSQL writes them, a tab between them, \N for NULL, backslash, tab,
-// new line and carriage return escaped, the row ended by a new line.
-void PoeLinhaCopiaPostgreSQL(QByteArray& dados, const QVariantList& linha);
 
 // Statements prepared through the engine's library and kept for the connection under their
 // text, so a batch that writes the same rows again prepares them once: SQLite's statement

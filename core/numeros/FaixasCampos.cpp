@@ -158,7 +158,7 @@ void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
         const QVariant& v = linha[i];
         // The number read as its type holds it (value<T> of the variant's own type reads
         // it in place, where toDouble converts).
-        const FaixaCampo* f = &faixas[i].inteira;
+        bool inteiro = true;
         double valor = 0;
         switch (v.typeId()) {
         case QMetaType::Int:
@@ -175,20 +175,24 @@ void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
             break;
         case QMetaType::Double:
             valor = v.value<double>();
-            f = &faixas[i].decimal;
+            inteiro = false;
             break;
         case QMetaType::Float:
             valor = double(v.value<float>());
-            f = &faixas[i].decimal;
+            inteiro = false;
             break;
         default:
             continue;
         }
-        if (f->contem(valor))
-            continue;
-        throw ErroBanco(*RecusaNumeroNaFaixa(*f, NomeDaColuna(tabela, colunas[i]), valor,
-                                             OndeDaTabela(tabela)));
+        ExigeNumeroNaColuna(tabela, colunas, faixas, i, valor, inteiro);
     }
+}
+
+void RecusaNumeroNaColuna(const QString& tabela, const QString& coluna, const FaixaCampo& faixa,
+                          double valor)
+{
+    throw ErroBanco(
+        *RecusaNumeroNaFaixa(faixa, NomeDaColuna(tabela, coluna), valor, OndeDaTabela(tabela)));
 }
 
 QString RecusaTextoNaoNumero(const QString& nome, const QString& texto, const QString& onde)

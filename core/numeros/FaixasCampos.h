@@ -83,6 +83,11 @@ void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
 // statement text); no text is formed unless a value is refused.
 void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
                          const QList<FaixasDaColuna>& faixas, const QVariantList& linha);
+// The same for the number of column i of such a row, a whole number's (`inteiro`) or a
+// decimal's, as the row's writer in the engine's form records them.
+inline void ExigeNumeroNaColuna(const QString& tabela, const QStringList& colunas,
+                                const QList<FaixasDaColuna>& faixas, qsizetype i, double valor,
+                                bool inteiro);
 
 // The refusal of a text that is no number where the field takes one: "Valor inválido no campo
 // <nome><onde>: "abc" não é um número."
@@ -96,3 +101,18 @@ QString TextoNumeroDigitado(double valor);
 // throws ErroBanco with the first refusal (RecusaNumeroCampo).
 void ExigeNumerosNosCampos(std::initializer_list<std::pair<QString, double>> valores,
                            const QString& onde = {});
+
+// The refusal ExigeNumeroNaColuna throws, formed only for a value out of its range.
+[[noreturn]] void RecusaNumeroNaColuna(const QString& tabela, const QString& coluna,
+                                       const FaixaCampo& faixa, double valor);
+
+inline void ExigeNumeroNaColuna(const QString& tabela, const QStringList& colunas,
+                                const QList<FaixasDaColuna>& faixas, qsizetype i, double valor,
+                                bool inteiro)
+{
+    if (i >= colunas.size() || i >= faixas.size())
+        return;
+    const FaixaCampo& f = inteiro ? faixas[i].inteira : faixas[i].decimal;
+    if (!f.contem(valor))
+        RecusaNumeroNaColuna(tabela, colunas[i], f, valor);
+}

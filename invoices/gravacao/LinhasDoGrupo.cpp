@@ -11,10 +11,6 @@ namespace {
 // A part takes at least this many notes: a group of a few notes is built where it is saved.
 constexpr qsizetype NotasPorParte = 100;
 
-// Rows built and kept as values before they are converted for the engine and let go: a part's
-// rows as values (a note's tax rows take some 40 KB) would otherwise stay until the part ends.
-constexpr qsizetype LinhasPorConversao = 64;
-
 const QString& NomeDaTabela(int tabela)
 {
     static const QString nomes[] = {u"CLFNotasFiscais"_s, u"CLFNFItens"_s, u"CLFNFItensTrib"_s,
@@ -30,39 +26,38 @@ void LinhasDoGrupo::prepara(qsizetype indice)
     const qsizetype p = indice % quantas_;
     const qsizetype n = notas_.size();
     Parte& parte = partes_[size_t(indice)];
-    const auto converte = [this, tabela](DeColunas& g) {
-        AcrescentaLinhas(g.preparadas, NomeDaTabela(tabela), g.colunas, g.valores);
-        g.valores.clear();
-    };
-    const auto poe = [&](LinhaTabela&& l) {
-        auto it = std::find_if(parte.begin(), parte.end(), [&l](const DeColunas& g) {
-            return MesmosNomes(g.colunas, l.colunas);
+    const bool sqlite = motor_ == Motor::SQLite;
+    // One row's writer for the part, its room taken once.
+    LinhaNoMotor linha(sqlite);
+    const auto poe = [&] {
+        auto it = std::find_if(parte.begin(), parte.end(), [&linha](const DeColunas& g) {
+            return MesmosNomes(g.colunas, linha.colunas);
         });
         if (it == parte.end()) {
-            it = parte.insert(parte.end(), DeColunas{l.colunas, {}, {}});
-            it->preparadas.sqlite = motor_ == Motor::SQLite;
+            it = parte.insert(parte.end(), DeColunas{linha.colunas, {}});
+            it->preparadas.sqlite = sqlite;
         }
-        it->valores.emplaceBack(std::move(l.valores));
-        if (it->valores.size() >= LinhasPorConversao)
-            converte(*it);
+        it->preparadas.acrescenta(linha.escrita, NomeDaTabela(tabela), it->colunas);
     };
     for (qsizetype k = n * p / quantas_; k < n * (p + 1) / quantas_; ++k) {
         const NotaFiscal& nota = *notas_[k];
-        if (tabela == 0)
-            poe(LinhaCabecalhoNova(nota));
-        else if (tabela == 1)
-            for (int i = 0; i < nota.itens.size(); ++i)
-                poe(LinhaItem(nota, i));
-        else if (tabela == 2)
-            for (int i = 0; i < nota.tributos.size(); ++i)
-                poe(LinhaTributo(nota, i));
-        else
-            poe(LinhaTransporte(nota));
-    }
-    // The values are let go on the thread that built them.
-    for (DeColunas& g : parte) {
-        converte(g);
-        g.valores = {};
+        if (tabela == 0) {
+            PoeCabecalhoNovo(linha, nota);
+            poe();
+        } else if (tabela == 1) {
+            for (int i = 0; i < nota.itens.size(); ++i) {
+                PoeItem(linha, nota, i);
+                poe();
+            }
+        } else if (tabela == 2) {
+            for (int i = 0; i < nota.tributos.size(); ++i) {
+                PoeTributo(linha, nota, i);
+                poe();
+            }
+        } else {
+            PoeTransporte(linha, nota);
+            poe();
+        }
     }
 }
 

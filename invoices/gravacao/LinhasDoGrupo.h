@@ -9,12 +9,12 @@
 #include <vector>
 
 // The stored rows of a group's new notes (their header, items, tax rows and transport row, as
-// LinhasNota.h builds them), checked against the range table and converted for the engine
-// (AcrescentaLinhas, a few rows at a time) apart from the connection's thread: a large group's rows
-// are built on the save's threads (PartesEmFios), each table's in a few parts of the notes, the
-// headers' first, so the connection's thread writes each table as soon as its rows are ready, while
-// the next tables' are built, and only binds and steps (or sends) them. The notes must not change
-// until the object is gone.
+// LinhasNota.h builds them), each written from the note straight into the engine's form and
+// checked against the range table (LinhasMotor::acrescenta) apart from the connection's thread: a
+// large group's rows are built on the save's threads (PartesEmFios), each table's in a few parts of
+// the notes, the headers' first, so the connection's thread writes each table as soon as its rows
+// are ready, while the next tables' are built, and only binds and steps (or sends) them. The notes
+// must not change until the object is gone.
 class LinhasDoGrupo {
 public:
     LinhasDoGrupo(Motor motor, const QList<const NotaFiscal*>& notas);
@@ -29,7 +29,6 @@ private:
     // Rows of one table that share a list of columns.
     struct DeColunas {
         QStringList colunas;
-        QList<QVariantList> valores; // while they are built
         LinhasMotor preparadas;
     };
     // One table's rows of a part of the notes, by list of columns in the order of their first

@@ -6,20 +6,38 @@
 
 using namespace Qt::StringLiterals;
 
-LinhaTabela::LinhaTabela(ColunasProprias& proprias, qsizetype reserva) : proprias_(&proprias)
+void NomesDaLinha::comeca(ColunasProprias& proprias, qsizetype reserva)
 {
-    if (proprias.prontas)
+    proprias_ = &proprias;
+    if (proprias.prontas) {
         colunas = proprias.nomes;
-    else
+    } else {
+        colunas.clear();
         colunas.reserve(reserva);
+    }
+}
+
+void LinhaTabela::comeca(ColunasProprias& proprias, qsizetype reserva)
+{
+    NomesDaLinha::comeca(proprias, reserva);
     valores.reserve(reserva);
 }
 
 void LinhaTabela::poe(const QString& coluna, QVariant valor)
 {
-    if (!proprias_ || !proprias_->prontas)
-        colunas << coluna;
+    nomeia(coluna);
     valores.emplaceBack(std::move(valor));
+}
+
+void LinhaTabela::poe(const QString& coluna, std::optional<double> v)
+{
+    poe(coluna, v ? QVariant(*v) : QVariant(QMetaType::fromType<double>()));
+}
+
+void LinhaNoMotor::comeca(ColunasProprias& proprias, qsizetype reserva)
+{
+    NomesDaLinha::comeca(proprias, reserva);
+    escrita.comeca();
 }
 
 namespace {
@@ -71,20 +89,31 @@ const JuncaoColunas& JuncaoDe(const QStringList& proprias, const QStringList& ou
 
 } // namespace
 
-void LinhaTabela::poeOutros(const ColunasExtras& outros)
+const QList<qsizetype>& NomesDaLinha::juntaOutros(const ColunasExtras& outros)
 {
     if (proprias_ && !proprias_->prontas) {
         proprias_->nomes = colunas;
         proprias_->prontas = true;
     }
-    Q_ASSERT(colunas.size() == valores.size());
     const JuncaoColunas& j = JuncaoDe(colunas, outros.nomes());
     colunas = j.colunas;
-    for (const qsizetype k : j.tomadas)
+    return j.tomadas;
+}
+
+void LinhaTabela::poeOutros(const ColunasExtras& outros)
+{
+    Q_ASSERT(colunas.size() == valores.size());
+    for (const qsizetype k : juntaOutros(outros))
         valores << outros.valores()[k];
 }
 
-QVariant ValorDinheiro(Centavos c)
+void LinhaNoMotor::poeOutros(const ColunasExtras& outros)
+{
+    for (const qsizetype k : juntaOutros(outros))
+        escrita.valor(outros.valores()[k]);
+}
+
+double EmReais(Centavos c)
 {
     return double(c) / 100.0;
 }
@@ -96,7 +125,7 @@ QVariant ValorData(const QDate& d)
 
 namespace {
 
-void PoeCabecalho(LinhaTabela& l, const NotaFiscal& nota)
+template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
     const TotaisNota totais = TotaisDaNota(nota);
@@ -109,69 +138,58 @@ void PoeCabecalho(LinhaTabela& l, const NotaFiscal& nota)
     l.poe(u"EspecieDoc"_s, c.especie);
     l.poe(u"ModeloDoc"_s, c.modelo);
     l.poe(u"Emitente"_s, c.emitente);
-    l.poe(u"DtEmissao"_s, ValorData(c.dtEmissao));
+    l.poe(u"DtEmissao"_s, c.dtEmissao);
     l.poe(u"Destinatario"_s, c.destinatario);
-    l.poe(u"DtEntrada"_s, ValorData(c.dtEntrada));
-    l.poe(u"DtEscrituracao"_s, ValorData({}));
-    l.poe(u"DtCancel"_s, ValorData({}));
-    l.poe(u"VlDesconto"_s, ValorDinheiro(c.desconto));
-    l.poe(u"VlFrete"_s, ValorDinheiro(c.frete));
-    l.poe(u"VlSeguro"_s, ValorDinheiro(c.seguro));
-    l.poe(u"VlAdm"_s, ValorDinheiro(c.valorProdutos.value_or(totais.produtos)));
+    l.poe(u"DtEntrada"_s, c.dtEntrada);
+    l.poe(u"DtEscrituracao"_s, QDate());
+    l.poe(u"DtCancel"_s, QDate());
+    l.poe(u"VlDesconto"_s, EmReais(c.desconto));
+    l.poe(u"VlFrete"_s, EmReais(c.frete));
+    l.poe(u"VlSeguro"_s, EmReais(c.seguro));
+    l.poe(u"VlAdm"_s, EmReais(c.valorProdutos.value_or(totais.produtos)));
     l.poe(u"VlImportacao"_s, 0.0);
-    l.poe(u"VlContabil"_s, ValorDinheiro(c.valorContabil.value_or(totais.contabil)));
+    l.poe(u"VlContabil"_s, EmReais(c.valorContabil.value_or(totais.contabil)));
     l.poe(u"EmitenteUf"_s, c.emitenteUf);
     l.poe(u"SituacaoNota"_s, iss ? nota.iss.situacao : u"Ativa"_s);
     l.poe(u"RetencaoFonte"_s, iss && nota.iss.retido);
     l.poe(u"SituacaoNotaICMS_IPI"_s, c.situacao.left(2));
     l.poe(u"CodNotaSS_LP"_s, c.codLancamento);
-    l.poe(u"DespAcessorias"_s, ValorDinheiro(c.despAcessorias));
-    l.poe(u"BaseCalculoIcmsST"_s, ValorDinheiro(c.baseIcmsST));
-    l.poe(u"ValorIcmsST"_s, ValorDinheiro(c.icmsST));
-    l.poe(u"ValorPisST"_s, ValorDinheiro(c.pisST));
-    l.poe(u"ValorCofinsST"_s, ValorDinheiro(c.cofinsST));
-    l.poe(u"ImpRendaRetFonte"_s, ValorDinheiro(c.irRetido));
-    l.poe(u"PrevRetFonte"_s, ValorDinheiro(c.prevRetida));
-    l.poe(u"BaseCalculoIRRF"_s, ValorDinheiro(c.baseIRRF));
-    l.poe(u"BaseCalculoPrevRetFonte"_s, ValorDinheiro(c.basePrevRetida));
-    l.poe(u"ValorPis"_s, ValorDinheiro(c.totalPis));
-    l.poe(u"ValorCofins"_s, ValorDinheiro(c.totalCofins));
+    l.poe(u"DespAcessorias"_s, EmReais(c.despAcessorias));
+    l.poe(u"BaseCalculoIcmsST"_s, EmReais(c.baseIcmsST));
+    l.poe(u"ValorIcmsST"_s, EmReais(c.icmsST));
+    l.poe(u"ValorPisST"_s, EmReais(c.pisST));
+    l.poe(u"ValorCofinsST"_s, EmReais(c.cofinsST));
+    l.poe(u"ImpRendaRetFonte"_s, EmReais(c.irRetido));
+    l.poe(u"PrevRetFonte"_s, EmReais(c.prevRetida));
+    l.poe(u"BaseCalculoIRRF"_s, EmReais(c.baseIRRF));
+    l.poe(u"BaseCalculoPrevRetFonte"_s, EmReais(c.basePrevRetida));
+    l.poe(u"ValorPis"_s, EmReais(c.totalPis));
+    l.poe(u"ValorCofins"_s, EmReais(c.totalCofins));
     l.poe(u"RespFrete"_s, c.respFrete);
     l.poe(u"NrDocFrete"_s, c.nrDocFrete);
     l.poe(u"Obs"_s, c.obs);
     l.poe(u"SS"_s, c.ss);
     l.poe(u"LP"_s, c.lp);
     l.poe(u"NrXML"_s, c.nrXML);
-    l.poe(u"ValorTotCont"_s, ValorDinheiro(c.temTotal ? c.totalNota : 0));
+    l.poe(u"ValorTotCont"_s, EmReais(c.temTotal ? c.totalNota : 0));
     l.poeOutros(c.outros);
 }
 
-} // namespace
-
-LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
+template <typename L> void CabecalhoNovo(L& l, const NotaFiscal& nota)
 {
     static thread_local ColunasProprias proprias;
-    LinhaTabela l(proprias, 48 + nota.cabecalho.outros.nomes().size());
-    PoeCabecalho(l, nota);
-    return l;
-}
-
-LinhaTabela LinhaCabecalhoNova(const NotaFiscal& nota)
-{
-    static thread_local ColunasProprias proprias;
-    LinhaTabela l(proprias, 51 + nota.cabecalho.outros.nomes().size());
+    l.comeca(proprias, 51 + nota.cabecalho.outros.nomes().size());
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
     l.poe(u"CfopSS_LP"_s, nota.cabecalho.cfopLancamento);
     PoeCabecalho(l, nota);
-    return l;
 }
 
-LinhaTabela LinhaItem(const NotaFiscal& nota, int indice)
+template <typename L> void Item(L& l, const NotaFiscal& nota, int indice)
 {
     const ItemNota& i = nota.itens[indice];
     static thread_local ColunasProprias proprias;
-    LinhaTabela l(proprias, 12 + i.outros.nomes().size());
+    l.comeca(proprias, 12 + i.outros.nomes().size());
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, i.produto);
@@ -179,67 +197,64 @@ LinhaTabela LinhaItem(const NotaFiscal& nota, int indice)
     l.poe(u"VlPrVeProduto"_s, i.preco);
     l.poe(u"QtProduto"_s, i.quantidade);
     l.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
-    l.poe(u"DescTotItem"_s, ValorDinheiro(i.desconto));
-    l.poe(u"VlFreteItem"_s, ValorDinheiro(i.frete));
-    l.poe(u"DespAcessoriasItem"_s, ValorDinheiro(i.despesas));
-    l.poe(u"VlSeguroItem"_s, ValorDinheiro(i.seguro));
+    l.poe(u"DescTotItem"_s, EmReais(i.desconto));
+    l.poe(u"VlFreteItem"_s, EmReais(i.frete));
+    l.poe(u"DespAcessoriasItem"_s, EmReais(i.despesas));
+    l.poe(u"VlSeguroItem"_s, EmReais(i.seguro));
     l.poeOutros(i.outros);
-    return l;
 }
 
-LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
+template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
 {
     const TributoItem& t = nota.tributos[indice];
     const CabecalhoNota& c = nota.cabecalho;
     static thread_local ColunasProprias proprias;
-    LinhaTabela l(proprias, 40 + t.outros.nomes().size());
+    l.comeca(proprias, 40 + t.outros.nomes().size());
     l.poe(u"CdDoc"_s, c.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, t.produto);
     l.poe(u"CdTributo"_s, t.tributo);
     l.poe(u"CdCFOP"_s, t.cfop);
     l.poe(u"CdIndicadorBase"_s, t.base);
-    l.poe(u"VlReduce"_s, ValorDinheiro(t.reducao));
+    l.poe(u"VlReduce"_s, EmReais(t.reducao));
     l.poe(u"VlAliquota"_s, t.aliquota);
-    l.poe(u"VlBaseCalculo"_s, ValorDinheiro(t.baseCalculo));
+    l.poe(u"VlBaseCalculo"_s, EmReais(t.baseCalculo));
     l.poe(u"CodEmpresa"_s, c.empresa);
     l.poe(u"CSTISS"_s, QString(t.cstISS).remove(u' '));
     l.poe(u"CFPS"_s, t.cfps);
     l.poe(u"CST"_s, QString(t.cst).remove(u' '));
-    l.poe(u"DtLancamento"_s, ValorData(c.dtEmissao));
-    l.poe(u"VlDescontoItem"_s, ValorDinheiro(t.desconto));
-    l.poe(u"VlFreteItem"_s, ValorDinheiro(t.frete));
-    l.poe(u"VlSeguroItem"_s, ValorDinheiro(t.seguro));
-    l.poe(u"DespAcessoriasItem"_s, ValorDinheiro(t.despesas));
-    l.poe(u"ValorTrib"_s,
-          t.valorDeclarado ? ValorDinheiro(t.valor) : QVariant(QMetaType::fromType<double>()));
+    l.poe(u"DtLancamento"_s, c.dtEmissao);
+    l.poe(u"VlDescontoItem"_s, EmReais(t.desconto));
+    l.poe(u"VlFreteItem"_s, EmReais(t.frete));
+    l.poe(u"VlSeguroItem"_s, EmReais(t.seguro));
+    l.poe(u"DespAcessoriasItem"_s, EmReais(t.despesas));
+    l.poe(u"ValorTrib"_s, t.valorDeclarado ? std::optional(EmReais(t.valor)) : std::nullopt);
     l.poe(u"ICMS_IPI"_s, t.variosImpostos ? u"ICMSIPI"_s : t.tributo);
-    l.poe(u"BaseCalculoIcmsST"_s, ValorDinheiro(t.baseIcmsST));
-    l.poe(u"ValorIcmsST"_s, ValorDinheiro(t.icmsST));
-    l.poe(u"ValorPisST"_s, ValorDinheiro(t.pisST));
-    l.poe(u"ValorCofinsST"_s, ValorDinheiro(t.cofinsST));
-    l.poe(u"ImpRendaRetFonte"_s, ValorDinheiro(t.irRetido));
-    l.poe(u"PrevRetFonte"_s, ValorDinheiro(t.prevRetida));
-    l.poe(u"BaseCalculoIRRF"_s, ValorDinheiro(t.baseIRRF));
-    l.poe(u"BaseCalculoPrevRetFonte"_s, ValorDinheiro(t.basePrevRetida));
+    l.poe(u"BaseCalculoIcmsST"_s, EmReais(t.baseIcmsST));
+    l.poe(u"ValorIcmsST"_s, EmReais(t.icmsST));
+    l.poe(u"ValorPisST"_s, EmReais(t.pisST));
+    l.poe(u"ValorCofinsST"_s, EmReais(t.cofinsST));
+    l.poe(u"ImpRendaRetFonte"_s, EmReais(t.irRetido));
+    l.poe(u"PrevRetFonte"_s, EmReais(t.prevRetida));
+    l.poe(u"BaseCalculoIRRF"_s, EmReais(t.baseIRRF));
+    l.poe(u"BaseCalculoPrevRetFonte"_s, EmReais(t.basePrevRetida));
     // Every tax row repeats the header's kind of document and direction.
     l.poe(u"EspecieDoc"_s, c.especie);
-    l.poe(u"VlFinalItem"_s, ValorDinheiro(t.valorFinalItem));
-    l.poe(u"ValorPisTrib"_s, ValorDinheiro(t.pis));
-    l.poe(u"ValorCofinsTrib"_s, ValorDinheiro(t.cofins));
+    l.poe(u"VlFinalItem"_s, EmReais(t.valorFinalItem));
+    l.poe(u"ValorPisTrib"_s, EmReais(t.pis));
+    l.poe(u"ValorCofinsTrib"_s, EmReais(t.cofins));
     l.poe(u"IndicadorESTrib"_s, c.indicadorES);
-    l.poe(u"vICMSST"_s, ValorDinheiro(t.vICMSST));
-    l.poe(u"vPISST"_s, ValorDinheiro(t.vPISST));
-    l.poe(u"vCOFINSST"_s, ValorDinheiro(t.vCOFINSST));
+    l.poe(u"vICMSST"_s, EmReais(t.vICMSST));
+    l.poe(u"vPISST"_s, EmReais(t.vPISST));
+    l.poe(u"vCOFINSST"_s, EmReais(t.vCOFINSST));
     l.poeOutros(t.outros);
-    return l;
 }
 
-LinhaTabela LinhaTransporte(const NotaFiscal& nota)
+template <typename L> void Transporte(L& l, const NotaFiscal& nota)
 {
     const TransporteNota& t = nota.transporte;
     static thread_local ColunasProprias proprias;
-    LinhaTabela l(proprias, 10 + t.outros.nomes().size());
+    l.comeca(proprias, 10 + t.outros.nomes().size());
     l.poe(u"Placa"_s, t.placa);
     l.poe(u"QuantidadeVolumes"_s, t.volumes);
     l.poe(u"PesoBruto"_s, t.pesoBruto);
@@ -250,5 +265,63 @@ LinhaTabela LinhaTransporte(const NotaFiscal& nota)
     l.poe(u"CodEmpresa"_s, nota.cabecalho.empresa);
     l.poe(u"CdDoc"_s, nota.cabecalho.cdDoc);
     l.poeOutros(t.outros);
+}
+
+} // namespace
+
+LinhaTabela LinhaCabecalho(const NotaFiscal& nota)
+{
+    static thread_local ColunasProprias proprias;
+    LinhaTabela l;
+    l.comeca(proprias, 48 + nota.cabecalho.outros.nomes().size());
+    PoeCabecalho(l, nota);
     return l;
+}
+
+LinhaTabela LinhaCabecalhoNova(const NotaFiscal& nota)
+{
+    LinhaTabela l;
+    CabecalhoNovo(l, nota);
+    return l;
+}
+
+LinhaTabela LinhaItem(const NotaFiscal& nota, int indice)
+{
+    LinhaTabela l;
+    Item(l, nota, indice);
+    return l;
+}
+
+LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice)
+{
+    LinhaTabela l;
+    Tributo(l, nota, indice);
+    return l;
+}
+
+LinhaTabela LinhaTransporte(const NotaFiscal& nota)
+{
+    LinhaTabela l;
+    Transporte(l, nota);
+    return l;
+}
+
+void PoeCabecalhoNovo(LinhaNoMotor& l, const NotaFiscal& nota)
+{
+    CabecalhoNovo(l, nota);
+}
+
+void PoeItem(LinhaNoMotor& l, const NotaFiscal& nota, int indice)
+{
+    Item(l, nota, indice);
+}
+
+void PoeTributo(LinhaNoMotor& l, const NotaFiscal& nota, int indice)
+{
+    Tributo(l, nota, indice);
+}
+
+void PoeTransporte(LinhaNoMotor& l, const NotaFiscal& nota)
+{
+    Transporte(l, nota);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/banco/MotorNativo.h"
 #include "invoices/modelo/NotaFiscal.h"
 
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 // The columns and values of each stored row of a note, in the order the tables list them; the
 // single save and the group save write the same rows. The rows of the same columns share one
@@ -15,24 +17,99 @@ struct ColunasProprias {
     bool prontas = false;
 };
 
-struct LinhaTabela {
+// Values of the typed columns, as the model reads them back.
+double EmReais(Centavos c);
+QVariant ValorData(const QDate& d);
+
+// The names of a row's columns, as its function puts them one after another: a row of a kind
+// with own columns takes their shared list (and names no column again), then the shared list of
+// its own and further columns.
+class NomesDaLinha {
+public:
+    QStringList colunas;
+    // A new row of a kind whose own columns are kept in `proprias`, room for that many columns.
+    void comeca(ColunasProprias& proprias, qsizetype reserva);
+
+protected:
+    void nomeia(const QString& coluna)
+    {
+        if (!proprias_ || !proprias_->prontas)
+            colunas << coluna;
+    }
+    // The row's further stored columns after its own, a name it has already (in any case) left
+    // out: the row takes the shared list of its columns; returns the places in `outros` of the
+    // further columns written.
+    const QList<qsizetype>& juntaOutros(const ColunasExtras& outros);
+
+private:
+    ColunasProprias* proprias_ = nullptr;
+};
+
+// A row as names and values, for a statement of the suite's SQL.
+struct LinhaTabela : NomesDaLinha {
     // Room for that many columns: a group's rows are built by the thousand.
     explicit LinhaTabela(qsizetype reserva = 0)
     {
         colunas.reserve(reserva);
         valores.reserve(reserva);
     }
-    // A row of a kind whose own columns are kept in `proprias`.
-    LinhaTabela(ColunasProprias& proprias, qsizetype reserva);
-    QStringList colunas;
+    void comeca(ColunasProprias& proprias, qsizetype reserva);
     QVariantList valores;
     void poe(const QString& coluna, QVariant valor);
-    // The further stored columns of the row after its own, a name it has already (in any case)
-    // left out; the row then takes the shared list of its columns.
+    // The row functions' values by their own types, as LinhaNoMotor takes them.
+    void poe(const QString& coluna, const QString& v) { poe(coluna, QVariant(v)); }
+    void poe(const QString& coluna, int v) { poe(coluna, QVariant(v)); }
+    void poe(const QString& coluna, qint64 v) { poe(coluna, QVariant(qlonglong(v))); }
+    void poe(const QString& coluna, double v) { poe(coluna, QVariant(v)); }
+    void poe(const QString& coluna, bool v) { poe(coluna, QVariant(v)); }
+    void poe(const QString& coluna, const QDate& d) { poe(coluna, ValorData(d)); }
+    // A number that may be absent (NULL).
+    void poe(const QString& coluna, std::optional<double> v);
     void poeOutros(const ColunasExtras& outros);
+};
 
-private:
-    ColunasProprias* proprias_ = nullptr;
+// A row written straight into the engine's form (LinhaMotor), for the group's bulk write: the
+// same values as LinhaTabela's, by their own types.
+struct LinhaNoMotor : NomesDaLinha {
+    explicit LinhaNoMotor(bool sqlite) : escrita(sqlite) {}
+    void comeca(ColunasProprias& proprias, qsizetype reserva);
+    LinhaMotor escrita;
+    void poe(const QString& coluna, const QString& v)
+    {
+        nomeia(coluna);
+        escrita.texto(v);
+    }
+    void poe(const QString& coluna, int v)
+    {
+        nomeia(coluna);
+        escrita.inteiro(v);
+    }
+    void poe(const QString& coluna, qint64 v)
+    {
+        nomeia(coluna);
+        escrita.inteiro(v);
+    }
+    void poe(const QString& coluna, double v)
+    {
+        nomeia(coluna);
+        escrita.real(v);
+    }
+    void poe(const QString& coluna, bool v)
+    {
+        nomeia(coluna);
+        escrita.logico(v);
+    }
+    void poe(const QString& coluna, const QDate& d)
+    {
+        nomeia(coluna);
+        escrita.data(d);
+    }
+    void poe(const QString& coluna, std::optional<double> v)
+    {
+        nomeia(coluna);
+        v ? escrita.real(*v) : escrita.nulo();
+    }
+    void poeOutros(const ColunasExtras& outros);
 };
 
 // The header columns the save writes (CdDoc, CodEmpresa and CfopSS_LP not among them).
@@ -42,7 +119,8 @@ LinhaTabela LinhaCabecalhoNova(const NotaFiscal& nota);
 LinhaTabela LinhaItem(const NotaFiscal& nota, int indice);
 LinhaTabela LinhaTributo(const NotaFiscal& nota, int indice);
 LinhaTabela LinhaTransporte(const NotaFiscal& nota);
-
-// Values of the typed columns, as the model reads them back.
-QVariant ValorDinheiro(Centavos c);
-QVariant ValorData(const QDate& d);
+// The same rows of a new note written into the engine's form.
+void PoeCabecalhoNovo(LinhaNoMotor& l, const NotaFiscal& nota);
+void PoeItem(LinhaNoMotor& l, const NotaFiscal& nota, int indice);
+void PoeTributo(LinhaNoMotor& l, const NotaFiscal& nota, int indice);
+void PoeTransporte(LinhaNoMotor& l, const NotaFiscal& nota);

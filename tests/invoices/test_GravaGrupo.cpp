@@ -337,6 +337,9 @@ TEST_P(GravaGrupo_, BlocoEmVariosFiosDaOQueANotaANotaDa)
     dados[420].cabecalho.destinatario = u"X9"_s;
     dados[421].cabecalho.indicadorES = QString();
     dados[560].tributos[0].outros.insert(u"pCofins"_s, u"abc"_s);
+    // Typed numbers of further columns past their ranges, which only the rows' writer checks.
+    dados[300].tributos[0].outros.insert(u"pCofins"_s, 1e300);
+    dados[700].tributos[0].outros.insert(u"vBCST"_s, -5.0);
     dados[610].tributos[0].cfop = u"0000"_s;
     dados[1077].cabecalho.nrDoc = dados[20].cabecalho.nrDoc;
     QList<NotaFiscal> notas = dados;
@@ -373,7 +376,9 @@ TEST_P(GravaGrupo_, BlocoEmVariosFiosDaOQueANotaANotaDa)
             EXPECT_EQ(linhas[i], linhasDaNota(so.cdDoc)) << i;
         }
     }
-    EXPECT_EQ(recusadas, 6);
+    EXPECT_EQ(recusadas, 8);
+    EXPECT_EQ(r[300].recusa, RecusaNota::ValorInvalido);
+    EXPECT_EQ(r[700].recusa, RecusaNota::ValorInvalido);
     EXPECT_EQ(r[1077].recusa, RecusaNota::NotaRepetida);
 }
 

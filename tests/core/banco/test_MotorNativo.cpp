@@ -79,6 +79,48 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
     EXPECT_EQ(lidas, casos.size());
 }
 
+// A column's value kept from row to row, then NULL, then back, the same bytes under another kind
+// of value, across the rows of one write and into the next write through the same kept
+// statement: every row reads back as given.
+TEST_P(MotorNativo, ValoresRepetidosDeUmaLinhaParaAOutra)
+{
+    const QVariant nulo;
+    const QDate dia(2024, 3, 10);
+    const QList<QVariantList> primeira = {
+        {1, QString("a"), 0.0, dia, true},   {2, QString("a"), 0.0, dia, true},
+        {3, QString(), nulo, QDate(), nulo}, {4, QString(), 0.0, QDate(), false},
+        {5, QString("a"), 5.0, dia, false},  {6, QString(""), 5.0, dia, nulo},
+        {7, QString(""), -0.0, dia, true},
+    };
+    // The next write's first row holds the values the statement held last.
+    const QList<QVariantList> segunda = {
+        {8, QString(""), -0.0, dia, true},
+        {9, QString("b"), 2.5, QDate(2024, 3, 11), false},
+    };
+    for (const QList<QVariantList>* linhas : {&primeira, &segunda}) {
+        Transacao t(db());
+        InsereLinhas(db(), "teste_nativo", colunas(), *linhas);
+        t.confirma();
+    }
+    const QList<QVariantList> todas = primeira + segunda;
+    int lidas = 0;
+    PercorreLeitura(db(),
+                    "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo ORDER BY Codigo", {},
+                    [&](const LinhaLida& l) {
+                        const QVariantList& c = todas[lidas++];
+                        SCOPED_TRACE(c[0].toInt());
+                        EXPECT_EQ(l.inteiro(0), c[0].toInt());
+                        EXPECT_EQ(l.nula(1), c[1].toString().isNull());
+                        EXPECT_EQ(l.texto(1), c[1].toString());
+                        EXPECT_EQ(l.nula(2), c[2].isNull());
+                        EXPECT_EQ(l.real(2), c[2].toDouble());
+                        EXPECT_EQ(l.data(3), c[3].toDate());
+                        EXPECT_EQ(l.nula(4), c[4].isNull());
+                        EXPECT_EQ(l.inteiro(4), c[4].toBool() ? 1 : 0);
+                    });
+    EXPECT_EQ(lidas, todas.size());
+}
+
 // Reals written from their whole ten-thousandths and those that take the full conversion (more
 // decimals, 10^11 and beyond, tiny, a sum that is no decimal of four places) are
 // stored as the same double.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own, a 1366 x 768 screen with the openbox window manager,
-# so its windows are framed and placed as on the users' laptops; stops both when the command ends.
+# Runs a command on an X server of its own, a 1366 x 768 screen (QUILLON_TELA=1024x768 for
+# another) with the openbox window manager, so its windows are framed and placed as on the users'
+# laptops; stops both when the command ends.
 # Exits 77 (a skipped test) when Xvfb or openbox is missing.
 set -euo pipefail
 for programa in Xvfb openbox; do
@@ -41,7 +42,7 @@ le_pronto() {
 
 # Xvfb picks a free display and writes its number once it takes connections (the reading ends
 # also when it stops first).
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$PASTA/tela" >"$PASTA/Xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${QUILLON_TELA:-1366x768}x24" -nolisten tcp 3>"$PASTA/tela" >"$PASTA/Xvfb.log" 2>&1 &
 XVFB=$!
 TELA=$(le_pronto tela Xvfb)
 export DISPLAY=":$TELA"

@@ -25,10 +25,14 @@ const char* const Pedidos = "quillon_pedidos";
 // reports while it answers: the window manager answers each request in turn, so a window asked
 // to move or grow twice is told first of the older place and size. Those answers change
 // nothing here; a place or size nobody here asked for (the user dragged the window or its
-// border) is taken.
+// border) is taken once the window manager shows the window framed. Before that nobody can
+// drag it, and what comes is an answer: to a request made before this followed the window
+// (the size it was created with), or the window manager's own first placement.
 class PedidosDaJanela : public QObject {
 public:
-    explicit PedidosDaJanela(QWidget* topo) : QObject(topo), topo_(topo), pedida_(topo->geometry())
+    explicit PedidosDaJanela(QWidget* topo)
+        : QObject(topo), topo_(topo),
+          pedida_(topo->geometry()), lugares_{pedida_.topLeft()}, tamanhos_{pedida_.size()}
     {
         setObjectName(QString::fromLatin1(Pedidos));
         topo->installEventFilter(this);
@@ -64,14 +68,14 @@ protected:
                 pedida_.moveTopLeft(agora.topLeft());
                 lugares_ << agora.topLeft();
                 movidaDeFora_ |= !nossa_;
-            } else if (!lugares_.contains(agora.topLeft())) {
+            } else if (!lugares_.contains(agora.topLeft()) && Emoldurada(topo_)) {
                 pedida_.moveTopLeft(agora.topLeft());
             }
         } else if (e->type() == QEvent::Resize) {
             if (!e->spontaneous()) {
                 pedida_.setSize(agora.size());
                 tamanhos_ << agora.size();
-            } else if (!tamanhos_.contains(agora.size())) {
+            } else if (!tamanhos_.contains(agora.size()) && Emoldurada(topo_)) {
                 pedida_.setSize(agora.size());
             }
         } else if (e->type() == QEvent::Show && !e->spontaneous()) {
@@ -313,6 +317,13 @@ bool Emoldurada(const QWidget* janela)
 {
     const QWindow* nativa = janela->window()->windowHandle();
     return nativa && nativa->isExposed() && MolduraConhecida(janela);
+}
+
+bool NoLugarPedido(const QWidget* janela)
+{
+    const QWidget* topo = janela->window();
+    const QWindow* nativa = topo->windowHandle();
+    return !nativa || nativa->geometry() == GeometriaPedida(topo);
 }
 
 bool MolduraConhecida(const QWidget* janela)

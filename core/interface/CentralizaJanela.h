@@ -40,6 +40,12 @@ void MantemNaAreaVisivel(QWidget* janela);
 // it is taken. The placements here do it for the windows they place.
 void AcompanhaGeometria(QWidget* janela);
 
+// Whether the window system reports the window where the program last put it, and at that
+// size: no answer to an older request is showing. A request's answers come in turn, so a window
+// asked to move twice is shown for a moment at the first place; the user's own moves count as
+// put there.
+bool NoLugarPedido(const QWidget* janela);
+
 // Whether the window's frame is known: it draws its own, or the window manager framed it.
 bool MolduraConhecida(const QWidget* janela);
 

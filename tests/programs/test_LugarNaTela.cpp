@@ -33,8 +33,7 @@ QRect OndeEsta(const QWidget* janela)
     if (const auto* sub = qobject_cast<const QMdiSubWindow*>(janela->parentWidget()))
         return sub->geometry();
     const QWindow* nativa = janela->windowHandle();
-    if (!nativa || !nativa->isExposed() || !MolduraConhecida(janela) ||
-        janela->geometry() != nativa->geometry())
+    if (!nativa || !nativa->isExposed() || !MolduraConhecida(janela) || !NoLugarPedido(janela))
         return {};
     return nativa->frameGeometry();
 }

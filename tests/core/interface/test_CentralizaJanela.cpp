@@ -5,6 +5,7 @@
 #include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -210,4 +211,69 @@ TEST(CentralizaJanela, JanelaModalFicaSobreAJanelaQueAAbre)
     EXPECT_EQ(tipo, Qt::Dialog);
     EXPECT_TRUE(lancamentos.isNull());
     EXPECT_TRUE(cadastro.isNull());
+}
+
+// Runs the event loop until the condition holds; false when it never did within 30 s.
+bool Ate(const std::function<bool()>& condicao)
+{
+    const QDeadlineTimer prazo(30000);
+    while (!condicao()) {
+        if (prazo.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+// On an X screen under a window manager (janelas_na_tela): a window the program moves twice in a
+// row is shown for a moment at the first place, as the window manager answers each request in
+// turn; it stands where it was put only once the last answer came.
+TEST(CentralizaJanelaNaTela, RespostaAUmPedidoAntigoNaoEOLugarDaJanela)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a window manager's answers: run on an X screen (janelas_na_tela)";
+    QWidget janela;
+    janela.resize(300, 200);
+    CentralizaJanela(&janela);
+    janela.show();
+    ASSERT_TRUE(Ate([&] {
+        return Emoldurada(&janela) && ColocacaoConcluida(&janela) && NoLugarPedido(&janela);
+    })) << Emoldurada(&janela)
+        << ColocacaoConcluida(&janela) << NoLugarPedido(&janela);
+    // Each turn of the event loop after the window system told where the window is: whether it
+    // shows it at the first place, and whether it is then taken as standing.
+    struct Respostas : QObject {
+        QWidget* janela;
+        QRect primeira;
+        QList<QPoint> lugares;
+        int antigas = 0, comoAssentada = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Move && e->spontaneous())
+                QTimer::singleShot(0, this, [this] {
+                    lugares << janela->geometry().topLeft();
+                    if (janela->geometry() == primeira) {
+                        ++antigas;
+                        comoAssentada += NoLugarPedido(janela);
+                    }
+                });
+            return false;
+        }
+    } respostas;
+    respostas.janela = &janela;
+    janela.windowHandle()->installEventFilter(&respostas);
+    const QRect colocada = janela.geometry();
+    // Under load the window manager may take both requests at once: tried until it answered
+    // the first apart.
+    for (int vez = 0; vez < 50 && respostas.antigas < 5; ++vez) {
+        respostas.primeira = colocada.translated(10 + vez, 0);
+        const QRect segunda = colocada.translated(0, 10 + vez);
+        janela.setGeometry(respostas.primeira);
+        janela.setGeometry(segunda);
+        ASSERT_TRUE(Ate([&] { return respostas.lugares.contains(segunda.topLeft()); }));
+        EXPECT_EQ(janela.geometry(), segunda);
+        EXPECT_TRUE(NoLugarPedido(&janela));
+    }
+    EXPECT_GT(respostas.antigas, 0) << "the window manager answered no older request apart";
+    EXPECT_EQ(respostas.comoAssentada, 0);
 }

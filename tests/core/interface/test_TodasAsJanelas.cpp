@@ -89,8 +89,8 @@ namespace {
 
 // Whether the window stands as the user sees it: placed, shown by the window manager and, unless it
 // draws its own, with the frame (title bar and borders) the window manager gave it, where the
-// program last put it (no move or resize still on its way through the window manager; a window
-// without a frame is not moved by it).
+// program last put it (not at the place of an older request while the window manager answers it
+// in turn; a window without a frame is not moved by it).
 bool Assentada(const QWidget* janela)
 {
     const QWidget* topo = janela->window();
@@ -98,7 +98,7 @@ bool Assentada(const QWidget* janela)
     if (!janela->isVisible() || !nativa || !nativa->isExposed() || !ColocacaoConcluida(janela))
         return false;
     return topo->windowFlags().testFlag(Qt::FramelessWindowHint) ||
-           (MolduraConhecida(topo) && topo->geometry() == nativa->geometry());
+           (MolduraConhecida(topo) && NoLugarPedido(topo));
 }
 
 // Waits, event by event, until the window stands as the user sees it and its pending placement

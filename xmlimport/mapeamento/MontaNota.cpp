@@ -29,73 +29,95 @@ QVariant BaseDeclarada(const ContribuicaoXML& c)
     return c.temBase ? QVariant(DuasCasas(c.vBC)) : QVariant(QMetaType::fromType<double>());
 }
 
-// The columns every tax row of an item shares, beside those of the note save's model.
+// The names of the columns every tax row of an item shares, beside those of the note save's
+// model, in the order of ColunasDoItem's values: one list for every row.
+const QStringList& NomesDoItem()
+{
+    static const QStringList nomes{
+        u"CSTCofins"_s, u"CSTPis"_s, u"FormaImp"_s, u"IPIDevol"_s, u"cListServ"_s, u"cMun"_s,
+        u"cMunFG"_s, u"cPais"_s, u"cServico"_s, u"impostoDevol"_s, u"indISS"_s, u"indIncentivo"_s,
+        u"indTot"_s, u"infAdProd"_s, u"modBC"_s, u"modBCST"_s, u"motDesICMS"_s, u"nProcesso"_s,
+        u"orig"_s, u"pBCOp"_s, u"pCOFINSST"_s, u"pCofins"_s, u"pCredSN"_s, u"pDevol"_s, u"pDif"_s,
+        u"pICMSST"_s, u"pMVAST"_s, u"pPIS"_s, u"pPISST"_s, u"pRedBCST"_s, u"qBCCOFINSProdST"_s,
+        u"qBCPISProdST"_s, u"qBCProdCOFINS"_s, u"qBCProdPIS"_s, u"vAliqCOFINSProdST"_s,
+        u"vAliqPISProdST"_s, u"vAliqProdCOFINS"_s, u"vAliqProdPIS"_s, u"vBCCOFINS"_s,
+        u"vBCCOFINSST"_s, u"vBCPIS"_s, u"vBCPISST"_s, u"vBCST"_s, u"vBCSTDest"_s, u"vBCSTRet"_s,
+        u"vCredICMSSN"_s, u"vDescCond"_s, u"vDescIncond"_s, u"vDespAdu"_s, u"vICMSDeson"_s,
+        u"vICMSDif"_s, u"vICMSOp"_s, u"vICMSSTDest"_s, u"vICMSSTRet"_s, u"vIOF"_s, u"vIPIDevol"_s,
+        u"vISSRet"_s, u"vOutro"_s,
+    };
+    return nomes;
+}
+
+// Those columns' values for an item's rows.
 ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
     const bool baseDoItem = v.baseDoItem;
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    return ColunasExtras({
-        {u"CSTCofins"_s, PontosEmVirgulas(i.cofins.cst)},
-        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
-        {u"FormaImp"_s, u"NFe"_s},
-        {u"IPIDevol"_s, QString()},
-        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
-        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
-        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
-        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
-        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
-        {u"impostoDevol"_s, QString()},
-        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
-        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
-        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
-        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
-        {u"modBC"_s, modalidade},
-        {u"modBCST"_s, modalidadeST},
-        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
-        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
-        {u"orig"_s, PontosEmVirgulas(c.orig)},
-        {u"pBCOp"_s, c.pBCOp},
-        {u"pCOFINSST"_s, i.cofinsST.aliquota},
-        {u"pCofins"_s, i.cofins.aliquota},
-        {u"pCredSN"_s, c.pCredSN},
-        {u"pDevol"_s, i.pDevol},
-        {u"pDif"_s, c.pDif},
-        {u"pICMSST"_s, c.pICMSST},
-        {u"pMVAST"_s, c.pMVAST},
-        {u"pPIS"_s, i.pis.aliquota},
-        {u"pPISST"_s, i.pisST.aliquota},
-        {u"pRedBCST"_s, c.pRedBCST},
-        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
-        {u"qBCPISProdST"_s, i.pisST.qBCProd},
-        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
-        {u"qBCProdPIS"_s, i.pis.qBCProd},
-        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
-        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
-        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
-        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
-        {u"vBCCOFINS"_s, BaseDeclarada(i.cofins)},
-        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
-        {u"vBCPIS"_s, BaseDeclarada(i.pis)},
-        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
-        {u"vBCST"_s, c.vBCST},
-        {u"vBCSTDest"_s, c.vBCSTDest},
-        {u"vBCSTRet"_s, c.vBCSTRet},
-        {u"vCredICMSSN"_s, c.vCredICMSSN},
-        {u"vDescCond"_s, i.issqn.vDescCond},
-        {u"vDescIncond"_s, i.issqn.vDescIncond},
-        {u"vDespAdu"_s, i.vDespAdu},
-        {u"vICMSDeson"_s, c.vICMSDeson},
-        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
-        {u"vICMSOp"_s, c.vICMSOp},
-        {u"vICMSSTDest"_s, c.vICMSSTDest},
-        {u"vICMSSTRet"_s, c.vICMSSTRet},
-        {u"vIOF"_s, i.vIOF},
-        {u"vIPIDevol"_s, i.vIPIDevol},
-        {u"vISSRet"_s, i.issqn.vISSRet},
-        {u"vOutro"_s, i.issqn.vOutro},
-    });
+    QVariantList valores{
+        PontosEmVirgulas(i.cofins.cst), // CSTCofins
+        PontosEmVirgulas(i.pis.cst), // CSTPis
+        u"NFe"_s, // FormaImp
+        QString(), // IPIDevol
+        PontosEmVirgulas(i.issqn.cListServ), // cListServ
+        PontosEmVirgulas(i.issqn.cMun), // cMun
+        PontosEmVirgulas(i.issqn.cMunFG), // cMunFG
+        PontosEmVirgulas(i.issqn.cPais), // cPais
+        PontosEmVirgulas(i.issqn.cServico), // cServico
+        QString(), // impostoDevol
+        PontosEmVirgulas(i.issqn.indISS), // indISS
+        PontosEmVirgulas(i.issqn.indIncentivo), // indIncentivo
+        PontosEmVirgulas(i.indTot), // indTot
+        PontosEmVirgulas(i.infAdProd), // infAdProd
+        modalidade, // modBC
+        modalidadeST, // modBCST
+        PontosEmVirgulas(c.motDesICMS), // motDesICMS
+        PontosEmVirgulas(i.issqn.nProcesso), // nProcesso
+        PontosEmVirgulas(c.orig), // orig
+        c.pBCOp, // pBCOp
+        i.cofinsST.aliquota, // pCOFINSST
+        i.cofins.aliquota, // pCofins
+        c.pCredSN, // pCredSN
+        i.pDevol, // pDevol
+        c.pDif, // pDif
+        c.pICMSST, // pICMSST
+        c.pMVAST, // pMVAST
+        i.pis.aliquota, // pPIS
+        i.pisST.aliquota, // pPISST
+        c.pRedBCST, // pRedBCST
+        i.cofinsST.qBCProd, // qBCCOFINSProdST
+        i.pisST.qBCProd, // qBCPISProdST
+        i.cofins.qBCProd, // qBCProdCOFINS
+        i.pis.qBCProd, // qBCProdPIS
+        i.cofinsST.vAliqProd, // vAliqCOFINSProdST
+        i.pisST.vAliqProd, // vAliqPISProdST
+        i.cofins.vAliqProd, // vAliqProdCOFINS
+        i.pis.vAliqProd, // vAliqProdPIS
+        BaseDeclarada(i.cofins), // vBCCOFINS
+        DuasCasas(i.cofinsST.vBC), // vBCCOFINSST
+        BaseDeclarada(i.pis), // vBCPIS
+        DuasCasas(i.pisST.vBC), // vBCPISST
+        c.vBCST, // vBCST
+        c.vBCSTDest, // vBCSTDest
+        c.vBCSTRet, // vBCSTRet
+        c.vCredICMSSN, // vCredICMSSN
+        i.issqn.vDescCond, // vDescCond
+        i.issqn.vDescIncond, // vDescIncond
+        i.vDespAdu, // vDespAdu
+        c.vICMSDeson, // vICMSDeson
+        v.diferimentoDoArquivo ? c.vICMSDif : 0.0, // vICMSDif
+        c.vICMSOp, // vICMSOp
+        c.vICMSSTDest, // vICMSSTDest
+        c.vICMSSTRet, // vICMSSTRet
+        i.vIOF, // vIOF
+        i.vIPIDevol, // vIPIDevol
+        i.issqn.vISSRet, // vISSRet
+        i.issqn.vOutro, // vOutro
+    };
+    Q_ASSERT(valores.size() == NomesDoItem().size());
+    return ColunasExtras(NomesDoItem(), std::move(valores));
 }
 
 // The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
@@ -412,6 +434,9 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
     Centavos pisContado = 0, cofinsContado = 0;
+    n.itens.reserve(xml.itens.size());
+    n.tributos.reserve(2 * xml.itens.size());
+    montada.itemDaLinha.reserve(2 * xml.itens.size());
     for (int k = 0; k < xml.itens.size(); ++k) {
         const ItemXML& i = xml.itens[k];
         ItemNota item;
@@ -423,28 +448,33 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         item.despesas = EmCentavos(i.vOutro);
         n.itens << item;
 
-        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        const std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
-        const ColunasExtras comuns = ColunasDoItem(i, v, e.base);
-        for (std::optional<TributoItem> t : {icms, ipi}) {
-            if (!t)
+        std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
+        const bool variosImpostos = icms && ipi;
+        // The columns the item's rows share, formed once for them.
+        const ColunasExtras comuns = (icms || ipi) && !v.umTributoPorItem
+                                         ? ColunasDoItem(i, v, e.base)
+                                         : ColunasExtras();
+        for (std::optional<TributoItem>* t : {&icms, &ipi}) {
+            if (!*t)
                 continue;
-            t->cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
-            t->variosImpostos = icms && ipi;
-            t->valorFinalItem = ValorFinalItem(i);
-            t->desconto = item.desconto;
-            t->frete = item.frete;
-            t->seguro = item.seguro;
-            t->despesas = item.despesas;
-            t->pis = Contribuicao(i.pis, v.aliquotaPisContada);
-            t->cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+            TributoItem& linha = **t;
+            linha.cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
+            linha.variosImpostos = variosImpostos;
+            linha.valorFinalItem = ValorFinalItem(i);
+            linha.desconto = item.desconto;
+            linha.frete = item.frete;
+            linha.seguro = item.seguro;
+            linha.despesas = item.despesas;
+            linha.pis = Contribuicao(i.pis, v.aliquotaPisContada);
+            linha.cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
             if (!v.umTributoPorItem) {
-                t->vICMSST = t->icmsST = EmCentavos(i.icms.vICMSST);
-                t->vPISST = t->pisST = EmCentavos(i.pisST.valor);
-                t->vCOFINSST = t->cofinsST = EmCentavos(i.cofinsST.valor);
-                t->outros = comuns;
+                linha.vICMSST = linha.icmsST = EmCentavos(i.icms.vICMSST);
+                linha.vPISST = linha.pisST = EmCentavos(i.pisST.valor);
+                linha.vCOFINSST = linha.cofinsST = EmCentavos(i.cofinsST.valor);
+                linha.outros = comuns;
             }
-            n.tributos << *t;
+            n.tributos << std::move(linha);
             montada.itemDaLinha << k;
         }
         pisContado += Contribuicao(i.pis, v.aliquotaPisContada);

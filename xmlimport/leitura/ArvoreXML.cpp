@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <emmintrin.h>
 
 using namespace Qt::StringLiterals;
 
@@ -596,17 +598,18 @@ Controle ReferenciaDeControle(const uchar* p, qsizetype n, qsizetype i)
     return {};
 }
 
-// Whether any of the eight bytes of w asks for a look of its own: beyond ASCII, below a blank,
-// DEL, or the "&" of a reference.
-bool PedeOlhar(quint64 w)
+// The bits of the sixteen bytes at p that ask for a look of their own: beyond ASCII, below a
+// blank, DEL, or the "&" of a reference (a byte beyond ASCII is below a blank as a signed one).
+int BytesAOlhar(const uchar* p)
 {
-    constexpr quint64 uns = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
-    const auto temZero = [](quint64 x) { return ((x - uns) & ~x & altos) != 0; };
-    return (w & altos) || ((w - 0x20 * uns) & ~w & altos) || temZero(w ^ (0x7F * uns)) ||
-           temZero(w ^ (quint64('&') * uns));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i pede = _mm_or_si128(
+        _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+    return _mm_movemask_epi8(pede);
 }
 
-// The text looked over once, eight ASCII bytes at a time where none asks for more; with
+// The text looked over once, sixteen ASCII bytes at a time where none asks for more; with
 // validaUtf8 false (text this program decoded, whose sequences are well formed) only the control
 // characters are sought.
 ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
@@ -615,11 +618,13 @@ ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
     const qsizetype n = texto.size();
     ExameTexto e;
     for (qsizetype i = 0; i < n;) {
-        if (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, p + i, 8);
-            if (!PedeOlhar(w)) {
-                i += 8;
+        // Sixteen bytes at a time up to the first that asks for a look.
+        if (i + 16 <= n) {
+            if (const int bits = BytesAOlhar(p + i); bits == 0) {
+                i += 16;
+                continue;
+            } else if (const int antes = std::countr_zero(unsigned(bits)); antes > 0) {
+                i += antes;
                 continue;
             }
         }

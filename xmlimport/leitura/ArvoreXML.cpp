@@ -111,17 +111,17 @@ Filhos::Filhos(const pugi::xml_node& pai)
     for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) {
             // The local name and its hash in one look over the name: a prefix starts it again.
-            const char* nome = n.name();
+            const char* local = n.name();
             quint32 hash = NomeXML::Hash({});
-            const char* local = nome;
-            for (const char* c = nome; *c; ++c)
+            const char* c = local;
+            for (; *c; ++c)
                 if (*c == ':') {
                     local = c + 1;
                     hash = NomeXML::Hash({});
                 } else {
                     hash = (hash ^ quint8(*c)) * 16777619u;
                 }
-            filhos_.append({hash, std::string_view(local), n});
+            filhos_.append({hash, std::string_view(local, size_t(c - local)), n});
         }
 }
 

@@ -43,41 +43,57 @@ bool NomeDeAliquota(const pugi::xml_node& n)
     return nome[0] == 'p' && nome[1] >= 'A' && nome[1] <= 'Z';
 }
 
+// The first rate below a group outside a rate's range, in document order, none searched inside a
+// rate: the walk is the parser's own, one call per node.
+class AliquotasDoGrupo : public pugi::xml_tree_walker {
+public:
+    std::optional<ValorInvalido> recusa;
+
+    bool for_each(pugi::xml_node& n) override
+    {
+        if (dentroDe_ >= 0) {
+            if (depth() > dentroDe_)
+                return true;
+            dentroDe_ = -1;
+        }
+        if (n.type() != pugi::node_element || !NomeDeAliquota(n))
+            return true;
+        try {
+            NumeroNaFaixa(n, Faixa);
+        } catch (const ValorInvalido& v) {
+            recusa = v;
+            return false;
+        }
+        dentroDe_ = depth();
+        return true;
+    }
+
+private:
+    static constexpr FaixaCampo Faixa = FaixaDoCampo(u"VlAliquota");
+    int dentroDe_ = -1; // the depth of the rate whose elements are passed over
+};
+
 // Every rate of the file inside a rate's range, whether a window stores it or not, named with
 // the group it stands in: the items' (their taxes, returned goods, fuels) and the transport's
 // retention, the groups the layout gives rates.
 std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
 {
-    constexpr FaixaCampo faixa = FaixaDoCampo(u"VlAliquota");
-    std::optional<QString> recusa;
     int item = 0;
-    for (pugi::xml_node g = infNFe.first_child(); g && !recusa; g = g.next_sibling()) {
+    for (pugi::xml_node g = infNFe.first_child(); g; g = g.next_sibling()) {
         if (g.type() != pugi::node_element)
             continue;
         const bool det = TemNome(g, "det");
         if (!det && !TemNome(g, "transp"))
             continue;
         item += det;
-        // Where the rate is, formed only for a refusal.
-        const auto onde = [det, item] {
-            return det ? u" do item %1"_s.arg(item) : u" do transporte"_s;
-        };
-        Percorre(g, [&](const pugi::xml_node& n) {
-            if (n.type() != pugi::node_element)
-                return Passo::Salta;
-            if (!NomeDeAliquota(n))
-                return Passo::Desce;
-            try {
-                NumeroNaFaixa(n, faixa);
-            } catch (ValorInvalido v) {
-                v.onde = onde();
-                recusa = RecusaDoValor(v);
-                return Passo::Para;
-            }
-            return Passo::Salta;
-        });
+        AliquotasDoGrupo aliquotas;
+        if (g.traverse(aliquotas))
+            continue;
+        ValorInvalido v = *aliquotas.recusa;
+        v.onde = det ? u" do item %1"_s.arg(item) : u" do transporte"_s;
+        return RecusaDoValor(v);
     }
-    return recusa;
+    return std::nullopt;
 }
 
 // A decimal of the file exactly: its digits and how many of them are decimals.

@@ -144,7 +144,6 @@ std::string_view BytesAparados(const pugi::xml_node& n)
     return {inicio, size_t(fim - inicio)};
 }
 
-
 // The texts of one or two printable ASCII characters (codes, states, flags), each kept once for
 // the program's run: a reading takes them without allocating.
 struct TextosCurtos {
@@ -184,9 +183,10 @@ QString TextoDoElemento(const pugi::xml_node& n)
         return QString::fromRawData(
             reinterpret_cast<const QChar*>(&Curtos.caracteres[Q * Q * 2 + (b[0] - 0x20)]), 1);
     if (b.size() == 2 && Imprimivel(b[0]) && Imprimivel(b[1]))
-        return QString::fromRawData(reinterpret_cast<const QChar*>(
-                                        &Curtos.caracteres[((b[0] - 0x20) * Q + (b[1] - 0x20)) * 2]),
-                                    2);
+        return QString::fromRawData(
+            reinterpret_cast<const QChar*>(
+                &Curtos.caracteres[((b[0] - 0x20) * Q + (b[1] - 0x20)) * 2]),
+            2);
     return QString::fromUtf8(QByteArrayView(b.data(), qsizetype(b.size())));
 }
 
@@ -603,9 +603,9 @@ Controle ReferenciaDeControle(const uchar* p, qsizetype n, qsizetype i)
 int BytesAOlhar(const uchar* p)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i pede = _mm_or_si128(
-        _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+    const __m128i pede = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
+                                                   _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
     return _mm_movemask_epi8(pede);
 }
 

@@ -195,7 +195,8 @@ std::optional<QString> RecusaDoItem(const ElementosDoItem& e, const ItemXML& i, 
                u" tem o valor <vProd> \"%1\", que difere em mais de %2 da quantidade vezes o "
                "preço (<qCom> \"%3\" × <vUnCom> \"%4\" = %5)"_s.arg(
                    TextoDoElemento(e.vProd), TextoValorCentavos(ToleranciaDoItemCentavos),
-                   TextoDoElemento(e.qCom), TextoDoElemento(e.vUnCom), TextoValorCentavos(produto)) +
+                   TextoDoElemento(e.qCom), TextoDoElemento(e.vUnCom),
+                   TextoValorCentavos(produto)) +
                Manualmente;
     if (produto > MaiorValorCentavos)
         return item() +

@@ -24,9 +24,9 @@ inline constexpr int DuplicatasMaximas = 120;
 // file lacks them).
 struct ElementosDoItem {
     pugi::xml_node qCom, vUnCom, vProd, vDesc;
-    pugi::xml_node icms;             // the ICMS situation group (ICMS00, ICMS20, ...)
-    pugi::xml_node pisST, cofinsST;  // the substitution groups of PIS and COFINS
-    bool veiculoNovo = false;        // a direct sale of a new vehicle (veicProd's tpOp 2)
+    pugi::xml_node icms;            // the ICMS situation group (ICMS00, ICMS20, ...)
+    pugi::xml_node pisST, cofinsST; // the substitution groups of PIS and COFINS
+    bool veiculoNovo = false;       // a direct sale of a new vehicle (veicProd's tpOp 2)
 };
 
 // Those of the note: one per item, in order, and the totals' groups.

@@ -78,9 +78,8 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
         return;
     i.presente = true;
     // The taxed (IPITrib) or the untaxed (IPINT) group holds the situation.
-    pugi::xml_node g = Filho(grupo, "IPITrib");
-    if (!g)
-        g = Filho(grupo, "IPINT");
+    pugi::xml_node tributado = Filho(grupo, "IPITrib");
+    const Filhos g(tributado ? tributado : Filho(grupo, "IPINT"));
     i.cst = Texto(g, "CST");
     i.vBC = Valor(g, "vBC");
     i.pIPI = Numero(g, "pIPI");
@@ -90,9 +89,9 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
 // PIS and COFINS hold one situation group (PISAliq, PISOutr, ...); their ST groups hold the
 // values directly.
 // The quantity and the amount a unit go to the columns named.
-void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota,
-                    NomeXML valor, const CampoNumerico& colunaQuantidade,
-                    const CampoNumerico& colunaUnidade, ContribuicaoXML& c)
+void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, NomeXML valor,
+                    const CampoNumerico& colunaQuantidade, const CampoNumerico& colunaUnidade,
+                    ContribuicaoXML& c)
 {
     if (!grupo)
         return;
@@ -186,8 +185,8 @@ ItemXML LeItem(const pugi::xml_node& det, int numero, ElementosDoItem& e)
     LeContribuicao(e.pisST, true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
     LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
                    i.cofins);
-    LeContribuicao(e.cofinsST, true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST",
-                   u"vAliqCOFINSProdST", i.cofinsST);
+    LeContribuicao(e.cofinsST, true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST", u"vAliqCOFINSProdST",
+                   i.cofinsST);
     LeIssqn(imp("ISSQN"), i.issqn);
     // Returned goods: their own group beside the taxes, never the item's IPI.
     if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {

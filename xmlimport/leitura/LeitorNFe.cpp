@@ -268,12 +268,15 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.balsa = Texto(grupos, "balsa");
     // The one row of the note's volumes: each field from the last group that states it, so a
     // later group that leaves a field out keeps an earlier group's.
-    const auto volume = [&transp](const char* campo) {
-        pugi::xml_node achado;
-        for (pugi::xml_node n = transp.first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_element && TemNome(n, "vol") && Filho(n, campo))
-                achado = n;
-        return achado;
+    QVarLengthArray<pugi::xml_node, 4> volumes;
+    for (pugi::xml_node n = transp.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && TemNome(n, "vol"))
+            volumes.append(n);
+    const auto volume = [&volumes](const char* campo) {
+        for (qsizetype k = volumes.size() - 1; k >= 0; --k)
+            if (Filho(volumes[k], campo))
+                return volumes[k];
+        return pugi::xml_node();
     };
     const double qVol = Numero(volume("qVol"), "qVol");
     if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
@@ -108,6 +109,13 @@ public:
             if (f.hash == nome.hash() && f.nome == nome.texto())
                 return f.no;
         return {};
+    }
+    // How many children have that name.
+    qsizetype quantos(NomeXML nome) const
+    {
+        return std::count_if(filhos_.begin(), filhos_.end(), [&](const Filho& f) {
+            return f.hash == nome.hash() && f.nome == nome.texto();
+        });
     }
 
 private:

@@ -131,9 +131,8 @@ struct ItemRecusado {
     QString mensagem;
 };
 
-ItemXML LeItem(const pugi::xml_node& det, int numero, ElementosDoItem& e)
+void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& e)
 {
-    ItemXML i;
     const pugi::xml_node prod = Filho(det, "prod");
     const Filhos p(prod);
     e.qCom = p("qCom");
@@ -194,7 +193,6 @@ ItemXML LeItem(const pugi::xml_node& det, int numero, ElementosDoItem& e)
         i.pDevol = Numero(devol, "pDevol");
         i.vIPIDevol = Valor(Filho(devol, "IPI"), "vIPIDevol");
     }
-    return i;
 }
 
 void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
@@ -395,10 +393,17 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
     n.tpEmis = Texto(doIde, "tpEmis");
     LePessoa(inf("emit"), "enderEmit", n.emit);
     LePessoa(inf("dest"), "enderDest", n.dest);
+    // Each item read in its place.
+    const qsizetype itens = inf.quantos("det");
+    n.itens.reserve(itens);
+    e.itens.reserve(itens);
+    int numero = 0;
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
-        if (d.type() == pugi::node_element && TemNome(d, "det"))
-            Em([&] { return u" do item %1"_s.arg(n.itens.size() + 1); },
-               [&] { n.itens << LeItem(d, int(n.itens.size()) + 1, e.itens.emplace_back()); });
+        if (d.type() == pugi::node_element && TemNome(d, "det")) {
+            ++numero;
+            Em([&] { return u" do item %1"_s.arg(numero); },
+               [&] { LeItem(d, numero, n.itens.emplace_back(), e.itens.emplace_back()); });
+        }
     Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais, e); });
     Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte); });
     Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(inf("cobr"), n.cobranca); });

@@ -110,12 +110,14 @@ Filhos::Filhos(const pugi::xml_node& pai)
 {
     for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) {
-            // The local name and its hash in one look over the name: a prefix starts it again.
-            const char* local = n.name();
+            // The local name and its hash in one look over the name: the prefix's colon starts it
+            // again.
+            const char* const nome = n.name();
+            const char* local = nome;
             quint32 hash = NomeXML::Hash({});
-            const char* c = local;
+            const char* c = nome;
             for (; *c; ++c)
-                if (*c == ':') {
+                if (*c == ':' && local == nome) {
                     local = c + 1;
                     hash = NomeXML::Hash({});
                 } else {

@@ -36,13 +36,10 @@ QString Escrito(const pugi::xml_node& pai, const char* nome)
 // pIPI, pFCPST, pICMSRet, ...).
 bool NomeDeAliquota(const pugi::xml_node& n)
 {
-    // The local name starts after the prefix's colon (names are short: one look in place).
     const char* nome = n.name();
-    for (const char* c = nome; *c; ++c)
-        if (*c == ':') {
-            nome = c + 1;
-            break;
-        }
+    const char* doisPontos = std::strchr(nome, ':');
+    if (doisPontos)
+        nome = doisPontos + 1;
     return nome[0] == 'p' && nome[1] >= 'A' && nome[1] <= 'Z';
 }
 

@@ -132,10 +132,15 @@ public:
     const std::optional<ResultadoNota>& resultado() const { return recusa_; }
 
 private:
+    // The usual value, inside its range, checked in place; the refusal formed apart.
     void naFaixa(const FaixaCampo& faixa, QStringView campo, double v, const Lugar& lugar)
     {
-        if (recusa_ || faixa.contem(v))
-            return;
+        if (!recusa_ && !faixa.contem(v)) [[unlikely]]
+            foraDaFaixa(faixa, campo, v, lugar);
+    }
+    [[gnu::noinline]] void foraDaFaixa(const FaixaCampo& faixa, QStringView campo, double v,
+                                       const Lugar& lugar)
+    {
         if (std::optional<QString> m =
                 RecusaNumeroNaFaixa(faixa, campo.toString(), v, lugar.onde() + u' ' + nota()))
             recusa_ = Recusa(RecusaNota::ValorInvalido, lugar.nome(campo), *m, cdDoc_);

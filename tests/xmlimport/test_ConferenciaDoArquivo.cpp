@@ -297,6 +297,11 @@ TEST_P(ConferenciaDoArquivo, FigurasDoArquivoConferidasAntesDeGravar)
         {"pICMS de 1.000 %",
          Troca(Venda(u"1313"_s), u"<pICMS>17.0000</pICMS>"_s, u"<pICMS>1000.0000</pICMS>"_s),
          maior("pICMS", "do item 1", "1000.0000")},
+        {"pICMSUFDest de 1.000 %, num grupo que nenhuma janela guarda",
+         Troca(Venda(u"1336"_s), u"</ICMS>"_s,
+               u"</ICMS><ICMSUFDest><vBCUFDest>0.00</vBCUFDest><pICMSUFDest>1000.0000"
+               "</pICMSUFDest></ICMSUFDest>"_s),
+         maior("pICMSUFDest", "do item 1", "1000.0000")},
         {"qCom negativo",
          Troca(Venda(u"1314"_s), u"<qCom>1.0000</qCom>"_s, u"<qCom>-1.0000</qCom>"_s),
          negativo("qCom", "do item 1", "-1.0000")},

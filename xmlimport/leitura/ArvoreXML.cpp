@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <emmintrin.h>
 
 using namespace Qt::StringLiterals;
 
@@ -108,39 +110,21 @@ Filhos::Filhos(const pugi::xml_node& pai)
 {
     for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) {
-            const char* nome = n.name();
-            const char* doisPontos = std::strchr(nome, ':');
-            filhos_.append({std::string_view(doisPontos ? doisPontos + 1 : nome), n});
+            // The local name and its hash in one look over the name: the prefix's colon starts it
+            // again.
+            const char* const nome = n.name();
+            const char* local = nome;
+            quint32 hash = NomeXML::Hash({});
+            const char* c = nome;
+            for (; *c; ++c)
+                if (*c == ':' && local == nome) {
+                    local = c + 1;
+                    hash = NomeXML::Hash({});
+                } else {
+                    hash = (hash ^ quint8(*c)) * 16777619u;
+                }
+            filhos_.append({hash, std::string_view(local, size_t(c - local)), n});
         }
-}
-
-pugi::xml_node Filhos::operator()(const char* nome) const
-{
-    const std::string_view procurado(nome);
-    for (const Filho& f : filhos_)
-        if (f.nome == procurado)
-            return f.no;
-    return {};
-}
-
-QString Texto(const pugi::xml_node& pai, const char* nome)
-{
-    return QString::fromUtf8(Filho(pai, nome).text().get()).trimmed();
-}
-
-bool Tem(const pugi::xml_node& pai, const char* nome)
-{
-    return bool(Filho(pai, nome));
-}
-
-QString Texto(const Filhos& filhos, const char* nome)
-{
-    return QString::fromUtf8(filhos(nome).text().get()).trimmed();
-}
-
-bool Tem(const Filhos& filhos, const char* nome)
-{
-    return bool(filhos(nome));
 }
 
 namespace {
@@ -161,6 +145,74 @@ std::string_view BytesAparados(const pugi::xml_node& n)
         --fim;
     return {inicio, size_t(fim - inicio)};
 }
+
+// The texts of one or two printable ASCII characters (codes, states, flags), each kept once for
+// the program's run: a reading takes them without allocating.
+struct TextosCurtos {
+    static constexpr int Primeiro = 0x20, Quantos = 0x7F - 0x20;
+    char16_t caracteres[Quantos * Quantos * 2 + Quantos];
+    constexpr TextosCurtos() : caracteres{}
+    {
+        for (int a = 0; a < Quantos; ++a) {
+            caracteres[Quantos * Quantos * 2 + a] = char16_t(Primeiro + a);
+            for (int b = 0; b < Quantos; ++b) {
+                caracteres[(a * Quantos + b) * 2] = char16_t(Primeiro + a);
+                caracteres[(a * Quantos + b) * 2 + 1] = char16_t(Primeiro + b);
+            }
+        }
+    }
+};
+constexpr TextosCurtos Curtos;
+
+bool Imprimivel(char c)
+{
+    return c >= TextosCurtos::Primeiro && c < TextosCurtos::Primeiro + TextosCurtos::Quantos;
+}
+
+} // namespace
+
+QString TextoDoElemento(const pugi::xml_node& n)
+{
+    static const QString vazio = QString::fromUtf8(QByteArrayView(""));
+    const std::string_view b = BytesAparados(n);
+    if (b.empty())
+        return vazio;
+    // Blanks beyond ASCII (a no-break space) around the text are trimmed as QString does.
+    if (uchar(b.front()) >= 0x80 || uchar(b.back()) >= 0x80)
+        return QString::fromUtf8(n.text().get()).trimmed();
+    constexpr int Q = TextosCurtos::Quantos;
+    if (b.size() == 1 && Imprimivel(b[0]))
+        return QString::fromRawData(
+            reinterpret_cast<const QChar*>(&Curtos.caracteres[Q * Q * 2 + (b[0] - 0x20)]), 1);
+    if (b.size() == 2 && Imprimivel(b[0]) && Imprimivel(b[1]))
+        return QString::fromRawData(
+            reinterpret_cast<const QChar*>(
+                &Curtos.caracteres[((b[0] - 0x20) * Q + (b[1] - 0x20)) * 2]),
+            2);
+    return QString::fromUtf8(QByteArrayView(b.data(), qsizetype(b.size())));
+}
+
+QString Texto(const pugi::xml_node& pai, const char* nome)
+{
+    return TextoDoElemento(Filho(pai, nome));
+}
+
+bool Tem(const pugi::xml_node& pai, const char* nome)
+{
+    return bool(Filho(pai, nome));
+}
+
+QString Texto(const Filhos& filhos, NomeXML nome)
+{
+    return TextoDoElemento(filhos(nome));
+}
+
+bool Tem(const Filhos& filhos, NomeXML nome)
+{
+    return bool(filhos(nome));
+}
+
+namespace {
 
 // A decimal element's number. The usual text (ASCII digits, an optional sign and point, ASCII
 // blanks around) is converted from its bytes; any other goes through the full check.
@@ -222,7 +274,7 @@ double ValorDoElemento(const pugi::xml_node& n)
 
 } // namespace
 
-double Numero(const Filhos& filhos, const char* nome)
+double Numero(const Filhos& filhos, NomeXML nome)
 {
     return NumeroDoElemento(filhos(nome));
 }
@@ -251,13 +303,13 @@ double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNum
     return n ? NumeroNaFaixa(n, campo.faixa) : 0;
 }
 
-double NumeroNaFaixa(const Filhos& filhos, const char* nome, const CampoNumerico& campo)
+double NumeroNaFaixa(const Filhos& filhos, NomeXML nome, const CampoNumerico& campo)
 {
     const pugi::xml_node n = filhos(nome);
     return n ? NumeroNaFaixa(n, campo.faixa) : 0;
 }
 
-double Valor(const Filhos& filhos, const char* nome)
+double Valor(const Filhos& filhos, NomeXML nome)
 {
     return ValorDoElemento(filhos(nome));
 }
@@ -328,7 +380,7 @@ QDate Data(const pugi::xml_node& pai, const char* nome)
     return DataDoElemento(Filho(pai, nome));
 }
 
-QDate Data(const Filhos& filhos, const char* nome)
+QDate Data(const Filhos& filhos, NomeXML nome)
 {
     return DataDoElemento(filhos(nome));
 }
@@ -548,17 +600,18 @@ Controle ReferenciaDeControle(const uchar* p, qsizetype n, qsizetype i)
     return {};
 }
 
-// Whether any of the eight bytes of w asks for a look of its own: beyond ASCII, below a blank,
-// DEL, or the "&" of a reference.
-bool PedeOlhar(quint64 w)
+// The bits of the sixteen bytes at p that ask for a look of their own: beyond ASCII, below a
+// blank, DEL, or the "&" of a reference (a byte beyond ASCII is below a blank as a signed one).
+int BytesAOlhar(const uchar* p)
 {
-    constexpr quint64 uns = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
-    const auto temZero = [](quint64 x) { return ((x - uns) & ~x & altos) != 0; };
-    return (w & altos) || ((w - 0x20 * uns) & ~w & altos) || temZero(w ^ (0x7F * uns)) ||
-           temZero(w ^ (quint64('&') * uns));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i pede = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
+                                                   _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+    return _mm_movemask_epi8(pede);
 }
 
-// The text looked over once, eight ASCII bytes at a time where none asks for more; with
+// The text looked over once, sixteen ASCII bytes at a time where none asks for more; with
 // validaUtf8 false (text this program decoded, whose sequences are well formed) only the control
 // characters are sought.
 ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
@@ -567,11 +620,13 @@ ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
     const qsizetype n = texto.size();
     ExameTexto e;
     for (qsizetype i = 0; i < n;) {
-        if (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, p + i, 8);
-            if (!PedeOlhar(w)) {
-                i += 8;
+        // Sixteen bytes at a time up to the first that asks for a look.
+        if (i + 16 <= n) {
+            if (const int bits = BytesAOlhar(p + i); bits == 0) {
+                i += 16;
+                continue;
+            } else if (const int antes = std::countr_zero(unsigned(bits)); antes > 0) {
+                i += antes;
                 continue;
             }
         }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
@@ -73,16 +74,53 @@ QList<pugi::xml_node> Descendentes(const pugi::xml_node& raiz, const char* nome)
 // The same, none searched inside an element named fora.
 QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* nome,
                                        const char* fora);
+// A local name of the layout with its hash, formed at compile time from the literal (or at run
+// time from a name the code chooses, deTexto), so a lookup compares one number per element.
+class NomeXML {
+public:
+    consteval NomeXML(const char* nome) : NomeXML(nome, 0) {}
+    static constexpr NomeXML deTexto(const char* nome) { return NomeXML(nome, 0); }
+    constexpr std::string_view texto() const { return texto_; }
+    constexpr quint32 hash() const { return hash_; }
+    // The hash of bytes, as a lookup computes it for an element's name.
+    static constexpr quint32 Hash(std::string_view bytes)
+    {
+        quint32 h = 2166136261u;
+        for (const char c : bytes)
+            h = (h ^ quint8(c)) * 16777619u;
+        return h;
+    }
+
+private:
+    constexpr NomeXML(const char* nome, int) : texto_(nome), hash_(Hash(texto_)) {}
+    std::string_view texto_;
+    quint32 hash_;
+};
+
 // The element children of a node by their local names, found in one walk of the children, for
 // a reader that takes many fields of one element.
 class Filhos {
 public:
     explicit Filhos(const pugi::xml_node& pai);
     // The first child of that name, or a null node.
-    pugi::xml_node operator()(const char* nome) const;
+    pugi::xml_node operator()(NomeXML nome) const
+    {
+        for (const Filho& f : filhos_)
+            if (f.hash == nome.hash() && f.nome == nome.texto())
+                return f.no;
+        return {};
+    }
+    // How many children have that name.
+    qsizetype quantos(NomeXML nome) const
+    {
+        return std::count_if(filhos_.begin(), filhos_.end(), [&](const Filho& f) {
+            return f.hash == nome.hash() && f.nome == nome.texto();
+        });
+    }
 
 private:
     struct Filho {
+        quint32 hash;
         std::string_view nome;
         pugi::xml_node no;
     };
@@ -97,7 +135,7 @@ double Numero(const pugi::xml_node& pai, const char* nome);
 // "QtProduto" or "PesoBruto"); 0 without the child; ValorInvalido, with the range's upper limit,
 // when it is no number, is negative or is above it.
 double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNumerico& campo);
-double NumeroNaFaixa(const Filhos& filhos, const char* nome, const CampoNumerico& campo);
+double NumeroNaFaixa(const Filhos& filhos, NomeXML nome, const CampoNumerico& campo);
 // The same check of an element's own text against a range.
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
@@ -105,17 +143,19 @@ double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
 // holds (whose cents a double keeps exactly).
 double Valor(const pugi::xml_node& pai, const char* nome);
 // The same readings of a child found among the children already walked.
-QString Texto(const Filhos& filhos, const char* nome);
-bool Tem(const Filhos& filhos, const char* nome);
-double Numero(const Filhos& filhos, const char* nome);
-double Valor(const Filhos& filhos, const char* nome);
+QString Texto(const Filhos& filhos, NomeXML nome);
+bool Tem(const Filhos& filhos, NomeXML nome);
+double Numero(const Filhos& filhos, NomeXML nome);
+double Valor(const Filhos& filhos, NomeXML nome);
+// An element's text without the blanks around it (an absent element's is empty).
+QString TextoDoElemento(const pugi::xml_node& n);
 // A decimal as the layouts write it: an optional sign, digits and an optional "." with digits
 // after it. Anything else ("NaN", "inf", "1e400", "12,5,3", "") is no number.
 std::optional<double> DecimalDoTexto(const QString& texto);
 // A date as the layouts write it: its first ten characters, year-month-day (time and offset
 // dropped, the day never shifted), between the years a note's date columns take (1900 to 2100).
 QDate Data(const pugi::xml_node& pai, const char* nome);
-QDate Data(const Filhos& filhos, const char* nome);
+QDate Data(const Filhos& filhos, NomeXML nome);
 
 LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem);
 LeituraNota NaoXML();

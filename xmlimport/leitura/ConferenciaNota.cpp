@@ -4,6 +4,7 @@
 #include "core/numeros/Dinheiro.h"
 #include "core/numeros/NumeroDigitado.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -42,41 +43,57 @@ bool NomeDeAliquota(const pugi::xml_node& n)
     return nome[0] == 'p' && nome[1] >= 'A' && nome[1] <= 'Z';
 }
 
+// The first rate below a group outside a rate's range, in document order, none searched inside a
+// rate: the walk is the parser's own, one call per node.
+class AliquotasDoGrupo : public pugi::xml_tree_walker {
+public:
+    std::optional<ValorInvalido> recusa;
+
+    bool for_each(pugi::xml_node& n) override
+    {
+        if (dentroDe_ >= 0) {
+            if (depth() > dentroDe_)
+                return true;
+            dentroDe_ = -1;
+        }
+        if (n.type() != pugi::node_element || !NomeDeAliquota(n))
+            return true;
+        try {
+            NumeroNaFaixa(n, Faixa);
+        } catch (const ValorInvalido& v) {
+            recusa = v;
+            return false;
+        }
+        dentroDe_ = depth();
+        return true;
+    }
+
+private:
+    static constexpr FaixaCampo Faixa = FaixaDoCampo(u"VlAliquota");
+    int dentroDe_ = -1; // the depth of the rate whose elements are passed over
+};
+
 // Every rate of the file inside a rate's range, whether a window stores it or not, named with
 // the group it stands in: the items' (their taxes, returned goods, fuels) and the transport's
 // retention, the groups the layout gives rates.
 std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
 {
-    constexpr FaixaCampo faixa = FaixaDoCampo(u"VlAliquota");
-    std::optional<QString> recusa;
     int item = 0;
-    for (pugi::xml_node g = infNFe.first_child(); g && !recusa; g = g.next_sibling()) {
+    for (pugi::xml_node g = infNFe.first_child(); g; g = g.next_sibling()) {
         if (g.type() != pugi::node_element)
             continue;
         const bool det = TemNome(g, "det");
         if (!det && !TemNome(g, "transp"))
             continue;
         item += det;
-        // Where the rate is, formed only for a refusal.
-        const auto onde = [det, item] {
-            return det ? u" do item %1"_s.arg(item) : u" do transporte"_s;
-        };
-        Percorre(g, [&](const pugi::xml_node& n) {
-            if (n.type() != pugi::node_element)
-                return Passo::Salta;
-            if (!NomeDeAliquota(n))
-                return Passo::Desce;
-            try {
-                NumeroNaFaixa(n, faixa);
-            } catch (ValorInvalido v) {
-                v.onde = onde();
-                recusa = RecusaDoValor(v);
-                return Passo::Para;
-            }
-            return Passo::Salta;
-        });
+        AliquotasDoGrupo aliquotas;
+        if (g.traverse(aliquotas))
+            continue;
+        ValorInvalido v = *aliquotas.recusa;
+        v.onde = det ? u" do item %1"_s.arg(item) : u" do transporte"_s;
+        return RecusaDoValor(v);
     }
-    return recusa;
+    return std::nullopt;
 }
 
 // A decimal of the file exactly: its digits and how many of them are decimals.
@@ -166,31 +183,31 @@ bool TextoEmCentavos(const pugi::xml_node& n)
 // An item's own figures: its value the quantity × price (a complementary note, finNFe 2, states
 // a value alone, and the layout does not hold it to that rule), a product the note's columns
 // take, a discount within the value, and a reduced base no larger in full than the item.
-std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i, int numero,
+std::optional<QString> RecusaDoItem(const ElementosDoItem& e, const ItemXML& i, int numero,
                                     bool complementar)
 {
-    const Filhos prod(Filho(det, "prod"));
     const auto item = [&] { return u"O item %1 (%2)"_s.arg(numero).arg(i.xProd); };
     const qint64 vProd = CentavosDoValor(i.vProd);
-    const qint64 produto = ProdutoEmCentavos(i, prod("qCom"), prod("vUnCom"));
+    const qint64 produto = ProdutoEmCentavos(i, e.qCom, e.vUnCom);
     const bool confere = ValorDoItemConfere(vProd, produto);
-    if (i.vProd < 0 || !TextoEmCentavos(prod("vProd")) || (!complementar && !confere))
+    if (i.vProd < 0 || !TextoEmCentavos(e.vProd) || (!complementar && !confere))
         return item() +
                u" tem o valor <vProd> \"%1\", que difere em mais de %2 da quantidade vezes o "
                "preço (<qCom> \"%3\" × <vUnCom> \"%4\" = %5)"_s.arg(
-                   Texto(prod, "vProd"), TextoValorCentavos(ToleranciaDoItemCentavos),
-                   Texto(prod, "qCom"), Texto(prod, "vUnCom"), TextoValorCentavos(produto)) +
+                   TextoDoElemento(e.vProd), TextoValorCentavos(ToleranciaDoItemCentavos),
+                   TextoDoElemento(e.qCom), TextoDoElemento(e.vUnCom),
+                   TextoValorCentavos(produto)) +
                Manualmente;
     if (produto > MaiorValorCentavos)
         return item() +
                u": <qCom> \"%1\" × <vUnCom> \"%2\" passa do que o campo da nota guarda "
-               "(aceito até %3)"_s.arg(Texto(prod, "qCom"), Texto(prod, "vUnCom"),
+               "(aceito até %3)"_s.arg(TextoDoElemento(e.qCom), TextoDoElemento(e.vUnCom),
                                        TextoValorCentavos(MaiorValorCentavos)) +
                Manualmente;
     if (CentavosDoValor(i.vDesc) > vProd)
         return item() +
                u" tem o desconto <vDesc> \"%1\", maior que o seu valor <vProd> \"%2\""_s.arg(
-                   Texto(prod, "vDesc"), Texto(prod, "vProd")) +
+                   TextoDoElemento(e.vDesc), TextoDoElemento(e.vProd)) +
                Manualmente;
     // vBC is the base reduced by pRedBC: the base in full is vBC ÷ (1 − pRedBC).
     const IcmsXML& c = i.icms;
@@ -199,7 +216,7 @@ std::optional<QString> RecusaDoItem(const pugi::xml_node& det, const ItemXML& i,
     if (maxima && c.temBase && reducao > 0 && reducao < 1000000 &&
         __int128(CentavosDoValor(c.vBC)) * 1000000 >
             __int128(*maxima) * (1000000 - reducao) + ToleranciaDoItemCentavos * 1000000) {
-        const pugi::xml_node grupo = PrimeiroElemento(Filho(Filho(det, "imposto"), "ICMS"));
+        const pugi::xml_node grupo = e.icms;
         const qint64 cheia =
             qint64((__int128(CentavosDoValor(c.vBC)) * 1000000 + (1000000 - reducao) / 2) /
                    (1000000 - reducao));
@@ -277,10 +294,10 @@ enum class Origem { TotalDoIcms, TotalDoIssqn, GrupoDoItem };
 enum class Excecao { Nenhuma, PodeFaltar, SemVeiculosNovos };
 
 struct ParcelaDoTotal {
-    const char* elemento;
+    NomeXML elemento;
     int sinal;
     Origem origem = Origem::TotalDoIcms;
-    const char* grupo = nullptr;     // the item's tax group that holds it
+    pugi::xml_node ElementosDoItem::*grupo = nullptr; // the item's tax group that holds it
     const char* indicador = nullptr; // the group's flag: the element adds when it is 1
     Excecao excecao = Excecao::Nenhuma;
 };
@@ -312,49 +329,42 @@ constexpr ParcelaDoTotal ParcelasDoTotal[] = {
     // W18, NT 2011/004: the services of the ISSQN totals.
     {"vServ", +1, Origem::TotalDoIssqn},
     // R05, NT 2020.005: the PIS under substitution of an item whose indSomaPISST is 1.
-    {"vPIS", +1, Origem::GrupoDoItem, "PISST", "indSomaPISST"},
+    {"vPIS", +1, Origem::GrupoDoItem, &ElementosDoItem::pisST, "indSomaPISST"},
     // T05, NT 2020.005: the COFINS under substitution of an item whose indSomaCOFINSST is 1.
-    {"vCOFINS", +1, Origem::GrupoDoItem, "COFINSST", "indSomaCOFINSST"},
+    {"vCOFINS", +1, Origem::GrupoDoItem, &ElementosDoItem::cofinsST, "indSomaCOFINSST"},
 };
 
 // vNF is the sum of ParcelasDoTotal; the authority also takes it with an addend its exceptions
 // let out, and does not apply the rule to imports (CFOP 3...).
-std::optional<QString> RecusaDoTotalDaNota(const pugi::xml_node& infNFe, const NotaXML& n)
+std::optional<QString> RecusaDoTotalDaNota(const NotaXML& n, const ElementosDaNota& e)
 {
     for (const ItemXML& i : n.itens)
         if (i.cfop.startsWith(u'3'))
             return std::nullopt;
-    QList<pugi::xml_node> itens;
-    bool veiculosNovos = false;
-    for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
-        if (d.type() == pugi::node_element && TemNome(d, "det")) {
-            itens << d;
-            veiculosNovos =
-                veiculosNovos || Texto(Filho(Filho(d, "prod"), "veicProd"), "tpOp") == u"2"_s;
-        }
-    const pugi::xml_node total = Filho(infNFe, "total");
-    const pugi::xml_node icmsTot = Filho(total, "ICMSTot");
-    const pugi::xml_node issqnTot = Filho(total, "ISSQNtot");
+    const bool veiculosNovos = std::any_of(e.itens.begin(), e.itens.end(),
+                                           [](const ElementosDoItem& i) { return i.veiculoNovo; });
     qint64 soma = 0;
     QList<qint64> dispensaveis; // what the exceptions may leave out of the sum
     try {
         for (const ParcelaDoTotal& p : ParcelasDoTotal) {
             qint64 valor = 0;
+            const char* elemento = p.elemento.texto().data();
             if (p.origem == Origem::GrupoDoItem)
-                for (int k = 0; k < itens.size(); ++k) {
-                    const pugi::xml_node grupo = Filho(Filho(itens[k], "imposto"), p.grupo);
+                for (int k = 0; k < e.itens.size(); ++k) {
+                    const pugi::xml_node grupo = e.itens[k].*p.grupo;
                     if (Texto(grupo, p.indicador) != u"1"_s)
                         continue;
                     try {
-                        valor += CentavosDoValor(Valor(grupo, p.elemento));
+                        valor += CentavosDoValor(Valor(grupo, elemento));
                     } catch (ValorInvalido v) {
                         v.onde = u" do item %1"_s.arg(k + 1);
                         throw v;
                     }
                 }
+            else if (p.origem == Origem::TotalDoIssqn)
+                valor = CentavosDoValor(Valor(e.issqnTot, elemento));
             else
-                valor = CentavosDoValor(
-                    Valor(p.origem == Origem::TotalDoIssqn ? issqnTot : icmsTot, p.elemento));
+                valor = CentavosDoValor(Valor(e.doIcmsTot, p.elemento));
             soma += p.sinal * valor;
             if (p.excecao == Excecao::PodeFaltar ||
                 (p.excecao == Excecao::SemVeiculosNovos && veiculosNovos))
@@ -376,7 +386,7 @@ std::optional<QString> RecusaDoTotalDaNota(const pugi::xml_node& infNFe, const N
             return std::nullopt;
     }
     return u"O total <vNF> %1 da nota difere do que os seus totais somam (%2)"_s.arg(
-               Escrito(icmsTot, "vNF"), TextoValorCentavos(soma)) +
+               Escrito(e.icmsTot, "vNF"), TextoValorCentavos(soma)) +
            Manualmente;
 }
 
@@ -421,24 +431,20 @@ std::optional<qint64> BaseMaximaDoItem(const ItemXML& i)
            CentavosDoValor(i.vOutro) - CentavosDoValor(i.vDesc) + CentavosDoValor(i.ipi.vIPI);
 }
 
-std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n)
+std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n,
+                                        const ElementosDaNota& e)
 {
     if (std::optional<QString> r = RecusaDasAliquotas(infNFe))
         return r;
     const bool complementar = n.finNFe == u"2"_s;
-    int k = 0;
-    for (pugi::xml_node d = infNFe.first_child(); d && k < n.itens.size(); d = d.next_sibling()) {
-        if (d.type() != pugi::node_element || !TemNome(d, "det"))
-            continue;
-        if (std::optional<QString> r = RecusaDoItem(d, n.itens[k], k + 1, complementar))
+    for (int k = 0; k < n.itens.size(); ++k)
+        if (std::optional<QString> r = RecusaDoItem(e.itens[k], n.itens[k], k + 1, complementar))
             return r;
-        ++k;
-    }
     if (n.totais.presente) {
-        const pugi::xml_node icmsTot = Filho(Filho(infNFe, "total"), "ICMSTot");
+        const pugi::xml_node icmsTot = e.icmsTot;
         if (std::optional<QString> r = RecusaDosTotais(icmsTot, n))
             return r;
-        if (std::optional<QString> r = RecusaDoTotalDaNota(infNFe, n))
+        if (std::optional<QString> r = RecusaDoTotalDaNota(n, e))
             return r;
         // The note's accounting value is its ICMS base and tax.
         if (CentavosDoValor(n.totais.vBC) + CentavosDoValor(n.totais.vICMS) > MaiorValorCentavos)

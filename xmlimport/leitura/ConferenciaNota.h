@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArvoreXML.h"
 #include "NotaXML.h"
 
 #include <QString>
@@ -19,9 +20,27 @@ inline constexpr qint64 ToleranciaDosTotaisCentavos = 0;
 // The instalments <dup> a billing group holds at most.
 inline constexpr int DuplicatasMaximas = 120;
 
-// The refusal of the first figure of the note (n, read from infNFe) that breaks its rule, in the
-// file's own words (the element, the item, the value as written); none when they all agree.
-std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n);
+// The elements of an item that the checks add or quote, as the reader found them (null when the
+// file lacks them).
+struct ElementosDoItem {
+    pugi::xml_node qCom, vUnCom, vProd, vDesc;
+    pugi::xml_node icms;            // the ICMS situation group (ICMS00, ICMS20, ...)
+    pugi::xml_node pisST, cofinsST; // the substitution groups of PIS and COFINS
+    bool veiculoNovo = false;       // a direct sale of a new vehicle (veicProd's tpOp 2)
+};
+
+// Those of the note: one per item, in order, and the totals' groups.
+struct ElementosDaNota {
+    QList<ElementosDoItem> itens;
+    pugi::xml_node icmsTot, issqnTot;
+    Filhos doIcmsTot{pugi::xml_node()};
+};
+
+// The refusal of the first figure of the note (n, read from infNFe, with the elements the reader
+// found) that breaks its rule, in the file's own words (the element, the item, the value as
+// written); none when they all agree.
+std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n,
+                                        const ElementosDaNota& e);
 
 // The most an item's ICMS base on the operation's value may hold, in cents: its value (goods,
 // freight, insurance and other charges, less the discount) and its IPI. None where the base is

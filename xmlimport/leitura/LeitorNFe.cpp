@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void LePessoa(const pugi::xml_node& pessoa, const char* endereco, PessoaXML& p)
+void LePessoa(const pugi::xml_node& pessoa, NomeXML endereco, PessoaXML& p)
 {
     if (!pessoa)
         return;
@@ -35,10 +35,9 @@ void LePessoa(const pugi::xml_node& pessoa, const char* endereco, PessoaXML& p)
     p.email = Texto(no, "email");
 }
 
-void LeIcms(const pugi::xml_node& grupo, IcmsXML& i)
+// ICMS holds one situation group (ICMS00, ICMSSN102, ...) with the values.
+void LeIcms(const pugi::xml_node& situacao, IcmsXML& i)
 {
-    // ICMS holds one situation group (ICMS00, ICMSSN102, ...) with the values.
-    const pugi::xml_node situacao = PrimeiroElemento(grupo);
     if (!situacao)
         return;
     const Filhos g(situacao);
@@ -79,9 +78,8 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
         return;
     i.presente = true;
     // The taxed (IPITrib) or the untaxed (IPINT) group holds the situation.
-    pugi::xml_node g = Filho(grupo, "IPITrib");
-    if (!g)
-        g = Filho(grupo, "IPINT");
+    pugi::xml_node tributado = Filho(grupo, "IPITrib");
+    const Filhos g(tributado ? tributado : Filho(grupo, "IPINT"));
     i.cst = Texto(g, "CST");
     i.vBC = Valor(g, "vBC");
     i.pIPI = Numero(g, "pIPI");
@@ -91,9 +89,9 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
 // PIS and COFINS hold one situation group (PISAliq, PISOutr, ...); their ST groups hold the
 // values directly.
 // The quantity and the amount a unit go to the columns named.
-void LeContribuicao(const pugi::xml_node& grupo, bool direto, const char* aliquota,
-                    const char* valor, const CampoNumerico& colunaQuantidade,
-                    const CampoNumerico& colunaUnidade, ContribuicaoXML& c)
+void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, NomeXML valor,
+                    const CampoNumerico& colunaQuantidade, const CampoNumerico& colunaUnidade,
+                    ContribuicaoXML& c)
 {
     if (!grupo)
         return;
@@ -133,11 +131,15 @@ struct ItemRecusado {
     QString mensagem;
 };
 
-ItemXML LeItem(const pugi::xml_node& det, int numero)
+void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& e)
 {
-    ItemXML i;
     const pugi::xml_node prod = Filho(det, "prod");
     const Filhos p(prod);
+    e.qCom = p("qCom");
+    e.vUnCom = p("vUnCom");
+    e.vProd = p("vProd");
+    e.vDesc = p("vDesc");
+    e.veiculoNovo = Texto(p("veicProd"), "tpOp") == u"2"_s;
     i.cProd = Texto(p, "cProd");
     i.cEAN = Texto(p, "cEAN");
     i.xProd = Texto(p, "xProd");
@@ -170,17 +172,20 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
                            "todo item: lance a nota manualmente."_s.arg(numero)
                                .arg(i.xProd)};
     const Filhos imp(imposto);
-    LeIcms(imp("ICMS"), i.icms);
+    e.pisST = imp("PISST");
+    e.cofinsST = imp("COFINSST");
+    e.icms = PrimeiroElemento(imp("ICMS"));
+    LeIcms(e.icms, i.icms);
     LeIpi(imp("IPI"), i.ipi);
     const pugi::xml_node ii = imp("II");
     i.vDespAdu = Valor(ii, "vDespAdu");
     i.vIOF = Valor(ii, "vIOF");
     LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", i.pis);
-    LeContribuicao(imp("PISST"), true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
+    LeContribuicao(e.pisST, true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
     LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
                    i.cofins);
-    LeContribuicao(imp("COFINSST"), true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST",
-                   u"vAliqCOFINSProdST", i.cofinsST);
+    LeContribuicao(e.cofinsST, true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST", u"vAliqCOFINSProdST",
+                   i.cofinsST);
     LeIssqn(imp("ISSQN"), i.issqn);
     // Returned goods: their own group beside the taxes, never the item's IPI.
     if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {
@@ -188,15 +193,16 @@ ItemXML LeItem(const pugi::xml_node& det, int numero)
         i.pDevol = Numero(devol, "pDevol");
         i.vIPIDevol = Valor(Filho(devol, "IPI"), "vIPIDevol");
     }
-    return i;
 }
 
-void LeTotais(const pugi::xml_node& total, TotaisXML& t)
+void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
 {
     if (!total)
         return;
     t.presente = true;
-    const Filhos icms(Filho(total, "ICMSTot"));
+    e.icmsTot = Filho(total, "ICMSTot");
+    e.doIcmsTot = Filhos(e.icmsTot);
+    const Filhos& icms = e.doIcmsTot;
     t.vBC = Valor(icms, "vBC");
     t.vICMS = Valor(icms, "vICMS");
     t.vICMSDeson = Valor(icms, "vICMSDeson");
@@ -213,7 +219,7 @@ void LeTotais(const pugi::xml_node& total, TotaisXML& t)
     t.vOutro = Valor(icms, "vOutro");
     t.vNF = Valor(icms, "vNF");
     t.vTotTrib = Valor(icms, "vTotTrib");
-    const pugi::xml_node iss = Filho(total, "ISSQNtot");
+    const pugi::xml_node iss = e.issqnTot = Filho(total, "ISSQNtot");
     t.vPISServ = Valor(iss, "vPIS");
     t.vCOFINSServ = Valor(iss, "vCOFINS");
     const pugi::xml_node ret = Filho(total, "retTrib");
@@ -260,12 +266,15 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.balsa = Texto(grupos, "balsa");
     // The one row of the note's volumes: each field from the last group that states it, so a
     // later group that leaves a field out keeps an earlier group's.
-    const auto volume = [&transp](const char* campo) {
-        pugi::xml_node achado;
-        for (pugi::xml_node n = transp.first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_element && TemNome(n, "vol") && Filho(n, campo))
-                achado = n;
-        return achado;
+    QVarLengthArray<pugi::xml_node, 4> volumes;
+    for (pugi::xml_node n = transp.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && TemNome(n, "vol"))
+            volumes.append(n);
+    const auto volume = [&volumes](const char* campo) {
+        for (qsizetype k = volumes.size() - 1; k >= 0; --k)
+            if (Filho(volumes[k], campo))
+                return volumes[k];
+        return pugi::xml_node();
     };
     const double qVol = Numero(volume("qVol"), "qVol");
     if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)
@@ -354,7 +363,7 @@ template <typename Onde, typename F> void Em(const Onde& onde, F&& le)
     }
 }
 
-void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
+void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
 {
     const QString id = QString::fromUtf8(infNFe.attribute("Id").value()).trimmed();
     n.chave = id.startsWith(u"NFe"_s, Qt::CaseInsensitive) ? id.mid(3) : id;
@@ -384,11 +393,18 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n)
     n.tpEmis = Texto(doIde, "tpEmis");
     LePessoa(inf("emit"), "enderEmit", n.emit);
     LePessoa(inf("dest"), "enderDest", n.dest);
+    // Each item read in its place.
+    const qsizetype itens = inf.quantos("det");
+    n.itens.reserve(itens);
+    e.itens.reserve(itens);
+    int numero = 0;
     for (pugi::xml_node d = infNFe.first_child(); d; d = d.next_sibling())
-        if (d.type() == pugi::node_element && TemNome(d, "det"))
-            Em([&] { return u" do item %1"_s.arg(n.itens.size() + 1); },
-               [&] { n.itens << LeItem(d, int(n.itens.size()) + 1); });
-    Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais); });
+        if (d.type() == pugi::node_element && TemNome(d, "det")) {
+            ++numero;
+            Em([&] { return u" do item %1"_s.arg(numero); },
+               [&] { LeItem(d, numero, n.itens.emplace_back(), e.itens.emplace_back()); });
+        }
+    Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais, e); });
     Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte); });
     Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(inf("cobr"), n.cobranca); });
     Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
@@ -499,14 +515,15 @@ LeituraNota LeNFe(const QByteArray& conteudo)
         return l;
     }
     LeituraNota l;
+    ElementosDaNota elementos;
     try {
-        LeNota(infNFe, l.nota);
+        LeNota(infNFe, l.nota, elementos);
     } catch (const ValorInvalido& v) {
         return ElementoInvalido(v);
     } catch (const ItemRecusado& i) {
         return RecusaLeitura(SituacaoLeitura::ValorInvalido, i.mensagem);
     }
-    if (std::optional<QString> recusa = RecusaDasFiguras(infNFe, l.nota))
+    if (std::optional<QString> recusa = RecusaDasFiguras(infNFe, l.nota, elementos))
         return RecusaLeitura(SituacaoLeitura::ValorInvalido, *recusa);
     if (canceladas.contains(l.nota.chave)) {
         l.situacao = SituacaoLeitura::Cancelada;

@@ -29,73 +29,168 @@ QVariant BaseDeclarada(const ContribuicaoXML& c)
     return c.temBase ? QVariant(DuasCasas(c.vBC)) : QVariant(QMetaType::fromType<double>());
 }
 
-// The columns every tax row of an item shares, beside those of the note save's model.
+// The NF-e columns of a note's header, in the order of MontaLinhas' values.
+const QStringList& NomesDoCabecalho()
+{
+    static const QStringList nomes{
+        u"FormaImp"_s,   u"ValorTotalIpi"_s, u"cDV"_s,     u"dhCont"_s,     u"finNFe"_s,
+        u"indFinal"_s,   u"indPres"_s,       u"procEmi"_s, u"tpAmb"_s,      u"tpNF"_s,
+        u"vBC"_s,        u"vBCST"_s,         u"vICMS"_s,   u"vICMSDeson"_s, u"vII"_s,
+        u"vRetCOFINS"_s, u"vRetCSLL"_s,      u"vRetPIS"_s, u"vST"_s,        u"vTotTrib"_s,
+        u"verProc"_s,
+    };
+    return nomes;
+}
+
+// The columns of a note's transport beside the model's, in the order of MontaLinhas' values.
+const QStringList& NomesDoTransporte()
+{
+    static const QStringList nomes{
+        u"CFOP"_s,     u"CNPJ"_s,        u"CPF"_s,      u"IE"_s,        u"PlacaReboque"_s,
+        u"RNTC"_s,     u"RNTCReboque"_s, u"UF"_s,       u"UFReboque"_s, u"balsa"_s,
+        u"cMunFG"_s,   u"esp"_s,         u"marca"_s,    u"nLacre"_s,    u"nVol"_s,
+        u"pICMSRet"_s, u"vBCRet"_s,      u"vICMSRet"_s, u"vServ"_s,     u"vagao"_s,
+        u"xEnder"_s,   u"xMun"_s,        u"xNome"_s,
+    };
+    return nomes;
+}
+
+// The names of the columns every tax row of an item shares, beside those of the note save's
+// model, in the order of ColunasDoItem's values: one list for every row.
+const QStringList& NomesDoItem()
+{
+    static const QStringList nomes{
+        u"CSTCofins"_s,
+        u"CSTPis"_s,
+        u"FormaImp"_s,
+        u"IPIDevol"_s,
+        u"cListServ"_s,
+        u"cMun"_s,
+        u"cMunFG"_s,
+        u"cPais"_s,
+        u"cServico"_s,
+        u"impostoDevol"_s,
+        u"indISS"_s,
+        u"indIncentivo"_s,
+        u"indTot"_s,
+        u"infAdProd"_s,
+        u"modBC"_s,
+        u"modBCST"_s,
+        u"motDesICMS"_s,
+        u"nProcesso"_s,
+        u"orig"_s,
+        u"pBCOp"_s,
+        u"pCOFINSST"_s,
+        u"pCofins"_s,
+        u"pCredSN"_s,
+        u"pDevol"_s,
+        u"pDif"_s,
+        u"pICMSST"_s,
+        u"pMVAST"_s,
+        u"pPIS"_s,
+        u"pPISST"_s,
+        u"pRedBCST"_s,
+        u"qBCCOFINSProdST"_s,
+        u"qBCPISProdST"_s,
+        u"qBCProdCOFINS"_s,
+        u"qBCProdPIS"_s,
+        u"vAliqCOFINSProdST"_s,
+        u"vAliqPISProdST"_s,
+        u"vAliqProdCOFINS"_s,
+        u"vAliqProdPIS"_s,
+        u"vBCCOFINS"_s,
+        u"vBCCOFINSST"_s,
+        u"vBCPIS"_s,
+        u"vBCPISST"_s,
+        u"vBCST"_s,
+        u"vBCSTDest"_s,
+        u"vBCSTRet"_s,
+        u"vCredICMSSN"_s,
+        u"vDescCond"_s,
+        u"vDescIncond"_s,
+        u"vDespAdu"_s,
+        u"vICMSDeson"_s,
+        u"vICMSDif"_s,
+        u"vICMSOp"_s,
+        u"vICMSSTDest"_s,
+        u"vICMSSTRet"_s,
+        u"vIOF"_s,
+        u"vIPIDevol"_s,
+        u"vISSRet"_s,
+        u"vOutro"_s,
+    };
+    return nomes;
+}
+
+// Those columns' values for an item's rows.
 ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const QString& base)
 {
     const bool baseDoItem = v.baseDoItem;
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    return ColunasExtras({
-        {u"CSTCofins"_s, PontosEmVirgulas(i.cofins.cst)},
-        {u"CSTPis"_s, PontosEmVirgulas(i.pis.cst)},
-        {u"FormaImp"_s, u"NFe"_s},
-        {u"IPIDevol"_s, QString()},
-        {u"cListServ"_s, PontosEmVirgulas(i.issqn.cListServ)},
-        {u"cMun"_s, PontosEmVirgulas(i.issqn.cMun)},
-        {u"cMunFG"_s, PontosEmVirgulas(i.issqn.cMunFG)},
-        {u"cPais"_s, PontosEmVirgulas(i.issqn.cPais)},
-        {u"cServico"_s, PontosEmVirgulas(i.issqn.cServico)},
-        {u"impostoDevol"_s, QString()},
-        {u"indISS"_s, PontosEmVirgulas(i.issqn.indISS)},
-        {u"indIncentivo"_s, PontosEmVirgulas(i.issqn.indIncentivo)},
-        {u"indTot"_s, PontosEmVirgulas(i.indTot)},
-        {u"infAdProd"_s, PontosEmVirgulas(i.infAdProd)},
-        {u"modBC"_s, modalidade},
-        {u"modBCST"_s, modalidadeST},
-        {u"motDesICMS"_s, PontosEmVirgulas(c.motDesICMS)},
-        {u"nProcesso"_s, PontosEmVirgulas(i.issqn.nProcesso)},
-        {u"orig"_s, PontosEmVirgulas(c.orig)},
-        {u"pBCOp"_s, c.pBCOp},
-        {u"pCOFINSST"_s, i.cofinsST.aliquota},
-        {u"pCofins"_s, i.cofins.aliquota},
-        {u"pCredSN"_s, c.pCredSN},
-        {u"pDevol"_s, i.pDevol},
-        {u"pDif"_s, c.pDif},
-        {u"pICMSST"_s, c.pICMSST},
-        {u"pMVAST"_s, c.pMVAST},
-        {u"pPIS"_s, i.pis.aliquota},
-        {u"pPISST"_s, i.pisST.aliquota},
-        {u"pRedBCST"_s, c.pRedBCST},
-        {u"qBCCOFINSProdST"_s, i.cofinsST.qBCProd},
-        {u"qBCPISProdST"_s, i.pisST.qBCProd},
-        {u"qBCProdCOFINS"_s, i.cofins.qBCProd},
-        {u"qBCProdPIS"_s, i.pis.qBCProd},
-        {u"vAliqCOFINSProdST"_s, i.cofinsST.vAliqProd},
-        {u"vAliqPISProdST"_s, i.pisST.vAliqProd},
-        {u"vAliqProdCOFINS"_s, i.cofins.vAliqProd},
-        {u"vAliqProdPIS"_s, i.pis.vAliqProd},
-        {u"vBCCOFINS"_s, BaseDeclarada(i.cofins)},
-        {u"vBCCOFINSST"_s, DuasCasas(i.cofinsST.vBC)},
-        {u"vBCPIS"_s, BaseDeclarada(i.pis)},
-        {u"vBCPISST"_s, DuasCasas(i.pisST.vBC)},
-        {u"vBCST"_s, c.vBCST},
-        {u"vBCSTDest"_s, c.vBCSTDest},
-        {u"vBCSTRet"_s, c.vBCSTRet},
-        {u"vCredICMSSN"_s, c.vCredICMSSN},
-        {u"vDescCond"_s, i.issqn.vDescCond},
-        {u"vDescIncond"_s, i.issqn.vDescIncond},
-        {u"vDespAdu"_s, i.vDespAdu},
-        {u"vICMSDeson"_s, c.vICMSDeson},
-        {u"vICMSDif"_s, v.diferimentoDoArquivo ? c.vICMSDif : 0.0},
-        {u"vICMSOp"_s, c.vICMSOp},
-        {u"vICMSSTDest"_s, c.vICMSSTDest},
-        {u"vICMSSTRet"_s, c.vICMSSTRet},
-        {u"vIOF"_s, i.vIOF},
-        {u"vIPIDevol"_s, i.vIPIDevol},
-        {u"vISSRet"_s, i.issqn.vISSRet},
-        {u"vOutro"_s, i.issqn.vOutro},
-    });
+    QVariantList valores;
+    valores.reserve(NomesDoItem().size());
+    valores.emplaceBack(PontosEmVirgulas(i.cofins.cst));            // CSTCofins
+    valores.emplaceBack(PontosEmVirgulas(i.pis.cst));               // CSTPis
+    valores.emplaceBack(u"NFe"_s);                                  // FormaImp
+    valores.emplaceBack(QString());                                 // IPIDevol
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.cListServ));       // cListServ
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.cMun));            // cMun
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.cMunFG));          // cMunFG
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.cPais));           // cPais
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.cServico));        // cServico
+    valores.emplaceBack(QString());                                 // impostoDevol
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.indISS));          // indISS
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.indIncentivo));    // indIncentivo
+    valores.emplaceBack(PontosEmVirgulas(i.indTot));                // indTot
+    valores.emplaceBack(PontosEmVirgulas(i.infAdProd));             // infAdProd
+    valores.emplaceBack(modalidade);                                // modBC
+    valores.emplaceBack(modalidadeST);                              // modBCST
+    valores.emplaceBack(PontosEmVirgulas(c.motDesICMS));            // motDesICMS
+    valores.emplaceBack(PontosEmVirgulas(i.issqn.nProcesso));       // nProcesso
+    valores.emplaceBack(PontosEmVirgulas(c.orig));                  // orig
+    valores.emplaceBack(c.pBCOp);                                   // pBCOp
+    valores.emplaceBack(i.cofinsST.aliquota);                       // pCOFINSST
+    valores.emplaceBack(i.cofins.aliquota);                         // pCofins
+    valores.emplaceBack(c.pCredSN);                                 // pCredSN
+    valores.emplaceBack(i.pDevol);                                  // pDevol
+    valores.emplaceBack(c.pDif);                                    // pDif
+    valores.emplaceBack(c.pICMSST);                                 // pICMSST
+    valores.emplaceBack(c.pMVAST);                                  // pMVAST
+    valores.emplaceBack(i.pis.aliquota);                            // pPIS
+    valores.emplaceBack(i.pisST.aliquota);                          // pPISST
+    valores.emplaceBack(c.pRedBCST);                                // pRedBCST
+    valores.emplaceBack(i.cofinsST.qBCProd);                        // qBCCOFINSProdST
+    valores.emplaceBack(i.pisST.qBCProd);                           // qBCPISProdST
+    valores.emplaceBack(i.cofins.qBCProd);                          // qBCProdCOFINS
+    valores.emplaceBack(i.pis.qBCProd);                             // qBCProdPIS
+    valores.emplaceBack(i.cofinsST.vAliqProd);                      // vAliqCOFINSProdST
+    valores.emplaceBack(i.pisST.vAliqProd);                         // vAliqPISProdST
+    valores.emplaceBack(i.cofins.vAliqProd);                        // vAliqProdCOFINS
+    valores.emplaceBack(i.pis.vAliqProd);                           // vAliqProdPIS
+    valores.emplaceBack(BaseDeclarada(i.cofins));                   // vBCCOFINS
+    valores.emplaceBack(DuasCasas(i.cofinsST.vBC));                 // vBCCOFINSST
+    valores.emplaceBack(BaseDeclarada(i.pis));                      // vBCPIS
+    valores.emplaceBack(DuasCasas(i.pisST.vBC));                    // vBCPISST
+    valores.emplaceBack(c.vBCST);                                   // vBCST
+    valores.emplaceBack(c.vBCSTDest);                               // vBCSTDest
+    valores.emplaceBack(c.vBCSTRet);                                // vBCSTRet
+    valores.emplaceBack(c.vCredICMSSN);                             // vCredICMSSN
+    valores.emplaceBack(i.issqn.vDescCond);                         // vDescCond
+    valores.emplaceBack(i.issqn.vDescIncond);                       // vDescIncond
+    valores.emplaceBack(i.vDespAdu);                                // vDespAdu
+    valores.emplaceBack(c.vICMSDeson);                              // vICMSDeson
+    valores.emplaceBack(v.diferimentoDoArquivo ? c.vICMSDif : 0.0); // vICMSDif
+    valores.emplaceBack(c.vICMSOp);                                 // vICMSOp
+    valores.emplaceBack(c.vICMSSTDest);                             // vICMSSTDest
+    valores.emplaceBack(c.vICMSSTRet);                              // vICMSSTRet
+    valores.emplaceBack(i.vIOF);                                    // vIOF
+    valores.emplaceBack(i.vIPIDevol);                               // vIPIDevol
+    valores.emplaceBack(i.issqn.vISSRet);                           // vISSRet
+    valores.emplaceBack(i.issqn.vOutro);                            // vOutro
+    Q_ASSERT(valores.size() == NomesDoItem().size());
+    return ColunasExtras(NomesDoItem(), std::move(valores));
 }
 
 // The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
@@ -395,23 +490,37 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     c.ss = v.ss;
     c.lp = v.lp;
     if (v.colunasNFe)
-        c.outros = ColunasExtras({
-            {u"FormaImp"_s, u"NFe"_s},     {u"ValorTotalIpi"_s, tot.vIPI},
-            {u"cDV"_s, xml.cDV},           {u"dhCont"_s, DataOuNula(DataDeContingencia(xml, v))},
-            {u"finNFe"_s, xml.finNFe},     {u"indFinal"_s, xml.indFinal},
-            {u"indPres"_s, xml.indPres},   {u"procEmi"_s, xml.procEmi},
-            {u"tpAmb"_s, xml.tpAmb},       {u"tpNF"_s, v.especieDoArquivo ? xml.tpNF : QString()},
-            {u"vBC"_s, tot.vBC},           {u"vBCST"_s, tot.vBCST},
-            {u"vICMS"_s, tot.vICMS},       {u"vICMSDeson"_s, tot.vICMSDeson},
-            {u"vII"_s, tot.vII},           {u"vRetCOFINS"_s, tot.vRetCOFINS},
-            {u"vRetCSLL"_s, tot.vRetCSLL}, {u"vRetPIS"_s, tot.vRetPIS},
-            {u"vST"_s, tot.vST},           {u"vTotTrib"_s, tot.vTotTrib},
-            {u"verProc"_s, xml.verProc},
-        });
+        c.outros =
+            ColunasExtras(NomesDoCabecalho(), {
+                                                  u"NFe"_s, // FormaImp
+                                                  tot.vIPI, // ValorTotalIpi
+                                                  xml.cDV,  // cDV
+                                                  DataOuNula(DataDeContingencia(xml, v)), // dhCont
+                                                  xml.finNFe,                             // finNFe
+                                                  xml.indFinal, // indFinal
+                                                  xml.indPres,  // indPres
+                                                  xml.procEmi,  // procEmi
+                                                  xml.tpAmb,    // tpAmb
+                                                  v.especieDoArquivo ? xml.tpNF : QString(), // tpNF
+                                                  tot.vBC,                                   // vBC
+                                                  tot.vBCST,      // vBCST
+                                                  tot.vICMS,      // vICMS
+                                                  tot.vICMSDeson, // vICMSDeson
+                                                  tot.vII,        // vII
+                                                  tot.vRetCOFINS, // vRetCOFINS
+                                                  tot.vRetCSLL,   // vRetCSLL
+                                                  tot.vRetPIS,    // vRetPIS
+                                                  tot.vST,        // vST
+                                                  tot.vTotTrib,   // vTotTrib
+                                                  xml.verProc,    // verProc
+                                              });
     else
         c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
     Centavos pisContado = 0, cofinsContado = 0;
+    n.itens.reserve(xml.itens.size());
+    n.tributos.reserve(2 * xml.itens.size());
+    montada.itemDaLinha.reserve(2 * xml.itens.size());
     for (int k = 0; k < xml.itens.size(); ++k) {
         const ItemXML& i = xml.itens[k];
         ItemNota item;
@@ -423,28 +532,32 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         item.despesas = EmCentavos(i.vOutro);
         n.itens << item;
 
-        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        const std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
-        const ColunasExtras comuns = ColunasDoItem(i, v, e.base);
-        for (std::optional<TributoItem> t : {icms, ipi}) {
-            if (!t)
+        std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
+        const bool variosImpostos = icms && ipi;
+        // The columns the item's rows share, formed once for them.
+        const ColunasExtras comuns =
+            (icms || ipi) && !v.umTributoPorItem ? ColunasDoItem(i, v, e.base) : ColunasExtras();
+        for (std::optional<TributoItem>* t : {&icms, &ipi}) {
+            if (!*t)
                 continue;
-            t->cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
-            t->variosImpostos = icms && ipi;
-            t->valorFinalItem = ValorFinalItem(i);
-            t->desconto = item.desconto;
-            t->frete = item.frete;
-            t->seguro = item.seguro;
-            t->despesas = item.despesas;
-            t->pis = Contribuicao(i.pis, v.aliquotaPisContada);
-            t->cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+            TributoItem& linha = **t;
+            linha.cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
+            linha.variosImpostos = variosImpostos;
+            linha.valorFinalItem = ValorFinalItem(i);
+            linha.desconto = item.desconto;
+            linha.frete = item.frete;
+            linha.seguro = item.seguro;
+            linha.despesas = item.despesas;
+            linha.pis = Contribuicao(i.pis, v.aliquotaPisContada);
+            linha.cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
             if (!v.umTributoPorItem) {
-                t->vICMSST = t->icmsST = EmCentavos(i.icms.vICMSST);
-                t->vPISST = t->pisST = EmCentavos(i.pisST.valor);
-                t->vCOFINSST = t->cofinsST = EmCentavos(i.cofinsST.valor);
-                t->outros = comuns;
+                linha.vICMSST = linha.icmsST = EmCentavos(i.icms.vICMSST);
+                linha.vPISST = linha.pisST = EmCentavos(i.pisST.valor);
+                linha.vCOFINSST = linha.cofinsST = EmCentavos(i.cofinsST.valor);
+                linha.outros = comuns;
             }
-            n.tributos << *t;
+            n.tributos << std::move(linha);
             montada.itemDaLinha << k;
         }
         pisContado += Contribuicao(i.pis, v.aliquotaPisContada);
@@ -464,31 +577,31 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
     if (v.tipoFreteFixo.isEmpty())
-        t.outros = ColunasExtras({
-            {u"CFOP"_s, tr.cfop},
-            {u"CNPJ"_s, tr.cnpj},
-            {u"CPF"_s, tr.cpf},
-            {u"IE"_s, tr.ie},
-            {u"PlacaReboque"_s, tr.placaReboque},
-            {u"RNTC"_s, tr.rntc},
-            {u"RNTCReboque"_s, tr.rntcReboque},
-            {u"UF"_s, tr.uf},
-            {u"UFReboque"_s, tr.ufReboque},
-            {u"balsa"_s, tr.balsa},
-            {u"cMunFG"_s, tr.cMunFG},
-            {u"esp"_s, tr.esp},
-            {u"marca"_s, tr.marca},
-            {u"nLacre"_s, tr.nLacre},
-            {u"nVol"_s, tr.nVol},
-            {u"pICMSRet"_s, tr.pICMSRet},
-            {u"vBCRet"_s, tr.vBCRet},
-            {u"vICMSRet"_s, tr.vICMSRet},
-            {u"vServ"_s, tr.vServ},
-            {u"vagao"_s, tr.vagao},
-            {u"xEnder"_s, tr.xEnder},
-            {u"xMun"_s, tr.xMun},
-            {u"xNome"_s, tr.xNome},
-        });
+        t.outros = ColunasExtras(NomesDoTransporte(), {
+                                                          tr.cfop,         // CFOP
+                                                          tr.cnpj,         // CNPJ
+                                                          tr.cpf,          // CPF
+                                                          tr.ie,           // IE
+                                                          tr.placaReboque, // PlacaReboque
+                                                          tr.rntc,         // RNTC
+                                                          tr.rntcReboque,  // RNTCReboque
+                                                          tr.uf,           // UF
+                                                          tr.ufReboque,    // UFReboque
+                                                          tr.balsa,        // balsa
+                                                          tr.cMunFG,       // cMunFG
+                                                          tr.esp,          // esp
+                                                          tr.marca,        // marca
+                                                          tr.nLacre,       // nLacre
+                                                          tr.nVol,         // nVol
+                                                          tr.pICMSRet,     // pICMSRet
+                                                          tr.vBCRet,       // vBCRet
+                                                          tr.vICMSRet,     // vICMSRet
+                                                          tr.vServ,        // vServ
+                                                          tr.vagao,        // vagao
+                                                          tr.xEnder,       // xEnder
+                                                          tr.xMun,         // xMun
+                                                          tr.xNome,        // xNome
+                                                      });
     return montada;
 }
 

@@ -150,10 +150,10 @@ bool frmNovaEmpresa5::confere()
         Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
         return false;
     };
-    // The presumed-profit wizard takes the name, CPF and treatment as they stand; Orlumo asks
-    // for a missing e-mail with the telephone's message.
+    // The presumed-profit wizard takes the name, CPF and treatment as they stand. A missing
+    // e-mail is asked in its own words in every program: the telephone's message would send the
+    // user to boxes already filled.
     const bool lucro = ProgramaLucroPresumido(programa_);
-    const QString telefone = QStringLiteral("Preencha ao menos um telefone para contato");
     if (!lucro && txtRepresentante_Nome->text().isEmpty())
         return falha(QStringLiteral("Por favor, informe o nome do responsável."));
     if (!lucro && txtRepresentante_CPF->text().isEmpty())
@@ -161,12 +161,10 @@ bool frmNovaEmpresa5::confere()
     if (!lucro && cboTratamento->currentText().isEmpty())
         return falha(QStringLiteral("Por favor, informe a forma de tratamento."));
     if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty())
-        return falha(telefone);
+        return falha(QStringLiteral("Preencha ao menos um telefone para contato"));
     if (txtRepresentante_Email->text().isEmpty())
-        return falha(programa_ == Programa::Orlumo
-                         ? telefone
-                         : QStringLiteral("Informe corretamente o email do responsável pela "
-                                          "pessoa jurídica."));
+        return falha(QStringLiteral("Informe corretamente o email do responsável pela pessoa "
+                                    "jurídica."));
 
     RepresentanteNovaEmpresa& r = rascunho().representante;
     r.nome = txtRepresentante_Nome->text();

@@ -250,11 +250,9 @@ TEST_P(AssistenteLP, ChecagensDaPagina4EFalhaNaGravacao)
     preenchePagina4();
     texto(4, "txtRepresentante_Email", QString());
     avanca(4);
+    // The telephone is filled: the message names the e-mail, in Orlumo as in Brevant.
     EXPECT_EQ(mensagens.textos().last(),
-              programa() == Programa::Orlumo
-                  ? QStringLiteral("Preencha ao menos um telefone para contato")
-                  : QStringLiteral("Informe corretamente o email do responsável pela pessoa "
-                                   "jurídica."));
+              QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."));
     texto(4, "txtRepresentante_Email", QStringLiteral("ANA@LUA.COM"));
     texto(4, "txtRepresentante_DDD1", QString());
     avanca(4);

@@ -100,11 +100,18 @@ inline void Menu(QMainWindow* principal, const QString& item)
     }
     const QKeySequence letra = QKeySequence::mnemonic(caminho.front()->text());
     ASSERT_FALSE(letra.isEmpty()) << caminho.front()->text().toStdString();
+    // The keys go to the active window, once a window system has activated one.
+    for (int i = 0; i < 200 && !QApplication::activeWindow(); ++i)
+        QTest::qWait(10);
     QTest::keyClick(Foco() ? Foco() : principal, letra[0].key(), Qt::AltModifier);
     Assenta();
     for (qsizetype nivel = 1; nivel < caminho.size(); ++nivel) {
+        // A window system shows the menu a moment later.
+        const QMenu* esperado = caminho[nivel - 1]->menu();
+        for (int i = 0; i < 200 && QApplication::activePopupWidget() != esperado; ++i)
+            QTest::qWait(10);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << item.toStdString();
+        ASSERT_EQ(menu, esperado) << item.toStdString();
         for (int i = 0; i < 60 && menu->activeAction() != caminho[nivel]; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), caminho[nivel]) << item.toStdString();

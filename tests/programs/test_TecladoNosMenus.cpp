@@ -571,6 +571,11 @@ TEST_P(TecladoNosMenus, AltDeUmaJanelaSoltaAbreOMenuDaPrincipal)
         Aciona(*principal,
                programa == Programa::Tervano ? u"itcUnidades"_s : u"itcUnidadesMedida"_s);
         ProcessaEventos();
+        // A window system activates the new window a moment later.
+        for (int i = 0; i < 200 && (!QApplication::activeWindow() ||
+                                    QApplication::activeWindow() == principal.data());
+             ++i)
+            QTest::qWait(10);
         QPointer<QWidget> janela = QApplication::activeWindow();
         ASSERT_NE(janela, nullptr);
         ASSERT_EQ(janela->objectName(), u"frmCadUnidades"_s);

@@ -1,6 +1,7 @@
 #include "QuadroPrincipal.h"
 
 #include "CentralizaJanela.h"
+#include "TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
@@ -199,6 +200,8 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes it, as it closes a dialog.
+    EscFechaJanela(janela);
     QuadroPrincipal* quadro = QuadroPrincipal::atual();
     if (!modal && quadro) {
         // The frame keeps the size the window gave itself, not just what its layout needs.

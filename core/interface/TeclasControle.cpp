@@ -4,10 +4,12 @@
 
 #include "Formulario.h"
 #include "Mensagens.h"
+#include "QuadroPrincipal.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "mod_Formatacao.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -466,6 +469,29 @@ QAbstractButton* BotaoDaTecla(QWidget* formulario, const QKeyEvent* e)
     return achado;
 }
 
+// The menu of the main window's menu bar whose access key is the key pressed with Alt, when the
+// control stands in a window of its own over the main window and no modal window runs.
+QAction* MenuDaPrincipal(const QWidget* controle, const QKeyEvent* e)
+{
+    QuadroPrincipal* quadro = QuadroPrincipal::atual();
+    if (!quadro || !SoAlt(e) || controle->window() == quadro || QApplication::activeModalWidget())
+        return nullptr;
+    const QKeySequence sequencia(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
+    for (QAction* acao : quadro->menuBar()->actions())
+        if (acao->isVisible() && acao->isEnabled() && acao->menu() &&
+            QKeySequence::mnemonic(acao->text()) == sequencia)
+            return acao;
+    return nullptr;
+}
+
+// Opens the main window's menu, with the main window active so the keys reach the menu.
+void AbreMenuDaPrincipal(QAction* menu)
+{
+    QuadroPrincipal* quadro = QuadroPrincipal::atual();
+    quadro->activateWindow();
+    quadro->menuBar()->setActiveAction(menu);
+}
+
 class TeclasDeAcesso : public QObject {
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -479,11 +505,18 @@ protected:
         auto* tecla = static_cast<QKeyEvent*>(evento);
         QWidget* formulario = FormularioDe(controle);
         QAbstractButton* botao = formulario ? BotaoDaTecla(formulario, tecla) : nullptr;
-        // A letter held with Alt that no caption of the form shows does nothing: it is not typed
-        // into the box (AltGr, Ctrl+Alt on some keyboards, still types its character).
-        if (!botao)
+        if (!botao) {
+            if (QAction* menu = formulario ? MenuDaPrincipal(controle, tecla) : nullptr) {
+                tecla->accept();
+                if (tipo == QEvent::KeyPress)
+                    AbreMenuDaPrincipal(menu);
+                return true;
+            }
+            // A letter held with Alt that no caption of the form shows does nothing: it is not
+            // typed into the box (AltGr, Ctrl+Alt on some keyboards, still types its character).
             return formulario && tipo == QEvent::KeyPress && SoAlt(tecla) &&
                    !tecla->text().isEmpty() && tecla->text().front().isPrint();
+        }
         if (tipo == QEvent::ShortcutOverride) {
             // Taken from the shortcuts: the key press comes to this filter instead.
             tecla->accept();
@@ -512,6 +545,43 @@ void TeclasDeAcessoDosFormularios()
     filtro = new TeclasDeAcesso;
     filtro->setParent(qApp);
     qApp->installEventFilter(filtro);
+}
+
+namespace {
+
+class FechaComEsc : public QObject {
+public:
+    explicit FechaComEsc(QWidget* janela) : QObject(janela), janela_(janela)
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        // A key press reaches the window itself only when the control under the focus left it.
+        if (objeto != janela_ || evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_Escape ||
+            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        janela_->close();
+        return true;
+    }
+
+private:
+    QWidget* janela_;
+};
+
+} // namespace
+
+void EscFechaJanela(QWidget* janela)
+{
+    for (QObject* filho : janela->children())
+        if (dynamic_cast<FechaComEsc*>(filho))
+            return;
+    new FechaComEsc(janela);
 }
 
 void SetasEscolhemResposta(QRadioButton* sim, QRadioButton* nao)

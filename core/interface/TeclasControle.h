@@ -124,8 +124,15 @@ void EnterPressionaBotoes(QWidget* janela);
 
 // A button's access key (Alt and the underlined letter) used in a form moves the focus to the
 // button, so that the box it leaves runs its leaving checks, and presses it; a form's own button
-// wins over the main window's menu bar with the same letter. Installed once for the program.
+// wins over the main window's menu bar with the same letter. In a window of its own that is not
+// modal, a letter no button of the form takes opens the main window's menu of that letter, as it
+// does from a work window inside the main window. Installed once for the program.
 void TeclasDeAcessoDosFormularios();
+
+// Escape that no control of the window takes (an open list, a lookup's search) closes the
+// window as its close box does, its unload checks included: the work windows the program shows
+// behave as its dialogs do. MostraJanela installs it.
+void EscFechaJanela(QWidget* janela);
 
 // A yes/no question answered by two options that start with neither chosen: the arrows choose
 // as they move between them (Left and Up "sim", Right and Down "nao"), as they do once one is

@@ -7,6 +7,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/TeclasControle.h"
 #include "core/janelas/frmGray.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
@@ -82,6 +83,10 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
         cmdGerarArquivo->setFocus();
     });
     LigaEstabelecimento(txtEstabelecimento, txtEstabelecimentoNome, cmdBuscaEstabelecimento);
+    // The controls in the order the window lists them; it opens in the first box typed in.
+    OrdemTab(
+        {cmdBuscaEstabelecimento, txtDataIni, txtDataFim, cboMeses, cmdGerarArquivo, cmdManual});
+    txtDataIni->setFocus();
     connect(cmdGerarArquivo, &QPushButton::clicked, this, &frmSintegra::geraArquivo);
     connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjuda(u"Sintegra"_s); });
 }

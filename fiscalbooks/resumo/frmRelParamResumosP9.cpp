@@ -170,9 +170,14 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
             ordem << txtDataEntrega01;
     }
     ordem << txtLocalEntrega << txtInfomacaoObservacao << txtEstabelecimento
-          << txtEstabelecimentoNome << txtDataIni << txtDataFim;
+          << cmdBuscaEstabelecimento << txtEstabelecimentoNome << txtDataIni << txtDataFim
+          << cboMeses << txtUltimaPaginaImpressa << optRegEntradas << optResumoP8 << opt1 << opt2
+          << cmdVoltar << cmdExibir;
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+    // The dialog opens in the first box of its order; Enter goes on to the summary, not back.
+    txtDeducoes01->setFocus();
+    cmdExibir->setDefault(true);
 
     connect(optRegEntradas, &QRadioButton::toggled, this, [this] { escolheResumo(); });
     connect(optResumoP8, &QRadioButton::toggled, this, [this] { escolheResumo(); });

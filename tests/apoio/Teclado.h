@@ -2,8 +2,12 @@
 
 #include "core/interface/RegistroJanelas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QList>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -73,6 +77,47 @@ inline void TabAte(const QString& nome, int limite = 40)
     for (int i = 0; i < limite && NomeFoco() != nome; ++i)
         Tecla(Qt::Key_Tab);
     ASSERT_EQ(NomeFoco(), nome);
+}
+
+// Chooses a menu item of the main window by keys, as a user does: Alt and the access key of its
+// menu on the menu bar, the Down arrow until the item (Right into a submenu), and Enter.
+inline void Menu(QMainWindow* principal, const QString& item)
+{
+    QAction* alvo = principal->findChild<QAction*>(item);
+    ASSERT_NE(alvo, nullptr) << item.toStdString();
+    // The chain of menus from the bar down to the item.
+    const auto menuDe = [](const QAction* acao) -> QMenu* {
+        for (QObject* o : acao->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(o))
+                return menu;
+        return nullptr;
+    };
+    QList<QAction*> caminho{alvo};
+    while (!principal->menuBar()->actions().contains(caminho.front())) {
+        QMenu* menu = menuDe(caminho.front());
+        ASSERT_NE(menu, nullptr) << item.toStdString();
+        caminho.prepend(menu->menuAction());
+    }
+    const QKeySequence letra = QKeySequence::mnemonic(caminho.front()->text());
+    ASSERT_FALSE(letra.isEmpty()) << caminho.front()->text().toStdString();
+    // The keys go to the active window, once a window system has activated one.
+    for (int i = 0; i < 200 && !QApplication::activeWindow(); ++i)
+        QTest::qWait(10);
+    QTest::keyClick(Foco() ? Foco() : principal, letra[0].key(), Qt::AltModifier);
+    Assenta();
+    for (qsizetype nivel = 1; nivel < caminho.size(); ++nivel) {
+        // A window system shows the menu a moment later.
+        const QMenu* esperado = caminho[nivel - 1]->menu();
+        for (int i = 0; i < 200 && QApplication::activePopupWidget() != esperado; ++i)
+            QTest::qWait(10);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(menu, esperado) << item.toStdString();
+        for (int i = 0; i < 60 && menu->activeAction() != caminho[nivel]; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), caminho[nivel]) << item.toStdString();
+        QTest::keyClick(menu, nivel + 1 < caminho.size() ? Qt::Key_Right : Qt::Key_Return);
+        Assenta();
+    }
 }
 
 // The waits of NoModal still pending. A test whose dialog never came ends them as it ends

@@ -17,10 +17,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
 
 // The keyboard paths of windows that the three programs share, opened from each program's menus.
 
@@ -51,6 +54,31 @@ protected:
         ProcessaEventos();
     }
     QSqlDatabase db() const { return banco.db(); }
+    // The work window of that name open in the main window.
+    QWidget* subJanela(const QString& nome) const
+    {
+        for (const QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == nome)
+                return sub->widget();
+        return nullptr;
+    }
+    // The menu of the menu bar whose letter no caption of the window shows, with its letter.
+    std::pair<QAction*, Qt::Key> menuSemLetraNa(const QWidget* janela) const
+    {
+        QSet<QChar> usadas;
+        for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            if (const qsizetype i = b->text().indexOf(u'&'); i >= 0 && i + 1 < b->text().size())
+                usadas.insert(b->text().at(i + 1).toUpper());
+        for (QAction* a : principal->menuBar()->actions()) {
+            const qsizetype i = a->text().indexOf(u'&');
+            if (!a->isVisible() || !a->menu() || i < 0 || i + 1 >= a->text().size())
+                continue;
+            const QChar letra = a->text().at(i + 1).toUpper();
+            if (!usadas.contains(letra) && letra >= u'A' && letra <= u'Z')
+                return {a, Qt::Key(Qt::Key_A + (letra.unicode() - u'A'))};
+        }
+        return {nullptr, Qt::Key_unknown};
+    }
 };
 
 // A company each program takes as it stands (no regime question), with its representative.
@@ -502,6 +530,155 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
         }
         EXPECT_GE(letras.size(), 6);
         fecha();
+    }
+}
+
+// The fiscal-books parameter window and the XML import window, opened from their menus by keys,
+// close on Escape as a dialog does (the three programs); a box whose open list takes Escape
+// keeps its window.
+TEST_P(TecladoNosMenus, EscFechaAsJanelasAbertasPeloMenu)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        for (const auto& [item, nome] : {std::pair(u"mnuRelFiscal"_s, u"frmRelParam"_s),
+                                         std::pair(u"mnu_XMLSaida"_s, u"frmLoteXML"_s)}) {
+            SCOPED_TRACE(nome.toStdString());
+            teclado::Menu(principal.data(), item);
+            QPointer<QWidget> janela = subJanela(nome);
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            ASSERT_TRUE(janela->isAncestorOf(teclado::Foco())) << teclado::NomeFoco().toStdString();
+            const QPointer<QWidget> moldura = janela->parentWidget();
+            teclado::Tecla(Qt::Key_Escape);
+            EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+            // The window goes, and its frame with it.
+            for (int i = 0; i < 2; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(moldura.isNull());
+        }
+        fecha();
+    }
+}
+
+// A window of its own that is not modal (the side bar's units register) hands Alt and a menu's
+// letter that none of its captions takes to the main window: that menu opens, as it does from a
+// work window inside the main window; Escape still closes the window.
+TEST_P(TecladoNosMenus, AltDeUmaJanelaSoltaAbreOMenuDaPrincipal)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        Aciona(*principal,
+               programa == Programa::Tervano ? u"itcUnidades"_s : u"itcUnidadesMedida"_s);
+        ProcessaEventos();
+        // A window system activates the new window a moment later.
+        for (int i = 0; i < 200 && (!QApplication::activeWindow() ||
+                                    QApplication::activeWindow() == principal.data());
+             ++i)
+            QTest::qWait(10);
+        QPointer<QWidget> janela = QApplication::activeWindow();
+        ASSERT_NE(janela, nullptr);
+        ASSERT_EQ(janela->objectName(), u"frmCadUnidades"_s);
+        ASSERT_TRUE(janela->isAncestorOf(teclado::Foco()));
+        const auto [menu, letra] = menuSemLetraNa(janela);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(teclado::Foco(), letra, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                                  static_cast<QWidget*>(menu->menu()), 2000);
+        menu->menu()->close();
+        ProcessaEventos();
+        janela->activateWindow();
+        ProcessaEventos();
+        ASSERT_TRUE(janela->isAncestorOf(teclado::Foco()));
+        teclado::Tecla(Qt::Key_Escape);
+        EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+        fecha();
+    }
+}
+
+// The summary chain of the fiscal books by keys: Enter goes from step to step and the period
+// step opens in its first box, the deduction, not on the establishments' "..."; a lookup opened
+// on purpose closes on Escape as cancelled (the establishment box is then empty), and Escape
+// closes the period step back to the credit step.
+TEST_P(TecladoNosMenus, ResumoPorEnterSemAbrirABuscaEEscFechaABusca)
+{
+    ExecutaSQL(db(), u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa) "
+                     "VALUES (7001, 'MATRIZ CENTRO', 'ESTA', 30)"_s);
+    CodEstabelecimentoAtual = 7001;
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        teclado::Menu(principal.data(), u"mnuRelFiscal"_s);
+        QWidget* parametros = subJanela(u"frmRelParam"_s);
+        ASSERT_NE(parametros, nullptr);
+        Filho<QRadioButton>(parametros, u"optRegEntradasP9"_s)->click();
+        Filho<QWidget>(parametros, u"cmdResumoIcms"_s)->setFocus();
+        ProcessaEventos();
+        QStringList passos, buscas;
+        QString estabelecimento = u"(não aberto)"_s;
+        QString depoisDoPeriodo;
+        teclado::NoModal([&](QWidget* debito) {
+            passos << debito->objectName() + u':' + teclado::NomeFoco();
+            teclado::NoModal([&](QWidget* credito) {
+                passos << credito->objectName() + u':' + teclado::NomeFoco();
+                teclado::NoModal([&](QWidget* periodo) {
+                    passos << periodo->objectName() + u':' + teclado::NomeFoco();
+                    teclado::TabAte(u"cmdBuscaEstabelecimento"_s);
+                    teclado::NoModal([&](QWidget* busca) {
+                        teclado::Tecla(Qt::Key_Escape);
+                        buscas << busca->objectName() +
+                                      (busca->isVisible() ? u" aberta"_s : u" fechada"_s);
+                        if (busca->isVisible())
+                            busca->close();
+                    });
+                    teclado::Tecla(Qt::Key_Return);
+                    estabelecimento = Filho<QLineEdit>(periodo, u"txtEstabelecimento"_s)->text();
+                    teclado::Tecla(Qt::Key_Escape);
+                    QWidget* modal = QApplication::activeModalWidget();
+                    depoisDoPeriodo = modal ? modal->objectName() : QString();
+                });
+                teclado::Tecla(Qt::Key_Return);
+                if (credito->isVisible())
+                    credito->close();
+            });
+            teclado::Tecla(Qt::Key_Return);
+            if (debito->isVisible())
+                debito->close();
+        });
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(passos, QStringList({u"frmRelParamResumo01:txtOutrosDebitos01Resumo01"_s,
+                                       u"frmRelParamResumo02:txtOutrosCreditos01Resumo02"_s,
+                                       u"frmRelParamResumosP9:txtDeducoes01"_s}));
+        EXPECT_EQ(buscas, QStringList{u"frmBuscaGenerica fechada"_s});
+        EXPECT_EQ(estabelecimento, QString());
+        EXPECT_EQ(depoisDoPeriodo, u"frmRelParamResumo02"_s);
+        fecha();
+    }
+    CodEstabelecimentoAtual = 0;
+}
+
+// The declaration windows open with the focus in "Data Inicial", the first box the user types
+// in: Sintegra and SPED Fiscal in the three programs, SPED Contribuições in Brevant and Orlumo.
+TEST_P(TecladoNosMenus, DeclaracoesAbremNaDataInicial)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        QStringList itens{u"mnuSintegra"_s, u"mnuSpedFiscal"_s};
+        if (programa != Programa::Tervano)
+            itens << u"mnu_SPEDContribuicoes"_s;
+        for (const QString& item : itens) {
+            SCOPED_TRACE(item.toStdString());
+            abreNaTela(programa);
+            QString foco;
+            teclado::NoModal([&](QWidget* janela) {
+                teclado::Assenta();
+                foco = janela->objectName() + u':' + teclado::NomeFoco();
+                janela->close();
+            });
+            teclado::Menu(principal.data(), item);
+            EXPECT_TRUE(foco.endsWith(u":txtDataIni"_s)) << foco.toStdString();
+            fecha();
+        }
     }
 }
 

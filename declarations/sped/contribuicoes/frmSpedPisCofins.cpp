@@ -51,9 +51,9 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
 
     auto* definicoes = new QGroupBox(u"Definições"_s);
     auto* campos = new QFormLayout(definicoes);
-    campos->addRow(u"Pelo mês"_s, cboMeses);
     campos->addRow(u"Data Inicial"_s, txtDataIni);
     campos->addRow(u"Data final"_s, txtDataFim);
+    campos->addRow(u"Pelo mês"_s, cboMeses);
     campos->addRow(u"Arquivo Remetido"_s, cboFinalidadeArquivo);
     campos->addRow(lblNumeroReciboAnterior, txtNrReciboAnterior);
     campos->addRow(u"Indicador de situação especial"_s, cboIndicadorSituacao);

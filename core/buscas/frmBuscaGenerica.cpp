@@ -36,13 +36,12 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     lvwBusca->setUniformRowHeights(true);
     lvwBusca->setAllColumnsShowFocus(true);
     lvwBusca->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Enter chooses the selected row, as "OK" does; Esc gives up, as "Cancelar" does; every other
-    // character typed in the list searches; Tab moves the focus on. The arrows move the selection a
-    // row, in the list, where the dialog opens, and on "OK" (the list's first column, the code, is
-    // hidden, and the view's own arrows would only scroll from it).
+    // Enter chooses the selected row, as "OK" does; every other character typed in the list, Esc
+    // included, searches; Tab moves the focus on. The arrows move the selection a row, in the
+    // list, where the dialog opens, and on "OK" (the list's first column, the code, is hidden,
+    // and the view's own arrows would only scroll from it).
     Teclas(lvwBusca)
         .tecla(Qt::Key_Return, [this] { confirma(); })
-        .tecla(Qt::Key_Escape, [this] { cancela(); })
         .tecla(Qt::Key_Down, [this] { moveSelecao(1); })
         .tecla(Qt::Key_Up, [this] { moveSelecao(-1); })
         .caracteres([this](const QString& texto) { procuraInicial(texto); });
@@ -202,13 +201,11 @@ void frmBuscaGenerica::moveSelecao(int passo)
     lvwBusca->scrollToItem(item);
 }
 
-// Esc gives up as "Cancelar" does: the code handed back is empty.
+// Esc leaves the dialog open: only "Cancelar" and the close box give up.
 void frmBuscaGenerica::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Escape) {
-        cancela();
+    if (evento->key() == Qt::Key_Escape)
         return;
-    }
     FormularioDialogo::keyPressEvent(evento);
 }
 

@@ -1,7 +1,6 @@
 #include "QuadroPrincipal.h"
 
 #include "CentralizaJanela.h"
-#include "TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
@@ -200,8 +199,6 @@ void MostraJanela(QWidget* janela, bool modal)
         return;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    // Escape closes it, as it closes a dialog.
-    EscFechaJanela(janela);
     QuadroPrincipal* quadro = QuadroPrincipal::atual();
     if (!modal && quadro) {
         // The frame keeps the size the window gave itself, not just what its layout needs.

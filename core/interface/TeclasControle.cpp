@@ -547,43 +547,6 @@ void TeclasDeAcessoDosFormularios()
     qApp->installEventFilter(filtro);
 }
 
-namespace {
-
-class FechaComEsc : public QObject {
-public:
-    explicit FechaComEsc(QWidget* janela) : QObject(janela), janela_(janela)
-    {
-        janela->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        // A key press reaches the window itself only when the control under the focus left it.
-        if (objeto != janela_ || evento->type() != QEvent::KeyPress)
-            return false;
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() != Qt::Key_Escape ||
-            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        janela_->close();
-        return true;
-    }
-
-private:
-    QWidget* janela_;
-};
-
-} // namespace
-
-void EscFechaJanela(QWidget* janela)
-{
-    for (QObject* filho : janela->children())
-        if (dynamic_cast<FechaComEsc*>(filho))
-            return;
-    new FechaComEsc(janela);
-}
-
 void SetasEscolhemResposta(QRadioButton* sim, QRadioButton* nao)
 {
     for (QRadioButton* opcao : {sim, nao})

@@ -129,11 +129,6 @@ void EnterPressionaBotoes(QWidget* janela);
 // does from a work window inside the main window. Installed once for the program.
 void TeclasDeAcessoDosFormularios();
 
-// Escape that no control of the window takes (an open list, a lookup's search) closes the
-// window as its close box does, its unload checks included: the work windows the program shows
-// behave as its dialogs do. MostraJanela installs it.
-void EscFechaJanela(QWidget* janela);
-
 // A yes/no question answered by two options that start with neither chosen: the arrows choose
 // as they move between them (Left and Up "sim", Right and Down "nao"), as they do once one is
 // chosen.

@@ -174,20 +174,6 @@ TEST_F(BuscaGenericaDialogo, EscolhaDevolveOCodigoDaLinhaSelecionada)
              b.cmdCancelar->click();
          },
          ""},
-        // Esc gives up as "Cancelar" does, from the list and from the OK button.
-        {"Esc na lista com linha selecionada",
-         [&](frmBuscaGenerica& b) {
-             seleciona(b, 1);
-             b.lvwBusca->setFocus();
-             QTest::keyClick(b.lvwBusca, Qt::Key_Escape);
-         },
-         ""},
-        {"Esc no OK",
-         [&](frmBuscaGenerica& b) {
-             seleciona(b, 1);
-             QTest::keyClick(b.Command1, Qt::Key_Escape);
-         },
-         ""},
         {"botão de fechar",
          [&](frmBuscaGenerica& b) {
              seleciona(b, 1);
@@ -274,13 +260,15 @@ TEST_F(BuscaGenericaDialogo, TeclaSelecionaALinhaQueComecaPelaLetraMaiuscula)
         QString esperado;
     } casos[] = {
         {"s", Qt::Key_S, "3"}, {"s de novo", Qt::Key_S, "3"}, {"b", Qt::Key_B, "1"},
-        {"x", Qt::Key_X, "1"}, {"1", Qt::Key_1, "5"},
+        {"x", Qt::Key_X, "1"}, {"1", Qt::Key_1, "5"},         {"Esc", Qt::Key_Escape, "1"},
     };
     for (const auto& c : casos) {
         QTest::keyClick(lista, c.codigo);
         EXPECT_EQ(Selecionado(lista), c.esperado) << c.tecla;
         EXPECT_TRUE(busca.isVisible()) << c.tecla;
     }
+    QTest::keyClick(busca.Command1, Qt::Key_Escape);
+    EXPECT_TRUE(busca.isVisible());
 
     // The letters after the first go on with the search in the names as they are written.
     frmBuscaGenerica cidades;

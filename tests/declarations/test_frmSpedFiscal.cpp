@@ -57,6 +57,8 @@ TEST_P(frmSpedFiscalTeste, CadaProgramaGeraOMesVazioEFevereiroPelaJanela)
                       QString::fromLatin1(c.perfil));
             EXPECT_FALSE(janela->cboPerfilArquivoFiscal->isVisible());
             EXPECT_FALSE(janela->cboMunicipio->isVisible());
+            // The special situation is no field of this file: it opens with nothing chosen.
+            EXPECT_EQ(janela->cboIndicadorSituacao->currentIndex(), -1);
             janela->cboMeses->activated(mes - 1);
             const QString destino = banco->arquivo(u"sped%1.txt"_s.arg(mes));
             ASSERT_NO_FATAL_FAILURE(escolheDestino(

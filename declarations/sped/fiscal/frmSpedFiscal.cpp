@@ -164,6 +164,7 @@ void frmSpedFiscal::aoCarregar()
           txtIPIOutrosCreditosValor01Resumo02, txtIPI009SaldoCredorRes2})
         caixa->setText(u"0,00"_s);
     cboFinalidadeArquivo->setCurrentIndex(0);
+    cboIndicadorSituacao->setCurrentIndex(-1);
     cboPerfilArquivoFiscal->setCurrentIndex(
         PerfilSpedFiscalDoPrograma(ProgramaAtual()).perfil.unicode() - u'A');
 }

@@ -163,6 +163,10 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     layout->addWidget(info);
     layout->addLayout(botoes);
 
+    // Tab runs row by row from the deduction, which has the focus when the dialog opens, through
+    // the guides to the establishment and the period; the month, the page, the summary's choice
+    // and the buttons follow. Every control that takes the focus is in the list, so none comes
+    // before the deduction.
     QList<QWidget*> ordem{txtDeducoes01, txtDeducoesValor01};
     for (int i = 0; i < 3; ++i) {
         ordem << txtNumero[i] << txtData[i] << txtInformacoesValor[i] << txtOrgaoArrecadador[i];
@@ -185,6 +189,8 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
             [this] { mostraNomeEstabelecimento(); });
     connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
             [this] { buscaEstabelecimento(); });
+    // The first date typed or filled whole, the focus goes on to the last.
+    AoCompletarData(txtDataIni, [this] { txtDataFim->setFocus(); });
     connect(cboMeses, &QComboBox::activated, this,
             [this](int indice) { PeriodoDoMes(indice, txtDataIni, txtDataFim); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { done(frmRelParamResumo02::Voltou); });

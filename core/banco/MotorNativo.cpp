@@ -623,6 +623,22 @@ void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
     junta(linha);
 }
 
+namespace {
+
+// Whether two values' bytes of the same length are equal. A number's nine (its kind and eight
+// bytes) and a NULL's one are compared in place: most of a row's values, which a call to memcmp
+// each would cost more than the compare.
+bool MesmosBytes(const char* a, const char* b, qsizetype n)
+{
+    if (n == 9)
+        return std::memcmp(a, b, 9) == 0;
+    if (n == 1)
+        return *a == *b;
+    return std::memcmp(a, b, size_t(n)) == 0;
+}
+
+} // namespace
+
 bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m, qsizetype linha,
                      QString& erro, LigadosSqlite* ligados)
 {
@@ -645,7 +661,7 @@ bool LigaLinhaSqlite(sqlite3* banco, sqlite3_stmt* comando, const LinhasMotor& m
             if (size_t(coluna) <= ligados->valores.size()) {
                 QByteArrayView& antes = ligados->valores[size_t(coluna - 1)];
                 if (antes.size() == bytes.size() &&
-                    std::memcmp(antes.data(), bytes.data(), size_t(bytes.size())) == 0)
+                    MesmosBytes(antes.data(), bytes.data(), bytes.size()))
                     continue;
                 antes = bytes;
             } else {

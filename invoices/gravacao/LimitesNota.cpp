@@ -5,7 +5,6 @@
 #include "core/numeros/NumeroDigitado.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -33,10 +32,12 @@ struct Lugar {
     }
 };
 
-// An amount of a field the code names.
-struct ValorDoCampo {
+// An amount of a row's field the code names, and the member of the row that holds it: the
+// fields of a kind of row are a table fixed when the program is compiled, so a check reads each
+// value in place without gathering (name, range, value) for every row.
+template <class Linha> struct CampoDaLinha {
     CampoNumerico campo;
-    Centavos valor;
+    Centavos Linha::*valor;
 };
 
 // The checks of one note, gathered as (field, value) pairs and answered by the first refused;
@@ -46,10 +47,11 @@ class Conferencia {
 public:
     Conferencia(qint64 cdDoc, const QString& nrDoc) : cdDoc_(cdDoc), nrDoc_(nrDoc) {}
 
-    void valores(std::initializer_list<ValorDoCampo> lista, Lugar lugar = {})
+    template <class Linha, size_t N>
+    void valores(const Linha& linha, const CampoDaLinha<Linha> (&campos)[N], Lugar lugar = {})
     {
-        for (const ValorDoCampo& v : lista)
-            numero(v.campo, double(v.valor) / 100.0, lugar);
+        for (const CampoDaLinha<Linha>& c : campos)
+            numero(c.campo, double(linha.*c.valor) / 100.0, lugar);
     }
     // A number inside the range of its field.
     void numero(const CampoNumerico& campo, double v, Lugar lugar = {})
@@ -66,9 +68,12 @@ public:
         const QStringList& nomes = colunas.nomes();
         const QVariantList& valores = colunas.valores();
         const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, nomes);
-        for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k)
-            if (valores[k].typeId() == QMetaType::Double)
-                naFaixa(faixas[k].decimal, nomes[k], valores[k].value<double>(), lugar);
+        for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k) {
+            // The variant's type and number read from its own record (a null double holds 0).
+            if (valores[k].data_ptr().typeId() == QMetaType::Double)
+                naFaixa(faixas[k].decimal, nomes[k],
+                        *static_cast<const double*>(valores[k].constData()), lugar);
+        }
     }
     void data(const QString& campo, const QDate& d)
     {
@@ -153,27 +158,59 @@ private:
     std::optional<ResultadoNota> recusa_;
 };
 
+// The amounts of the note's header, an item and a tax row, in the order they are checked.
+constexpr CampoDaLinha<CabecalhoNota> CamposDoCabecalho[] = {
+    {u"VlDesconto", &CabecalhoNota::desconto},
+    {u"VlFrete", &CabecalhoNota::frete},
+    {u"VlSeguro", &CabecalhoNota::seguro},
+    {u"DespAcessorias", &CabecalhoNota::despAcessorias},
+    {u"BaseCalculoIcmsST", &CabecalhoNota::baseIcmsST},
+    {u"ValorIcmsST", &CabecalhoNota::icmsST},
+    {u"ValorPisST", &CabecalhoNota::pisST},
+    {u"ValorCofinsST", &CabecalhoNota::cofinsST},
+    {u"ImpRendaRetFonte", &CabecalhoNota::irRetido},
+    {u"PrevRetFonte", &CabecalhoNota::prevRetida},
+    {u"BaseCalculoIRRF", &CabecalhoNota::baseIRRF},
+    {u"BaseCalculoPrevRetFonte", &CabecalhoNota::basePrevRetida},
+    {u"ValorPis", &CabecalhoNota::totalPis},
+    {u"ValorCofins", &CabecalhoNota::totalCofins},
+    {u"ValorTotCont", &CabecalhoNota::totalNota},
+};
+constexpr CampoDaLinha<ItemNota> CamposDoItem[] = {
+    {u"DescTotItem", &ItemNota::desconto},
+    {u"VlFreteItem", &ItemNota::frete},
+    {u"DespAcessoriasItem", &ItemNota::despesas},
+    {u"VlSeguroItem", &ItemNota::seguro},
+};
+constexpr CampoDaLinha<TributoItem> CamposDoTributo[] = {
+    {u"VlReduce", &TributoItem::reducao},
+    {u"VlBaseCalculo", &TributoItem::baseCalculo},
+    {u"ValorTrib", &TributoItem::valor},
+    {u"VlFinalItem", &TributoItem::valorFinalItem},
+    {u"VlFreteItem", &TributoItem::frete},
+    {u"DespAcessoriasItem", &TributoItem::despesas},
+    {u"VlSeguroItem", &TributoItem::seguro},
+    {u"VlDescontoItem", &TributoItem::desconto},
+    {u"BaseCalculoIcmsST", &TributoItem::baseIcmsST},
+    {u"ValorIcmsST", &TributoItem::icmsST},
+    {u"ValorPisST", &TributoItem::pisST},
+    {u"ValorCofinsST", &TributoItem::cofinsST},
+    {u"ImpRendaRetFonte", &TributoItem::irRetido},
+    {u"PrevRetFonte", &TributoItem::prevRetida},
+    {u"BaseCalculoIRRF", &TributoItem::baseIRRF},
+    {u"BaseCalculoPrevRetFonte", &TributoItem::basePrevRetida},
+    {u"vICMSST", &TributoItem::vICMSST},
+    {u"vPISST", &TributoItem::vPISST},
+    {u"vCOFINSST", &TributoItem::vCOFINSST},
+    {u"ValorPisTrib", &TributoItem::pis},
+    {u"ValorCofinsTrib", &TributoItem::cofins},
+};
+
 void ConfereValores(Conferencia& c, const NotaFiscal& nota)
 {
     const CabecalhoNota& h = nota.cabecalho;
-    c.valores({
-        {u"VlDesconto", h.desconto},
-        {u"VlFrete", h.frete},
-        {u"VlSeguro", h.seguro},
-        {u"DespAcessorias", h.despAcessorias},
-        {u"BaseCalculoIcmsST", h.baseIcmsST},
-        {u"ValorIcmsST", h.icmsST},
-        {u"ValorPisST", h.pisST},
-        {u"ValorCofinsST", h.cofinsST},
-        {u"ImpRendaRetFonte", h.irRetido},
-        {u"PrevRetFonte", h.prevRetida},
-        {u"BaseCalculoIRRF", h.baseIRRF},
-        {u"BaseCalculoPrevRetFonte", h.basePrevRetida},
-        {u"ValorPis", h.totalPis},
-        {u"ValorCofins", h.totalCofins},
-        {u"ValorTotCont", h.totalNota},
-        {u"VlContabil", h.valorContabil.value_or(0)},
-    });
+    c.valores(h, CamposDoCabecalho);
+    c.numero(u"VlContabil", double(h.valorContabil.value_or(0)) / 100.0);
     c.extras(h.outros, u"CLFNotasFiscais"_s);
     for (int i = 0; i < nota.itens.size(); ++i) {
         const ItemNota& it = nota.itens[i];
@@ -183,42 +220,14 @@ void ConfereValores(Conferencia& c, const NotaFiscal& nota)
         // The goods' value of the item, which the totals add up.
         if (std::isfinite(it.quantidade) && std::isfinite(it.preco))
             c.numero(u"QtProduto × VlPrVeProduto", it.quantidade * it.preco, linha);
-        c.valores({{u"DescTotItem", it.desconto},
-                   {u"VlFreteItem", it.frete},
-                   {u"DespAcessoriasItem", it.despesas},
-                   {u"VlSeguroItem", it.seguro}},
-                  linha);
+        c.valores(it, CamposDoItem, linha);
         c.extras(it.outros, u"CLFNFItens"_s, linha);
     }
     for (int i = 0; i < nota.tributos.size(); ++i) {
         const TributoItem& t = nota.tributos[i];
         const Lugar linha{u"tributo", i + 1};
         c.numero(u"VlAliquota", t.aliquota, linha);
-        c.valores(
-            {
-                {u"VlReduce", t.reducao},
-                {u"VlBaseCalculo", t.baseCalculo},
-                {u"ValorTrib", t.valor},
-                {u"VlFinalItem", t.valorFinalItem},
-                {u"VlFreteItem", t.frete},
-                {u"DespAcessoriasItem", t.despesas},
-                {u"VlSeguroItem", t.seguro},
-                {u"VlDescontoItem", t.desconto},
-                {u"BaseCalculoIcmsST", t.baseIcmsST},
-                {u"ValorIcmsST", t.icmsST},
-                {u"ValorPisST", t.pisST},
-                {u"ValorCofinsST", t.cofinsST},
-                {u"ImpRendaRetFonte", t.irRetido},
-                {u"PrevRetFonte", t.prevRetida},
-                {u"BaseCalculoIRRF", t.baseIRRF},
-                {u"BaseCalculoPrevRetFonte", t.basePrevRetida},
-                {u"vICMSST", t.vICMSST},
-                {u"vPISST", t.vPISST},
-                {u"vCOFINSST", t.vCOFINSST},
-                {u"ValorPisTrib", t.pis},
-                {u"ValorCofinsTrib", t.cofins},
-            },
-            linha);
+        c.valores(t, CamposDoTributo, linha);
         c.extras(t.outros, u"CLFNFItensTrib"_s, linha);
         c.baseTributada(t, linha);
     }

@@ -189,8 +189,6 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
             [this] { mostraNomeEstabelecimento(); });
     connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
             [this] { buscaEstabelecimento(); });
-    // The first date typed or filled whole, the focus goes on to the last.
-    AoCompletarData(txtDataIni, [this] { txtDataFim->setFocus(); });
     connect(cboMeses, &QComboBox::activated, this,
             [this](int indice) { PeriodoDoMes(indice, txtDataIni, txtDataFim); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { done(frmRelParamResumo02::Voltou); });

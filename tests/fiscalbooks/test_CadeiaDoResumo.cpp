@@ -190,14 +190,10 @@ protected:
                     teclado::Tecla(Qt::Key_Tab);
                     teclado::Digita(u"100"_s);
                     teclado::TabAte(u"txtDataIni"_s);
-                    // The first date whole, the focus is in the last.
+                    // A whole date waits for Tab, as in every date box.
                     teclado::Digita(u"01032024"_s);
-                    if (teclado::NomeFoco() != u"txtDataFim"_s) {
-                        ADD_FAILURE() << "the first date typed left the focus in "
-                                      << teclado::NomeFoco().toStdString();
-                        periodo->close();
-                        return;
-                    }
+                    EXPECT_EQ(teclado::NomeFoco(), u"txtDataIni"_s);
+                    teclado::Tecla(Qt::Key_Tab);
                     teclado::Digita(u"31032024"_s);
                     teclado::NoModal([&](QWidget* janela) {
                         paginas << janela->objectName();

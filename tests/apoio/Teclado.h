@@ -142,23 +142,36 @@ class FimDasEsperasDeModal : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { TerminaEsperasDeModal(); }
 };
 
-// Runs acao once the next modal dialog is up and holds the focus; the key that opens the dialog
-// is pressed afterwards.
+// Runs acao once the next modal dialog (not the one up when it is called) is up and holds the
+// focus; the key that opens the dialog is pressed afterwards. A platform without a window
+// manager (offscreen) activates a window only when asked: a dialog up without the focus is
+// asked. A dialog that never takes the focus fails the test and is closed, so the test does not
+// wait on it for ever.
 inline void NoModal(std::function<void(QWidget*)> acao)
 {
     auto* espera = new QTimer;
     EsperasDeModal() << espera;
     espera->setInterval(5);
     auto vezes = std::make_shared<int>(0);
-    QObject::connect(espera, &QTimer::timeout, [espera, acao, vezes] {
-        QWidget* modal = QApplication::activeModalWidget();
+    const QPointer<QWidget> anterior = QApplication::activeModalWidget();
+    QObject::connect(espera, &QTimer::timeout, [espera, acao, vezes, anterior] {
+        QWidget* aberto = QApplication::activeModalWidget();
+        QWidget* modal = aberto != anterior.data() ? aberto : nullptr;
         const bool desiste = ++*vezes > 1000;
-        if (!desiste && (!modal || !Foco() || Foco()->window() != modal))
+        const bool comFoco = modal && Foco() && Foco()->window() == modal;
+        if (!desiste && !comFoco) {
+            if (modal && !modal->isActiveWindow())
+                modal->activateWindow();
             return;
+        }
         espera->stop();
         espera->deleteLater();
-        if (!desiste)
+        if (comFoco) {
             acao(modal);
+        } else if (modal) {
+            ADD_FAILURE() << modal->objectName().toStdString() << " never took the focus";
+            modal->close();
+        }
     });
     espera->start();
 }

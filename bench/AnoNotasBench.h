@@ -8,6 +8,8 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/numeros/Dinheiro.h"
+#include "invoices/gravacao/PartesGuardadas.h"
 
 #include <QDate>
 #include <QList>
@@ -102,7 +104,8 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
          QStringLiteral("DtEmissao"), QStringLiteral("DtEntrada"), QStringLiteral("NrDoc"),
          QStringLiteral("Serie"), QStringLiteral("SubSerie"), QStringLiteral("EspecieDoc"),
          QStringLiteral("CodNotaSS_LP"), QStringLiteral("SS"), QStringLiteral("LP"),
-         QStringLiteral("ValorTotCont"), QStringLiteral("EmitenteUf"), QStringLiteral("Obs")});
+         QStringLiteral("ValorTotCont"), QStringLiteral("EmitenteUf"), QStringLiteral("Obs"),
+         QStringLiteral("VlContabilRepartido")});
     QSqlQuery item = Prepara(db, QStringLiteral("CLFNFItens"),
                              {QStringLiteral("CdDoc"), QStringLiteral("CdProduto"),
                               QStringLiteral("CodEmpresa"), QStringLiteral("Linha"),
@@ -114,7 +117,8 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
          QStringLiteral("CodEmpresa"), QStringLiteral("Linha"), QStringLiteral("CdIndicadorBase"),
          QStringLiteral("VlBaseCalculo"), QStringLiteral("VlAliquota"), QStringLiteral("ValorTrib"),
          QStringLiteral("VlReduce"), QStringLiteral("DespAcessoriasItem"),
-         QStringLiteral("VlFreteItem")});
+         QStringLiteral("VlFreteItem"), QStringLiteral("VlContabilParte"),
+         QStringLiteral("LinhaItemParte")});
 
     const qint64 lancamentosAntes =
         ValorSQL(db, QStringLiteral("SELECT COALESCE(MAX(codigo), 0) FROM lancamentos"))
@@ -153,6 +157,40 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
         }
         const double valorNota = std::round(mercadorias * 105.0) / 100.0; // with charges
         const QString numero = QString::number(100000 + ordem);
+        // The note's tax rows, with the parts of its value the note save keeps on them.
+        struct Tributo {
+            int item;
+            QString imposto, base;
+            double aliquota;
+        };
+        NotaFiscal modelo;
+        QList<Tributo> tributos;
+        for (int i = 0; i < itens; ++i) {
+            const int n = ano.itens + i;
+            const QString produto = QStringLiteral("P%1").arg(n % 500);
+            ItemNota& it = modelo.itens.emplaceBack();
+            it.produto = produto;
+            it.quantidade = linhas[i].quantidade;
+            it.preco = linhas[i].preco;
+            tributos << Tributo{i, QStringLiteral("ICMS"), QString::number(1 + n % 3), 18};
+            if (n % 3 == 0)
+                tributos << Tributo{i, QStringLiteral("IPI"), QStringLiteral("1"), 10};
+            if (n % 20 == 0)
+                tributos << Tributo{i, QStringLiteral("ISSQN"), QStringLiteral("1"), 5};
+        }
+        for (const Tributo& x : tributos) {
+            const double total = linhas[x.item].quantidade * linhas[x.item].preco;
+            TributoItem& t = modelo.tributos.emplaceBack();
+            t.produto = modelo.itens[x.item].produto;
+            t.tributo = x.imposto;
+            t.aliquota = x.aliquota;
+            t.baseCalculo = CentavosDoDecimal(total);
+            t.valor = CentavosDoDecimal(std::round(total * x.aliquota) / 100.0);
+        }
+        GuardaPartesDaNota(modelo, valorNota);
+        const auto guardado = [](std::optional<qint64> v) {
+            return v ? QVariant(qlonglong(*v)) : QVariant(QMetaType::fromType<qlonglong>());
+        };
         Executa(lancamento,
                 {codigoLancamento, empresa, entradaData.toString(Qt::ISODate), entrada ? 90001 : 5,
                  entrada ? 5 : 90001, valorNota, QStringLiteral("NOTA FISCAL %1").arg(numero),
@@ -167,24 +205,20 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
              entradaData.toString(Qt::ISODate), numero, QStringLiteral("1"), QString(),
              QStringLiteral("55"), codigoLancamento, ss, !ss, valorNota,
              entrada ? ufs[(contraparte - PrimeiraContraparte) % ufs.size()] : QStringLiteral("RS"),
-             ordem % 10 == 0 ? QStringLiteral("OBSERVAÇÃO DA NOTA") : QString()});
-        for (int i = 0; i < itens; ++i) {
-            const int n = ano.itens + i;
-            const QString produto = QStringLiteral("P%1").arg(n % 500);
-            const double total = linhas[i].quantidade * linhas[i].preco;
-            Executa(item, {cdDoc, produto, empresa, i + 1, linhas[i].quantidade, linhas[i].preco});
-            const auto grava = [&](const QString& imposto, const QString& base, double aliquota) {
-                const double valor = std::round(total * aliquota) / 100.0;
-                Executa(tributo, {cdDoc, produto, imposto, cfop, QStringLiteral("55"),
-                                  entradaData.toString(Qt::ISODate), empresa, ++linhaTributo, base,
-                                  total, aliquota, valor, 0.0, 0.0, 0.0});
-                ++ano.tributos;
-            };
-            grava(QStringLiteral("ICMS"), QString::number(1 + n % 3), 18);
-            if (n % 3 == 0)
-                grava(QStringLiteral("IPI"), QStringLiteral("1"), 10);
-            if (n % 20 == 0)
-                grava(QStringLiteral("ISSQN"), QStringLiteral("1"), 5);
+             ordem % 10 == 0 ? QStringLiteral("OBSERVAÇÃO DA NOTA") : QString(),
+             guardado(modelo.cabecalho.valorRepartido)});
+        for (int i = 0; i < itens; ++i)
+            Executa(item, {cdDoc, modelo.itens[i].produto, empresa, i + 1, linhas[i].quantidade,
+                           linhas[i].preco});
+        for (qsizetype k = 0; k < tributos.size(); ++k) {
+            const Tributo& x = tributos[k];
+            const TributoItem& t = modelo.tributos[k];
+            const double total = linhas[x.item].quantidade * linhas[x.item].preco;
+            Executa(tributo, {cdDoc, t.produto, x.imposto, cfop, QStringLiteral("55"),
+                              entradaData.toString(Qt::ISODate), empresa, ++linhaTributo, x.base,
+                              total, x.aliquota, std::round(total * x.aliquota) / 100.0, 0.0, 0.0,
+                              0.0, guardado(t.parteContabil), guardado(t.linhaItemParte)});
+            ++ano.tributos;
         }
         ano.itens += itens;
         ++ano.notas;

@@ -1,6 +1,6 @@
 #include "LinhasFiscais.h"
 #include "FormacaoAoLado.h"
-#include "PartesDaNota.h"
+#include "invoices/modelo/PartesDaNota.h"
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
@@ -68,8 +68,9 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
     return valores;
 }
 
-// The notes of the period, one row each, with their entry's code and persons; a column the book
-// does not show is read as NULL, so the columns keep their places.
+// The notes of the period, one row each, with their entry's code, value (a stored NULL value
+// reads 0) and persons and the value the save split over their rows; a column the book does not
+// show is read as NULL, so the columns keep their places.
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
     return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, "_s +
@@ -79,7 +80,9 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
            (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
                       : u"NULL, NULL, NULL, NULL, "_s) +
            (f.documento ? u"n.VlContabil, "_s : u"NULL, "_s) +
-           u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP FROM CLFNotasFiscais n "_s +
+           u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP, n.VlContabilRepartido, l.codigo, "
+           u"COALESCE(l.valor, 0) FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON "
+           u"l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
                         u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
@@ -93,10 +96,11 @@ std::vector<TipoColuna> TiposNotas(const FiltroLivroFiscal& f)
 {
     using enum TipoColuna;
     const TipoColuna documento = f.documento ? Texto : Nula, pessoa = f.pessoas ? Texto : Nula;
-    return {Inteiro,       Data,   Data,      Texto,     Texto,     documento,
-            documento,     Texto,  documento, documento, documento, Real,
-            InteiroOuNulo, pessoa, pessoa,    pessoa,    pessoa,    f.documento ? Real : Nula,
-            Texto,         Texto};
+    return {
+        Inteiro,       Data,   Data,          Texto,         Texto,     documento,
+        documento,     Texto,  documento,     documento,     documento, Real,
+        InteiroOuNulo, pessoa, pessoa,        pessoa,        pessoa,    f.documento ? Real : Nula,
+        Texto,         Texto,  InteiroOuNulo, InteiroOuNulo, Real};
 }
 
 // The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
@@ -181,14 +185,6 @@ private:
     bool juntaNotas_ = false;
 };
 
-// The entries of the period's notes (CodNotaSS_LP), of the company: their code and value (a
-// stored NULL value reads 0).
-QString ConsultaLancamentos(const CodigosLidos& c)
-{
-    return u"SELECT l.codigo, COALESCE(l.valor, 0) FROM "_s + c.origem(u"lancamentos"_s, u"l"_s) +
-           u" AND l.codempresa = ?"_s;
-}
-
 // The items of the period's notes: what pairs a tax row with its item, the goods total and what
 // each item states of its value (its discount, freight, expenses and insurance).
 QString ConsultaItens(const CodigosLidos& d)
@@ -212,6 +208,50 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d)
            u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
 }
 
+// The book's tax rows with the parts the save kept, of the period's notes that kept them: their
+// own columns as ConsultaTributos reads them, then the row's part and its item's line.
+QString ConsultaTributosGuardados(const FiltroLivroFiscal& f)
+{
+    QString sql =
+        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
+        u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
+        (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
+                    u"t.VlDescontoItem"_s
+                  : QString()) +
+        u", t.VlContabilParte, t.LinhaItemParte FROM CLFNotasFiscais n JOIN "
+        u"CLFNFItensTrib t ON t.CdDoc = n.CdDoc WHERE "_s +
+        CondicaoNotas(f) + u" AND n.VlContabilRepartido IS NOT NULL"_s;
+    const auto lista = [](const QStringList& l) {
+        return QStringList(l.size(), u"?"_s).join(u',');
+    };
+    if (!f.tributos.isEmpty())
+        sql += u" AND t.CdTributo IN (%1)"_s.arg(lista(f.tributos));
+    if (!f.excluiTributos.isEmpty())
+        sql += u" AND t.CdTributo NOT IN (%1)"_s.arg(lista(f.excluiTributos));
+    return sql;
+}
+
+QVariantList ValoresTributosGuardados(const FiltroLivroFiscal& f)
+{
+    QVariantList v = ValoresNotas(f);
+    for (const QString& t : f.tributos)
+        v << t;
+    for (const QString& t : f.excluiTributos)
+        v << t;
+    return v;
+}
+
+// Whether a note read takes its rows' parts as the save kept them: the value it split is still
+// the note's (its entry's value, or its own total without an entry), and the note has values.
+bool PartesGuardadas(const FiltroLivroFiscal& f, const LinhaCopiada& q)
+{
+    // The book of every item reads the items themselves.
+    if (!f.cadaItemDe.isEmpty() || q.nula(20))
+        return false;
+    const qint64 atual = CentavosDeReais(q.nula(21) ? q.real(11) : q.real(22));
+    return q.inteiro(20) == atual && !DocumentoSemValores(QString::fromUtf8(q.bytes(18)));
+}
+
 // Whether a row of the tax `tributo` is one of the book's rows: as `CdTributo IN (...)` and
 // `NOT IN (...)` take it, a row without a tax only in a book of every tax.
 bool TributoDoLivro(const FiltroLivroFiscal& f, const QString& tributo)
@@ -231,6 +271,9 @@ struct TributoLido {
     qint64 centavosBase = 0;
     qint64 imposto = 0; // ImpostoDoTributo
     int linha = 0;
+    // The part the save kept and its item's line, for a note that takes them.
+    std::optional<qint64> parte;
+    int linhaItem = 0;
     qsizetype naNota = -1;          // its place among its note's rows in PartesDaNota
     std::array<qint64, 4> extras{}; // expenses, freight, insurance, discount
 };
@@ -243,6 +286,7 @@ struct NotaLida {
     std::optional<qint64> lancamento; // its entry's code (CodNotaSS_LP), when it names one
     bool temLancamento = false, cancelada = false;
     bool listada = false;     // a tax row of the note reached the books
+    bool guardada = false;    // its rows take the parts the save kept (PartesGuardadas)
     bool comTributos = false; // a tax row of any tax was read for the note
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
@@ -300,8 +344,10 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // before the rows it forms into go.
     FormacaoAoLado aoLado;
     using enum TipoColuna;
-    // What the next reads need of the notes: their codes and their entries' codes.
-    std::vector<qint64> docs, codigosLancamentos;
+    // What the next reads need of the notes: the codes of those whose rows are formed from their
+    // items.
+    std::vector<qint64> docs;
+    qsizetype lidas = 0;
     const auto formaNota = [&](const LinhaCopiada& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
@@ -330,6 +376,10 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.cfop = repetido(q, 19);
         if (n.cancelada)
             l.contabilNota = 0;
+        if (!q.nula(21))
+            valorDoLancamento.insert(q.inteiro(21), q.real(22));
+        n.guardada = PartesGuardadas(f, q);
+        n.comTributos = n.guardada;
         const QByteArrayView codigo = q.bytes(4);
         if (!procurada || codigo != ultimaEspecie || codigo.isNull() != ultimaEspecie.isNull()) {
             procurada = true;
@@ -365,50 +415,89 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     };
     aoLado.le(db, ConsultaNotas(f), valoresNotas, TiposNotas(f), formaNota,
               [&](const LinhaCopiada& q) {
-                  docs.push_back(q.inteiro(0));
-                  if (!q.nula(12))
-                      codigosLancamentos.push_back(q.inteiro(12));
+                  ++lidas;
+                  if (!PartesGuardadas(f, q))
+                      docs.push_back(q.inteiro(0));
               });
-    if (docs.empty())
+    if (lidas == 0)
         return incompletas;
 
-    // The notes' entries, by their codes: each note's value.
-    const CodigosLidos lancamentos(
-        std::move(codigosLancamentos), f, u"codigo"_s,
-        u"%1.codigo = n.CodNotaSS_LP AND %1.codempresa = n.CodEmpresa"_s);
-    if (!lancamentos.vazio()) {
-        QVariantList valores = lancamentos.valores();
-        valores << f.empresa;
-        aoLado.le(
-            db, ConsultaLancamentos(lancamentos), valores, {Inteiro, Real},
-            [&](const LinhaCopiada& q) { valorDoLancamento.insert(q.inteiro(0), q.real(1)); });
-    }
-
-    // The items: each note's goods total and the items its rows pair with.
-    const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
-    aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
-              {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
-              [&](const LinhaCopiada& q) {
-                  const qsizetype i = primeira(q.inteiro(0));
-                  if (i < 0)
-                      return;
-                  const auto medida = [&q](int c) {
-                      return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
-                  };
-                  notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
-                                      q.nula(2) ? std::nullopt
-                                                : std::optional<qint64>(q.inteiro(2)),
-                                      medida(3), medida(4),
-                                      {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
-                                       CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
-              });
-
-    // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
-    // to be formed once every note's split is whole.
     std::vector<TipoColuna> tiposTributo{Inteiro, Texto, Texto, Texto,      Texto,
                                          Real,    Real,  Real,  RealOuNulo, Inteiro};
     if (f.extras)
         tiposTributo.insert(tiposTributo.end(), {Real, Real, Real, Real});
+    // The columns of a row as both reads of the tax rows give them.
+    const auto colunasDoTributo = [&](const LinhaCopiada& q, TributoLido& r) {
+        r.cfop = repetido(q, 3);
+        r.indicadorBase = repetido(q, 4);
+        r.base = q.real(5);
+        r.centavosBase = CentavosDeReais(r.base);
+        r.reducao = q.real(6);
+        r.aliquota = q.real(7);
+        r.linha = int(q.inteiro(9));
+        if (f.extras)
+            r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
+                        CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
+    };
+
+    // The book's rows of the notes whose parts the save kept, with their parts. A row without
+    // its part (written by other means) sends its note to the reads of the items.
+    if (qsizetype(docs.size()) < lidas) {
+        const int parte = f.extras ? 14 : 10;
+        std::vector<TipoColuna> tipos = tiposTributo;
+        tipos.insert(tipos.end(), {InteiroOuNulo, Inteiro});
+        aoLado.le(
+            db, ConsultaTributosGuardados(f), ValoresTributosGuardados(f), std::move(tipos),
+            // Formed after this block ends: its column by value.
+            [&, parte](const LinhaCopiada& q) {
+                const qsizetype doc = primeira(q.inteiro(0));
+                if (doc < 0 || !notas[doc].guardada)
+                    return;
+                if (q.nula(parte)) {
+                    notas[doc].guardada = false;
+                    return;
+                }
+                // The engine's comparison of the taxes may be looser than the books'.
+                const QString tributo = repetido(q, 2);
+                if (!TributoDoLivro(f, tributo))
+                    return;
+                TributoLido& r = doLivro.emplace_back();
+                r.doc = doc;
+                r.produto = repetido(q, 1);
+                r.tributo = tributo;
+                colunasDoTributo(q, r);
+                r.imposto = ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, r.base - r.reducao);
+                r.parte = q.inteiro(parte);
+                r.linhaItem = int(q.inteiro(parte + 1));
+            },
+            [&](const LinhaCopiada& q) {
+                if (q.nula(parte))
+                    docs.push_back(q.inteiro(0));
+            });
+    }
+
+    // The items: each note's goods total and the items its rows pair with.
+    const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
+    if (!lidos.vazio())
+        aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
+                  {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
+                  [&](const LinhaCopiada& q) {
+                      const qsizetype i = primeira(q.inteiro(0));
+                      if (i < 0 || notas[i].guardada)
+                          return;
+                      const auto medida = [&q](int c) {
+                          return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
+                      };
+                      notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
+                                          q.nula(2) ? std::nullopt
+                                                    : std::optional<qint64>(q.inteiro(2)),
+                                          medida(3), medida(4),
+                                          {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                                           CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
+                  });
+
+    // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
+    // to be formed once every note's split is whole.
     // A note's tax rows mostly come together: once the next note's begin, a note with rows in
     // the book has its value split here, on the forming thread. A row of it that comes later
     // undoes the split, which its rows then form again.
@@ -422,50 +511,47 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
         n.itens.partes(CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil));
     };
-    aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), std::move(tiposTributo),
-              [&](const LinhaCopiada& q) {
-                  const qsizetype doc = primeira(q.inteiro(0));
-                  if (doc < 0)
-                      return;
-                  notas[doc].comTributos = true;
-                  if (doc != anterior) {
-                      if (anteriorNoLivro)
-                          reparte(anterior);
-                      anterior = doc;
-                      anteriorNoLivro = false;
-                  }
-                  const QString produto = repetido(q, 1), tributo = repetido(q, 2);
-                  const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
-                  const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
-                  const qint64 centavosBase = CentavosDeReais(base);
-                  const qint64 imposto =
-                      linhaDoLivro || ipi
-                          ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
-                          : 0;
-                  const qsizetype naNota = notas[doc].itens.tributo(
-                      q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase,
-                      ipi ? imposto : 0, f.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
-                  if (!linhaDoLivro)
-                      return;
-                  anteriorNoLivro = true;
-                  TributoLido& r = doLivro.emplace_back();
-                  r.doc = doc;
-                  r.produto = produto;
-                  r.tributo = tributo;
-                  r.cfop = repetido(q, 3);
-                  r.indicadorBase = repetido(q, 4);
-                  r.base = base;
-                  r.centavosBase = centavosBase;
-                  r.reducao = reducao;
-                  r.aliquota = aliquota;
-                  r.imposto = imposto;
-                  r.linha = int(q.inteiro(9));
-                  r.naNota = naNota;
-                  if (f.extras)
-                      r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
-                                  CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
-              });
+    if (!lidos.vazio())
+        aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), std::move(tiposTributo),
+                  [&](const LinhaCopiada& q) {
+                      const qsizetype doc = primeira(q.inteiro(0));
+                      if (doc < 0 || notas[doc].guardada)
+                          return;
+                      notas[doc].comTributos = true;
+                      if (doc != anterior) {
+                          if (anteriorNoLivro)
+                              reparte(anterior);
+                          anterior = doc;
+                          anteriorNoLivro = false;
+                      }
+                      const QString produto = repetido(q, 1), tributo = repetido(q, 2);
+                      const bool linhaDoLivro = TributoDoLivro(f, tributo),
+                                 ipi = tributo == u"IPI"_s;
+                      const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+                      const qint64 centavosBase = CentavosDeReais(base);
+                      const qint64 imposto =
+                          linhaDoLivro || ipi
+                              ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
+                              : 0;
+                      const qsizetype naNota = notas[doc].itens.tributo(
+                          q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase,
+                          ipi ? imposto : 0, f.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
+                      if (!linhaDoLivro)
+                          return;
+                      anteriorNoLivro = true;
+                      TributoLido& r = doLivro.emplace_back();
+                      r.doc = doc;
+                      r.produto = produto;
+                      r.tributo = tributo;
+                      colunasDoTributo(q, r);
+                      r.imposto = imposto;
+                      r.naNota = naNota;
+                  });
     aoLado.espera();
+    // The rows read with their parts of a note sent to its items after them.
+    std::erase_if(doLivro, [&notas](const TributoLido& r) {
+        return r.parte && !notas[size_t(r.doc)].guardada;
+    });
     for (NotaLida& n : notas) {
         if (!n.lancamento)
             continue;
@@ -534,9 +620,17 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 l.baseCalculo = l.reducao = l.valorTributo = 0;
                 l.baseLiquida = l.baseReais = l.aliquota = 0;
             }
-            const ItemPar* par = notas[doc].itens.par(r.naNota);
-            l.linhaItem = par ? int(par->linha) : 0;
-            formaValor(n, notas[doc].itens, par);
+            if (r.parte) {
+                // Formed as formaValor forms it: the note has values, items and its entry or not.
+                l.linhaItem = r.linhaItem;
+                l.valorContabil = *r.parte;
+                if (!n.temLancamento)
+                    anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
+            } else {
+                const ItemPar* par = notas[doc].itens.par(r.naNota);
+                l.linhaItem = par ? int(par->linha) : 0;
+                formaValor(n, notas[doc].itens, par);
+            }
             linha(l);
         }
     }

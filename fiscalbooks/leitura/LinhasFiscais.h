@@ -20,8 +20,10 @@
 
 // The read model every fiscal book draws from: the tax rows of a company's invoices, one
 // establishment and a period of issue, with their note, item and person fields and the
-// accounting value of each row. The notes, their entries, their items and the tax rows (of every
-// tax, which give the split its bases) are read apart, each row once, and joined here by note.
+// accounting value of each row. The notes with their entries' values are read first; a note whose
+// value is still the one the note save split over its rows (VlContabilRepartido) brings the
+// book's rows with their parts, and only the other notes are read with their items and tax rows
+// (of every tax, which give the split its bases), each row once, and joined here by note.
 // No widgets.
 
 // Which regime flag a book selects: Tervano's books the notes marked SS, Brevant's and

@@ -3,6 +3,7 @@
 #include "LimitesNota.h"
 #include "LinhasDoGrupo.h"
 #include "PartesEmFios.h"
+#include "PartesGuardadas.h"
 #include "RespostasNota.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Estatisticas.h"
@@ -100,6 +101,10 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
             if (n.nota->cabecalho.cdDoc == 0)
                 n.nota->cabecalho.cdDoc = codigo++;
     }
+    QList<NotaFiscal*> todas;
+    for (NotaDoGrupo& n : grupo)
+        todas << n.nota;
+    GuardaPartesDasNotas(db, todas);
     const QSet<QString> guardadas = NotasGuardadas(db, grupo);
     QList<const NotaFiscal*> inseridas;
     for (NotaDoGrupo& n : grupo) {

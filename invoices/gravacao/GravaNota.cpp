@@ -2,6 +2,7 @@
 
 #include "LimitesNota.h"
 #include "LinhasNota.h"
+#include "PartesGuardadas.h"
 #include "TiposNota.h"
 #include "core/banco/ChaveUnica.h"
 #include "core/banco/ErroBanco.h"
@@ -215,6 +216,7 @@ ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
         Transacao t(db);
         if (lancamento)
             EscreveLancamentosDasNotas(db, {{&nota, lancamento}});
+        GuardaPartesDasNotas(db, {&nota});
         const bool existia = EscreveNota(db, nota);
         GravaUsos(db, usos);
         t.confirma();

@@ -34,6 +34,11 @@ void LinhaTabela::poe(const QString& coluna, std::optional<double> v)
     poe(coluna, v ? QVariant(*v) : QVariant(QMetaType::fromType<double>()));
 }
 
+void LinhaTabela::poe(const QString& coluna, std::optional<qint64> v)
+{
+    poe(coluna, v ? QVariant(qlonglong(*v)) : QVariant(QMetaType::fromType<qlonglong>()));
+}
+
 void LinhaNoMotor::comeca(ColunasProprias& proprias, qsizetype reserva)
 {
     NomesDaLinha::comeca(proprias, reserva);
@@ -172,6 +177,7 @@ template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
     l.poe(u"LP"_s, c.lp);
     l.poe(u"NrXML"_s, c.nrXML);
     l.poe(u"ValorTotCont"_s, EmReais(c.temTotal ? c.totalNota : 0));
+    l.poe(u"VlContabilRepartido"_s, c.valorRepartido);
     l.poeOutros(c.outros);
 }
 
@@ -247,6 +253,8 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     l.poe(u"vICMSST"_s, EmReais(t.vICMSST));
     l.poe(u"vPISST"_s, EmReais(t.vPISST));
     l.poe(u"vCOFINSST"_s, EmReais(t.vCOFINSST));
+    l.poe(u"VlContabilParte"_s, t.parteContabil);
+    l.poe(u"LinhaItemParte"_s, t.linhaItemParte);
     l.poeOutros(t.outros);
 }
 

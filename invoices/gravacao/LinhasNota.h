@@ -65,6 +65,7 @@ struct LinhaTabela : NomesDaLinha {
     void poe(const QString& coluna, const QDate& d) { poe(coluna, ValorData(d)); }
     // A number that may be absent (NULL).
     void poe(const QString& coluna, std::optional<double> v);
+    void poe(const QString& coluna, std::optional<qint64> v);
     void poeOutros(const ColunasExtras& outros);
 };
 
@@ -108,6 +109,11 @@ struct LinhaNoMotor : NomesDaLinha {
     {
         nomeia(coluna);
         v ? escrita.real(*v) : escrita.nulo();
+    }
+    void poe(const QString& coluna, std::optional<qint64> v)
+    {
+        nomeia(coluna);
+        v ? escrita.inteiro(*v) : escrita.nulo();
     }
     void poeOutros(const ColunasExtras& outros);
 };

@@ -41,6 +41,9 @@ struct CabecalhoNota {
     // The goods value (VlAdm) as a file gives it; without it the save writes one rounding of
     // the sum of quantity × price.
     std::optional<Centavos> valorProdutos;
+    // The value the note's rows split (VlContabilRepartido), kept by the save with each tax row's
+    // part: none where the save leaves the split to the books.
+    std::optional<Centavos> valorRepartido;
     // Further header columns to write (the NF-e columns of an import); a saved note keeps the
     // stored columns not written here.
     ColunasExtras outros;
@@ -96,6 +99,10 @@ struct TributoItem {
     Centavos irRetido = 0, prevRetida = 0, baseIRRF = 0, basePrevRetida = 0;
     Centavos vICMSST = 0, vPISST = 0, vCOFINSST = 0;
     Centavos pis = 0, cofins = 0;
+    // The row's part of the note's value (VlContabilParte) and its paired item's line
+    // (LinhaItemParte), kept by the save with the note's valorRepartido.
+    std::optional<Centavos> parteContabil;
+    std::optional<qint64> linhaItemParte;
     ColunasExtras outros;
 };
 

@@ -1,4 +1,4 @@
-#include "fiscalbooks/leitura/PartesDaNota.h"
+#include "invoices/modelo/PartesDaNota.h"
 
 #include <gtest/gtest.h>
 

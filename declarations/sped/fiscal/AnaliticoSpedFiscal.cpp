@@ -1,7 +1,7 @@
 #include "AnaliticoSpedFiscal.h"
 
 #include "core/numeros/Dinheiro.h"
-#include "fiscalbooks/leitura/PartesDaNota.h"
+#include "invoices/modelo/PartesDaNota.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "declarations/arquivo/EscritorArquivo.h"
 #include "declarations/sped/documentos/DocumentosSped.h"
-#include "fiscalbooks/leitura/PartesDaNota.h"
+#include "invoices/modelo/PartesDaNota.h"
 
 #include <functional>
 #include <vector>

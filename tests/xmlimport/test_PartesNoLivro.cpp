@@ -1,0 +1,261 @@
+#include "ApoioImportacao.h"
+#include "core/backup/BackupTexto.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Transacao.h"
+#include "entries/nucleo/Alteracao.h"
+#include "entries/nucleo/Exclusao.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
+#include "invoices/gravacao/ExcluiNota.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/GravaNota.h"
+#include "invoices/gravacao/LeNota.h"
+#include "tests/invoices/ApoioNotas.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The books read the part of a note's value the save kept on each tax row; a note whose value
+// changed since (its entry edited or deleted, a note saved before the parts were kept) is formed
+// from its items. Every path that writes notes or their entries, and after each the books are
+// what the items form.
+class PartesNoLivro_ : public ImportacaoTeste {
+protected:
+    void SetUp() override
+    {
+        ImportacaoTeste::SetUp();
+        sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdUF, NUso) "
+            "VALUES ('C1', 'CLIENTE C1', 'CLIE', ?, 'PR', 0)",
+            {Empresa});
+        for (const char* p : {"P1", "P2"})
+            sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso) VALUES (?, ?, "
+                "?, 0)",
+                {QString::fromLatin1(p), QStringLiteral("PRODUTO ") + p, Empresa});
+    }
+
+    // A note as the invoice form saves it: three items (two of one product) with a discount,
+    // freight, expenses and insurance, ICMS rows of codes 1 to 3 (a reduced base, a rate of four
+    // decimals) and an IPI row; an exit of establishment 900 to C1, or an entry from C1.
+    NotaFiscal nota(const QString& numero, const QString& direcao = u"S"_s) const
+    {
+        const bool saida = direcao == u"S"_s;
+        NotaFiscal n;
+        CabecalhoNota& c = n.cabecalho;
+        c.empresa = Empresa;
+        c.estabelecimento = u"900"_s;
+        c.indicadorES = direcao;
+        c.nrDoc = numero;
+        c.serie = u"1"_s;
+        c.especie = u"55"_s;
+        c.emitente = saida ? u"900"_s : u"C1"_s;
+        c.destinatario = saida ? u"C1"_s : u"900"_s;
+        c.dtEmissao = QDate(2024, 3, 10);
+        c.dtEntrada = QDate(2024, 3, 12);
+        c.totalNota = 31774;
+        const auto item = [&n](const char* produto, double qt, double preco, Centavos desconto,
+                               Centavos frete, Centavos despesas, Centavos seguro) {
+            ItemNota& i = n.itens.emplaceBack();
+            i.produto = QString::fromLatin1(produto);
+            i.quantidade = qt;
+            i.preco = preco;
+            i.desconto = desconto;
+            i.frete = frete;
+            i.despesas = despesas;
+            i.seguro = seguro;
+        };
+        item("P1", 3, 12.3456, 150, 200, 0, 0);
+        item("P2", 1.5, 80, 0, 0, 75, 0);
+        item("P1", 2, 5.5, 0, 0, 0, 30);
+        const QString cfop = saida ? u"5102"_s : u"1102"_s;
+        const auto tributo = [&](const char* produto, const char* imposto, const char* base,
+                                 double aliquota, Centavos baseCalculo, Centavos reducao,
+                                 Centavos valor) {
+            TributoItem& t = n.tributos.emplaceBack();
+            t.produto = QString::fromLatin1(produto);
+            t.tributo = QString::fromLatin1(imposto);
+            t.cfop = cfop;
+            t.base = QString::fromLatin1(base);
+            t.aliquota = aliquota;
+            t.baseCalculo = baseCalculo;
+            t.reducao = reducao;
+            t.valor = valor;
+            t.cst = u"000"_s;
+        };
+        tributo("P1", "ICMS", "1", 17.5, 3754, 0, 657);
+        tributo("P2", "ICMS", "1", 12.3456, 12075, 3000, 1120);
+        tributo("P2", "IPI", "1", 3.25, 12000, 0, 390);
+        tributo("P1", "ICMS", "3", 0, 1130, 0, 0);
+        return n;
+    }
+
+    // The book of every tax with every column, and P9's: every field of every row, and the
+    // notes named incomplete or out of the book.
+    QStringList livros() const
+    {
+        FiltroLivroFiscal todos;
+        todos.empresa = Empresa;
+        todos.estabelecimento = u"900"_s;
+        todos.inicio = QDate(2024, 1, 1);
+        todos.fim = QDate(2024, 12, 31);
+        FiltroLivroFiscal icms = todos;
+        icms.tributos = {u"ICMS"_s};
+        icms.pessoas = icms.extras = icms.documento = false;
+        QStringList texto;
+        for (const FiltroLivroFiscal& f : {todos, icms}) {
+            const LeituraFiscal r = LeLinhasFiscais(db(), f);
+            for (const LinhaFiscal& l : r.linhas)
+                texto << QStringList{QString::number(l.cdDoc),
+                                     l.dtEntrada.toString(Qt::ISODate),
+                                     l.dtEmissao.toString(Qt::ISODate),
+                                     l.indicadorES,
+                                     l.especie,
+                                     QString::number(l.contabilNota),
+                                     l.serie,
+                                     l.nrDoc,
+                                     l.emitente,
+                                     l.emitenteNome,
+                                     l.destinatarioUf,
+                                     l.obs,
+                                     l.produto,
+                                     QString::number(l.linhaItem),
+                                     QString::number(l.linhaTributo),
+                                     l.tributo,
+                                     l.cfop,
+                                     l.indicadorBase,
+                                     QString::number(l.baseCalculo),
+                                     QString::number(l.reducao),
+                                     QString::number(l.valorTributo),
+                                     QString::number(l.baseLiquida, 'g', 17),
+                                     QString::number(l.aliquota, 'g', 17),
+                                     QString::number(l.despesas),
+                                     QString::number(l.frete),
+                                     QString::number(l.seguro),
+                                     QString::number(l.desconto),
+                                     QString::number(l.valorContabil)}
+                             .join(u'|');
+            for (const NotaIncompleta& n : r.incompletas)
+                texto << u"incompleta %1 %2 %3"_s.arg(n.nrDoc, n.motivo).arg(n.foraDoLivro);
+        }
+        return texto;
+    }
+
+    // The same books with every note formed from its items: the values the save kept set aside
+    // inside a transaction left unconfirmed.
+    QStringList peloModoDosItens() const
+    {
+        const Transacao t(db());
+        ExecutaComando(db(), u"UPDATE CLFNotasFiscais SET VlContabilRepartido = NULL"_s);
+        return livros();
+    }
+
+    int guardadas() const { return conta("CLFNotasFiscais", "VlContabilRepartido IS NOT NULL"); }
+
+    void confere(const char* passo) const
+    {
+        const QStringList lidos = livros();
+        EXPECT_EQ(lidos, peloModoDosItens()) << passo;
+        EXPECT_FALSE(lidos.isEmpty()) << passo;
+    }
+
+    qint64 lancamentoDe(qint64 cdDoc) const
+    {
+        return valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE CdDoc = ?", {cdDoc})
+            .toLongLong();
+    }
+};
+
+TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
+{
+    // The import of an NF-e, with its entry.
+    ASSERT_EQ(int(importa(JanelaImportacao::LoteSaida, TextoNFe(NFeGerada())).desfecho),
+              int(DesfechoNota::Importada));
+    EXPECT_EQ(guardadas(), 1);
+    confere("importação");
+
+    // The invoice form's save with its entry, and the note saved again without a change.
+    NotaFiscal formulario = nota(u"201"_s);
+    ASSERT_TRUE(GravaNota(db(), formulario, {},
+                          LancamentoDaNota(formulario.cabecalho, 317.74, u"5102"_s, u"VENDA"_s))
+                    .gravada());
+    const qint64 doFormulario = formulario.cabecalho.cdDoc;
+    EXPECT_EQ(guardadas(), 2);
+    confere("formulário");
+
+    // A group's save: an entry with its entry written by the group (a value that is not the
+    // note's total), and an exit without an entry, split of its own total.
+    QList<NotaFiscal> grupo{nota(u"301"_s, u"E"_s), nota(u"302"_s)};
+    const QList<std::optional<Gravacao>> lancamentos{
+        LancamentoDaNota(grupo[0].cabecalho, 350.01, u"1102"_s, u"COMPRA"_s), std::nullopt};
+    for (const ResultadoNota& r : GravaNotas(db(), grupo, {}, lancamentos))
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    EXPECT_EQ(guardadas(), 4);
+    confere("grupo");
+
+    // A note typed in the entries window, saved without items (out of the book), then
+    // completed in the invoice form.
+    NotaDoLancamento digitada;
+    digitada.empresa = Empresa;
+    digitada.numero = u"401"_s;
+    digitada.cfop = u"5102"_s;
+    digitada.estabelecimento = u"900"_s;
+    digitada.emitente = u"900"_s;
+    digitada.destinatario = u"C1"_s;
+    digitada.data = QDate(2024, 3, 10);
+    digitada.valor = 250.5;
+    const qint64 daDigitada = GravaNotaDoLancamento(db(), digitada);
+    EXPECT_EQ(guardadas(), 4);
+    confere("digitada no lançamento");
+    std::optional<NotaFiscal> carregada = CarregaNota(db(), Empresa, daDigitada);
+    ASSERT_TRUE(carregada);
+    NotaFiscal completada = *carregada;
+    const NotaFiscal modelo = nota(u"401"_s);
+    completada.itens = modelo.itens;
+    completada.tributos = modelo.tributos;
+    ASSERT_TRUE(GravaNota(db(), completada).gravada());
+    EXPECT_EQ(guardadas(), 5);
+    confere("completada no formulário");
+
+    // The form's entry edited in the journal: its value is no longer the one split.
+    AlteracaoLancamento a;
+    a.codigo = lancamentoDe(doFormulario);
+    a.empresa = Empresa;
+    a.debito = 5;
+    a.credito = 30;
+    a.data = QDate(2024, 3, 10);
+    a.historico = u"VENDA"_s;
+    a.valor = 400.03;
+    a.noDoc = u"201"_s;
+    a.serie = u"1"_s;
+    a.situacao = u"00"_s;
+    a.cfop = u"5102"_s;
+    a.especie = u"55"_s;
+    a.pessoaNota = u"C1"_s;
+    a.estabelecimento = u"900"_s;
+    GravaAlteracao(db(), a);
+    confere("valor alterado no diário");
+
+    // The group's entry deleted, with its note.
+    ASSERT_TRUE(ExcluiLancamento(db(), Empresa, lancamentoDe(grupo[0].cabecalho.cdDoc)));
+    EXPECT_EQ(guardadas(), 4);
+    confere("lançamento excluído");
+
+    // A note deleted.
+    ExcluiNota(db(), Empresa, grupo[1].cabecalho.cdDoc);
+    EXPECT_EQ(guardadas(), 3);
+    confere("nota excluída");
+
+    // A backup restored over the database.
+    const QStringList antes = livros();
+    const QString caminho = banco->arquivo(u"copia.txt"_s);
+    GravaBackupTexto(caminho, GeraBackupTexto(db()).texto);
+    ASSERT_TRUE(RestauraBackupTexto(db(), caminho, {}, [](const QString&) { return true; })
+                    .restaurado);
+    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(livros(), antes);
+    confere("cópia restaurada");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, PartesNoLivro_, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

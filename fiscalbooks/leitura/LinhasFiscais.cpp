@@ -688,6 +688,21 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         linha(l);
     }
 
+    // The rows came in the engine's order: the notes named are put in the books' order and each
+    // one's reasons in the order of their texts, so that every engine names them alike.
+    for (NotaIncompleta& n : incompletas) {
+        QStringList motivos = n.motivo.split(u"; "_s);
+        motivos.sort();
+        n.motivo = motivos.join(u"; "_s);
+    }
+    const auto ordemDaNota = [&](const NotaIncompleta& n) {
+        return std::pair(notas[size_t(nota.value(n.cdDoc))].campos.dtEntrada, n.cdDoc);
+    };
+    std::sort(incompletas.begin(), incompletas.end(),
+              [&](const NotaIncompleta& a, const NotaIncompleta& b) {
+                  return ordemDaNota(a) < ordemDaNota(b);
+              });
+
     // A note without any tax row (an entry's note whose items were never given) has nothing the
     // book can list: it is named, by its kind, CFOP and value, in the books' order.
     std::vector<std::pair<std::pair<QDate, qint64>, NotaIncompleta>> fora;

@@ -379,6 +379,7 @@ TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
     semItem.especie = QStringLiteral("1"); // found as "01"
     const qint64 b = nota(semItem);
     tributo(b, {.produto = QStringLiteral("P9")});
+    tributo(b, {.produto = QStringLiteral("P8")});
     Nota zero;
     zero.numero = QStringLiteral("12");
     zero.especie = QStringLiteral("ZZ");
@@ -387,17 +388,24 @@ TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
     tributo(c, {});
 
     const LeituraFiscal r = LeLinhasFiscais(db(), filtro());
-    ASSERT_EQ(r.linhas.size(), 3);
+    ASSERT_EQ(r.linhas.size(), 4);
     EXPECT_EQ(r.linhas[0].valorContabil, 30000); // 300 / 500 of ValorTotCont 500
     EXPECT_EQ(r.linhas[1].valorContabil, 0);
-    EXPECT_EQ(r.linhas[2].valorContabil, 0);
-    EXPECT_EQ(r.linhas[2].especie, u"ZZ"_s);
+    EXPECT_EQ(r.linhas[3].valorContabil, 0);
+    EXPECT_EQ(r.linhas[3].especie, u"ZZ"_s);
     EXPECT_EQ(r.linhas[0].especie, u"55 - Nota Fiscal Eletrônica"_s);
     EXPECT_EQ(r.linhas[1].especie, u"01 - Nota Fiscal"_s);
+    // Named in the books' order, each note's reasons in one order whatever order the engine
+    // gives the rows in.
     ASSERT_EQ(r.incompletas.size(), 3);
+    EXPECT_EQ(r.incompletas[0].cdDoc, a);
+    EXPECT_EQ(r.incompletas[1].cdDoc, b);
+    EXPECT_EQ(r.incompletas[2].cdDoc, c);
     const QString m = MensagemNotasIncompletas(r.incompletas);
     EXPECT_TRUE(m.contains(u"Nota 10 de 10/03/2024: sem lançamento contábil"_s)) << m.toStdString();
-    EXPECT_TRUE(m.contains(u"Nota 11 de 10/03/2024: sem o item do produto P9"_s));
+    EXPECT_TRUE(m.contains(
+        u"Nota 11 de 10/03/2024: sem o item do produto P8; sem o item do produto P9"_s))
+        << m.toStdString();
     EXPECT_TRUE(m.contains(u"Nota 12 de 10/03/2024: espécie de documento ZZ sem descrição; total "
                            u"das mercadorias igual a zero"_s));
 }

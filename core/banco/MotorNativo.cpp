@@ -224,7 +224,9 @@ char* EscreveReal(char* p, double v)
         return p;
     }
     if (v != 0 && std::fabs(v) < 1e11) {
-        const qint64 unidades = std::llround(v * 10000);
+        // Rounded in place (no call): the check below takes only the exact value.
+        const double x = v * 10000;
+        const qint64 unidades = qint64(x + (x < 0 ? -0.5 : 0.5));
         if (double(unidades) / 10000.0 == v) {
             qint64 inteiro = unidades / 10000, fracao = unidades % 10000;
             if (unidades < 0) {

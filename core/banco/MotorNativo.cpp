@@ -224,7 +224,9 @@ char* EscreveReal(char* p, double v)
         return p;
     }
     if (v != 0 && std::fabs(v) < 1e11) {
-        const qint64 unidades = std::llround(v * 10000);
+        // Rounded in place (no call): the check below takes only the exact value.
+        const double x = v * 10000;
+        const qint64 unidades = qint64(x + (x < 0 ? -0.5 : 0.5));
         if (double(unidades) / 10000.0 == v) {
             qint64 inteiro = unidades / 10000, fracao = unidades % 10000;
             if (unidades < 0) {
@@ -319,11 +321,6 @@ void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool 
 } // namespace
 
 namespace {
-
-// The kinds of a value in SQLite's prepared rows: a byte, then its number (8 bytes) or its
-// length (4 bytes) and bytes; NULL is the byte alone. A tax row's many NULLs and numbers take a
-// byte and nine bytes, not a fixed record each.
-enum class TipoSqlite : char { Nulo, Inteiro, Real, Texto, Bytes };
 
 // Room for n more bytes at the end of `dados`.
 char* Acrescenta(QByteArray& dados, qsizetype n)
@@ -442,29 +439,19 @@ void LinhaMotor::comeca()
     numeros_.clear();
 }
 
+void LinhaMotor::cresceNumeros()
+{
+    numeros_.reserve(std::max<size_t>(64, 2 * numeros_.capacity()));
+}
+
 void LinhaMotor::cresce(qsizetype n)
 {
     dados_.resize(std::max(size_t(usado_ + n + 1), 2 * dados_.size()));
 }
 
-void LinhaMotor::nulo()
+char* LinhaMotor::InteiroPostgreSQL(char* p, qint64 v)
 {
-    char* p = espaco(2);
-    if (sqlite_) {
-        *p++ = char(TipoSqlite::Nulo);
-    } else {
-        *p++ = '\\';
-        *p++ = 'N';
-    }
-    fecha(p);
-}
-
-void LinhaMotor::inteiro(qint64 v)
-{
-    char* p = espaco(32);
-    numero(double(v), true);
-    fecha(sqlite_ ? EscreveNumeroSqlite(p, TipoSqlite::Inteiro, v)
-                  : std::to_chars(p, p + 32, v).ptr);
+    return std::to_chars(p, p + 32, v).ptr;
 }
 
 void LinhaMotor::logico(bool v)
@@ -480,11 +467,9 @@ void LinhaMotor::logico(bool v)
     fecha(p + tamanho);
 }
 
-void LinhaMotor::real(double v)
+char* LinhaMotor::RealPostgreSQL(char* p, double v)
 {
-    char* p = espaco(32);
-    numero(v, false);
-    fecha(sqlite_ ? EscreveNumeroSqlite(p, TipoSqlite::Real, v) : EscreveReal(p, v));
+    return EscreveReal(p, v);
 }
 
 void LinhaMotor::texto(const QString& v)
@@ -579,6 +564,28 @@ void LinhaMotor::valor(const QVariant& v)
     }
 }
 
+void LinhaMotor::guarda(const Marca& desde, Trecho& trecho) const
+{
+    trecho.desde = desde.colunas;
+    trecho.colunas = colunas_ - desde.colunas;
+    trecho.dados.assign(dados_.data() + desde.usado, dados_.data() + usado_);
+    trecho.numeros.assign(numeros_.begin() + desde.numeros, numeros_.end());
+}
+
+bool LinhaMotor::repete(const Trecho& trecho)
+{
+    if (trecho.desde != colunas_)
+        return false;
+    const qsizetype n = qsizetype(trecho.dados.size());
+    if (size_t(usado_ + n + 1) > dados_.size())
+        cresce(n);
+    std::copy_n(trecho.dados.data(), n, dados_.data() + usado_);
+    usado_ += n;
+    colunas_ += trecho.colunas;
+    numeros_.insert(numeros_.end(), trecho.numeros.begin(), trecho.numeros.end());
+    return true;
+}
+
 void LinhaMotor::poeLento(const QVariant& v)
 {
     QByteArray texto;
@@ -616,11 +623,37 @@ void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
 {
     Q_ASSERT(linha.sqlite_ == sqlite);
     if (!linha.numeros_.empty()) {
-        const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, colunas);
-        for (const LinhaMotor::Numero& n : linha.numeros_)
-            ExigeNumeroNaColuna(tabela, colunas, faixas, n.coluna, n.valor, n.inteiro);
+        resolveFaixas(tabela, colunas);
+        const size_t conferidas = limites_.size() / 4;
+        for (const LinhaMotor::Numero& n : linha.numeros_) {
+            // A number past the columns named has no range (ExigeNumeroNaColuna).
+            if (size_t(n.coluna) >= conferidas)
+                continue;
+            const double* limite = &limites_[4 * size_t(n.coluna) + (n.inteiro ? 0 : 2)];
+            if (!(n.valor >= limite[0] && n.valor <= limite[1])) [[unlikely]]
+                ExigeNumeroNaColuna(tabela, colunas, faixas_, n.coluna, n.valor, n.inteiro);
+        }
     }
     junta(linha);
+}
+
+void LinhasMotor::resolveFaixas(const QString& tabela, const QStringList& colunas)
+{
+    const bool mesmas = colunas.constData() == colunasDasFaixas_.constData() &&
+                        colunas.size() == colunasDasFaixas_.size() &&
+                        ((tabela.constData() == tabelaDasFaixas_.constData() &&
+                          tabela.size() == tabelaDasFaixas_.size()) ||
+                         tabela == tabelaDasFaixas_) &&
+                        !tabelaDasFaixas_.isNull();
+    if (mesmas)
+        return;
+    faixas_ = FaixasResolvidas(tabela, colunas);
+    tabelaDasFaixas_ = tabela;
+    colunasDasFaixas_ = colunas;
+    limites_.clear();
+    for (qsizetype i = 0; i < std::min(colunas.size(), faixas_.size()); ++i)
+        limites_.insert(limites_.end(), {faixas_[i].inteira.minimo, faixas_[i].inteira.maximo,
+                                         faixas_[i].decimal.minimo, faixas_[i].decimal.maximo});
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/numeros/FaixasCampos.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <cstring>
 #include <vector>
 
 // The engines' own libraries under the connection's driver, for the layer's bulk paths: the
@@ -18,6 +21,11 @@ class QDate;
 sqlite3* AlcaSqlite(const QSqlDatabase& db);
 pg_conn* AlcaPostgreSQL(const QSqlDatabase& db);
 
+// The kinds of a value in SQLite's prepared rows: a byte, then its number (8 bytes) or its
+// length (4 bytes) and bytes; NULL is the byte alone. A tax row's many NULLs and numbers take a
+// byte and nine bytes, not a fixed record each.
+enum class TipoSqlite : char { Nulo, Inteiro, Real, Texto, Bytes };
+
 // One row written straight into the engine's form, value after value, by the value's own type
 // (no list of values between whoever builds the row and the engine): for SQLite each value as it
 // is bound (its kind in a byte, then a number or a length and its UTF-8 text or bytes; dates as
@@ -30,23 +38,76 @@ class LinhaMotor {
 public:
     explicit LinhaMotor(bool sqlite) : sqlite_(sqlite) {}
     void comeca();
-    void nulo();
+    // NULL, whole numbers and reals, most of a row's values, are written in place (inline).
+    void nulo()
+    {
+        char* p = espaco(2);
+        if (sqlite_) {
+            *p++ = char(TipoSqlite::Nulo);
+        } else {
+            *p++ = '\\';
+            *p++ = 'N';
+        }
+        fecha(p);
+    }
     // A whole number, as an int or qint64 variant is written and checked.
-    void inteiro(qint64 v);
+    void inteiro(qint64 v)
+    {
+        char* p = espaco(32);
+        numero(double(v), true);
+        fecha(sqlite_ ? NumeroSqlite(p, TipoSqlite::Inteiro, v) : InteiroPostgreSQL(p, v));
+    }
     // A flag, as a bool variant is written (1 or 0; true or false): no number to check.
     void logico(bool v);
-    void real(double v);
+    void real(double v)
+    {
+        char* p = espaco(32);
+        numero(v, false);
+        fecha(sqlite_ ? NumeroSqlite(p, TipoSqlite::Real, v) : RealPostgreSQL(p, v));
+    }
     void texto(const QString& v);  // a null text is NULL
     void data(const QDate& d);     // an invalid date is NULL
     void valor(const QVariant& v); // as its type says
 
 private:
-    friend struct LinhasMotor;
     struct Numero {
-        qsizetype coluna;
         double valor;
+        qint32 coluna;
         bool inteiro;
     };
+    template <typename T> static char* NumeroSqlite(char* p, TipoSqlite tipo, T v)
+    {
+        static_assert(sizeof v == 8);
+        *p = char(tipo);
+        std::memcpy(p + 1, &v, 8);
+        return p + 9;
+    }
+    static char* InteiroPostgreSQL(char* p, qint64 v);
+    static char* RealPostgreSQL(char* p, double v);
+
+public:
+    // The values a row wrote from a point on, kept to be written again as they are into later
+    // rows at the same column (the further columns an item's tax rows share): their bytes and
+    // numbers, the column of the first.
+    struct Trecho {
+        qsizetype desde = -1;
+        qsizetype colunas = 0;
+        std::vector<char> dados;
+        std::vector<Numero> numeros;
+    };
+    // The point a Trecho starts at: the row as written so far.
+    struct Marca {
+        qsizetype usado, colunas, numeros;
+    };
+    Marca marca() const { return {usado_, colunas_, qsizetype(numeros_.size())}; }
+    // The values written since `desde`, into `trecho`.
+    void guarda(const Marca& desde, Trecho& trecho) const;
+    // Writes the kept values again; false, writing nothing, when the row is not at the column
+    // they were kept from (their separators and their numbers' columns would differ).
+    bool repete(const Trecho& trecho);
+
+private:
+    friend struct LinhasMotor;
     // Room for n more bytes of the row's next value, after its separator on PostgreSQL.
     char* espaco(qsizetype n)
     {
@@ -60,7 +121,13 @@ private:
     }
     void cresce(qsizetype n);
     void fecha(char* fim) { usado_ = fim - dados_.data(); }
-    void numero(double v, bool inteiro) { numeros_.push_back({colunas_ - 1, v, inteiro}); }
+    void numero(double v, bool inteiro)
+    {
+        if (numeros_.size() == numeros_.capacity())
+            cresceNumeros();
+        numeros_.push_back({v, qint32(colunas_ - 1), inteiro});
+    }
+    void cresceNumeros();
     void poeLento(const QVariant& v);
     bool sqlite_;
     std::vector<char> dados_;
@@ -87,6 +154,16 @@ struct LinhasMotor {
 
 private:
     void junta(const LinhaMotor& linha);
+    // The ranges of the table's columns (FaixasResolvidas), kept for the list of columns the
+    // rows came with last: the rows of one write share their list, so a row's numbers are
+    // checked without looking their ranges up again.
+    void resolveFaixas(const QString& tabela, const QStringList& colunas);
+    QString tabelaDasFaixas_;
+    QStringList colunasDasFaixas_; // held, so its storage is no other list's while kept
+    QList<FaixasDaColuna> faixas_;
+    // Each column's limits in a row, a whole number's then a decimal's (minimum and maximum),
+    // read in the check of every number.
+    std::vector<double> limites_;
 };
 
 // The values a statement holds bound, column by column (each one's bytes in the prepared rows),

@@ -67,6 +67,12 @@ public:
             return;
         const QStringList& nomes = colunas.nomes();
         const QVariantList& valores = colunas.valores();
+        // The list the row before passed, of the same table (an item's tax rows share one):
+        // its values pass again. The note is not changed while it is checked.
+        if (valores.constData() == conferidos_.valores && nomes.constData() == conferidos_.nomes &&
+            tabela == conferidos_.tabela)
+            return;
+        conferidos_ = {valores.constData(), nomes.constData(), tabela};
         const QList<FaixasDaColuna> faixas = FaixasResolvidas(tabela, nomes);
         for (qsizetype k = 0; k < nomes.size() && !recusa_; ++k) {
             // The variant's type and number read from its own record (a null double holds 0).
@@ -156,6 +162,12 @@ private:
     // The note named in a refusal's message, formed only for a refusal.
     QString nota() const { return nrDoc_.isEmpty() ? u"da nota"_s : u"da nota %1"_s.arg(nrDoc_); }
     std::optional<ResultadoNota> recusa_;
+    // The further columns checked last (extras), by their storage.
+    struct Conferidos {
+        const QVariant* valores = nullptr;
+        const QString* nomes = nullptr;
+        QString tabela;
+    } conferidos_;
 };
 
 // The amounts of the note's header, an item and a tax row, in the order they are checked.

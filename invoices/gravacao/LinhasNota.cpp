@@ -114,8 +114,22 @@ void LinhaTabela::poeOutros(const ColunasExtras& outros)
 
 void LinhaNoMotor::poeOutros(const ColunasExtras& outros)
 {
-    for (const qsizetype k : juntaOutros(outros))
-        escrita.valor(outros.valores()[k]);
+    const QList<qsizetype>& tomadas = juntaOutros(outros);
+    const QVariantList& valores = outros.valores();
+    if (tomadas.isEmpty())
+        return;
+    const bool mesmos = valores.constData() == ultimos_.valores.constData() &&
+                        valores.size() == ultimos_.valores.size() &&
+                        colunas.constData() == ultimos_.colunas.constData() &&
+                        colunas.size() == ultimos_.colunas.size();
+    if (mesmos && escrita.repete(ultimos_.trecho))
+        return;
+    const LinhaMotor::Marca desde = escrita.marca();
+    for (const qsizetype k : tomadas)
+        escrita.valor(valores[k]);
+    ultimos_.valores = valores;
+    ultimos_.colunas = colunas;
+    escrita.guarda(desde, ultimos_.trecho);
 }
 
 double EmReais(Centavos c)

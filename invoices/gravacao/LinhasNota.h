@@ -116,6 +116,17 @@ struct LinhaNoMotor : NomesDaLinha {
         v ? escrita.inteiro(*v) : escrita.nulo();
     }
     void poeOutros(const ColunasExtras& outros);
+
+private:
+    // The further columns written last, held (so their storage names them while kept) with
+    // the row's columns and what they wrote: an item's tax rows share one list of values, so
+    // the next row writes the same bytes again instead of converting each value.
+    struct OutrosEscritos {
+        QVariantList valores;
+        QStringList colunas;
+        LinhaMotor::Trecho trecho;
+    };
+    OutrosEscritos ultimos_;
 };
 
 // The header columns the save writes (CdDoc, CodEmpresa and CfopSS_LP not among them).

@@ -77,13 +77,24 @@ std::optional<ResultadoNota> RecusaTiposNota(const TiposDasTabelas& tipos, const
 {
     const CabecalhoNota& h = nota.cabecalho;
     std::optional<ResultadoNota> recusa;
+    // The list the row before passed (an item's tax rows share one), by its storage: the note
+    // is not changed while it is checked.
+    const QVariant* conferidos = nullptr;
+    const QString* nomesConferidos = nullptr;
+    QString tabelaConferida;
     // A row's further columns, each value against its column; `onde` names the row (" (item
     // 2)"), called only for a refusal, as every text of it.
     const auto confere = [&](const QString& tabela, const ColunasExtras& outros, auto onde) {
         if (recusa || outros.isEmpty())
             return;
-        const ColunasConferidas& c = Conferidas(tipos, tabela, outros.nomes());
         const QVariantList& valores = outros.valores();
+        if (valores.constData() == conferidos && outros.nomes().constData() == nomesConferidos &&
+            tabela == tabelaConferida)
+            return;
+        conferidos = valores.constData();
+        nomesConferidos = outros.nomes().constData();
+        tabelaConferida = tabela;
+        const ColunasConferidas& c = Conferidas(tipos, tabela, outros.nomes());
         for (qsizetype k = 0; k < c.tipos.size(); ++k) {
             const QVariant& valor = valores[k];
             // Most values are typed by whoever made the row: nothing more to see.

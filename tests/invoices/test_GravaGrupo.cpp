@@ -382,6 +382,69 @@ TEST_P(GravaGrupo_, BlocoEmVariosFiosDaOQueANotaANotaDa)
     EXPECT_EQ(r[1077].recusa, RecusaNota::NotaRepetida);
 }
 
+// An item's ICMS and IPI rows sharing one list of further columns, as the import builds them,
+// in a block built on several threads: each row stores its own list's values, whether it still
+// shares the list or was given its own after (a value changed in either row), and a number past
+// its column's range or a text that is no number is refused wherever it lies, as when the notes
+// are saved one by one.
+TEST_P(GravaGrupo_, TributosDeUmItemComAsMesmasColunasAMaisGravamCadaUmAsSuas)
+{
+    const int total = NotasPorBloco + NotasPorGrupo;
+    QList<NotaFiscal> dados;
+    for (int i = 0; i < total; ++i) {
+        NotaFiscal n = nota(QString::number(1000 + i));
+        n.tributos[0].outros = {{u"orig"_s, u"0"_s},
+                                {u"pCofins"_s, 7.6},
+                                {u"vBCST"_s, 12.5 + i},
+                                {u"infAdProd"_s, u"lote %1"_s.arg(i)}};
+        TributoItem ipi = n.tributos[0];
+        ipi.tributo = u"IPI"_s;
+        ipi.cst = u"050"_s;
+        ipi.valor = 500;
+        n.tributos << ipi;
+        if (i % 5 == 1)
+            n.tributos[1].outros.insert(u"orig"_s, u"2"_s);
+        if (i % 5 == 2)
+            n.tributos[0].outros.insert(u"vBCST"_s, 0.0);
+        dados << n;
+    }
+    // Past the range in the list both rows share, in the second row's own, in the first's.
+    dados[300].tributos[0].outros.insert(u"vBCST"_s, -5.0);
+    dados[300].tributos[1].outros = dados[300].tributos[0].outros;
+    dados[501].tributos[1].outros.insert(u"pCofins"_s, 1e300);
+    dados[702].tributos[0].outros.insert(u"vBCST"_s, -1.0);
+    // A text that is no number in the second row's own list, past the first's checked list.
+    dados[803].tributos[1].outros.insert(u"pCofins"_s, u"abc"_s);
+    QList<NotaFiscal> notas = dados;
+    const QList<ResultadoNota> r = GravaNotas(db(), notas);
+    QList<QStringList> linhas;
+    for (const ResultadoNota& x : r)
+        linhas << (x.gravada() ? linhasDaNota(x.cdDoc) : QStringList());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNFItensTrib WHERE orig = '2'").toInt(), total / 5 - 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNFItensTrib WHERE vBCST = 0").toInt(), total / 5 - 1);
+    for (const char* apaga : {"DELETE FROM CLFNotasFiscais", "DELETE FROM CLFNFItens",
+                              "DELETE FROM CLFNFItensTrib", "DELETE FROM LancamentoFrete"})
+        sql(apaga);
+    for (int i = 0; i < total; ++i) {
+        NotaFiscal n = dados[i];
+        const ResultadoNota so = GravaNota(db(), n);
+        EXPECT_EQ(r[i].recusa, so.recusa) << i;
+        EXPECT_EQ(r[i].mensagem, so.mensagem) << i;
+        EXPECT_EQ(r[i].cdDoc, so.cdDoc) << i;
+        if (so.gravada()) {
+            EXPECT_EQ(linhas[i], linhasDaNota(so.cdDoc)) << i;
+        }
+    }
+    for (int i : {300, 501, 702}) {
+        EXPECT_EQ(r[i].recusa, RecusaNota::ValorInvalido) << i;
+        EXPECT_TRUE(r[i].mensagem.contains(u"aceito de"_s)) << r[i].mensagem.toStdString();
+    }
+    EXPECT_EQ(r[803].recusa, RecusaNota::ValorInvalido);
+    EXPECT_EQ(r[803].campo, u"pCofins (tributo 2)"_s);
+    EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const ResultadoNota& x) { return x.gravada(); }),
+              total - 4);
+}
+
 // An entry into a closed year fails its group inside the database: the group is written again
 // note by note, that note is refused with nothing of it left, and the others are saved whole,
 // their codes in the order given.

@@ -42,7 +42,8 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
       txtDataI(CaixaData(QStringLiteral("txtDataI"), this, QStringLiteral("Data Inicial"))),
       txtDataF(CaixaData(QStringLiteral("txtDataF"), this, QStringLiteral("Data Final"))),
       cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
-      lblCodConta(Rotulo(QStringLiteral("lblCodConta"), QStringLiteral("lblCodConta"))),
+      // The account another window asks for, by its code; empty from the menu.
+      lblCodConta(Rotulo(QStringLiteral("lblCodConta"))),
       cmdExibir(
           Nomeado(new QPushButton(QStringLiteral("&Exibir >>")), QStringLiteral("cmdExibir"))),
       lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),

@@ -203,10 +203,15 @@ TEST_P(LivrosPeloMenu, BalanceteERazaoPorContaPeloMenu)
             QWidget* tela = doMenu(u"mnuRazaoConta"_s);
             ASSERT_NE(tela, nullptr);
             ASSERT_EQ(tela->objectName(), u"frmRazaoConta"_s);
-            teclado::TabAte(u"txtDataI"_s);
-            Digita(u"01032024"_s);
-            teclado::TabAte(u"txtDataF"_s);
-            Digita(u"31032024"_s);
+            {
+                // The period typed fills the accounts without a word: no account was asked for.
+                RoteiroMensagens periodo;
+                teclado::TabAte(u"txtDataI"_s);
+                Digita(u"01032024"_s);
+                teclado::TabAte(u"txtDataF"_s);
+                Digita(u"31032024"_s);
+                EXPECT_EQ(periodo.textos(), QStringList());
+            }
             auto* contas = Filho<QComboBox>(tela, u"cboConta"_s);
             const int fornecedor = contas->findText(u"2.1.1.10.10001 - "_s + FornecedorLongo);
             ASSERT_GE(fornecedor, 0);

@@ -85,6 +85,11 @@ void frmGray::AbreAtrasDoFundo(const QString& nomeJanela)
     frmGray* fundo = Padrao();
     fundo->lblNomeForm->setText(nomeJanela);
     fundo->exec();
+    // As the window and the backdrop close, the window manager may give the focus to another of
+    // the process's windows (the launcher behind the program): the keys go back to the main
+    // window the backdrop covered.
+    if (QWidget* principal = JanelaPrincipal(); principal && principal->isVisible())
+        principal->activateWindow();
 }
 
 void frmGray::PedeFechamento()

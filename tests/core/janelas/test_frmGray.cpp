@@ -166,6 +166,28 @@ TEST_F(FundoEscuro, FundoAcompanhaAPrincipalEnquantoAJanelaEstaAberta)
     EXPECT_NEAR(depois.red(), 0, 2);
 }
 
+// The window manager gave the focus to another window of the process (the launcher behind the
+// program) as the window behind the backdrop closed: the keys go back to the main window.
+TEST_F(FundoEscuro, TeclasVoltamAPrincipalQuandoOFundoFecha)
+{
+    PrincipalDeTeste principal;
+    QWidget lancador;
+    lancador.setGeometry(100, 100, 300, 200);
+    lancador.show();
+    RegistraJanela(QStringLiteral("frmTesteFocoNoLancador"), [&](QWidget* pai) -> QWidget* {
+        auto* janela = new JanelaAtrasDoFundo(pai);
+        aberta = janela;
+        QTimer::singleShot(20, janela, [janela, &lancador] {
+            janela->reject();
+            lancador.activateWindow();
+        });
+        return janela;
+    });
+    Executa([] { frmGray::AbreAtrasDoFundo(QStringLiteral("frmTesteFocoNoLancador")); });
+    EsperaAte([&] { return QApplication::activeWindow() == &principal; });
+    EXPECT_EQ(QApplication::activeWindow(), &principal);
+}
+
 TEST_F(FundoEscuro, NomeFecharFechaNoPrimeiroTiqueSemAbrirNada)
 {
     fundo->lblNomeForm->setText(QStringLiteral("Fechar"));

@@ -42,16 +42,17 @@ void LeIcms(const pugi::xml_node& situacao, IcmsXML& i)
         return;
     const Filhos g(situacao);
     i.presente = true;
-    i.csosn = Tem(g, "CSOSN");
-    i.temSituacao = i.csosn || Tem(g, "CST");
-    i.situacao = i.csosn ? Texto(g, "CSOSN") : Texto(g, "CST");
-    i.temBase = Tem(g, "vBC");
+    const pugi::xml_node csosn = g("CSOSN"), cst = g("CST"), vBC = g("vBC");
+    i.csosn = bool(csosn);
+    i.temSituacao = csosn || cst;
+    i.situacao = TextoDoElemento(csosn ? csosn : cst);
+    i.temBase = bool(vBC);
     i.orig = Texto(g, "orig");
     i.modBC = Texto(g, "modBC");
     i.modBCST = Texto(g, "modBCST");
     i.motDesICMS = Texto(g, "motDesICMS");
     i.pRedBC = Numero(g, "pRedBC");
-    i.vBC = Valor(g, "vBC");
+    i.vBC = ValorDoElemento(vBC);
     i.pICMS = Numero(g, "pICMS");
     i.vICMS = Valor(g, "vICMS");
     i.pCredSN = Numero(g, "pCredSN");
@@ -98,10 +99,11 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, 
     const Filhos g(direto ? grupo : PrimeiroElemento(grupo));
     c.presente = true;
     c.cst = Texto(g, "CST");
-    c.temBase = Tem(g, "vBC");
-    c.vBC = Valor(g, "vBC");
-    c.aliquota = Numero(g, aliquota);
-    c.aliquotaTexto = Texto(g, aliquota);
+    const pugi::xml_node vBC = g("vBC"), taxa = g(aliquota);
+    c.temBase = bool(vBC);
+    c.vBC = ValorDoElemento(vBC);
+    c.aliquota = NumeroDoElemento(taxa);
+    c.aliquotaTexto = TextoDoElemento(taxa);
     c.valor = Valor(g, valor);
     c.qBCProd = NumeroNaFaixa(g, "qBCProd", colunaQuantidade);
     c.vAliqProd = NumeroNaFaixa(g, "vAliqProd", colunaUnidade);
@@ -149,10 +151,11 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
     i.cfop = Texto(p, "CFOP");
     i.uCom = Texto(p, "uCom");
     i.indTot = Texto(p, "indTot");
-    i.qCom = NumeroNaFaixa(p, "qCom", u"QtProduto");
-    i.vUnCom = NumeroNaFaixa(p, "vUnCom", u"VlPrVeProduto");
+    constexpr CampoNumerico quantidade = u"QtProduto", preco = u"VlPrVeProduto";
+    i.qCom = NumeroNaFaixa(e.qCom, quantidade.faixa);
+    i.vUnCom = NumeroNaFaixa(e.vUnCom, preco.faixa);
     try {
-        i.vProd = Valor(p, "vProd");
+        i.vProd = ValorDoElemento(e.vProd);
     } catch (const ValorInvalido& v) {
         // A negative value is refused naming the item, as any value other than its goods'.
         if (!v.negativo)
@@ -161,7 +164,7 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
     }
     i.vFrete = Valor(p, "vFrete");
     i.vSeg = Valor(p, "vSeg");
-    i.vDesc = Valor(p, "vDesc");
+    i.vDesc = ValorDoElemento(e.vDesc);
     i.vOutro = Valor(p, "vOutro");
     i.infAdProd = Texto(det, "infAdProd");
     // The layout requires the item's taxes: without them the note's totals would not be the

@@ -134,10 +134,11 @@ bool BrancoAscii(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// An element's text without the ASCII blanks around it, in place.
+// An element's text (its first text child's, as text() reads it) without the ASCII blanks
+// around it, in place.
 std::string_view BytesAparados(const pugi::xml_node& n)
 {
-    const char* inicio = n.text().get();
+    const char* inicio = n.child_value();
     const char* fim = inicio + std::strlen(inicio);
     while (inicio < fim && BrancoAscii(*inicio))
         ++inicio;

@@ -266,14 +266,18 @@ double NumeroDoElemento(const pugi::xml_node& n)
     const char* p = inicio < fim && (*inicio == '-' || *inicio == '+') ? inicio + 1 : inicio;
     const char* digitos = p;
     int inteiros = 0, decimais = 0;
+    qint64 digitosDoNumero = 0; // the digits as a whole number, while they are 18 or fewer
     bool ponto = false, simples = true;
     for (; p < fim && simples; ++p) {
-        if (*p == '.' && !ponto)
+        if (*p == '.' && !ponto) {
             ponto = true;
-        else if (*p >= '0' && *p <= '9')
+        } else if (*p >= '0' && *p <= '9') {
             ++(ponto ? decimais : inteiros);
-        else
+            if (inteiros + decimais <= 18)
+                digitosDoNumero = digitosDoNumero * 10 + (*p - '0');
+        } else {
             simples = false;
+        }
     }
     if (simples && inteiros > 0 && inteiros <= DigitosInteirosMaximos && (!ponto || decimais > 0)) {
         double valor = 0;
@@ -282,10 +286,6 @@ double NumeroDoElemento(const pugi::xml_node& n)
             // their quotient is the double nearest the decimal, as the full conversion gives.
             static constexpr double Potencias[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            qint64 digitosDoNumero = 0;
-            for (const char* c = digitos; c < fim; ++c)
-                if (*c != '.')
-                    digitosDoNumero = digitosDoNumero * 10 + (*c - '0');
             valor = double(digitosDoNumero) / Potencias[decimais];
             return *inicio == '-' ? -valor : valor;
         }

@@ -315,11 +315,11 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
 // The payment group stands after the billing (inside it in some older files). From layout 4.00
 // it holds each payment in a detPag; up to 3.10 each payment is a pag group of its own. The
 // card's brand is tBand, or cBand in some issuers' files.
-void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos, double& troco)
+void LePagamentos(const Filhos& infNFe, QList<PagamentoXML>& pagamentos, double& troco)
 {
-    const pugi::xml_node cobr = Filho(infNFe, "cobr");
-    const pugi::xml_node pai = Filho(infNFe, "pag") ? infNFe : cobr;
-    for (pugi::xml_node pag = pai.first_child(); pag; pag = pag.next_sibling()) {
+    // From the first pag group on: those of the note, or those inside the billing.
+    const pugi::xml_node primeiro = infNFe("pag") ? infNFe("pag") : Filho(infNFe("cobr"), "pag");
+    for (pugi::xml_node pag = primeiro; pag; pag = pag.next_sibling()) {
         if (pag.type() != pugi::node_element || !TemNome(pag, "pag"))
             continue;
         QList<pugi::xml_node> grupos;
@@ -344,11 +344,11 @@ void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos,
 }
 
 // The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
-QString IndicadorPagamento(const pugi::xml_node& infNFe, const Filhos& ide)
+QString IndicadorPagamento(const Filhos& infNFe, const Filhos& ide)
 {
     if (Tem(ide, "indPag"))
         return Texto(ide, "indPag");
-    const pugi::xml_node pag = Filho(infNFe, "pag");
+    const pugi::xml_node pag = infNFe("pag");
     const pugi::xml_node det = Filho(pag, "detPag");
     return Texto(det ? det : pag, "indPag");
 }
@@ -376,7 +376,7 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
     const pugi::xml_node ide = inf("ide");
     const Filhos doIde(ide);
     n.natOp = Texto(doIde, "natOp");
-    n.indPag = IndicadorPagamento(infNFe, doIde);
+    n.indPag = IndicadorPagamento(inf, doIde);
     n.mod = Texto(doIde, "mod");
     n.serie = Texto(doIde, "serie");
     n.nNF = Texto(doIde, "nNF");
@@ -410,7 +410,7 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
     Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais, e); });
     Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte); });
     Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(inf("cobr"), n.cobranca); });
-    Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
+    Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(inf, n.pagamentos, n.troco); });
     // The free text stands in the additional data's group, as the layout places it.
     n.infCpl = QString::fromUtf8(Filho(inf("infAdic"), "infCpl").text().get()).trimmed();
 }

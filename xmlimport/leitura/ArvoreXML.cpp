@@ -188,10 +188,15 @@ public:
         }
         char16_t* const inicio = bloco_.data() + usado_;
         char16_t* fim = inicio;
-        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
-            for (const char c : bytes)
-                *fim++ = char16_t(uchar(c));
-        else
+        // ASCII is widened as it stands; at the first byte beyond it the whole text is decoded.
+        for (const char c : bytes) {
+            if (uchar(c) >= 0x80) {
+                fim = nullptr;
+                break;
+            }
+            *fim++ = char16_t(uchar(c));
+        }
+        if (!fim)
             fim = reinterpret_cast<char16_t*>(
                 utf8_.appendToBuffer(reinterpret_cast<QChar*>(inicio),
                                      QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
@@ -303,16 +308,14 @@ double ValorDoElemento(const pugi::xml_node& n)
 {
     if (!n)
         return 0;
-    // The usual text (ASCII, ASCII blanks around) is read from its bytes in place; an amount out
-    // of range or any other text goes through the full reading, which names the refusal.
+    // The usual text (ASCII, ASCII blanks around) is read from its bytes in place: a byte beyond
+    // ASCII is no sign, digit or point, so such a text is no amount there. An amount out of range
+    // or any other text goes through the full reading, which names the refusal.
     const std::string_view bytes = BytesAparados(n);
-    const char* inicio = bytes.data();
-    const char* fim = inicio + bytes.size();
-    if (std::all_of(inicio, fim, [](char c) { return uchar(c) < 0x80; }))
-        if (const std::optional<qint64> centavos =
-                CentavosDoTexto(QLatin1StringView(inicio, fim - inicio));
-            centavos && *centavos >= 0 && *centavos <= MaiorValorCentavos)
-            return double(*centavos) / 100.0;
+    if (const std::optional<qint64> centavos =
+            CentavosDoTexto(QLatin1StringView(bytes.data(), qsizetype(bytes.size())));
+        centavos && *centavos >= 0 && *centavos <= MaiorValorCentavos)
+        return double(*centavos) / 100.0;
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const std::optional<qint64> centavos = CentavosDoTexto(texto);
     if (!centavos)

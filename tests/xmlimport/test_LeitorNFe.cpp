@@ -104,6 +104,40 @@ TEST(LeitorNFe, CaminhosExplicitosEGruposApartados)
     EXPECT_FALSE(n.itens[0].ipi.presente);
 }
 
+// A note's texts share the blocks their thread decodes them into: each stays as read while
+// later notes fill the blocks, ends where its characters do, and a change to one leaves the
+// others as they were.
+TEST(LeitorNFe, TextosDaNotaIndependentesEntreSi)
+{
+    NFeGerada g;
+    g.destinatarioNome = u"JOSÉ DAS COUVES AÇÃO"_s;
+    g.itens[0].xProd = u"CAFÉ MOÍDO 500G"_s;
+    g.natOp = u"VENDA DE MERCADORIA ADQUIRIDA"_s;
+    g.infCpl = QString(300, u'X'); // longer than a block takes
+    NotaXML primeira = Le(TextoNFe(g));
+    const QString nome = primeira.dest.nome, produto = primeira.itens[0].xProd;
+    for (int k = 0; k < 200; ++k) {
+        g.destinatarioNome = u"CLIENTE %1 DE OUTRA NOTA"_s.arg(k);
+        Le(TextoNFe(g));
+    }
+    EXPECT_EQ(nome, u"JOSÉ DAS COUVES AÇÃO"_s);
+    EXPECT_EQ(produto, u"CAFÉ MOÍDO 500G"_s);
+    EXPECT_EQ(primeira.natOp, u"VENDA DE MERCADORIA ADQUIRIDA"_s);
+    EXPECT_EQ(primeira.infCpl, QString(300, u'X'));
+    for (const QString& t : {nome, produto, primeira.natOp, primeira.emit.documento})
+        EXPECT_EQ(std::char_traits<char16_t>::length(reinterpret_cast<const char16_t*>(t.utf16())),
+                  size_t(t.size()))
+            << t.toStdString();
+    primeira.natOp += u" E MAIS"_s;
+    primeira.dest.nome.prepend(u"SR. "_s);
+    primeira.dest.nome[4] = u'Z';
+    EXPECT_EQ(primeira.natOp, u"VENDA DE MERCADORIA ADQUIRIDA E MAIS"_s);
+    EXPECT_EQ(primeira.dest.nome, u"SR. ZOSÉ DAS COUVES AÇÃO"_s);
+    EXPECT_EQ(nome, u"JOSÉ DAS COUVES AÇÃO"_s);
+    EXPECT_EQ(produto, u"CAFÉ MOÍDO 500G"_s);
+    EXPECT_EQ(primeira.itens[0].xProd, u"CAFÉ MOÍDO 500G"_s);
+}
+
 // One row holds the note's volumes: each field from the last group that states it; the trailer is
 // the last one.
 TEST(LeitorNFe, VolumesDoTransporteCampoACampo)
@@ -169,6 +203,34 @@ TEST(LeitorNFe, EncodingDaDeclaracaoEEntidades)
         const LeituraNota lida = LeNFe(c.conteudo);
         ASSERT_TRUE(lida.lida()) << c.caso << " " << lida.mensagem.toStdString();
         EXPECT_EQ(lida.nota.dest.nome, c.nome) << c.caso;
+    }
+
+    // The declaration's forms: blanks before it and around "=", either quote, other
+    // attributes around it; an encoding named outside the declaration names none.
+    const auto declarada = [&](const QByteArray& declaracao) {
+        QByteArray t = TextoNFe(g).toUtf8();
+        t.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", declaracao);
+        return t.replace("@NOME@", "\xC7\xC3O");
+    };
+    const struct {
+        const char* declaracao;
+        bool latin1;
+    } formas[] = {
+        {"\r\n  <?xml version='1.0' encoding='iso-8859-1'?>", true},
+        {"<?xml version=\"1.0\" encoding = \" ISO-8859-1 \" standalone=\"yes\"?>", true},
+        {"<?xml version=\"1.0\"\tencoding=\"ISO-8859-1\"?>", true},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"ISO-8859-1\"?>", true},
+        {"<?xml version=\"1.0\"?><!-- encoding=\"ISO-8859-1\" -->", false},
+        {"<?xml version=\"1.0\" encoding=\"\"?>", false},
+    };
+    for (const auto& f : formas) {
+        const LeituraNota lida = LeNFe(declarada(f.declaracao));
+        if (f.latin1) {
+            ASSERT_TRUE(lida.lida()) << f.declaracao << " " << lida.mensagem.toStdString();
+            EXPECT_EQ(lida.nota.dest.nome, u"ÇÃO"_s) << f.declaracao;
+        } else {
+            EXPECT_EQ(lida.situacao, SituacaoLeitura::Codificacao) << f.declaracao;
+        }
     }
 }
 

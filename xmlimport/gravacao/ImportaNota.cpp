@@ -82,11 +82,23 @@ struct PagamentosDaNota {
     Centavos total = 0;
 };
 
+// The sum paid: the payments less the change given back, or the note's total when no payment
+// gives its amount.
+Centavos TotalPago(const NotaXML& n)
+{
+    Centavos total = 0;
+    bool temValor = false;
+    for (const PagamentoXML& p : n.pagamentos) {
+        temValor = temValor || p.temValor;
+        total += EmCentavos(p.vPag);
+    }
+    return temValor ? total - EmCentavos(n.troco) : EmCentavos(n.totais.vNF);
+}
+
 PagamentosDaNota Pagamentos(const NotaXML& n)
 {
     PagamentosDaNota r;
     QStringList meios, descricao, credenciadoras, bandeiras, autorizacoes;
-    bool temValor = false;
     const auto junta = [](QStringList& lista, const QString& texto) {
         if (!texto.isEmpty() && !lista.contains(texto))
             lista << texto;
@@ -97,19 +109,14 @@ PagamentosDaNota Pagamentos(const NotaXML& n)
         junta(credenciadoras, p.cnpjCredenciadora);
         junta(bandeiras, p.bandeira);
         junta(autorizacoes, p.autorizacao);
-        temValor = temValor || p.temValor;
-        r.total += EmCentavos(p.vPag);
     }
-    // What was paid is the payments less the change given back.
-    r.total -= EmCentavos(n.troco);
+    r.total = TotalPago(n);
     r.meio = meios.size() > 1 ? u"99"_s : meios.value(0);
     if (n.pagamentos.size() > 1)
         r.descricao = descricao.join(u"; "_s);
     r.credenciadora = credenciadoras.join(u"; "_s);
     r.bandeira = bandeiras.join(u"; "_s);
     r.autorizacao = autorizacoes.join(u"; "_s);
-    if (!temValor)
-        r.total = EmCentavos(n.totais.vNF);
     return r;
 }
 
@@ -152,7 +159,7 @@ std::optional<ResultadoImportacao> RecusaParcelas(const NotaXML& n, const Varian
     const CobrancaXML& c = n.cobranca;
     if (!v.comParcelas || c.duplicatas.isEmpty())
         return std::nullopt;
-    const double total = double(Pagamentos(n).total) / 100.0;
+    const double total = double(TotalPago(n)) / 100.0;
     const auto daNota = [&n] { return u" da nota "_s + n.nNF; };
     std::optional<QString> m = RecusaNumeroDoCampo(u"ValorTotCredito", total, daNota);
     const struct {

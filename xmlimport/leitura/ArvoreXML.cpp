@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <bit>
@@ -124,6 +123,7 @@ Filhos::Filhos(const pugi::xml_node& pai)
                     hash = (hash ^ quint8(*c)) * 16777619u;
                 }
             filhos_.append({hash, std::string_view(local, size_t(c - local)), n});
+            hashes_ |= Bit(hash);
         }
 }
 
@@ -134,10 +134,11 @@ bool BrancoAscii(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// An element's text without the ASCII blanks around it, in place.
+// An element's text (its first text child's, as text() reads it) without the ASCII blanks
+// around it, in place.
 std::string_view BytesAparados(const pugi::xml_node& n)
 {
-    const char* inicio = n.text().get();
+    const char* inicio = n.child_value();
     const char* fim = inicio + std::strlen(inicio);
     while (inicio < fim && BrancoAscii(*inicio))
         ++inicio;
@@ -169,11 +170,56 @@ bool Imprimivel(char c)
     return c >= TextosCurtos::Primeiro && c < TextosCurtos::Primeiro + TextosCurtos::Quantos;
 }
 
+// The texts a thread reads, decoded one after another into blocks they share: a text costs no
+// allocation of its own, and a block is freed with the last text that holds it. Each text is
+// followed by a NUL in its block, so its characters end as any string's do; a text changed
+// later is copied out of the block first (a block is shared), as any shared string is.
+class BlocosDeTextos {
+public:
+    // The text of ASCII or well-formed UTF-8 bytes; a long one gets an allocation of its own.
+    QString texto(std::string_view bytes)
+    {
+        const qsizetype maximo = qsizetype(bytes.size()) + 1; // UTF-16 is never the longer
+        if (maximo > Capacidade / 8)
+            return QString::fromUtf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        if (!bloco_.d || usado_ + maximo > Capacidade) {
+            bloco_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(Capacidade));
+            usado_ = 0;
+        }
+        char16_t* const inicio = bloco_.data() + usado_;
+        char16_t* fim = inicio;
+        // ASCII is widened as it stands; at the first byte beyond it the whole text is decoded.
+        for (const char c : bytes) {
+            if (uchar(c) >= 0x80) {
+                fim = nullptr;
+                break;
+            }
+            *fim++ = char16_t(uchar(c));
+        }
+        if (!fim)
+            fim = reinterpret_cast<char16_t*>(
+                utf8_.appendToBuffer(reinterpret_cast<QChar*>(inicio),
+                                     QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+        *fim = u'\0';
+        usado_ += (fim - inicio) + 1;
+        bloco_.d->ref();
+        return QString(QString::DataPointer(bloco_.d, inicio, fim - inicio));
+    }
+
+private:
+    static constexpr qsizetype Capacidade = 1024; // characters; 2 KB a block
+    QString::DataPointer bloco_;
+    qsizetype usado_ = 0;
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
+
 } // namespace
 
 QString TextoDoElemento(const pugi::xml_node& n)
 {
     static const QString vazio = QString::fromUtf8(QByteArrayView(""));
+    if (!n)
+        return vazio;
     const std::string_view b = BytesAparados(n);
     if (b.empty())
         return vazio;
@@ -189,7 +235,8 @@ QString TextoDoElemento(const pugi::xml_node& n)
             reinterpret_cast<const QChar*>(
                 &Curtos.caracteres[((b[0] - 0x20) * Q + (b[1] - 0x20)) * 2]),
             2);
-    return QString::fromUtf8(QByteArrayView(b.data(), qsizetype(b.size())));
+    thread_local BlocosDeTextos blocos;
+    return blocos.texto(b);
 }
 
 QString Texto(const pugi::xml_node& pai, const char* nome)
@@ -212,8 +259,6 @@ bool Tem(const Filhos& filhos, NomeXML nome)
     return bool(filhos(nome));
 }
 
-namespace {
-
 // A decimal element's number. The usual text (ASCII digits, an optional sign and point, ASCII
 // blanks around) is converted from its bytes; any other goes through the full check.
 double NumeroDoElemento(const pugi::xml_node& n)
@@ -226,17 +271,29 @@ double NumeroDoElemento(const pugi::xml_node& n)
     const char* p = inicio < fim && (*inicio == '-' || *inicio == '+') ? inicio + 1 : inicio;
     const char* digitos = p;
     int inteiros = 0, decimais = 0;
+    qint64 digitosDoNumero = 0; // the digits as a whole number, while they are 18 or fewer
     bool ponto = false, simples = true;
     for (; p < fim && simples; ++p) {
-        if (*p == '.' && !ponto)
+        if (*p == '.' && !ponto) {
             ponto = true;
-        else if (*p >= '0' && *p <= '9')
+        } else if (*p >= '0' && *p <= '9') {
             ++(ponto ? decimais : inteiros);
-        else
+            if (inteiros + decimais <= 18)
+                digitosDoNumero = digitosDoNumero * 10 + (*p - '0');
+        } else {
             simples = false;
+        }
     }
     if (simples && inteiros > 0 && inteiros <= DigitosInteirosMaximos && (!ponto || decimais > 0)) {
         double valor = 0;
+        if (inteiros + decimais <= 15) {
+            // Up to 15 digits the number's digits and its power of ten are exact doubles, and
+            // their quotient is the double nearest the decimal, as the full conversion gives.
+            static constexpr double Potencias[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            valor = double(digitosDoNumero) / Potencias[decimais];
+            return *inicio == '-' ? -valor : valor;
+        }
         if (std::from_chars(digitos, fim, valor).ec == std::errc())
             return *inicio == '-' ? -valor : valor;
     }
@@ -251,16 +308,14 @@ double ValorDoElemento(const pugi::xml_node& n)
 {
     if (!n)
         return 0;
-    // The usual text (ASCII, ASCII blanks around) is read from its bytes in place; an amount out
-    // of range or any other text goes through the full reading, which names the refusal.
+    // The usual text (ASCII, ASCII blanks around) is read from its bytes in place: a byte beyond
+    // ASCII is no sign, digit or point, so such a text is no amount there. An amount out of range
+    // or any other text goes through the full reading, which names the refusal.
     const std::string_view bytes = BytesAparados(n);
-    const char* inicio = bytes.data();
-    const char* fim = inicio + bytes.size();
-    if (std::all_of(inicio, fim, [](char c) { return uchar(c) < 0x80; }))
-        if (const std::optional<qint64> centavos =
-                CentavosDoTexto(QLatin1StringView(inicio, fim - inicio));
-            centavos && *centavos >= 0 && *centavos <= MaiorValorCentavos)
-            return double(*centavos) / 100.0;
+    if (const std::optional<qint64> centavos =
+            CentavosDoTexto(QLatin1StringView(bytes.data(), qsizetype(bytes.size())));
+        centavos && *centavos >= 0 && *centavos <= MaiorValorCentavos)
+        return double(*centavos) / 100.0;
     const QString texto = QString::fromUtf8(n.text().get()).trimmed();
     const std::optional<qint64> centavos = CentavosDoTexto(texto);
     if (!centavos)
@@ -271,8 +326,6 @@ double ValorDoElemento(const pugi::xml_node& n)
         throw ValorInvalido{NomeLocal(n), texto, {}, true};
     return double(*centavos) / 100.0;
 }
-
-} // namespace
 
 double Numero(const Filhos& filhos, NomeXML nome)
 {
@@ -286,6 +339,8 @@ double Numero(const pugi::xml_node& pai, const char* nome)
 
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
 {
+    if (!elemento)
+        return 0;
     const double v = NumeroDoElemento(elemento);
     if (v >= f.minimo && v <= f.maximo)
         return v;
@@ -299,14 +354,12 @@ double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
 
 double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNumerico& campo)
 {
-    const pugi::xml_node n = Filho(pai, nome);
-    return n ? NumeroNaFaixa(n, campo.faixa) : 0;
+    return NumeroNaFaixa(Filho(pai, nome), campo.faixa);
 }
 
 double NumeroNaFaixa(const Filhos& filhos, NomeXML nome, const CampoNumerico& campo)
 {
-    const pugi::xml_node n = filhos(nome);
-    return n ? NumeroNaFaixa(n, campo.faixa) : 0;
+    return NumeroNaFaixa(filhos(nome), campo.faixa);
 }
 
 double Valor(const Filhos& filhos, NomeXML nome)
@@ -424,13 +477,43 @@ LeituraNota ElementoInvalido(const ValorInvalido& v)
 
 namespace {
 
-// The encoding the declaration names, in lower case; empty without one.
+// The encoding the declaration names, in lower case; empty without one. The declaration is
+// sought in the file's first 256 bytes: blanks, "<?xml", then up to its first ">" the last
+// encoding="..." (or '...') that stands there.
 QString CodificacaoDeclarada(const QByteArray& conteudo)
 {
-    static const QRegularExpression declaracao(
-        uR"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
-    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(conteudo.left(256)));
-    return m.hasMatch() ? m.captured(1).trimmed().toLower() : QString();
+    const std::string_view b(conteudo.constData(),
+                             size_t(std::min<qsizetype>(conteudo.size(), 256)));
+    const auto branco = [](char c) { return BrancoAscii(c); };
+    size_t i = 0;
+    while (i < b.size() && branco(b[i]))
+        ++i;
+    if (b.substr(i, 5) != "<?xml")
+        return {};
+    const size_t inicio = i + 5;
+    const size_t limite = std::min(b.find('>', inicio), b.size());
+    const auto aspa = [](char c) { return c == '"' || c == '\''; };
+    for (size_t p = limite; p + 1 > inicio; --p) {
+        if (b.substr(p, 8) != "encoding")
+            continue;
+        size_t j = p + 8;
+        while (j < b.size() && branco(b[j]))
+            ++j;
+        if (j >= b.size() || b[j] != '=')
+            continue;
+        ++j;
+        while (j < b.size() && branco(b[j]))
+            ++j;
+        if (j >= b.size() || !aspa(b[j]))
+            continue;
+        const size_t nome = ++j;
+        while (j < b.size() && !aspa(b[j]))
+            ++j;
+        if (j >= b.size() || j == nome)
+            continue;
+        return QString::fromLatin1(b.substr(nome, j - nome)).trimmed().toLower();
+    }
+    return {};
 }
 
 // The encodings of one byte a character that the program reads.

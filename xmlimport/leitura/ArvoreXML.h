@@ -105,6 +105,8 @@ public:
     // The first child of that name, or a null node.
     pugi::xml_node operator()(NomeXML nome) const
     {
+        if (!(hashes_ & Bit(nome.hash())))
+            return {};
         for (const Filho& f : filhos_)
             if (f.hash == nome.hash() && f.nome == nome.texto())
                 return f.no;
@@ -124,7 +126,11 @@ private:
         std::string_view nome;
         pugi::xml_node no;
     };
+    static constexpr quint64 Bit(quint32 hash) { return quint64(1) << (hash & 63); }
     QVarLengthArray<Filho, 32> filhos_;
+    // A bit for each child's hash: most names a reader asks for are absent, and a name whose
+    // bit is clear is known absent without a look over the children.
+    quint64 hashes_ = 0;
 };
 
 QString Texto(const pugi::xml_node& pai, const char* nome);
@@ -136,8 +142,12 @@ double Numero(const pugi::xml_node& pai, const char* nome);
 // when it is no number, is negative or is above it.
 double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNumerico& campo);
 double NumeroNaFaixa(const Filhos& filhos, NomeXML nome, const CampoNumerico& campo);
-// The same check of an element's own text against a range.
+// The same check of an element's own text against a range (0 for a null element).
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
+// The same readings of an element already found (0 for a null one): its decimal number
+// (Numero) and its amount (Valor).
+double NumeroDoElemento(const pugi::xml_node& elemento);
+double ValorDoElemento(const pugi::xml_node& elemento);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
 // ValorInvalido when the text is no amount, is negative, or is above the largest a note's column
 // holds (whose cents a double keeps exactly).

@@ -42,16 +42,17 @@ void LeIcms(const pugi::xml_node& situacao, IcmsXML& i)
         return;
     const Filhos g(situacao);
     i.presente = true;
-    i.csosn = Tem(g, "CSOSN");
-    i.temSituacao = i.csosn || Tem(g, "CST");
-    i.situacao = i.csosn ? Texto(g, "CSOSN") : Texto(g, "CST");
-    i.temBase = Tem(g, "vBC");
+    const pugi::xml_node csosn = g("CSOSN"), cst = g("CST"), vBC = g("vBC");
+    i.csosn = bool(csosn);
+    i.temSituacao = csosn || cst;
+    i.situacao = TextoDoElemento(csosn ? csosn : cst);
+    i.temBase = bool(vBC);
     i.orig = Texto(g, "orig");
     i.modBC = Texto(g, "modBC");
     i.modBCST = Texto(g, "modBCST");
     i.motDesICMS = Texto(g, "motDesICMS");
     i.pRedBC = Numero(g, "pRedBC");
-    i.vBC = Valor(g, "vBC");
+    i.vBC = ValorDoElemento(vBC);
     i.pICMS = Numero(g, "pICMS");
     i.vICMS = Valor(g, "vICMS");
     i.pCredSN = Numero(g, "pCredSN");
@@ -98,10 +99,11 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, 
     const Filhos g(direto ? grupo : PrimeiroElemento(grupo));
     c.presente = true;
     c.cst = Texto(g, "CST");
-    c.temBase = Tem(g, "vBC");
-    c.vBC = Valor(g, "vBC");
-    c.aliquota = Numero(g, aliquota);
-    c.aliquotaTexto = Texto(g, aliquota);
+    const pugi::xml_node vBC = g("vBC"), taxa = g(aliquota);
+    c.temBase = bool(vBC);
+    c.vBC = ValorDoElemento(vBC);
+    c.aliquota = NumeroDoElemento(taxa);
+    c.aliquotaTexto = TextoDoElemento(taxa);
     c.valor = Valor(g, valor);
     c.qBCProd = NumeroNaFaixa(g, "qBCProd", colunaQuantidade);
     c.vAliqProd = NumeroNaFaixa(g, "vAliqProd", colunaUnidade);
@@ -149,10 +151,11 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
     i.cfop = Texto(p, "CFOP");
     i.uCom = Texto(p, "uCom");
     i.indTot = Texto(p, "indTot");
-    i.qCom = NumeroNaFaixa(p, "qCom", u"QtProduto");
-    i.vUnCom = NumeroNaFaixa(p, "vUnCom", u"VlPrVeProduto");
+    constexpr CampoNumerico quantidade = u"QtProduto", preco = u"VlPrVeProduto";
+    i.qCom = NumeroNaFaixa(e.qCom, quantidade.faixa);
+    i.vUnCom = NumeroNaFaixa(e.vUnCom, preco.faixa);
     try {
-        i.vProd = Valor(p, "vProd");
+        i.vProd = ValorDoElemento(e.vProd);
     } catch (const ValorInvalido& v) {
         // A negative value is refused naming the item, as any value other than its goods'.
         if (!v.negativo)
@@ -161,7 +164,7 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
     }
     i.vFrete = Valor(p, "vFrete");
     i.vSeg = Valor(p, "vSeg");
-    i.vDesc = Valor(p, "vDesc");
+    i.vDesc = ValorDoElemento(e.vDesc);
     i.vOutro = Valor(p, "vOutro");
     i.infAdProd = Texto(det, "infAdProd");
     // The layout requires the item's taxes: without them the note's totals would not be the
@@ -312,11 +315,11 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
 // The payment group stands after the billing (inside it in some older files). From layout 4.00
 // it holds each payment in a detPag; up to 3.10 each payment is a pag group of its own. The
 // card's brand is tBand, or cBand in some issuers' files.
-void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos, double& troco)
+void LePagamentos(const Filhos& infNFe, QList<PagamentoXML>& pagamentos, double& troco)
 {
-    const pugi::xml_node cobr = Filho(infNFe, "cobr");
-    const pugi::xml_node pai = Filho(infNFe, "pag") ? infNFe : cobr;
-    for (pugi::xml_node pag = pai.first_child(); pag; pag = pag.next_sibling()) {
+    // From the first pag group on: those of the note, or those inside the billing.
+    const pugi::xml_node primeiro = infNFe("pag") ? infNFe("pag") : Filho(infNFe("cobr"), "pag");
+    for (pugi::xml_node pag = primeiro; pag; pag = pag.next_sibling()) {
         if (pag.type() != pugi::node_element || !TemNome(pag, "pag"))
             continue;
         QList<pugi::xml_node> grupos;
@@ -341,11 +344,11 @@ void LePagamentos(const pugi::xml_node& infNFe, QList<PagamentoXML>& pagamentos,
 }
 
 // The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
-QString IndicadorPagamento(const pugi::xml_node& infNFe, const Filhos& ide)
+QString IndicadorPagamento(const Filhos& infNFe, const Filhos& ide)
 {
     if (Tem(ide, "indPag"))
         return Texto(ide, "indPag");
-    const pugi::xml_node pag = Filho(infNFe, "pag");
+    const pugi::xml_node pag = infNFe("pag");
     const pugi::xml_node det = Filho(pag, "detPag");
     return Texto(det ? det : pag, "indPag");
 }
@@ -373,7 +376,7 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
     const pugi::xml_node ide = inf("ide");
     const Filhos doIde(ide);
     n.natOp = Texto(doIde, "natOp");
-    n.indPag = IndicadorPagamento(infNFe, doIde);
+    n.indPag = IndicadorPagamento(inf, doIde);
     n.mod = Texto(doIde, "mod");
     n.serie = Texto(doIde, "serie");
     n.nNF = Texto(doIde, "nNF");
@@ -407,7 +410,7 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
     Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais, e); });
     Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte); });
     Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(inf("cobr"), n.cobranca); });
-    Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(infNFe, n.pagamentos, n.troco); });
+    Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(inf, n.pagamentos, n.troco); });
     // The free text stands in the additional data's group, as the layout places it.
     n.infCpl = QString::fromUtf8(Filho(inf("infAdic"), "infCpl").text().get()).trimmed();
 }

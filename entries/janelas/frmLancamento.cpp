@@ -94,8 +94,12 @@ frmLancamento::frmLancamento(QWidget* parent)
     auto* saldo = new QHBoxLayout;
     saldo->addWidget(new QLabel(u"Saldo de caixa:"_s));
     saldo->addWidget(lblSaldoV);
-    saldo->addWidget(lblAvisoSaldo);
-    saldo->addWidget(lblAvisoSaldo1);
+    // The two warnings one above the other: side by side they run past the window's edge.
+    auto* avisos = new QVBoxLayout;
+    avisos->setSpacing(0);
+    avisos->addWidget(lblAvisoSaldo);
+    avisos->addWidget(lblAvisoSaldo1);
+    saldo->addLayout(avisos);
     saldo->addStretch();
     montaJanela(g, cmdRegistrar, u"Lançamentos efetuados na data"_s, saldo, cmdPlano,
                 new QLabel(u"Lançamentos - Contra o Caixa Geral"_s),

@@ -641,6 +641,25 @@ TEST_P(Janelas, CaixaComParcelasCanceladasGravaSemElas)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas").toInt(), 0);
 }
 
+// A cash exit that leaves the balance negative shows both warnings whole inside the window's
+// width (inside the main window it does not widen as the warnings show).
+TEST_P(Janelas, CaixaNegativoMostraOsAvisosInteiros)
+{
+    auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
+    const int largura = caixa->width();
+    PreencheCaixa(*caixa, &frmLancamento::cmdSaida, u"COMPRA DE SACOLAS E ETIQUETAS"_s, u"40"_s,
+                  u"187,90"_s);
+    caixa->cmdRegistrar->click();
+    EXPECT_EQ(caixa->lblSaldoV->text(), u"-187,90"_s);
+    ProcessaEventos();
+    for (QLabel* aviso : {caixa->lblAvisoSaldo, caixa->lblAvisoSaldo1}) {
+        ASSERT_TRUE(aviso->isVisible()) << aviso->objectName().toStdString();
+        const QRect naJanela(aviso->mapTo(caixa.get(), QPoint()), aviso->size());
+        EXPECT_GE(aviso->width(), aviso->sizeHint().width()) << aviso->objectName().toStdString();
+        EXPECT_LE(naJanela.right(), largura) << aviso->objectName().toStdString();
+    }
+}
+
 // One credit title per entry: Tervano asks an identifier for every instalment, Brevant and Orlumo
 // keep the first one's, locked; a failed sum check starts again with the title's kind kept.
 TEST_P(Janelas, ParcelasIdentificadorPorProgramaESomaQueNaoConfere)

@@ -101,9 +101,9 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
             if (n.nota->cabecalho.cdDoc == 0)
                 n.nota->cabecalho.cdDoc = codigo++;
     }
-    QList<NotaFiscal*> todas;
+    QList<std::pair<NotaFiscal*, const Gravacao*>> todas;
     for (NotaDoGrupo& n : grupo)
-        todas << n.nota;
+        todas << std::pair(n.nota, n.lancamento);
     GuardaPartesDasNotas(db, todas);
     const QSet<QString> guardadas = NotasGuardadas(db, grupo);
     QList<const NotaFiscal*> inseridas;

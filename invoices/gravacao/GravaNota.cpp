@@ -216,7 +216,7 @@ ResultadoNota Grava(QSqlDatabase db, NotaFiscal& nota, const ContagemUsos& usos,
         Transacao t(db);
         if (lancamento)
             EscreveLancamentosDasNotas(db, {{&nota, lancamento}});
-        GuardaPartesDasNotas(db, {&nota});
+        GuardaPartesDasNotas(db, {{&nota, lancamento}});
         const bool existia = EscreveNota(db, nota);
         GravaUsos(db, usos);
         t.confirma();

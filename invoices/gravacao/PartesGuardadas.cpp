@@ -77,13 +77,15 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
     c.valorRepartido = repartido;
 }
 
-void GuardaPartesDasNotas(QSqlDatabase db, const QList<NotaFiscal*>& notas)
+void GuardaPartesDasNotas(QSqlDatabase db,
+                          const QList<std::pair<NotaFiscal*, const Gravacao*>>& notas)
 {
-    // The stored entries' values (a NULL value reads 0, as the books read it), by company.
+    // The stored entries' values (a NULL value reads 0, as the books read it), by company, of the
+    // entries this save did not write.
     constexpr qsizetype CodigosPorLeitura = 500;
     QMap<int, QList<qint64>> codigos;
-    for (const NotaFiscal* n : notas)
-        if (n->cabecalho.codLancamento >= 0)
+    for (const auto& [n, escrito] : notas)
+        if (!escrito && n->cabecalho.codLancamento >= 0)
             codigos[n->cabecalho.empresa] << n->cabecalho.codLancamento;
     QHash<std::pair<int, qint64>, double> valores;
     for (auto it = codigos.cbegin(); it != codigos.cend(); ++it)
@@ -100,8 +102,12 @@ void GuardaPartesDasNotas(QSqlDatabase db, const QList<NotaFiscal*>& notas)
                     valores.insert({it.key(), l.inteiro(0)}, l.real(1));
                 });
         }
-    for (NotaFiscal* n : notas) {
+    for (const auto& [n, escrito] : notas) {
         const CabecalhoNota& c = n->cabecalho;
+        if (escrito) {
+            GuardaPartesDaNota(*n, escrito->lancamento.valor);
+            continue;
+        }
         const auto it =
             c.codLancamento >= 0 ? valores.constFind({c.empresa, c.codLancamento}) : valores.cend();
         GuardaPartesDaNota(*n, it != valores.cend() ? std::optional(*it) : std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/nucleo/Gravacao.h"
 #include "invoices/modelo/NotaFiscal.h"
 
 #include <QList>
@@ -17,6 +18,8 @@
 // total).
 void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor);
 
-// The parts of every note of `notas`, their stored entries' values read once per company, inside
-// the save's transaction after the entries are written.
-void GuardaPartesDasNotas(QSqlDatabase db, const QList<NotaFiscal*>& notas);
+// The parts of every note of `notas`, inside the save's transaction after the entries are
+// written: a note's entry written by this save (its Gravacao, or null) gives the value it wrote;
+// the other notes' stored entries' values are read once per company.
+void GuardaPartesDasNotas(QSqlDatabase db,
+                          const QList<std::pair<NotaFiscal*, const Gravacao*>>& notas);

@@ -10,9 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ChaveLista(const QString& lista, const QString& codigo)
+// A list's code as the answers are kept: the two texts shared, not joined into a new one.
+std::pair<QString, QString> ChaveLista(const QString& lista, const QString& codigo)
 {
-    return lista + u'\n' + codigo;
+    return {lista, codigo};
 }
 
 QString Marcadores(qsizetype n)
@@ -49,7 +50,7 @@ bool Referencias::cfopExiste(int codigo)
 
 bool Referencias::naLista(const QString& lista, const QString& codigo)
 {
-    const QString chave = ChaveLista(lista, codigo);
+    const auto chave = ChaveLista(lista, codigo);
     const auto it = listas_.constFind(chave);
     if (it != listas_.cend())
         return *it;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <utility>
 
 struct TributoItem;
 
@@ -23,7 +24,7 @@ public:
 private:
     QSqlDatabase db_;
     QHash<int, bool> cfops_;
-    QHash<QString, bool> listas_; // list + '\n' + code
+    QHash<std::pair<QString, QString>, bool> listas_; // by list and code
 };
 
 // The code of an IPI CST as its list holds it: a three-digit "050", as imports write it, is "50".

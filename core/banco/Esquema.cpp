@@ -9,6 +9,7 @@
 #include "LeitorCSV.h"
 #include "Transacao.h"
 
+#include "core/banco/MarcadoresSQL.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -182,8 +183,7 @@ QVector<Diretiva> Diretivas(const QString& texto)
 QString InsertDeLinha(const QString& tabela, const QStringList& colunas)
 {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabela, colunas.join(u','),
-             QStringList(colunas.size(), QStringLiteral("?")).join(u','));
+        .arg(tabela, colunas.join(u','), MarcadoresSQL(colunas.size()));
 }
 
 // A line "-- unico: <table> <expressions, without blanks> [condition]" of a migration: the stored

@@ -1,5 +1,6 @@
 #include "ControleEmpresaRede.h"
 
+#include "core/banco/MarcadoresSQL.h"
 #include "core/programa/Programa.h"
 
 #include "core/banco/Conexao.h"
@@ -378,8 +379,7 @@ int LiberaEmpresasSemPrograma(QSqlDatabase db, const QString& nomePC)
                                      "UPPER(?)");
         QVariantList valores{nomePC.trimmed()};
         if (!abertas.isEmpty()) {
-            sql += QStringLiteral(" AND Programa NOT IN (%1)")
-                       .arg(QStringList(abertas.size(), QStringLiteral("?")).join(u','));
+            sql += QStringLiteral(" AND Programa NOT IN (%1)").arg(MarcadoresSQL(abertas.size()));
             for (const QString& a : abertas)
                 valores << a;
         }

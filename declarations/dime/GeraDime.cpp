@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraInstantanea.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
@@ -87,8 +88,7 @@ std::pair<QString, QVariantList> NotasDaDirecao(const PedidoDime& p, bool entrad
     valores << p.inicio << p.fim;
     return {u"n.CodEmpresa = ? AND n.CdPessoa = ? AND n.IndicadorES = ? AND n.EspecieDoc IN (%1) "
             u"AND n.DtEmissao BETWEEN ? AND ? AND NOT %2"_s.arg(
-                QStringList(modelos.size(), u"?"_s).join(u", "_s),
-                DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
+                MarcadoresSQL(modelos.size()), DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s)),
             valores};
 }
 

@@ -1,6 +1,7 @@
 #include "Reabertura.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -58,8 +59,7 @@ void ReabreExercicio(QSqlDatabase db, int empresa, const QDate& data)
         db,
         u"DELETE FROM lancamentos WHERE codempresa = ? AND encerramento = TRUE AND "
         "((lancamento >= ? AND lancamento <= ?)"_s +
-            (ligados ? u" OR codencerramento IN (%1)"_s.arg(QStringList(ligados, u"?"_s).join(u','))
-                     : QString()) +
+            (ligados ? u" OR codencerramento IN (%1)"_s.arg(MarcadoresSQL(ligados)) : QString()) +
             u')',
         valores);
     t.confirma();

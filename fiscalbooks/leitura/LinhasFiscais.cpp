@@ -5,6 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "core/numeros/Dinheiro.h"
 #include "core/programa/Programa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -221,13 +222,10 @@ QString ConsultaTributosGuardados(const FiltroLivroFiscal& f)
         u", t.VlContabilParte, t.LinhaItemParte FROM CLFNotasFiscais n JOIN "
         u"CLFNFItensTrib t ON t.CdDoc = n.CdDoc WHERE "_s +
         CondicaoNotas(f) + u" AND n.VlContabilRepartido IS NOT NULL"_s;
-    const auto lista = [](const QStringList& l) {
-        return QStringList(l.size(), u"?"_s).join(u',');
-    };
     if (!f.tributos.isEmpty())
-        sql += u" AND t.CdTributo IN (%1)"_s.arg(lista(f.tributos));
+        sql += u" AND t.CdTributo IN (%1)"_s.arg(MarcadoresSQL(f.tributos.size()));
     if (!f.excluiTributos.isEmpty())
-        sql += u" AND t.CdTributo NOT IN (%1)"_s.arg(lista(f.excluiTributos));
+        sql += u" AND t.CdTributo NOT IN (%1)"_s.arg(MarcadoresSQL(f.excluiTributos.size()));
     return sql;
 }
 

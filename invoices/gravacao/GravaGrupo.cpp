@@ -10,6 +10,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -74,7 +75,7 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
     for (auto it = codigos.begin(); it != codigos.end(); ++it) {
         PercorreLeitura(db,
                         u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodEmpresa = ? AND CdDoc IN "
-                        "(%1)"_s.arg(QStringList(it->size(), u"?"_s).join(u',')),
+                        "(%1)"_s.arg(MarcadoresSQL(it->size())),
                         QVariantList{it.key()} + *it, [&](const LinhaLida& l) {
                             guardadas << ChaveNota(it.key(), l.inteiro(0));
                         });

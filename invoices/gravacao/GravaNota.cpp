@@ -8,6 +8,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "invoices/modelo/VerificacoesNota.h"
@@ -158,7 +159,7 @@ void GravaUsos(QSqlDatabase db, const ContagemUsos& usos)
             ExecutaComandoGuardado(
                 db,
                 u"UPDATE %1 SET NUso = COALESCE(NUso, 0) - CASE %2%3 END WHERE %2 IN (%4)"_s.arg(
-                    tabela, chave, casos, QStringList(chaves.size(), u"?"_s).join(u',')),
+                    tabela, chave, casos, MarcadoresSQL(chaves.size())),
                 valores + chaves);
             de = it;
         }

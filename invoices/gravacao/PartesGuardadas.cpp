@@ -1,6 +1,7 @@
 #include "PartesGuardadas.h"
 
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "core/numeros/Dinheiro.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
@@ -94,13 +95,12 @@ void GuardaPartesDasNotas(QSqlDatabase db,
             const qsizetype ate = std::min(de + CodigosPorLeitura, it->size());
             for (qsizetype k = de; k < ate; ++k)
                 v << (*it)[k];
-            PercorreLeitura(
-                db,
-                u"SELECT codigo, COALESCE(valor, 0) FROM lancamentos WHERE "
-                "codempresa = ? AND codigo IN (%1)"_s.arg(QStringList(ate - de, u"?"_s).join(u',')),
-                v, [&](const LinhaLida& l) {
-                    valores.insert({it.key(), l.inteiro(0)}, l.real(1));
-                });
+            PercorreLeitura(db,
+                            u"SELECT codigo, COALESCE(valor, 0) FROM lancamentos WHERE "
+                            "codempresa = ? AND codigo IN (%1)"_s.arg(MarcadoresSQL(ate - de)),
+                            v, [&](const LinhaLida& l) {
+                                valores.insert({it.key(), l.inteiro(0)}, l.real(1));
+                            });
         }
     for (const auto& [n, escrito] : notas) {
         const CabecalhoNota& c = n->cabecalho;

@@ -3,6 +3,7 @@
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/MarcadoresSQL.h"
 
 #include <QMap>
 
@@ -13,11 +14,6 @@ namespace {
 bool TemNumero(const CabecalhoNota& c)
 {
     return !c.nrDoc.isEmpty() && c.nrDoc != u"0"_s;
-}
-
-QString Marcadores(qsizetype n)
-{
-    return QStringList(n, u"?"_s).join(u',');
 }
 
 // Whether one of the stored codes under the key is not the note's own.
@@ -72,7 +68,7 @@ void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& con
             for (const QString& v : parte)
                 parametros << v;
             sql = u"SELECT %1 FROM CLFNotasFiscais WHERE CodEmpresa = ? AND %2%3 IN (%4)"_s.arg(
-                colunas, condicao, coluna, Marcadores(parte.size()));
+                colunas, condicao, coluna, MarcadoresSQL(parte.size()));
         }
         PercorreLeitura(db, sql, parametros, linha);
     });
@@ -132,7 +128,7 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
         }
         PercorreLeitura(db_,
                         u"SELECT codigo_empresa FROM empresas WHERE codigo_empresa IN (%1)"_s.arg(
-                            Marcadores(valores.size())),
+                            MarcadoresSQL(valores.size())),
                         valores,
                         [this](const LinhaLida& l) { empresas_.insert(int(l.inteiro(0)), true); });
     }
@@ -145,7 +141,7 @@ void RespostasNota::antecipa(const QList<const NotaFiscal*>& notas)
                 valores << p;
             PercorreLeitura(db_,
                             u"SELECT CdPessoa FROM CGePessoa WHERE CodEmpresa = ? AND CdPessoa IN "
-                            "(%1)"_s.arg(Marcadores(parte.size())),
+                            "(%1)"_s.arg(MarcadoresSQL(parte.size())),
                             valores, [this, empresa = it.key()](const LinhaLida& l) {
                                 pessoas_.insert({empresa, l.texto(0)}, true);
                             });

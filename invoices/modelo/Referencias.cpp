@@ -3,6 +3,7 @@
 #include "NotaFiscal.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/MarcadoresSQL.h"
 
 #include <QSet>
 
@@ -14,11 +15,6 @@ namespace {
 std::pair<QString, QString> ChaveLista(const QString& lista, const QString& codigo)
 {
     return {lista, codigo};
-}
-
-QString Marcadores(qsizetype n)
-{
-    return QStringList(n, u"?"_s).join(u',');
 }
 
 } // namespace
@@ -89,7 +85,7 @@ void Referencias::antecipa(const QList<const TributoItem*>& tributos)
             cfops_.insert(c, false);
         }
         PercorreLeitura(
-            db_, u"SELECT codigo FROM cfop WHERE codigo IN (%1)"_s.arg(Marcadores(cfops.size())),
+            db_, u"SELECT codigo FROM cfop WHERE codigo IN (%1)"_s.arg(MarcadoresSQL(cfops.size())),
             valores, [this](const LinhaLida& l) { cfops_.insert(int(l.inteiro(0)), true); });
     }
     if (!csts.isEmpty()) {
@@ -99,11 +95,12 @@ void Referencias::antecipa(const QList<const TributoItem*>& tributos)
             for (const QString& lista : {u"CST"_s, u"CSOSN"_s, u"CST_IPI"_s})
                 listas_.insert(ChaveLista(lista, c), false);
         }
-        PercorreLeitura(db_,
-                        u"SELECT CdDominio, CdEscolha FROM CGeDominio WHERE CdDominio IN ('CST', "
-                        "'CSOSN', 'CST_IPI') AND CdEscolha IN (%1)"_s.arg(Marcadores(csts.size())),
-                        valores, [this](const LinhaLida& l) {
-                            listas_.insert(ChaveLista(l.texto(0), l.texto(1)), true);
-                        });
+        PercorreLeitura(
+            db_,
+            u"SELECT CdDominio, CdEscolha FROM CGeDominio WHERE CdDominio IN ('CST', "
+            "'CSOSN', 'CST_IPI') AND CdEscolha IN (%1)"_s.arg(MarcadoresSQL(csts.size())),
+            valores, [this](const LinhaLida& l) {
+                listas_.insert(ChaveLista(l.texto(0), l.texto(1)), true);
+            });
     }
 }

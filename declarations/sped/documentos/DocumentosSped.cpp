@@ -1,6 +1,7 @@
 #include "DocumentosSped.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "declarations/sped/fiscal/AnaliticoSpedFiscal.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
@@ -26,8 +27,7 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
     SelecaoSql s{u"n.CodEmpresa = ? AND n.DtEmissao >= ? AND n.DtEmissao <= ?"_s,
                  {f.empresa, f.inicio, f.fim}};
     if (!f.modelos.isEmpty()) {
-        s.condicao +=
-            u" AND n.EspecieDoc IN (%1)"_s.arg(QStringList(f.modelos.size(), u"?"_s).join(u", "_s));
+        s.condicao += u" AND n.EspecieDoc IN (%1)"_s.arg(MarcadoresSQL(f.modelos.size()));
         for (const QString& m : f.modelos)
             s.valores << m;
     }
@@ -214,8 +214,8 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     c.valoresParcelas = c.valores;
     QString modelosComParcelas;
     if (f.modelosComParcelas && !f.modelosComParcelas->isEmpty()) {
-        modelosComParcelas = u" AND n.EspecieDoc IN (%1)"_s.arg(
-            QStringList(f.modelosComParcelas->size(), u"?"_s).join(u", "_s));
+        modelosComParcelas =
+            u" AND n.EspecieDoc IN (%1)"_s.arg(MarcadoresSQL(f.modelosComParcelas->size()));
         for (const QString& m : *f.modelosComParcelas)
             c.valoresParcelas << m;
     }

@@ -2,6 +2,7 @@
 
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/MarcadoresSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/numeros/FaixasCampos.h"
@@ -270,12 +271,11 @@ qint64 GravaItemInventario(QSqlDatabase db, int empresa, int ano, const ItemInve
                        u"DELETE FROM inventario WHERE codempresa = ? AND ano = ? AND unico = TRUE "
                        "AND valor = 0"_s,
                        {empresa, ano});
-        codigo =
-            ValorSQL(db,
-                     u"INSERT INTO inventario (%1) VALUES (%2) RETURNING codigo"_s.arg(
-                         colunas.join(u", "_s), QStringList(colunas.size(), u"?"_s).join(u", "_s)),
-                     valores)
-                .toLongLong();
+        codigo = ValorSQL(db,
+                          u"INSERT INTO inventario (%1) VALUES (%2) RETURNING codigo"_s.arg(
+                              colunas.join(u", "_s), MarcadoresSQL(colunas.size())),
+                          valores)
+                     .toLongLong();
     }
     t.confirma();
     return codigo;

@@ -97,15 +97,27 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
          QStringLiteral("historico"), QStringLiteral("fornecedor"), QStringLiteral("no_doc"),
          QStringLiteral("serie"), QStringLiteral("cfop"), QStringLiteral("dateEntrada"),
          QStringLiteral("uf"), QStringLiteral("SS"), QStringLiteral("LP")});
-    QSqlQuery nota = Prepara(
-        db, QStringLiteral("CLFNotasFiscais"),
-        {QStringLiteral("CdDoc"), QStringLiteral("CodEmpresa"), QStringLiteral("CdPessoa"),
-         QStringLiteral("Emitente"), QStringLiteral("Destinatario"), QStringLiteral("IndicadorES"),
-         QStringLiteral("DtEmissao"), QStringLiteral("DtEntrada"), QStringLiteral("NrDoc"),
-         QStringLiteral("Serie"), QStringLiteral("SubSerie"), QStringLiteral("EspecieDoc"),
-         QStringLiteral("CodNotaSS_LP"), QStringLiteral("SS"), QStringLiteral("LP"),
-         QStringLiteral("ValorTotCont"), QStringLiteral("EmitenteUf"), QStringLiteral("Obs"),
-         QStringLiteral("VlContabilRepartido")});
+    QSqlQuery nota = Prepara(db, QStringLiteral("CLFNotasFiscais"),
+                             {QStringLiteral("CdDoc"),
+                              QStringLiteral("CodEmpresa"),
+                              QStringLiteral("CdPessoa"),
+                              QStringLiteral("Emitente"),
+                              QStringLiteral("Destinatario"),
+                              QStringLiteral("IndicadorES"),
+                              QStringLiteral("DtEmissao"),
+                              QStringLiteral("DtEntrada"),
+                              QStringLiteral("NrDoc"),
+                              QStringLiteral("Serie"),
+                              QStringLiteral("SubSerie"),
+                              QStringLiteral("EspecieDoc"),
+                              QStringLiteral("CodNotaSS_LP"),
+                              QStringLiteral("SS"),
+                              QStringLiteral("LP"),
+                              QStringLiteral("ValorTotCont"),
+                              QStringLiteral("EmitenteUf"),
+                              QStringLiteral("Obs"),
+                              QStringLiteral("VlContabilRepartido"),
+                              QStringLiteral("LinhasLivro")});
     QSqlQuery item = Prepara(db, QStringLiteral("CLFNFItens"),
                              {QStringLiteral("CdDoc"), QStringLiteral("CdProduto"),
                               QStringLiteral("CodEmpresa"), QStringLiteral("Linha"),
@@ -117,8 +129,7 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
          QStringLiteral("CodEmpresa"), QStringLiteral("Linha"), QStringLiteral("CdIndicadorBase"),
          QStringLiteral("VlBaseCalculo"), QStringLiteral("VlAliquota"), QStringLiteral("ValorTrib"),
          QStringLiteral("VlReduce"), QStringLiteral("DespAcessoriasItem"),
-         QStringLiteral("VlFreteItem"), QStringLiteral("VlContabilParte"),
-         QStringLiteral("LinhaItemParte")});
+         QStringLiteral("VlFreteItem")});
 
     const qint64 lancamentosAntes =
         ValorSQL(db, QStringLiteral("SELECT COALESCE(MAX(codigo), 0) FROM lancamentos"))
@@ -129,7 +140,6 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
     QRandomGenerator gerador(41);
     const QDate inicio(AnoDasNotas, 1, 1);
     const int dias = inicio.daysInYear();
-    int linhaTributo = 0;
     const int itensAno = ItensAno;
     while (ano.itens < itensAno) {
         const int ordem = ano.notas + 1;
@@ -157,7 +167,8 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
         }
         const double valorNota = std::round(mercadorias * 105.0) / 100.0; // with charges
         const QString numero = QString::number(100000 + ordem);
-        // The note's tax rows, with the parts of its value the note save keeps on them.
+        // The note's tax rows, kept by the note save with the parts of its value as it writes
+        // them.
         struct Tributo {
             int item;
             QString imposto, base;
@@ -183,6 +194,8 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
             TributoItem& t = modelo.tributos.emplaceBack();
             t.produto = modelo.itens[x.item].produto;
             t.tributo = x.imposto;
+            t.cfop = cfop;
+            t.base = x.base;
             t.aliquota = x.aliquota;
             t.baseCalculo = CentavosDoDecimal(total);
             t.valor = CentavosDoDecimal(std::round(total * x.aliquota) / 100.0);
@@ -197,27 +210,37 @@ inline AnoNotas GeraAnoNotas(QSqlDatabase db, const QString& regime, int empresa
                  QStringLiteral("CONTRAPARTE %1").arg(contraparte - PrimeiraContraparte), numero,
                  QStringLiteral("1"), cfop, entradaData.toString(Qt::ISODate),
                  ufs[(contraparte - PrimeiraContraparte) % ufs.size()], ss, !ss});
-        Executa(
-            nota,
-            {cdDoc, empresa, EstabelecimentoNotas, entrada ? outra : EstabelecimentoNotas,
-             entrada ? EstabelecimentoNotas : outra,
-             entrada ? QStringLiteral("E") : QStringLiteral("S"), emissao.toString(Qt::ISODate),
-             entradaData.toString(Qt::ISODate), numero, QStringLiteral("1"), QString(),
-             QStringLiteral("55"), codigoLancamento, ss, !ss, valorNota,
-             entrada ? ufs[(contraparte - PrimeiraContraparte) % ufs.size()] : QStringLiteral("RS"),
-             ordem % 10 == 0 ? QStringLiteral("OBSERVAÇÃO DA NOTA") : QString(),
-             guardado(modelo.cabecalho.valorRepartido)});
+        Executa(nota, {cdDoc,
+                       empresa,
+                       EstabelecimentoNotas,
+                       entrada ? outra : EstabelecimentoNotas,
+                       entrada ? EstabelecimentoNotas : outra,
+                       entrada ? QStringLiteral("E") : QStringLiteral("S"),
+                       emissao.toString(Qt::ISODate),
+                       entradaData.toString(Qt::ISODate),
+                       numero,
+                       QStringLiteral("1"),
+                       QString(),
+                       QStringLiteral("55"),
+                       codigoLancamento,
+                       ss,
+                       !ss,
+                       valorNota,
+                       entrada ? ufs[(contraparte - PrimeiraContraparte) % ufs.size()]
+                               : QStringLiteral("RS"),
+                       ordem % 10 == 0 ? QStringLiteral("OBSERVAÇÃO DA NOTA") : QString(),
+                       guardado(modelo.cabecalho.valorRepartido),
+                       modelo.cabecalho.linhasLivro});
         for (int i = 0; i < itens; ++i)
             Executa(item, {cdDoc, modelo.itens[i].produto, empresa, i + 1, linhas[i].quantidade,
                            linhas[i].preco});
         for (qsizetype k = 0; k < tributos.size(); ++k) {
-            const Tributo& x = tributos[k];
             const TributoItem& t = modelo.tributos[k];
-            const double total = linhas[x.item].quantidade * linhas[x.item].preco;
-            Executa(tributo, {cdDoc, t.produto, x.imposto, cfop, QStringLiteral("55"),
-                              entradaData.toString(Qt::ISODate), empresa, ++linhaTributo, x.base,
-                              total, x.aliquota, std::round(total * x.aliquota) / 100.0, 0.0, 0.0,
-                              0.0, guardado(t.parteContabil), guardado(t.linhaItemParte)});
+            // As the save writes a row (LinhaTributo).
+            Executa(tributo, {cdDoc, t.produto, t.tributo, t.cfop, QStringLiteral("55"),
+                              entradaData.toString(Qt::ISODate), empresa, int(k + 1), t.base,
+                              double(t.baseCalculo) / 100.0, t.aliquota, double(t.valor) / 100.0,
+                              0.0, 0.0, 0.0});
             ++ano.tributos;
         }
         ano.itens += itens;

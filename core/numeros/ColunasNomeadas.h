@@ -181,13 +181,9 @@ inline constexpr ColunaNomeada Colunas[] = {
     {{}, u"ValorPisTrib", PeloTipo, u"PIS do item"},
     {{}, u"ValorCofinsTrib", PeloTipo, u"COFINS do item"},
     {{}, u"vBCPIS", PeloTipo, u"Base do PIS do item"},
-    // The accounting value the note save splits over a note's rows, and each row's part, in
-    // cents; the line of the item a row's part is of.
+    // The accounting value the note save splits over a note's rows, in cents.
     {u"CLFNotasFiscais", u"VlContabilRepartido", FaixaCampo{0, double(MaiorValorCentavos), 0},
      u"Valor contábil repartido pelos itens"},
-    {u"CLFNFItensTrib", u"VlContabilParte", FaixaCampo{0, double(MaiorValorCentavos), 0},
-     u"Parte do valor contábil do item"},
-    {u"CLFNFItensTrib", u"LinhaItemParte", PeloTipo, u"Linha do item da parte"},
     {{}, u"vBCCOFINS", PeloTipo, u"Base da COFINS do item"},
     // The transport: weights in kilograms with three decimals, whole volumes (as many as the
     // column, an INTEGER of both engines, holds).

@@ -38,6 +38,13 @@ void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
                    {entrada ? u"E"_s : u"S"_s, entrada ? a.pessoaNota : a.estabelecimento,
                     entrada ? a.estabelecimento : a.pessoaNota, a.cfop, a.data, a.dataEntradaSaida,
                     a.serie, a.especie, a.noDoc, cdDoc, a.empresa});
+    // A CFOP the note's rows did not have: the rows the save kept for the books are no longer
+    // the note's, which the books then form from its items.
+    ExecutaComando(db,
+                   u"UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL "
+                   "WHERE CdDoc = ? AND CodEmpresa = ? AND EXISTS (SELECT 1 FROM CLFNFItensTrib "
+                   "t WHERE t.CdDoc = ? AND (t.CdCFOP <> ? OR t.CdCFOP IS NULL))"_s,
+                   {cdDoc, a.empresa, cdDoc, a.cfop});
     ExecutaComando(db,
                    u"UPDATE CLFNFItensTrib SET CdCFOP = ?, EspecieDoc = ?, DtLancamento = ? "
                    "WHERE CdDoc = ?"_s,

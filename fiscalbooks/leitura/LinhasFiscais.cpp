@@ -1,5 +1,6 @@
 #include "LinhasFiscais.h"
 #include "FormacaoAoLado.h"
+#include "invoices/modelo/LinhasGuardadas.h"
 #include "invoices/modelo/PartesDaNota.h"
 
 #include "core/banco/ExecutaSQL.h"
@@ -70,7 +71,8 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
 }
 
 // The notes of the period, one row each, with their entry's code, value (a stored NULL value
-// reads 0) and persons and the value the save split over their rows; a column the book does not
+// reads 0) and persons, the value the save split over their rows and the rows it kept with it
+// (not for the book of every item, which reads the items themselves); a column the book does not
 // show is read as NULL, so the columns keep their places.
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
@@ -82,7 +84,9 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
                       : u"NULL, NULL, NULL, NULL, "_s) +
            (f.documento ? u"n.VlContabil, "_s : u"NULL, "_s) +
            u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP, n.VlContabilRepartido, l.codigo, "
-           u"COALESCE(l.valor, 0) FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON "
+           u"COALESCE(l.valor, 0), "_s +
+           (f.cadaItemDe.isEmpty() ? u"n.LinhasLivro"_s : u"NULL"_s) +
+           u" FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON "
            u"l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
            (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
                         u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
@@ -97,11 +101,14 @@ std::vector<TipoColuna> TiposNotas(const FiltroLivroFiscal& f)
 {
     using enum TipoColuna;
     const TipoColuna documento = f.documento ? Texto : Nula, pessoa = f.pessoas ? Texto : Nula;
-    return {
-        Inteiro,       Data,   Data,          Texto,         Texto,     documento,
-        documento,     Texto,  documento,     documento,     documento, Real,
-        InteiroOuNulo, pessoa, pessoa,        pessoa,        pessoa,    f.documento ? Real : Nula,
-        Texto,         Texto,  InteiroOuNulo, InteiroOuNulo, Real};
+    return {Inteiro,       Data,      Data,
+            Texto,         Texto,     documento,
+            documento,     Texto,     documento,
+            documento,     documento, Real,
+            InteiroOuNulo, pessoa,    pessoa,
+            pessoa,        pessoa,    f.documento ? Real : Nula,
+            Texto,         Texto,     InteiroOuNulo,
+            InteiroOuNulo, Real,      f.cadaItemDe.isEmpty() ? Texto : Nula};
 }
 
 // The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
@@ -209,42 +216,13 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d)
            u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
 }
 
-// The book's tax rows with the parts the save kept, of the period's notes that kept them: their
-// own columns as ConsultaTributos reads them, then the row's part and its item's line.
-QString ConsultaTributosGuardados(const FiltroLivroFiscal& f)
-{
-    QString sql =
-        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
-        u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
-        (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
-                    u"t.VlDescontoItem"_s
-                  : QString()) +
-        u", t.VlContabilParte, t.LinhaItemParte FROM CLFNotasFiscais n JOIN "
-        u"CLFNFItensTrib t ON t.CdDoc = n.CdDoc WHERE "_s +
-        CondicaoNotas(f) + u" AND n.VlContabilRepartido IS NOT NULL"_s;
-    if (!f.tributos.isEmpty())
-        sql += u" AND t.CdTributo IN (%1)"_s.arg(MarcadoresSQL(f.tributos.size()));
-    if (!f.excluiTributos.isEmpty())
-        sql += u" AND t.CdTributo NOT IN (%1)"_s.arg(MarcadoresSQL(f.excluiTributos.size()));
-    return sql;
-}
-
-QVariantList ValoresTributosGuardados(const FiltroLivroFiscal& f)
-{
-    QVariantList v = ValoresNotas(f);
-    for (const QString& t : f.tributos)
-        v << t;
-    for (const QString& t : f.excluiTributos)
-        v << t;
-    return v;
-}
-
-// Whether a note read takes its rows' parts as the save kept them: the value it split is still
-// the note's (its entry's value, or its own total without an entry), and the note has values.
+// Whether a note read takes its rows as the save kept them with their parts: the value it split
+// is still the note's (its entry's value, or its own total without an entry), and the note has
+// values.
 bool PartesGuardadas(const FiltroLivroFiscal& f, const LinhaCopiada& q)
 {
     // The book of every item reads the items themselves.
-    if (!f.cadaItemDe.isEmpty() || q.nula(20))
+    if (!f.cadaItemDe.isEmpty() || q.nula(20) || q.nula(23))
         return false;
     const qint64 atual = CentavosDeReais(q.nula(21) ? q.real(11) : q.real(22));
     return q.inteiro(20) == atual && !DocumentoSemValores(QString::fromUtf8(q.bytes(18)));
@@ -346,6 +324,45 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // items.
     std::vector<qint64> docs;
     qsizetype lidas = 0;
+    // The book's rows a note kept with it, each with its columns as its tax row holds them (the
+    // amounts in reais as the engine gives them back). A text that does not read sends its note
+    // to its items, read after the others.
+    std::vector<qint64> ilegiveis;
+    const auto leGuardadas = [&](QByteArrayView texto, qsizetype doc) {
+        const size_t antes = doLivro.size();
+        LeitorLinhasGuardadas leitor(texto);
+        LinhaGuardadaLida g;
+        while (leitor.proxima(g)) {
+            const QString tributo = textos(g.tributo, 31);
+            if (!TributoDoLivro(f, tributo))
+                continue;
+            TributoLido& r = doLivro.emplace_back();
+            r.doc = doc;
+            r.produto = textos(g.produto, 30);
+            r.tributo = tributo;
+            r.cfop = textos(g.cfop, 32);
+            r.indicadorBase = textos(g.indicadorBase, 33);
+            r.base = double(g.base) / 100.0;
+            r.centavosBase = CentavosDeReais(r.base);
+            r.reducao = double(g.reducao) / 100.0;
+            r.aliquota = g.aliquota;
+            r.linha = int(g.linha);
+            if (f.extras)
+                r.extras = {CentavosDeReais(double(g.despesas) / 100.0),
+                            CentavosDeReais(double(g.frete) / 100.0),
+                            CentavosDeReais(double(g.seguro) / 100.0),
+                            CentavosDeReais(double(g.desconto) / 100.0)};
+            r.imposto = ImpostoDoTributo(!g.imposto, g.imposto ? double(*g.imposto) / 100.0 : 0.0,
+                                         r.aliquota, r.base - r.reducao);
+            r.parte = g.parte;
+            r.linhaItem = int(g.linhaItem);
+        }
+        if (leitor.valido() && !texto.isEmpty())
+            return;
+        doLivro.erase(doLivro.begin() + qsizetype(antes), doLivro.end());
+        notas[size_t(doc)].guardada = notas[size_t(doc)].comTributos = false;
+        ilegiveis.push_back(notas[size_t(doc)].campos.cdDoc);
+    };
     const auto formaNota = [&](const LinhaCopiada& q) {
         NotaLida& n = notas.emplace_back();
         LinhaFiscal& l = n.campos;
@@ -394,6 +411,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         } else
             l.especie = descricoes->front();
         // A code that finds two kinds of document gives the note once with each.
+        const bool nova = !nota.contains(l.cdDoc);
         const qsizetype vezes = descricoes ? descricoes->size() : 1;
         for (qsizetype k = 0; k < vezes; ++k) {
             if (k > 0) {
@@ -410,6 +428,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 notas[*it].outra = indice;
             }
         }
+        if (nova && n.guardada)
+            leGuardadas(q.bytes(23), nota.value(l.cdDoc));
     };
     aoLado.le(db, ConsultaNotas(f), valoresNotas, TiposNotas(f), formaNota,
               [&](const LinhaCopiada& q) {
@@ -420,11 +440,12 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     if (lidas == 0)
         return incompletas;
 
+    // The tax rows' columns, the item's four extras as reals last.
     std::vector<TipoColuna> tiposTributo{Inteiro, Texto, Texto, Texto,      Texto,
                                          Real,    Real,  Real,  RealOuNulo, Inteiro};
     if (f.extras)
-        tiposTributo.insert(tiposTributo.end(), {Real, Real, Real, Real});
-    // The columns of a row as both reads of the tax rows give them.
+        tiposTributo.resize(tiposTributo.size() + 4, Real);
+    // The columns of a tax row read.
     const auto colunasDoTributo = [&](const LinhaCopiada& q, TributoLido& r) {
         r.cfop = repetido(q, 3);
         r.indicadorBase = repetido(q, 4);
@@ -438,45 +459,29 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                         CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
     };
 
-    // The book's rows of the notes whose parts the save kept, with their parts. A row without
-    // its part (written by other means) sends its note to the reads of the items.
-    if (qsizetype(docs.size()) < lidas) {
-        const int parte = f.extras ? 14 : 10;
-        std::vector<TipoColuna> tipos = tiposTributo;
-        tipos.insert(tipos.end(), {InteiroOuNulo, Inteiro});
-        aoLado.le(
-            db, ConsultaTributosGuardados(f), ValoresTributosGuardados(f), std::move(tipos),
-            // Formed after this block ends: its column by value.
-            [&, parte](const LinhaCopiada& q) {
-                const qsizetype doc = primeira(q.inteiro(0));
-                if (doc < 0 || !notas[doc].guardada)
-                    return;
-                if (q.nula(parte)) {
-                    notas[doc].guardada = false;
-                    return;
-                }
-                // The engine's comparison of the taxes may be looser than the books'.
-                const QString tributo = repetido(q, 2);
-                if (!TributoDoLivro(f, tributo))
-                    return;
-                TributoLido& r = doLivro.emplace_back();
-                r.doc = doc;
-                r.produto = repetido(q, 1);
-                r.tributo = tributo;
-                colunasDoTributo(q, r);
-                r.imposto = ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, r.base - r.reducao);
-                r.parte = q.inteiro(parte);
-                r.linhaItem = int(q.inteiro(parte + 1));
-            },
-            [&](const LinhaCopiada& q) {
-                if (q.nula(parte))
-                    docs.push_back(q.inteiro(0));
-            });
-    }
-
-    // The items: each note's goods total and the items its rows pair with.
-    const CodigosLidos lidos(std::move(docs), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
-    if (!lidos.vazio())
+    // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
+    // to be formed once every note's split is whole.
+    // A note's tax rows mostly come together: once the next note's begin, a note with rows in
+    // the book has its value split here, on the forming thread. A row of it that comes later
+    // undoes the split, which its rows then form again.
+    qsizetype anterior = -1;
+    bool anteriorNoLivro = false;
+    const auto reparte = [&](qsizetype doc) {
+        NotaLida& n = notas[size_t(doc)];
+        if (n.cancelada || n.itens.totalItens() == 0 || n.itens.repartida())
+            return;
+        const auto it =
+            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
+        n.itens.partes(CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil));
+    };
+    // The notes read with their items and tax rows: the items give each note's goods total and
+    // the items its rows pair with.
+    const auto leDosItens = [&](std::vector<qint64> codigos) {
+        anterior = -1;
+        anteriorNoLivro = false;
+        const CodigosLidos lidos(std::move(codigos), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
+        if (lidos.vazio())
+            return;
         aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
                   {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
                   [&](const LinhaCopiada& q) {
@@ -494,23 +499,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                                            CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
                   });
 
-    // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
-    // to be formed once every note's split is whole.
-    // A note's tax rows mostly come together: once the next note's begin, a note with rows in
-    // the book has its value split here, on the forming thread. A row of it that comes later
-    // undoes the split, which its rows then form again.
-    qsizetype anterior = -1;
-    bool anteriorNoLivro = false;
-    const auto reparte = [&](qsizetype doc) {
-        NotaLida& n = notas[size_t(doc)];
-        if (n.cancelada || n.itens.totalItens() == 0 || n.itens.repartida())
-            return;
-        const auto it =
-            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
-        n.itens.partes(CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil));
-    };
-    if (!lidos.vazio())
-        aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), std::move(tiposTributo),
+        aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), tiposTributo,
                   [&](const LinhaCopiada& q) {
                       const qsizetype doc = primeira(q.inteiro(0));
                       if (doc < 0 || notas[doc].guardada)
@@ -545,7 +534,14 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                       r.imposto = imposto;
                       r.naNota = naNota;
                   });
+    };
+    leDosItens(std::move(docs));
     aoLado.espera();
+    // A note whose kept rows could not be read is formed from its items.
+    if (!ilegiveis.empty()) {
+        leDosItens(std::move(ilegiveis));
+        aoLado.espera();
+    }
     // The rows read with their parts of a note sent to its items after them.
     std::erase_if(doLivro, [&notas](const TributoLido& r) {
         return r.parte && !notas[size_t(r.doc)].guardada;

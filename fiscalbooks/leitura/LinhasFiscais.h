@@ -22,8 +22,9 @@
 // establishment and a period of issue, with their note, item and person fields and the
 // accounting value of each row. The notes with their entries' values are read first; a note whose
 // value is still the one the note save split over its rows (VlContabilRepartido) brings the
-// book's rows with their parts, and only the other notes are read with their items and tax rows
-// (of every tax, which give the split its bases), each row once, and joined here by note.
+// book's rows with their parts in the text the save kept with it (LinhasLivro), and only the
+// other notes are read with their items and tax rows (of every tax, which give the split its
+// bases), each row once, and joined here by note.
 // No widgets.
 
 // Which regime flag a book selects: Tervano's books the notes marked SS, Brevant's and

@@ -192,6 +192,7 @@ template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
     l.poe(u"NrXML"_s, c.nrXML);
     l.poe(u"ValorTotCont"_s, EmReais(c.temTotal ? c.totalNota : 0));
     l.poe(u"VlContabilRepartido"_s, c.valorRepartido);
+    l.poe(u"LinhasLivro"_s, c.linhasLivro);
     l.poeOutros(c.outros);
 }
 
@@ -267,8 +268,6 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     l.poe(u"vICMSST"_s, EmReais(t.vICMSST));
     l.poe(u"vPISST"_s, EmReais(t.vPISST));
     l.poe(u"vCOFINSST"_s, EmReais(t.vCOFINSST));
-    l.poe(u"VlContabilParte"_s, t.parteContabil);
-    l.poe(u"LinhaItemParte"_s, t.linhaItemParte);
     l.poeOutros(t.outros);
 }
 

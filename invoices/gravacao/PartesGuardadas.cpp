@@ -5,6 +5,7 @@
 #include "core/numeros/Dinheiro.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
+#include "invoices/modelo/LinhasGuardadas.h"
 #include "invoices/modelo/PartesDaNota.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
@@ -32,10 +33,7 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
 {
     CabecalhoNota& c = nota.cabecalho;
     c.valorRepartido.reset();
-    for (TributoItem& t : nota.tributos) {
-        t.parteContabil.reset();
-        t.linhaItemParte.reset();
-    }
+    c.linhasLivro = QString();
     if (DocumentoSemValores(c.situacao.left(2)) || nota.itens.isEmpty() || nota.tributos.isEmpty())
         return;
     // The items and rows as the books read them: lines from 1 in the note's order, amounts in
@@ -62,20 +60,34 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
         CentavosDoDecimal(valor ? *valor : double(c.temTotal ? c.totalNota : 0) / 100.0);
     if (!DentroDaFaixa(repartido))
         return;
-    std::vector<std::pair<qint64, qint64>> doTributo; // part and item line of each row
-    doTributo.reserve(size_t(nota.tributos.size()));
+    // Each row as LinhaTributo writes it, with its part.
+    QByteArray linhas;
+    linhas.reserve(80 * nota.tributos.size());
     const std::vector<qint64>& valores = partes.partes(repartido);
     for (qsizetype k = 0; k < nota.tributos.size(); ++k) {
         const ItemPar* par = partes.par(k);
         if (!par || !DentroDaFaixa(valores[size_t(par->indice)]))
             return;
-        doTributo.emplace_back(valores[size_t(par->indice)], par->linha);
-    }
-    for (qsizetype k = 0; k < nota.tributos.size(); ++k) {
-        nota.tributos[k].parteContabil = doTributo[size_t(k)].first;
-        nota.tributos[k].linhaItemParte = doTributo[size_t(k)].second;
+        const TributoItem& t = nota.tributos[k];
+        EscreveLinhaGuardada(linhas,
+                             {.produto = t.produto,
+                              .tributo = t.tributo,
+                              .cfop = t.cfop,
+                              .indicadorBase = t.base,
+                              .base = t.baseCalculo,
+                              .reducao = t.reducao,
+                              .aliquota = t.aliquota,
+                              .imposto = t.valorDeclarado ? std::optional(t.valor) : std::nullopt,
+                              .linha = k + 1,
+                              .despesas = t.despesas,
+                              .frete = t.frete,
+                              .seguro = t.seguro,
+                              .desconto = t.desconto,
+                              .parte = valores[size_t(par->indice)],
+                              .linhaItem = par->linha});
     }
     c.valorRepartido = repartido;
+    c.linhasLivro = QString::fromUtf8(linhas);
 }
 
 void GuardaPartesDasNotas(QSqlDatabase db,

@@ -41,9 +41,11 @@ struct CabecalhoNota {
     // The goods value (VlAdm) as a file gives it; without it the save writes one rounding of
     // the sum of quantity × price.
     std::optional<Centavos> valorProdutos;
-    // The value the note's rows split (VlContabilRepartido), kept by the save with each tax row's
-    // part: none where the save leaves the split to the books.
+    // The value the note's rows split (VlContabilRepartido), kept by the save with its tax rows
+    // as the books read them and each row's part (LinhasLivro, invoices/modelo/LinhasGuardadas.h):
+    // none (and a null text) where the save leaves the split to the books.
     std::optional<Centavos> valorRepartido;
+    QString linhasLivro;
     // Further header columns to write (the NF-e columns of an import); a saved note keeps the
     // stored columns not written here.
     ColunasExtras outros;
@@ -99,10 +101,6 @@ struct TributoItem {
     Centavos irRetido = 0, prevRetida = 0, baseIRRF = 0, basePrevRetida = 0;
     Centavos vICMSST = 0, vPISST = 0, vCOFINSST = 0;
     Centavos pis = 0, cofins = 0;
-    // The row's part of the note's value (VlContabilParte) and its paired item's line
-    // (LinhaItemParte), kept by the save with the note's valorRepartido.
-    std::optional<Centavos> parteContabil;
-    std::optional<qint64> linhaItemParte;
     ColunasExtras outros;
 };
 

@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The books read the part of a note's value the save kept on each tax row; a note whose value
-// changed since (its entry edited or deleted, a note saved before the parts were kept) is formed
-// from its items. Every path that writes notes or their entries, and after each the books are
-// what the items form.
+// The books read a note's rows as the save kept them with the note, each with its part of the
+// note's value; a note whose value or rows changed since (its entry edited or deleted, its CFOP
+// changed, a note saved before the rows were kept, a kept text that does not read) is formed from
+// its items. Every path that writes notes or their entries, and after each the books are what the
+// items form.
 class PartesNoLivro_ : public ImportacaoTeste {
 protected:
     void SetUp() override
@@ -148,7 +149,7 @@ protected:
         return livros();
     }
 
-    int guardadas() const { return conta("CLFNotasFiscais", "VlContabilRepartido IS NOT NULL"); }
+    int guardadas() const { return conta("CLFNotasFiscais", "LinhasLivro IS NOT NULL"); }
 
     void confere(const char* passo) const
     {
@@ -215,7 +216,8 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
     EXPECT_EQ(guardadas(), 5);
     confere("completada no formulário");
 
-    // The form's entry edited in the journal: its value is no longer the one split.
+    // The form's entry edited in the journal: first its CFOP alone, which its note's rows take,
+    // then its value, no longer the one split.
     AlteracaoLancamento a;
     a.codigo = lancamentoDe(doFormulario);
     a.empresa = Empresa;
@@ -223,34 +225,49 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
     a.credito = 30;
     a.data = QDate(2024, 3, 10);
     a.historico = u"VENDA"_s;
-    a.valor = 400.03;
+    a.valor = 317.74;
     a.noDoc = u"201"_s;
     a.serie = u"1"_s;
     a.situacao = u"00"_s;
-    a.cfop = u"5102"_s;
+    a.cfop = u"5101"_s;
     a.especie = u"55"_s;
     a.pessoaNota = u"C1"_s;
     a.estabelecimento = u"900"_s;
+    GravaAlteracao(db(), a);
+    EXPECT_EQ(guardadas(), 4);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc = ? AND CdCFOP = '5101'",
+                    {doFormulario})
+                  .toInt(),
+              4);
+    confere("CFOP alterado no diário");
+    a.valor = 400.03;
+    a.cfop = u"5102"_s;
     GravaAlteracao(db(), a);
     confere("valor alterado no diário");
 
     // The group's entry deleted, with its note.
     ASSERT_TRUE(ExcluiLancamento(db(), Empresa, lancamentoDe(grupo[0].cabecalho.cdDoc)));
-    EXPECT_EQ(guardadas(), 4);
+    EXPECT_EQ(guardadas(), 3);
     confere("lançamento excluído");
 
     // A note deleted.
     ExcluiNota(db(), Empresa, grupo[1].cabecalho.cdDoc);
-    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(guardadas(), 2);
     confere("nota excluída");
+
+    // A kept text cut short: its note is formed from its items.
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = SUBSTR(LinhasLivro, 1, 12) WHERE CdDoc = ?",
+        {completada.cabecalho.cdDoc});
+    EXPECT_EQ(guardadas(), 2);
+    confere("linhas guardadas cortadas");
 
     // A backup restored over the database.
     const QStringList antes = livros();
     const QString caminho = banco->arquivo(u"copia.txt"_s);
     GravaBackupTexto(caminho, GeraBackupTexto(db()).texto);
-    ASSERT_TRUE(RestauraBackupTexto(db(), caminho, {}, [](const QString&) { return true; })
-                    .restaurado);
-    EXPECT_EQ(guardadas(), 3);
+    ASSERT_TRUE(
+        RestauraBackupTexto(db(), caminho, {}, [](const QString&) { return true; }).restaurado);
+    EXPECT_EQ(guardadas(), 2);
     EXPECT_EQ(livros(), antes);
     confere("cópia restaurada");
 }

@@ -60,9 +60,10 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
         CentavosDoDecimal(valor ? *valor : double(c.temTotal ? c.totalNota : 0) / 100.0);
     if (!DentroDaFaixa(repartido))
         return;
-    // Each row as LinhaTributo writes it, with its part.
-    QByteArray linhas;
-    linhas.reserve(80 * nota.tributos.size());
+    // Each row as LinhaTributo writes it, with its part: formed in the thread's own room, kept in
+    // a text of its size.
+    static thread_local QString linhas;
+    linhas.truncate(0);
     const std::vector<qint64>& valores = partes.partes(repartido);
     for (qsizetype k = 0; k < nota.tributos.size(); ++k) {
         const ItemPar* par = partes.par(k);
@@ -87,7 +88,7 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
                               .linhaItem = par->linha});
     }
     c.valorRepartido = repartido;
-    c.linhasLivro = QString::fromUtf8(linhas);
+    c.linhasLivro = QString(linhas.constData(), linhas.size());
 }
 
 void GuardaPartesDasNotas(QSqlDatabase db,

@@ -1,5 +1,6 @@
 #include "LinhasGuardadas.h"
 
+#include <algorithm>
 #include <charconv>
 
 // A text: "-" for NULL, else its length in bytes, ":" and its bytes. A number: its digits (a
@@ -7,52 +8,84 @@
 
 namespace {
 
-void EscreveTexto(QByteArray& t, const QString& v)
+// The bytes of a text in UTF-8, as the engines store it (an unpaired surrogate as U+FFFD).
+qsizetype BytesUtf8(QStringView v)
 {
-    if (v.isNull()) {
-        t += '-';
-        return;
+    qsizetype n = 0;
+    const char16_t* u = v.utf16();
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80)
+            n += 1;
+        else if (c < 0x800)
+            n += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < v.size() && QChar::isLowSurrogate(u[i + 1])) {
+            n += 4;
+            ++i;
+        } else
+            n += 3;
     }
-    const QByteArray bytes = v.toUtf8();
-    t += QByteArray::number(bytes.size());
-    t += ':';
-    t += bytes;
+    return n;
 }
 
-void EscreveInteiro(QByteArray& t, qint64 v)
-{
-    char buffer[24];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    t.append(buffer, r.ptr - buffer);
-    t += ',';
-}
-
-void EscreveReal(QByteArray& t, double v)
+// The characters to_chars wrote, widened.
+template <typename T> char16_t* Digitos(char16_t* p, T v)
 {
     char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    t.append(buffer, r.ptr - buffer);
-    t += ',';
+    const char* fim = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    for (const char* c = buffer; c != fim; ++c)
+        *p++ = char16_t(*c);
+    return p;
+}
+
+char16_t* EscreveTexto(char16_t* p, QStringView v)
+{
+    if (v.isNull()) {
+        *p++ = u'-';
+        return p;
+    }
+    p = Digitos(p, BytesUtf8(v));
+    *p++ = u':';
+    std::copy_n(v.utf16(), v.size(), p);
+    return p + v.size();
+}
+
+template <typename T> char16_t* EscreveNumero(char16_t* p, T v)
+{
+    p = Digitos(p, v);
+    *p++ = u',';
+    return p;
 }
 
 } // namespace
 
-void EscreveLinhaGuardada(QByteArray& t, const LinhaGuardada& l)
+void EscreveLinhaGuardada(QString& t, const LinhaGuardada& l)
 {
-    EscreveTexto(t, l.produto);
-    EscreveTexto(t, l.tributo);
-    EscreveTexto(t, l.cfop);
-    EscreveTexto(t, l.indicadorBase);
-    EscreveInteiro(t, l.base);
-    EscreveInteiro(t, l.reducao);
-    EscreveReal(t, l.aliquota);
+    // Room for the texts, their lengths and every number at its longest; the rest given back.
+    constexpr qsizetype MaisNumero = 33;
+    const qsizetype antes = t.size();
+    const qsizetype maximo = antes + l.produto.size() + l.tributo.size() + l.cfop.size() +
+                             l.indicadorBase.size() + 16 * MaisNumero;
+    if (t.capacity() < maximo)
+        t.reserve(std::max(maximo, 2 * t.capacity()));
+    t.resize(maximo);
+    char16_t* const inicio = reinterpret_cast<char16_t*>(t.data());
+    char16_t* p = inicio + antes;
+    p = EscreveTexto(p, l.produto);
+    p = EscreveTexto(p, l.tributo);
+    p = EscreveTexto(p, l.cfop);
+    p = EscreveTexto(p, l.indicadorBase);
+    p = EscreveNumero(p, l.base);
+    p = EscreveNumero(p, l.reducao);
+    p = EscreveNumero(p, l.aliquota);
     if (l.imposto)
-        EscreveInteiro(t, *l.imposto);
+        p = EscreveNumero(p, *l.imposto);
     else
-        t += ',';
+        *p++ = u',';
     for (const qint64 v :
          {l.linha, l.despesas, l.frete, l.seguro, l.desconto, l.parte, l.linhaItem})
-        EscreveInteiro(t, v);
+        p = EscreveNumero(p, v);
+    t.resize(p - inicio);
 }
 
 bool LeitorLinhasGuardadas::texto(QByteArrayView& v)

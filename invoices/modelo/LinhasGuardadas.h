@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <optional>
 
@@ -14,9 +15,9 @@
 // part with its item's line. The text is ASCII but for the texts' own bytes (UTF-8), each
 // text led by its length in bytes, so any code can stand in it.
 
-// A row as the save writes it.
+// A row as the save writes it: its texts as views of the row's own (a null view for NULL).
 struct LinhaGuardada {
-    QString produto, tributo, cfop, indicadorBase;
+    QStringView produto, tributo, cfop, indicadorBase;
     qint64 base = 0, reducao = 0; // cents
     double aliquota = 0;
     std::optional<qint64> imposto; // cents; none for NULL
@@ -25,8 +26,8 @@ struct LinhaGuardada {
     qint64 parte = 0, linhaItem = 0;
 };
 
-// Appends one row to a note's text.
-void EscreveLinhaGuardada(QByteArray& texto, const LinhaGuardada& l);
+// Appends one row to a note's text (its room grown as it needs, more than it keeps).
+void EscreveLinhaGuardada(QString& texto, const LinhaGuardada& l);
 
 // A row as read back: its texts as views into the note's text (a null view for NULL).
 struct LinhaGuardadaLida {

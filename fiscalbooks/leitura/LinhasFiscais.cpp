@@ -542,10 +542,6 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         leDosItens(std::move(ilegiveis));
         aoLado.espera();
     }
-    // The rows read with their parts of a note sent to its items after them.
-    std::erase_if(doLivro, [&notas](const TributoLido& r) {
-        return r.parte && !notas[size_t(r.doc)].guardada;
-    });
     for (NotaLida& n : notas) {
         if (!n.lancamento)
             continue;

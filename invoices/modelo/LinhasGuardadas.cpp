@@ -4,7 +4,7 @@
 #include <charconv>
 
 // A text: "-" for NULL, else its length in bytes, ":" and its bytes. A number: its digits (a
-// real as to_chars writes it, which reads back the same double), then ","; no digits for NULL.
+// real by a text that reads back the same double), then ","; no digits for NULL.
 
 namespace {
 
@@ -28,9 +28,39 @@ qsizetype BytesUtf8(QStringView v)
     return n;
 }
 
-// The characters to_chars wrote, widened.
-template <typename T> char16_t* Digitos(char16_t* p, T v)
+// A whole number's digits; most are a single one (a zero amount, a line).
+char16_t* Digitos(char16_t* p, qint64 v)
 {
+    if (v >= 0 && v < 10) {
+        *p++ = char16_t(u'0' + v);
+        return p;
+    }
+    char buffer[24];
+    const char* fim = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    for (const char* c = buffer; c != fim; ++c)
+        *p++ = char16_t(*c);
+    return p;
+}
+
+// A real's text that reads back the same double: a rate of up to four decimals by its digits
+// (the decimal whose nearest double it is), any other as to_chars writes it.
+char16_t* Digitos(char16_t* p, double v)
+{
+    const double x = v * 10000;
+    if (v >= 0 && v < 1e11) {
+        const qint64 unidades = qint64(x + 0.5);
+        if (double(unidades) / 10000.0 == v) {
+            p = Digitos(p, unidades / 10000);
+            if (qint64 fracao = unidades % 10000) {
+                *p++ = u'.';
+                for (qint64 divisor = 1000; fracao; divisor /= 10) {
+                    *p++ = char16_t(u'0' + fracao / divisor);
+                    fracao %= divisor;
+                }
+            }
+            return p;
+        }
+    }
     char buffer[32];
     const char* fim = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
     for (const char* c = buffer; c != fim; ++c)

@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace launcher {
@@ -31,6 +32,24 @@ namespace {
 // Tables that the system keeps itself.
 const QStringList TabelasDoSistema = {QStringLiteral("versoesesquema"),
                                       QStringLiteral("Atualizacoes")};
+
+// The tables of a note's items and tax rows, which the note keeps for its books as the save
+// wrote them (CLFNotasFiscais.LinhasLivro).
+const QStringList TabelasDasLinhasGuardadas = {QStringLiteral("CLFNFItens"),
+                                               QStringLiteral("CLFNFItensTrib")};
+
+// Clears what the notes `notas` (a list of CdDoc) kept for their books.
+QString LimpaLinhasGuardadas(const QString& notas)
+{
+    return QStringLiteral("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = "
+                          "NULL WHERE CdDoc IN (%1)")
+        .arg(notas);
+}
+
+bool DasLinhasGuardadas(const QString& tabela)
+{
+    return TabelasDasLinhasGuardadas.contains(tabela, Qt::CaseInsensitive);
+}
 
 [[noreturn]] void Recusa(const QString& motivo)
 {
@@ -139,6 +158,13 @@ ComandoScript Insercao(LeitorLinha& l, QSqlDatabase db)
     const QStringList marcas(colunas.size(), QStringLiteral("?"));
     c.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    const auto doc = std::find_if(colunas.cbegin(), colunas.cend(), [](const QString& c) {
+        return c.compare(QStringLiteral("CdDoc"), Qt::CaseInsensitive) == 0;
+    });
+    if (DasLinhasGuardadas(tabela) && doc != colunas.cend()) {
+        c.antes = LimpaLinhasGuardadas(QStringLiteral("?"));
+        c.valoresAntes = {c.valores[doc - colunas.cbegin()]};
+    }
     return c;
 }
 
@@ -148,16 +174,29 @@ ComandoScript Alteracao(LeitorLinha& l, QSqlDatabase db)
     l.exigePalavra(QStringLiteral("set"));
     ComandoScript c;
     QStringList atribuicoes;
+    std::optional<QVariant> novaNota; // the CdDoc the rows are moved to
     do {
         const QString coluna = Coluna(db, tabela, l.palavra());
         l.exige(u'=');
         atribuicoes << coluna + QStringLiteral(" = ?");
         c.valores << Valor(l.valor());
+        if (coluna.compare(QStringLiteral("CdDoc"), Qt::CaseInsensitive) == 0)
+            novaNota = c.valores.last();
     } while (l.simbolo(u','));
+    const qsizetype atribuidos = c.valores.size();
     const QString condicao = Condicao(l, db, tabela, c.valores);
     ExigeFim(l);
     c.sql = QStringLiteral("UPDATE %1 SET %2").arg(tabela, atribuicoes.join(QStringLiteral(", "))) +
             condicao;
+    if (DasLinhasGuardadas(tabela)) {
+        c.antes =
+            LimpaLinhasGuardadas(QStringLiteral("SELECT CdDoc FROM %1%2").arg(tabela, condicao));
+        c.valoresAntes = c.valores.mid(atribuidos);
+        if (novaNota) {
+            c.antes += QStringLiteral(" OR CdDoc = ?");
+            c.valoresAntes << *novaNota;
+        }
+    }
     return c;
 }
 
@@ -169,6 +208,11 @@ ComandoScript Exclusao(LeitorLinha& l, QSqlDatabase db)
     const QString condicao = Condicao(l, db, tabela, c.valores);
     ExigeFim(l);
     c.sql = QStringLiteral("DELETE FROM %1").arg(tabela) + condicao;
+    if (DasLinhasGuardadas(tabela)) {
+        c.antes =
+            LimpaLinhasGuardadas(QStringLiteral("SELECT CdDoc FROM %1%2").arg(tabela, condicao));
+        c.valoresAntes = c.valores;
+    }
     return c;
 }
 
@@ -278,6 +322,8 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
             for (const EntradaScript& e : doDia) {
                 atual = &e;
                 const ComandoScript c = InterpretaComando(db, e.comando);
+                if (!c.antes.isEmpty())
+                    ExecutaSQL(db, c.antes, c.valoresAntes);
                 ExecutaSQL(db, c.sql, c.valores);
                 if (aposEntrada)
                     aposEntrada(e);

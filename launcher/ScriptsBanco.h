@@ -27,10 +27,14 @@ struct EntradaScript {
 // std::runtime_error naming the entry whose first ten characters are not a date.
 QList<EntradaScript> LeScript(const QString& texto);
 
-// A statement as it is run: SQL built from the names it read, and the values to bind.
+// A statement as it is run: SQL built from the names it read, and the values to bind. A
+// statement on a note's items or tax rows first clears the rows the notes it reaches keep for
+// their books (`antes`, with its values), so the books form those notes from their items.
 struct ComandoScript {
     QString sql;
     QVariantList valores;
+    QString antes;
+    QVariantList valoresAntes;
 };
 
 // Reads one statement against the tables and columns of the database: INSERT INTO t (c, ...)

@@ -9,6 +9,7 @@
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/GravaNota.h"
 #include "invoices/gravacao/LeNota.h"
+#include "launcher/ScriptsBanco.h"
 #include "tests/invoices/ApoioNotas.h"
 
 using namespace Qt::StringLiterals;
@@ -255,10 +256,51 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
     EXPECT_EQ(guardadas(), 2);
     confere("nota excluída");
 
+    // A database script that changes a note's tax rows, one that adds a row to another and one
+    // that deletes it again: those notes are formed from their rows.
+    const qint64 importada =
+        valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LinhasLivro IS NOT NULL AND CdDoc <> ?",
+              {completada.cabecalho.cdDoc})
+            .toLongLong();
+    ASSERT_EQ(launcher::AplicaScript(
+                  db(), u"01/06/2024UPDATE CLFNFItensTrib SET VlAliquota = 12 WHERE CdDoc = %1 AND "
+                        "CdTributo = 'ICMS'|"_s.arg(importada))
+                  .falha,
+              QString());
+    EXPECT_EQ(guardadas(), 1);
+    confere("alíquota alterada por script");
+    ASSERT_EQ(
+        launcher::AplicaScript(
+            db(), u"02/06/2024INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, Linha, CdProduto, "
+                  "CdTributo, CdCFOP, CdIndicadorBase, VlBaseCalculo, VlAliquota, ValorTrib) "
+                  "VALUES (%1, %2, 9, 'P2', 'ICMS', '5102', '1', 50, 18, 9)|"_s
+                      .arg(completada.cabecalho.cdDoc)
+                      .arg(Empresa))
+            .falha,
+        QString());
+    EXPECT_EQ(guardadas(), 0);
+    confere("linha incluída por script");
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = ?, VlContabilRepartido = ? WHERE CdDoc = ?",
+        {completada.cabecalho.linhasLivro, qlonglong(*completada.cabecalho.valorRepartido),
+         completada.cabecalho.cdDoc});
+    ASSERT_EQ(
+        launcher::AplicaScript(
+            db(), u"03/06/2024DELETE FROM CLFNFItensTrib WHERE CdDoc = %1 AND Linha = 9|"_s.arg(
+                      completada.cabecalho.cdDoc))
+            .falha,
+        QString());
+    EXPECT_EQ(guardadas(), 0);
+    confere("linha excluída por script");
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = ?, VlContabilRepartido = ? WHERE CdDoc = ?",
+        {completada.cabecalho.linhasLivro, qlonglong(*completada.cabecalho.valorRepartido),
+         completada.cabecalho.cdDoc});
+    EXPECT_EQ(guardadas(), 1);
+    confere("linhas guardadas de volta");
+
     // A kept text cut short: its note is formed from its items.
     sql("UPDATE CLFNotasFiscais SET LinhasLivro = SUBSTR(LinhasLivro, 1, 12) WHERE CdDoc = ?",
         {completada.cabecalho.cdDoc});
-    EXPECT_EQ(guardadas(), 2);
+    EXPECT_EQ(guardadas(), 1);
     confere("linhas guardadas cortadas");
 
     // A backup restored over the database.
@@ -267,7 +309,7 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
     GravaBackupTexto(caminho, GeraBackupTexto(db()).texto);
     ASSERT_TRUE(
         RestauraBackupTexto(db(), caminho, {}, [](const QString&) { return true; }).restaurado);
-    EXPECT_EQ(guardadas(), 2);
+    EXPECT_EQ(guardadas(), 1);
     EXPECT_EQ(livros(), antes);
     confere("cópia restaurada");
 }

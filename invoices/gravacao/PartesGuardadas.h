@@ -9,10 +9,11 @@
 
 // The accounting value of a note's tax rows, split by the save as every book splits it
 // (PartesDaNota), from the values the save writes: the note's rows as written, each with its part
-// of the value in cents and its paired item's line (LinhasGuardadas), and the value split, its entry's value when the entry is stored
-// (the save writes a note's entry before the note) and otherwise its own total. A note the books
-// cannot split alike (cancelled, without items or tax rows, a row without its item, a goods total
-// of 0, a part outside an amount's range) keeps none: the books split it from its items.
+// of the value in cents and its paired item's line (LinhasGuardadas), and the value split, its
+// entry's value when the entry is stored (the save writes a note's entry before the note) and
+// otherwise its own total. A note the books cannot split alike (cancelled, without items or tax
+// rows, a row without its item, a goods total of 0, a part outside an amount's range) keeps none:
+// the books split it from its items.
 
 // The parts of one note split of `valor` (the entry's value in reais, or none for the note's own
 // total).

@@ -24,7 +24,10 @@ QString ColunasDatas(const QString& tipo)
     return {};
 }
 
-void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
+// `cfopAlterado`: the dialog's CFOP is not the one the entry had. Only then do the note's tax
+// rows take it: a note of several CFOPs keeps each item's own when the value or the history is
+// corrected.
+void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc, bool cfopAlterado)
 {
     const QChar digito = a.cfop.isEmpty() ? QChar() : a.cfop.at(0);
     const bool entrada = QStringLiteral("123").contains(digito);
@@ -38,17 +41,21 @@ void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc)
                    {entrada ? u"E"_s : u"S"_s, entrada ? a.pessoaNota : a.estabelecimento,
                     entrada ? a.estabelecimento : a.pessoaNota, a.cfop, a.data, a.dataEntradaSaida,
                     a.serie, a.especie, a.noDoc, cdDoc, a.empresa});
-    // A CFOP the note's rows did not have: the rows the save kept for the books are no longer
-    // the note's, which the books then form from its items.
+    if (cfopAlterado) {
+        // A CFOP the note's rows did not have: the rows the save kept for the books are no
+        // longer the note's, which the books then form from its items.
+        ExecutaComando(db,
+                       u"UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = "
+                       "NULL WHERE CdDoc = ? AND CodEmpresa = ? AND EXISTS (SELECT 1 FROM "
+                       "CLFNFItensTrib t WHERE t.CdDoc = ? AND (t.CdCFOP <> ? OR t.CdCFOP IS "
+                       "NULL))"_s,
+                       {cdDoc, a.empresa, cdDoc, a.cfop});
+        ExecutaComando(db, u"UPDATE CLFNFItensTrib SET CdCFOP = ? WHERE CdDoc = ?"_s,
+                       {a.cfop, cdDoc});
+    }
     ExecutaComando(db,
-                   u"UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL "
-                   "WHERE CdDoc = ? AND CodEmpresa = ? AND EXISTS (SELECT 1 FROM CLFNFItensTrib "
-                   "t WHERE t.CdDoc = ? AND (t.CdCFOP <> ? OR t.CdCFOP IS NULL))"_s,
-                   {cdDoc, a.empresa, cdDoc, a.cfop});
-    ExecutaComando(db,
-                   u"UPDATE CLFNFItensTrib SET CdCFOP = ?, EspecieDoc = ?, DtLancamento = ? "
-                   "WHERE CdDoc = ?"_s,
-                   {a.cfop, a.especie, a.data, cdDoc});
+                   u"UPDATE CLFNFItensTrib SET EspecieDoc = ?, DtLancamento = ? WHERE CdDoc = ?"_s,
+                   {a.especie, a.data, cdDoc});
     // Only a cancellation reaches the note's situation: an imported note keeps its own.
     if (a.situacao.left(2) != u"02"_s)
         return;
@@ -82,6 +89,11 @@ qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a)
                                   "codempresa = ?"_s,
                                   {a.codigo, a.empresa})
                              .toString();
+    const bool cfopAlterado = ValorSQL(db,
+                                       u"SELECT cfop FROM lancamentos WHERE codigo = ? AND "
+                                       "codempresa = ?"_s,
+                                       {a.codigo, a.empresa})
+                                  .toString() != a.cfop;
     const QString datas = ColunasDatas(tipo);
     QVariantList valores = {a.debito, a.credito, a.data};
     for (int i = 0; i < datas.count(u'?'); ++i)
@@ -102,7 +114,7 @@ qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a)
                                   {a.codigo, a.empresa})
                              .toLongLong();
     if (cdDoc)
-        AtualizaNota(db, a, cdDoc);
+        AtualizaNota(db, a, cdDoc, cfopAlterado);
     t.confirma();
     return cdDoc;
 }

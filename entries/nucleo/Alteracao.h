@@ -27,7 +27,8 @@ struct AlteracaoLancamento {
 };
 
 // Writes the entry and, by the CFOP's first digit, its note's direction, parties, dates and
-// document fields and its item taxes, in one transaction. The dates of entry/exit go by the
+// document fields and its item taxes, in one transaction; the item taxes take the CFOP only
+// when it is not the one the entry had. The dates of entry/exit go by the
 // stored kind (Tipo): a supplier's to dateEntrada, a customer's to dateSaida, none to both.
 // An entry changed to cancelled ("02") cancels its note, which keeps the access key given.
 // Returns the CdDoc of the entry's note, 0 when it has none. A value outside the range of an

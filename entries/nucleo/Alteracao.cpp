@@ -4,6 +4,7 @@
 #include "core/banco/ChaveUnica.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
 #include "core/banco/Transacao.h"
 #include "core/numeros/FaixasCampos.h"
 
@@ -84,16 +85,14 @@ qint64 GravaAlteracao(QSqlDatabase db, const AlteracaoLancamento& a)
     RecusaExercicioFechado(VerificaExercicioLancamento(db, a.empresa, a.codigo));
     RecusaExercicioFechado(
         VerificaExercicio(db, a.empresa, {a.data, a.dataEntradaSaida}, {a.debito, a.credito}));
-    const QString tipo = ValorSQL(db,
-                                  u"SELECT Tipo FROM lancamentos WHERE codigo = ? AND "
-                                  "codempresa = ?"_s,
-                                  {a.codigo, a.empresa})
-                             .toString();
-    const bool cfopAlterado = ValorSQL(db,
-                                       u"SELECT cfop FROM lancamentos WHERE codigo = ? AND "
-                                       "codempresa = ?"_s,
-                                       {a.codigo, a.empresa})
-                                  .toString() != a.cfop;
+    // The stored entry's kind and CFOP.
+    QString tipo, cfopGuardado;
+    PercorreLeitura(db, u"SELECT Tipo, cfop FROM lancamentos WHERE codigo = ? AND codempresa = ?"_s,
+                    {a.codigo, a.empresa}, [&](const LinhaLida& l) {
+                        tipo = l.texto(0);
+                        cfopGuardado = l.texto(1);
+                    });
+    const bool cfopAlterado = cfopGuardado != a.cfop;
     const QString datas = ColunasDatas(tipo);
     QVariantList valores = {a.debito, a.credito, a.data};
     for (int i = 0; i < datas.count(u'?'); ++i)

@@ -3,6 +3,7 @@
 #include "ErroBanco.h"
 #include "ExecutaSQL.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/TextoReal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -210,42 +211,6 @@ qsizetype EspacoPostgreSQL(const QVariant& v, Forma forma)
     default:
         return -1;
     }
-}
-
-// A real's shortest text at `p` (room for 32): a value of at most four decimals below 10^11 (an
-// amount, a rate, a quantity: most of what the rows hold) from its whole ten-thousandths, which
-// names the same double (a decimal of at most 15 significant digits reads back as the one double
-// nearest it, and the value is that double); any other through to_chars. Returns the end.
-char* EscreveReal(char* p, double v)
-{
-    // Zero, which most of a tax row's amounts are, as to_chars writes it ("-0" stays its own).
-    if (v == 0 && !std::signbit(v)) {
-        *p++ = '0';
-        return p;
-    }
-    if (v != 0 && std::fabs(v) < 1e11) {
-        // Rounded in place (no call): the check below takes only the exact value.
-        const double x = v * 10000;
-        const qint64 unidades = qint64(x + (x < 0 ? -0.5 : 0.5));
-        if (double(unidades) / 10000.0 == v) {
-            qint64 inteiro = unidades / 10000, fracao = unidades % 10000;
-            if (unidades < 0) {
-                *p++ = '-';
-                inteiro = -inteiro;
-                fracao = -fracao;
-            }
-            p = std::to_chars(p, p + 20, inteiro).ptr;
-            if (fracao) {
-                *p++ = '.';
-                for (qint64 divisor = 1000; fracao; divisor /= 10) {
-                    *p++ = char('0' + fracao / divisor);
-                    fracao %= divisor;
-                }
-            }
-            return p;
-        }
-    }
-    return std::to_chars(p, p + 32, v).ptr;
 }
 
 // Writes the value's text as PostgreSQL reads it at `p`: booleans as words, reals in their

@@ -216,16 +216,20 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d)
            u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
 }
 
-// Whether a note read takes its rows as the save kept them with their parts: the value it split
-// is still the note's (its entry's value, or its own total without an entry), and the note has
-// values.
-bool PartesGuardadas(const FiltroLivroFiscal& f, const LinhaCopiada& q)
+// Whether the note read kept its rows with it and the value it split is still the note's (its
+// entry's value, or its own total without an entry).
+bool ValorAindaRepartido(const FiltroLivroFiscal& f, const LinhaCopiada& q)
 {
     // The book of every item reads the items themselves.
     if (!f.cadaItemDe.isEmpty() || q.nula(20) || q.nula(23))
         return false;
-    const qint64 atual = CentavosDeReais(q.nula(21) ? q.real(11) : q.real(22));
-    return q.inteiro(20) == atual && !DocumentoSemValores(QString::fromUtf8(q.bytes(18)));
+    return q.inteiro(20) == CentavosDeReais(q.nula(21) ? q.real(11) : q.real(22));
+}
+// Whether a note read takes its rows as the save kept them with their parts: its value is still
+// the one split, and the note has values.
+bool PartesGuardadas(const FiltroLivroFiscal& f, const LinhaCopiada& q)
+{
+    return ValorAindaRepartido(f, q) && !DocumentoSemValores(QString::fromUtf8(q.bytes(18)));
 }
 
 // Whether a row of the tax `tributo` is one of the book's rows: as `CdTributo IN (...)` and
@@ -393,7 +397,7 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             l.contabilNota = 0;
         if (!q.nula(21))
             valorDoLancamento.insert(q.inteiro(21), q.real(22));
-        n.guardada = PartesGuardadas(f, q);
+        n.guardada = !n.cancelada && ValorAindaRepartido(f, q);
         n.comTributos = n.guardada;
         const QByteArrayView codigo = q.bytes(4);
         if (!procurada || codigo != ultimaEspecie || codigo.isNull() != ultimaEspecie.isNull()) {

@@ -1,5 +1,7 @@
 #include "LinhasGuardadas.h"
 
+#include "core/numeros/TextoReal.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -28,6 +30,14 @@ qsizetype BytesUtf8(QStringView v)
     return n;
 }
 
+// The characters written at `de`, widened at `p`.
+char16_t* Largos(char16_t* p, const char* de, const char* ate)
+{
+    for (const char* c = de; c != ate; ++c)
+        *p++ = char16_t(*c);
+    return p;
+}
+
 // A whole number's digits; most are a single one (a zero amount, a line).
 char16_t* Digitos(char16_t* p, qint64 v)
 {
@@ -36,36 +46,14 @@ char16_t* Digitos(char16_t* p, qint64 v)
         return p;
     }
     char buffer[24];
-    const char* fim = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    for (const char* c = buffer; c != fim; ++c)
-        *p++ = char16_t(*c);
-    return p;
+    return Largos(p, buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
 }
 
-// A real's text that reads back the same double: a rate of up to four decimals by its digits
-// (the decimal whose nearest double it is), any other as to_chars writes it.
+// A real by the text the engines' rows take it in, which reads back the same double.
 char16_t* Digitos(char16_t* p, double v)
 {
-    const double x = v * 10000;
-    if (v >= 0 && v < 1e11) {
-        const qint64 unidades = qint64(x + 0.5);
-        if (double(unidades) / 10000.0 == v) {
-            p = Digitos(p, unidades / 10000);
-            if (qint64 fracao = unidades % 10000) {
-                *p++ = u'.';
-                for (qint64 divisor = 1000; fracao; divisor /= 10) {
-                    *p++ = char16_t(u'0' + fracao / divisor);
-                    fracao %= divisor;
-                }
-            }
-            return p;
-        }
-    }
     char buffer[32];
-    const char* fim = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    for (const char* c = buffer; c != fim; ++c)
-        *p++ = char16_t(*c);
-    return p;
+    return Largos(p, buffer, EscreveReal(buffer, v));
 }
 
 char16_t* EscreveTexto(char16_t* p, QStringView v)

@@ -197,6 +197,9 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             } else {
                 cmdAdicionaCliente->setEnabled(true);
                 cmdAdicionaClienteFornecedor->setEnabled(true);
+                // Without a person the entry is saved with both dates: the caption says so.
+                if (cboFornecedor->currentText().isEmpty() && cboCliente->currentText().isEmpty())
+                    lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
             }
             pessoaMudou(t);
         });
@@ -210,9 +213,13 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
         if (txtDtaEntradaSaida->text().size() == 10 && cboHistorico->isEnabled())
             cboHistorico->setFocus(Qt::TabFocusReason);
     });
-    // Tervano: entering the history box withdraws the offer as the document number does.
-    if (!lp)
-        Teclas(cboHistorico).aoEntrar([this] {
+    // The next entry being typed withdraws the offer of the note just saved, as a new document
+    // does: the focus entering any of its boxes past the entry date, where the save leaves it.
+    for (QWidget* caixa : std::initializer_list<QWidget*>{
+             txtDtaEntradaSaida, cboHistorico, txtContaD, txtContaC, txtValor, cboSituacaoNota,
+             txtSerie, txtSubSerie, txtCfop, txtEspecie, txtChaveAcesso, cboCliente, cboFornecedor,
+             cboEstabelecimento, txtBuscaParametro})
+        Teclas(caixa).aoEntrar([this] {
             if (ofertaEmCurso())
                 encerraOferta();
         });
@@ -386,9 +393,14 @@ void frmExtraCaixa::cmdAdicionar_Click()
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());
     }
+    // The next entry starts as the first one: no kind, the save button's first caption, paid
+    // at once (the payment choice is hidden while no person is set).
     pessoaEscolhida_ = false;
+    lblCLFN->clear();
+    cmdAdicionar->setText(u"&Registrar"_s);
+    optAVista->setChecked(true);
     try {
-        // Refilling the list is no choice of a supplier: the kind of entry stays as it was.
+        // Refilling the list is no choice of a supplier.
         const QSignalBlocker bloqueio(cboFornecedor);
         CarregaFornecedores(cboFornecedor);
         cboFornecedor->setEditText(QString());

@@ -397,8 +397,10 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     ProcessaEventos();
     EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
-    EXPECT_EQ(geral->lblCLFN->text(), u"CLIE"_s); // refilling the supplier list chose nobody
-    EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Saída"_s);
+    // The next entry has no kind yet (refilling the supplier list chose nobody).
+    EXPECT_TRUE(geral->lblCLFN->text().isEmpty());
+    EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Entrada/Saída"_s);
+    EXPECT_EQ(geral->cmdAdicionar->text(), u"&Registrar"_s);
 
     // A supplier handed back by the register; a save without a note forgets the last note.
     NoProximoModal<QDialog>([](QDialog* cadastro) {
@@ -413,9 +415,15 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->txtNoDoc->clear();
     geral->txtCfop->setText(u"0000"_s);
     geral->txtValor->setText(u"5,00"_s);
+    // On credit: the instalments dialog comes, left without instalments; the next entry is paid
+    // at once again.
+    geral->optAPrazo->setChecked(true);
+    NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* d) { d->reject(); });
     geral->cmdAdicionar->click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
+    EXPECT_TRUE(geral->optAVista->isChecked());
+    EXPECT_TRUE(geral->cmdAdicionar->styleSheet().isEmpty());
 }
 
 // With a branch registered after the head office (whose type sorts before "M" in the index the

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 // The keyboard paths of windows that the three programs share, opened from each program's menus.
@@ -244,6 +246,15 @@ TEST_P(TecladoNosMenus, LancamentoDaBarraDigitadoAteGravado)
     }
 }
 
+// Tab to each box in turn and type its text there (an account is taken on the Tab that leaves it).
+void DigitaNasCaixas(std::initializer_list<std::pair<const char*, const char*>> caixas)
+{
+    for (const auto& [caixa, texto] : caixas) {
+        teclado::TabAte(QString::fromLatin1(caixa));
+        teclado::Digita(QString::fromUtf8(texto));
+    }
+}
+
 // A company with its establishment and the chart the three programs see.
 void PreparaEmpresaComEstabelecimento(QSqlDatabase db)
 {
@@ -295,22 +306,14 @@ TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
 
             // The sale: an NFC-e of two items, its customer the company's "Consumidor".
             teclado::Digita(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
-            teclado::TabAte(QStringLiteral("cboHistorico"));
-            teclado::Digita(QStringLiteral("VENDA NFC-E"));
-            teclado::TabAte(QStringLiteral("txtContaD"));
-            conta(QStringLiteral("1.1.1.1.1"));
-            teclado::TabAte(QStringLiteral("txtContaC"));
-            conta(QStringLiteral("3.1.1.1.1"));
-            teclado::TabAte(QStringLiteral("txtValor"));
-            teclado::Digita(QStringLiteral("18790"));
-            teclado::TabAte(QStringLiteral("txtNoDoc"));
-            teclado::Digita(QStringLiteral("4521"));
-            teclado::TabAte(QStringLiteral("txtSerie"));
-            teclado::Digita(QStringLiteral("1"));
-            teclado::TabAte(QStringLiteral("txtCfop"));
-            teclado::Digita(QStringLiteral("5102"));
-            teclado::TabAte(QStringLiteral("txtEspecie"));
-            teclado::Digita(QStringLiteral("65"));
+            DigitaNasCaixas({{"cboHistorico", "VENDA NFC-E"},
+                             {"txtContaD", "1.1.1.1.1"},
+                             {"txtContaC", "3.1.1.1.1"},
+                             {"txtValor", "18790"},
+                             {"txtNoDoc", "4521"},
+                             {"txtSerie", "1"},
+                             {"txtCfop", "5102"},
+                             {"txtEspecie", "65"}});
             EXPECT_EQ(cliente->currentText(), QStringLiteral("Consumidor"));
             // No caption of the window nor of the main window's menus shows this letter:
             // nothing is saved, no box is emptied.
@@ -411,6 +414,127 @@ TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
         }
         fecha();
     }
+}
+
+// On a screen framed by a window manager, Brevant's "Lançamentos" (F5): a typed NFC-e sale to the
+// consumer, then a telephone bill typed while the sale's fiscal offer stands. The bill's form is a
+// plain entry's (no exit date caption, the first save caption, the offer withdrawn once the bill
+// is being typed), and after each save the list holds the entries of the saved entry's debit
+// account from its date on, the newest first.
+TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        GTEST_SKIP() << "typed as on the users' screen: run on an X screen (ctest's "
+                        "lancamentos_na_tela, scripts/tela-x.sh)";
+    PreparaEmpresaComEstabelecimento(db());
+    ExecutaSQL(db(),
+               QStringLiteral("UPDATE empresas SET SS = FALSE, LP = TRUE, Orlumo = FALSE "
+                              "WHERE codigo_empresa = ?"),
+               {EmpresaTeste});
+    const QDate hoje = QDate::currentDate();
+    const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    abreNaTela(Programa::Brevant);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.data()));
+    CodEmpresaAtual = EmpresaTeste;
+    CNPJEmpresaAtual = QStringLiteral("11222333000181");
+    const auto linhas = [](QTreeWidget* lista) {
+        QStringList texto;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            QStringList colunas;
+            for (int c = 0; c < lista->columnCount(); ++c)
+                colunas << lista->topLevelItem(i)->text(c).trimmed();
+            texto << colunas.join(u'|');
+        }
+        return texto;
+    };
+    teclado::NoModal([&](QWidget* janela) {
+        ASSERT_EQ(janela->objectName(), QStringLiteral("frmExtraCaixa"));
+        const auto rotulo = [janela](const char* nome) {
+            return Filho<QLabel>(janela, QString::fromLatin1(nome))->text();
+        };
+        const auto visivel = [janela](const char* nome) {
+            return Filho<QWidget>(janela, QString::fromLatin1(nome))->isVisible();
+        };
+        auto* registrar = Filho<QPushButton>(janela, QStringLiteral("cmdAdicionar"));
+        auto* lista = Filho<QTreeWidget>(janela, QStringLiteral("lvwLancamentos"));
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+
+        // The sale: NFC-e 205, series 1, CFOP 5102, to the company's consumer.
+        teclado::Digita(hoje.toString(QStringLiteral("ddMMyyyy")));
+        DigitaNasCaixas({{"cboHistorico", "VENDA NFC-E 205"},
+                         {"txtContaD", "1.1.2.1.1"},
+                         {"txtContaC", "3.1.1.1.1"},
+                         {"txtValor", "312000"},
+                         {"txtNoDoc", "205"},
+                         {"txtSerie", "1"},
+                         {"txtCfop", "5102"},
+                         {"txtEspecie", "65"}});
+        EXPECT_EQ(rotulo("lblDtaEntradaSaida"), QStringLiteral("Data de Saída"));
+        EXPECT_EQ(registrar->text(), QStringLiteral("&AVANÇAR >>"));
+        teclado::TabAte(QStringLiteral("cmdAdicionar"));
+        teclado::Tecla(Qt::Key_Return);
+        ASSERT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM CLFNotasFiscais WHERE "
+                                                "NrDoc = '205'"))
+                      .toInt(),
+                  1)
+            << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(
+            linhas(lista),
+            QStringList{dia +
+                        QStringLiteral("|VENDA NFC-E 205 "
+                                       "Consumidor|205|3.120,00|CLIENTES - DUPLICATAS A RECEBER")});
+
+        // The next entry's form is a plain entry's; the sale's offer comes beside it.
+        EXPECT_EQ(rotulo("lblDtaEntradaSaida"), QStringLiteral("Data de Entrada/Saída"));
+        EXPECT_EQ(registrar->text(), QStringLiteral("&Registrar"));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel("cmdConcluirFiscal"), 10000);
+        EXPECT_TRUE(visivel("prbProgresso"));
+
+        // The telephone bill, typed while the offer stands: typing it withdraws the offer.
+        ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("txtData"));
+        teclado::Digita(hoje.toString(QStringLiteral("ddMMyyyy")));
+        teclado::TabAte(QStringLiteral("cboHistorico"));
+        EXPECT_FALSE(visivel("cmdConcluirFiscal"));
+        EXPECT_FALSE(visivel("prbProgresso"));
+        EXPECT_FALSE(visivel("lblOpcional"));
+        DigitaNasCaixas({{"cboHistorico", "TELEFONE E INTERNET DEZEMBRO"},
+                         {"txtContaD", "4.2.2.1.5"},
+                         {"txtContaC", "1.1.1.1.1"},
+                         {"txtValor", "41235"}});
+        // The telephone account's earlier entries: one of the same day, one of the day before.
+        for (const auto& [data, historico, valor] :
+             {std::tuple{hoje, "INTERNET FIBRA", 189.9},
+              std::tuple{hoje.addDays(-1), "TELEFONE FIXO", 97.35}})
+            ExecutaSQL(db(),
+                       QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, "
+                                      "dateEntrada, dateSaida, codcdebito, codccredito, "
+                                      "historico, fornecedor, no_doc, valor, cfop, LP) VALUES "
+                                      "(?, ?, ?, ?, ?, 5, ?, '', '', ?, '0000', TRUE)"),
+                       {EmpresaTeste, data, data, data, rotulo("lblCodContaD").toInt(),
+                        QString::fromLatin1(historico), valor});
+        EXPECT_EQ(rotulo("lblDtaEntradaSaida"), QStringLiteral("Data de Entrada/Saída"));
+        EXPECT_EQ(registrar->text(), QStringLiteral("&Registrar"));
+        EXPECT_FALSE(visivel("cmdConcluirFiscal"));
+        teclado::TabAte(QStringLiteral("cmdAdicionar"));
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COALESCE(Tipo, '') || '|' || cfop || '|' "
+                                                "|| no_doc || '|' || CAST(ROUND(valor * 100) AS "
+                                                "INTEGER) FROM lancamentos WHERE historico LIKE "
+                                                "'TELEFONE E INTERNET%'"))
+                      .toString(),
+                  QStringLiteral("|0000||41235"))
+            << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(
+            linhas(lista),
+            QStringList(
+                {dia + QStringLiteral("|TELEFONE E INTERNET DEZEMBRO||412,35|TELEFONE E INTERNET"),
+                 dia + QStringLiteral("|INTERNET FIBRA||189,90|TELEFONE E INTERNET")}));
+        EXPECT_FALSE(visivel("prbProgresso"));
+        EXPECT_FALSE(visivel("cmdConcluirFiscal"));
+        janela->close();
+    });
+    QTest::keyClick(principal.data(), Qt::Key_F5);
+    fecha();
 }
 
 // Tab from the ledger's order number goes through the two date boxes, and each date typed whole

@@ -2,6 +2,7 @@
 #include "PaginasTervano.h"
 #include "company/comum/Campos.h"
 #include "company/comum/DadosEmpresa.h"
+#include "company/comum/RecusaCampo.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/mod_Formatacao.h"
 
@@ -146,25 +147,28 @@ void frmNovaEmpresa5::aoMostrar()
 
 bool frmNovaEmpresa5::confere()
 {
-    const auto falha = [](const QString& texto) {
-        Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
-        return false;
+    // Each refusal leaves the focus in the box it asks for, not on the button pressed.
+    const auto falha = [](const QString& texto, QWidget* caixa) {
+        return RecusaCampo(texto, IconeMensagem::Informacao, caixa);
     };
     // The presumed-profit wizard takes the name, CPF and treatment as they stand. A missing
     // e-mail is asked in its own words in every program: the telephone's message would send the
     // user to boxes already filled.
     const bool lucro = ProgramaLucroPresumido(programa_);
     if (!lucro && txtRepresentante_Nome->text().isEmpty())
-        return falha(QStringLiteral("Por favor, informe o nome do responsável."));
+        return falha(QStringLiteral("Por favor, informe o nome do responsável."),
+                     txtRepresentante_Nome);
     if (!lucro && txtRepresentante_CPF->text().isEmpty())
-        return falha(QStringLiteral("Por favor, informe o CPF do responsável."));
+        return falha(QStringLiteral("Por favor, informe o CPF do responsável."),
+                     txtRepresentante_CPF);
     if (!lucro && cboTratamento->currentText().isEmpty())
-        return falha(QStringLiteral("Por favor, informe a forma de tratamento."));
-    if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty())
-        return falha(QStringLiteral("Preencha ao menos um telefone para contato"));
+        return falha(QStringLiteral("Por favor, informe a forma de tratamento."), cboTratamento);
+    if (QWidget* telefone = telefoneQueFalta())
+        return falha(QStringLiteral("Preencha ao menos um telefone para contato"), telefone);
     if (txtRepresentante_Email->text().isEmpty())
         return falha(QStringLiteral("Informe corretamente o email do responsável pela pessoa "
-                                    "jurídica."));
+                                    "jurídica."),
+                     txtRepresentante_Email);
 
     RepresentanteNovaEmpresa& r = rascunho().representante;
     r.nome = txtRepresentante_Nome->text();

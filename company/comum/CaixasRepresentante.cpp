@@ -25,3 +25,12 @@ CaixasRepresentante::CaixasRepresentante(bool telefoneSoDigitos)
       cboTratamento(Lista(QStringLiteral("cboTratamento"), ListaTratamentos(), true))
 {
 }
+
+QWidget* CaixasRepresentante::telefoneQueFalta() const
+{
+    if (txtRepresentante_DDD1->text().isEmpty())
+        return txtRepresentante_DDD1;
+    if (txtRepresentante_Telefone1->text().isEmpty())
+        return txtRepresentante_Telefone1;
+    return nullptr;
+}

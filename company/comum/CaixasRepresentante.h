@@ -2,12 +2,15 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 // The boxes of the company's legal representative, named as the company windows name them: the
 // wizard's representative page and the representative editor hold them alike. Brevant's wizard
 // takes only digits in the phone boxes.
 struct CaixasRepresentante {
     explicit CaixasRepresentante(bool telefoneSoDigitos = false);
+    // The box of the first telephone still empty, DDD before number; none when both are filled.
+    QWidget* telefoneQueFalta() const;
     QLineEdit* txtRepresentante_Nome;
     QLineEdit* txtRepresentante_CPF;
     QLineEdit* txtRepresentante_DDD1;

@@ -132,19 +132,19 @@ void frmEdResponsavel::cmdSalvar_Click()
     // Brevant and Orlumo save an empty treatment.
     if (ProgramaAtual() == Programa::Tervano && cboTratamento->currentText().isEmpty()) {
         RecusaCampo(QStringLiteral("Por favor, informe a forma de tratamento."),
-                    IconeMensagem::Informacao, nullptr);
+                    IconeMensagem::Informacao, cboTratamento);
         return;
     }
-    if (txtRepresentante_DDD1->text().isEmpty() || txtRepresentante_Telefone1->text().isEmpty()) {
+    if (QWidget* telefone = telefoneQueFalta()) {
         RecusaCampo(QStringLiteral("Informe corretamente o telefone do responsável pela pessoa "
                                    "jurídica."),
-                    exclamacao, nullptr);
+                    exclamacao, telefone);
         return;
     }
     if (txtRepresentante_Email->text().isEmpty()) {
         RecusaCampo(
             QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."),
-            exclamacao, nullptr);
+            exclamacao, txtRepresentante_Email);
         return;
     }
     try {

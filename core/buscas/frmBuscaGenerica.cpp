@@ -158,6 +158,7 @@ void frmBuscaGenerica::reordena(const QString& ordem)
             *this, ConexaoBanco, QStringLiteral("CdProduto, DsProduto"),
             QStringLiteral("CodEmpresa = ? OR (CodEmpresa = 0 AND Situacao = TRUE)"), ordem,
             QStringLiteral("CInProduto"), QStringLiteral("Produtos"), tipo, {CodEmpresaAtual});
+        selecionaLinhaAtual();
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
                  NomePrograma(ProgramaAtual()));
@@ -217,5 +218,16 @@ void frmBuscaGenerica::showEvent(QShowEvent* evento)
     // the search starts with it.
     if (const QString texto = TomaTextoDaBusca(); !texto.isEmpty())
         procuraInicial(texto);
+    selecionaLinhaAtual();
     lvwBusca->setFocus();
+}
+
+void frmBuscaGenerica::selecionaLinhaAtual()
+{
+    // The list gives its first row the focus without selecting it, and Enter or "OK" would then
+    // hand back nothing: the row shown as current is the one chosen.
+    if (!lvwBusca->selectedItems().isEmpty() || lvwBusca->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* atual = lvwBusca->currentItem();
+    lvwBusca->setCurrentItem(atual ? atual : lvwBusca->topLevelItem(0));
 }

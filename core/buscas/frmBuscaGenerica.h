@@ -9,11 +9,13 @@ class QRadioButton;
 class QTreeWidget;
 struct ListaBusca;
 
-// The generic lookup dialog: a list the search-list loaders fill; "OK" or a double click hands
-// the selected row's code back in CodigoSelecionado, "Cancelar" and the close box hand back
-// nothing. Characters typed in the list select the first row whose second column begins with
-// them, accents and case aside: each one lengthens the search while a row begins with it, and
-// one that fits no row starts a new search. A lookup opened by a typed character starts with it.
+// The generic lookup dialog: a list the search-list loaders fill, shown with a row selected (the
+// one the caller's code finds, else the first; the first again once the sort options have read
+// it anew); "OK" or a double click hands the selected row's code back in CodigoSelecionado,
+// "Cancelar" and the close box hand back nothing. Characters typed in the list select the first
+// row whose second column begins with them, accents and case aside: each one lengthens the
+// search while a row begins with it, and one that fits no row starts a new search. A lookup
+// opened by a typed character starts with it.
 class frmBuscaGenerica : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -46,6 +48,8 @@ private:
     void cancela();
     void reordena(const QString& ordem);
     void procuraInicial(const QString& texto);
+    // Selects the current row, or the first, when the list has rows and none is selected.
+    void selecionaLinhaAtual();
     // The characters typed so far, the search the selection answers.
     QString procura_;
     // The list's selection a row up or down (the first row when none is selected).

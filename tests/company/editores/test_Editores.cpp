@@ -104,6 +104,10 @@ TEST_P(Editores, ResponsavelChecaEmOrdemECriaALinhaQueFalta)
         QString valor;
         QString mensagem;
     };
+    // Each refusal leaves the focus in the box it asks for.
+    const auto foco = [this] {
+        return janela->focusWidget() ? janela->focusWidget()->objectName() : QString();
+    };
     for (const Caso& c :
          {Caso{"txtRepresentante_Nome", QStringLiteral("JOAO"),
                QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica.")},
@@ -113,13 +117,19 @@ TEST_P(Editores, ResponsavelChecaEmOrdemECriaALinhaQueFalta)
         clica("cmdSalvar");
         EXPECT_EQ(ultima(), c.mensagem);
     }
+    EXPECT_EQ(foco(), QStringLiteral("cboTratamento"));
     campo<QComboBox>("cboTratamento")->setCurrentIndex(4);
     texto("txtRepresentante_Telefone2", QStringLiteral("1234"));
+    texto("txtRepresentante_DDD1", QStringLiteral("47"));
     clica("cmdSalvar");
     EXPECT_EQ(ultima(), QStringLiteral("Informe corretamente o telefone do responsável pela "
                                        "pessoa jurídica."));
-    texto("txtRepresentante_DDD1", QStringLiteral("47"));
+    EXPECT_EQ(foco(), QStringLiteral("txtRepresentante_Telefone1"));
     texto("txtRepresentante_Telefone1", QStringLiteral("3333"));
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(),
+              QStringLiteral("Informe corretamente o email do responsável pela pessoa jurídica."));
+    EXPECT_EQ(foco(), QStringLiteral("txtRepresentante_Email"));
     texto("txtRepresentante_Email", QStringLiteral("J@S.COM"));
     campo<QRadioButton>("optResponsavelNao")->setChecked(true);
     clica("cmdSalvar");

@@ -158,7 +158,14 @@ TEST_F(BuscaGenericaDialogo, EscolhaDevolveOCodigoDaLinhaSelecionada)
              b.Command1->click();
          },
          "SC"},
-        {"OK sem linha selecionada", [](frmBuscaGenerica& b) { b.Command1->click(); }, ""},
+        // The list opens on its first row, chosen: "OK" as it opens takes it.
+        {"OK ao abrir", [](frmBuscaGenerica& b) { b.Command1->click(); }, "RS"},
+        {"OK sem linha selecionada",
+         [](frmBuscaGenerica& b) {
+             b.lvwBusca->clearSelection();
+             b.Command1->click();
+         },
+         ""},
         {"duplo clique",
          [](frmBuscaGenerica& b) {
              QTreeWidgetItem* item = b.lvwBusca->topLevelItem(0);
@@ -310,7 +317,7 @@ TEST_F(BuscaGenericaDialogo, OrdenacaoReleProdutosDaEmpresaEAtivosDaEmpresaZero)
             b.optAlfabetica->click();
             alfabetica = Codigos(b.lvwBusca);
             colunas = b.lvwBusca->columnCount();
-            b.lvwBusca->setCurrentItem(b.lvwBusca->topLevelItem(0));
+            // The list read anew opens on its first row, chosen.
             b.Command1->click();
         },
         6, QStringLiteral("CdProduto, DsProduto"), QStringLiteral("CInProduto"),

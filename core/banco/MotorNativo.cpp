@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <libpq-fe.h>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -117,22 +118,35 @@ pg_conn* AlcaPostgreSQL(const QSqlDatabase& db)
 
 namespace {
 
-// "yyyy-MM-dd" of a date of years 1 to 9999, as Qt::ISODate writes it, without a QString.
+// "yyyy-MM-dd" of a date of years 1 to 9999, as Qt::ISODate writes it, without a QString; -1
+// for a year outside them. The thread keeps the last date's text: a batch's rows repeat a few
+// dates, and each conversion from the day number costs more than the copy.
 int DataIso(const QDate& d, char* saida)
 {
-    int ano = d.year();
-    const int mes = d.month();
-    const int dia = d.day();
-    if (ano < 1 || ano > 9999)
+    struct Ultima {
+        qint64 dia = std::numeric_limits<qint64>::min();
+        bool escrita = false;
+        char texto[10];
+    };
+    static thread_local Ultima ultima;
+    if (d.toJulianDay() != ultima.dia) {
+        int ano = 0, mes = 0, dia = 0;
+        d.getDate(&ano, &mes, &dia);
+        ultima.dia = d.toJulianDay();
+        ultima.escrita = ano >= 1 && ano <= 9999;
+        char* t = ultima.texto;
+        for (int i = 3; i >= 0; --i, ano /= 10)
+            t[i] = char('0' + ano % 10);
+        t[4] = '-';
+        t[5] = char('0' + mes / 10);
+        t[6] = char('0' + mes % 10);
+        t[7] = '-';
+        t[8] = char('0' + dia / 10);
+        t[9] = char('0' + dia % 10);
+    }
+    if (!ultima.escrita)
         return -1;
-    for (int i = 3; i >= 0; --i, ano /= 10)
-        saida[i] = char('0' + ano % 10);
-    saida[4] = '-';
-    saida[5] = char('0' + mes / 10);
-    saida[6] = char('0' + mes % 10);
-    saida[7] = '-';
-    saida[8] = char('0' + dia / 10);
-    saida[9] = char('0' + dia % 10);
+    std::memcpy(saida, ultima.texto, 10);
     return 10;
 }
 
@@ -159,6 +173,25 @@ char* EscreveUtf8(char* p, QStringView texto, bool copia)
     const char16_t* u = texto.utf16();
     const qsizetype n = texto.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // Four ASCII units at a time, none of them COPY escapes (nor any other control).
+        while (i + 4 <= n) {
+            quint64 quatro;
+            std::memcpy(&quatro, u + i, sizeof quatro);
+            if (quatro & 0xFF80'FF80'FF80'FF80ULL)
+                break;
+            if (copia &&
+                (u[i] < 0x20 || u[i] == u'\\' || u[i + 1] < 0x20 || u[i + 1] == u'\\' ||
+                 u[i + 2] < 0x20 || u[i + 2] == u'\\' || u[i + 3] < 0x20 || u[i + 3] == u'\\'))
+                break;
+            p[0] = char(u[i]);
+            p[1] = char(u[i + 1]);
+            p[2] = char(u[i + 2]);
+            p[3] = char(u[i + 3]);
+            p += 4;
+            i += 4;
+        }
+        if (i == n)
+            break;
         char32_t c = u[i];
         if (c < 0x80) {
             if (copia && EspecialCopia(char16_t(c))) {
@@ -455,14 +488,15 @@ void LinhaMotor::data(const QDate& d)
         nulo();
         return;
     }
-    if (d.year() < 1 || d.year() > 9999) {
+    char iso[10];
+    if (DataIso(d, iso) < 0) {
         poeLento(QVariant(d));
         return;
     }
     char* p = espaco(15);
     fecha(sqlite_ ? EscreveBytesSqlite(p, TipoSqlite::Texto,
-                                       [&d](char* t) { return t + DataIso(d, t); })
-                  : p + DataIso(d, p));
+                                       [&iso](char* t) { return std::copy_n(iso, 10, t); })
+                  : std::copy_n(iso, 10, p));
 }
 
 void LinhaMotor::valor(const QVariant& v)

@@ -3,6 +3,7 @@
 #include "core/banco/ErroBanco.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,40 @@ FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira)
     return inteira ? TabelaFaixas::Inteiro : TabelaFaixas::Valor;
 }
 
+namespace {
+
+// The ranges of a list of columns as any thread of the process resolved them: a thread's first
+// rows of a kind (the save's threads start with none) take them without a look at the table for
+// each name. The kinds of rows the program writes are few; past Maximo lists the others are
+// resolved each time.
+QList<FaixasDaColuna> FaixasDoProcesso(const QString& tabela, const QStringList& colunas)
+{
+    struct Lista {
+        QString tabela;
+        QStringList colunas;
+        QList<FaixasDaColuna> faixas;
+    };
+    constexpr qsizetype Maximo = 256;
+    static QMutex trava;
+    static QList<Lista> listas;
+    {
+        const QMutexLocker travada(&trava);
+        for (const Lista& l : std::as_const(listas))
+            if (l.colunas == colunas && l.tabela == tabela)
+                return l.faixas;
+    }
+    QList<FaixasDaColuna> faixas;
+    faixas.reserve(colunas.size());
+    for (const QString& c : colunas)
+        faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
+    const QMutexLocker travada(&trava);
+    if (listas.size() < Maximo)
+        listas.append({tabela, colunas, faixas});
+    return faixas;
+}
+
+} // namespace
+
 QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList& colunas)
 {
     struct Resolvidas {
@@ -75,11 +110,8 @@ QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList&
     QList<FaixasDaColuna> faixas;
     if (const auto* f = acha([&](const QStringList& c) { return c == colunas; }))
         faixas = *f;
-    else {
-        faixas.reserve(colunas.size());
-        for (const QString& c : colunas)
-            faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
-    }
+    else
+        faixas = FaixasDoProcesso(tabela, colunas);
     if (resolvidas.size() >= Maximo)
         resolvidas.removeLast();
     resolvidas.prepend({tabela, colunas, faixas});

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -94,11 +95,23 @@ std::optional<qint64> LeContagemDigitada(const QString& texto, qint64 minimo, qi
 QString TextoValorCentavos(qint64 unidades, int decimais)
 {
     decimais = std::clamp(decimais, 2, 6);
-    const qint64 escala = PotenciaDeDez(decimais);
-    const qint64 absoluto = unidades < 0 ? -unidades : unidades;
-    QString inteiro = QString::number(absoluto / escala);
-    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, u'.');
-    return (unidades < 0 ? QStringLiteral("-") : QString()) + inteiro + u',' +
-           QStringLiteral("%1").arg(absoluto % escala, decimais, 10, QChar(u'0'));
+    const quint64 escala = quint64(PotenciaDeDez(decimais));
+    const quint64 absoluto = unidades < 0 ? 0 - quint64(unidades) : quint64(unidades);
+    // Written from its end: the decimals, the comma, the whole part with a point before every
+    // three digits, the sign.
+    char16_t texto[40];
+    char16_t* p = std::end(texto);
+    quint64 resto = absoluto % escala;
+    for (int i = 0; i < decimais; ++i, resto /= 10)
+        *--p = char16_t(u'0' + resto % 10);
+    *--p = u',';
+    quint64 inteiro = absoluto / escala;
+    for (int digitos = 0; digitos == 0 || inteiro; ++digitos, inteiro /= 10) {
+        if (digitos && digitos % 3 == 0)
+            *--p = u'.';
+        *--p = char16_t(u'0' + inteiro % 10);
+    }
+    if (unidades < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), std::end(texto) - p);
 }

@@ -59,6 +59,13 @@ TEST(NumeroDigitado, UmaLeituraSoOuRecusado)
     EXPECT_EQ(TextoValorCentavos(MaiorValorCentavos), QStringLiteral("9.999.999.999.999,99"));
     EXPECT_EQ(TextoValorCentavos(-5), QStringLiteral("-0,05"));
     EXPECT_EQ(TextoValorCentavos(15000, 4), QStringLiteral("1,5000"));
+    EXPECT_EQ(TextoValorCentavos(0), QStringLiteral("0,00"));
+    EXPECT_EQ(TextoValorCentavos(99999), QStringLiteral("999,99"));
+    EXPECT_EQ(TextoValorCentavos(-100000), QStringLiteral("-1.000,00"));
+    EXPECT_EQ(TextoValorCentavos(123456789, 6), QStringLiteral("123,456789"));
+    EXPECT_EQ(TextoValorCentavos(7, 9), QStringLiteral("0,000007"));
+    EXPECT_EQ(TextoValorCentavos(std::numeric_limits<qint64>::min()),
+              QStringLiteral("-92.233.720.368.547.758,08"));
 }
 
 // The typed counts: whole numbers within their range, never 0 for a number too large.

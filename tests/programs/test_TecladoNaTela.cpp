@@ -1,0 +1,96 @@
+#include "ApoioPrincipal.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/Teclado.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Keys of work windows as a user types them in the main window framed by a window manager, on an
+// X screen of its own (ctest's teclado_na_tela, scripts/tela-x.sh): the window opened from the
+// menu by its keys, the focus moved by Tab and the keys that reach the menu bar.
+
+namespace {
+
+class TecladoNaTela : public MenusDoPrograma, public ::testing::WithParamInterface<Motor> {
+protected:
+    TecladoNaTela() : MenusDoPrograma(GetParam()) {}
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            GTEST_SKIP() << "keys as a window manager hands them: run on an X screen "
+                            "(ctest's teclado_na_tela, scripts/tela-x.sh)";
+        MenusDoPrograma::SetUp();
+    }
+
+    void abreNaTela(Programa programa)
+    {
+        abre(programa);
+        principal->resize(1366, 740);
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.data()));
+        principal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.data()));
+    }
+    // The window the menu item opens, as the user reaches it: a work window of the main window,
+    // or a dialog of its own (then acao runs while it is up).
+    QWidget* subJanela(const QString& nome) const
+    {
+        for (const QMdiSubWindow* sub : principal->areaJanelas->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == nome && sub->isVisible())
+                return sub->widget();
+        return nullptr;
+    }
+    QMenu* menu(const QString& nome) const { return principal->findChild<QMenu*>(nome); }
+};
+
+// Brevant's batch of issued NF-e by keys: the file chosen with "...", Tab goes on to "Importar";
+// Alt and the letter of a main-window menu open that menu, not a button of the window; Escape
+// closes the window.
+TEST_P(TecladoNaTela, LoteDeNFeSaidaPorTeclas)
+{
+    QTemporaryDir pasta;
+    const QStringList arquivos{pasta.filePath(u"201-nfe.xml"_s), pasta.filePath(u"202-nfe.xml"_s)};
+    dialogos.respondeVarios(arquivos);
+    abreNaTela(Programa::Brevant);
+    teclado::Menu(principal.data(), u"mnu_XMLSaida"_s);
+    QWidget* lote = subJanela(u"frmLoteXML"_s);
+    ASSERT_NE(lote, nullptr);
+    ASSERT_TRUE(lote->isAncestorOf(teclado::Foco()));
+    teclado::TabAte(u"cmdBuscaXML"_s);
+    teclado::Tecla(Qt::Key_Space);
+    EXPECT_FALSE(Filho<QLineEdit>(lote, u"txtCaminho"_s)->text().isEmpty());
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdImportaXML"_s);
+
+    QSignalSpy portal(Filho<QAbstractButton>(lote, u"cmdNfePortal"_s), &QAbstractButton::clicked);
+    QTest::keyClick(teclado::Foco(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                              static_cast<QWidget*>(menu(u"mnuLivrosFiscais"_s)), 2000);
+    // Escape closes the menu, a second one leaves the menu bar for the window's control, and
+    // a third closes the window.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    teclado::Assenta();
+    teclado::Tecla(Qt::Key_Escape);
+    EXPECT_EQ(portal.count(), 0);
+    ASSERT_TRUE(lote->isAncestorOf(teclado::Foco())) << teclado::NomeFoco().toStdString();
+    teclado::Tecla(Qt::Key_Escape);
+    EXPECT_EQ(subJanela(u"frmLoteXML"_s), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TecladoNaTela, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
+
+} // namespace

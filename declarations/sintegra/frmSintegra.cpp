@@ -6,6 +6,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/janelas/frmGray.h"
@@ -78,7 +79,7 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
 
     PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
     PreparaCaixaData(txtDataFim, u"Data Final"_s);
-    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
         cmdGerarArquivo->setFocus();
     });

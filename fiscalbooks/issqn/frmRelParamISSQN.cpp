@@ -9,6 +9,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -95,7 +96,7 @@ frmRelParamISSQN::frmRelParamISSQN(QWidget* parent)
     tudo->addWidget(registros);
     tudo->addLayout(botoes);
 
-    connect(cboMeses, &QComboBox::activated, this, [this](int indice) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int indice) {
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });

@@ -8,6 +8,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -165,7 +166,7 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
             if (marcada)
                 escolheRegistro();
         });
-    connect(cboMeses, &QComboBox::activated, this, [this](int indice) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int indice) {
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });

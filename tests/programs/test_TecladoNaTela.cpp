@@ -90,6 +90,49 @@ TEST_P(TecladoNaTela, LoteDeNFeSaidaPorTeclas)
     EXPECT_EQ(subJanela(u"frmLoteXML"_s), nullptr);
 }
 
+// "Pelo mês" of the fiscal books' parameters: the arrows on the closed list open it and change
+// no date, a month chosen from the list fills the period, and dates typed over it leave the list
+// showing "Mês", not the month it filled.
+TEST_P(TecladoNaTela, MesDosLivrosSoPelaLista)
+{
+    abreNaTela(Programa::Brevant);
+    teclado::Menu(principal.data(), u"mnuRelFiscal"_s);
+    QWidget* parametros = subJanela(u"frmRelParam"_s);
+    ASSERT_NE(parametros, nullptr);
+    auto* meses = Filho<QComboBox>(parametros, u"cboMeses"_s);
+    auto* inicio = Filho<QLineEdit>(parametros, u"txtDataIni"_s);
+    auto* fim = Filho<QLineEdit>(parametros, u"txtDataFim"_s);
+    const auto periodo = [&] { return inicio->text() + u'-' + fim->text(); };
+    teclado::TabAte(u"optRegEntradas"_s);
+    teclado::Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(teclado::NomeFoco(), u"cboMeses"_s);
+    teclado::Tecla(Qt::Key_Down);
+    EXPECT_EQ(periodo(), u"-"_s);
+    EXPECT_EQ(meses->currentIndex(), -1);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    teclado::Tecla(Qt::Key_End);
+    teclado::Tecla(Qt::Key_Return);
+    const QString ano = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(periodo(), u"01/12/%1-31/12/%1"_s.arg(ano));
+    EXPECT_EQ(meses->currentText(), u"Dezembro"_s);
+
+    // Back on the list after the choice, the arrows open it again and step to no other month.
+    teclado::TabAte(u"cboMeses"_s);
+    teclado::Tecla(Qt::Key_Down);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    teclado::Tecla(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(periodo(), u"01/12/%1-31/12/%1"_s.arg(ano));
+    EXPECT_EQ(meses->currentText(), u"Dezembro"_s);
+
+    inicio->setFocus();
+    teclado::Assenta();
+    teclado::Digita(u"01112025"_s);
+    EXPECT_EQ(meses->currentIndex(), -1);
+    EXPECT_EQ(meses->currentText(), QString());
+    EXPECT_EQ(periodo(), u"01/11/2025-31/12/%1"_s.arg(ano));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TecladoNaTela, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -5,6 +5,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/janelas/frmGray.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/arquivo/EntregaArquivo.h"
@@ -71,7 +72,7 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
 
     PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
     PreparaCaixaData(txtDataFim, u"Data Final"_s);
-    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
     });
     connect(cboFinalidadeArquivo, &QComboBox::currentIndexChanged, this,

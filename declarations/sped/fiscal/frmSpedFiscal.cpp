@@ -7,6 +7,7 @@
 #include "core/banco/Transacao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
@@ -136,7 +137,7 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
     PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
     PreparaCaixaData(txtDataFim, u"Data Final"_s);
     PreparaCaixaData(txtDtaRecolhimento, u"Data de Recolhimento"_s);
-    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
     });
     connect(cboMunicipio, &QComboBox::activated, this, &frmSpedFiscal::escolheMunicipio);

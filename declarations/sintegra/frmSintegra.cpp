@@ -4,6 +4,7 @@
 #include "company/comum/Ajuda.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/MesDoPeriodo.h"
@@ -49,7 +50,7 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
     txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
     txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
     cboMeses = CriaListaMeses(u"cboMeses"_s);
-    cmdGerarArquivo = Nomeado(new QPushButton(u"Gerar"_s), u"cmdGerarArquivo"_s);
+    cmdGerarArquivo = BotaoDaGeracao(u"cmdGerarArquivo"_s, u"Gerar"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
     Label2 =
         Rotulo(u"Label2"_s, u"O aplicativo gera o SINTEGRA somente de empresas que trabalhem "

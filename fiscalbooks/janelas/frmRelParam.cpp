@@ -4,6 +4,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "company/cadastros/BarraCadastro.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
@@ -141,7 +142,7 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
     cmdResumoIcms->setSizePolicy(reserva);
     cmdResumoIcms->hide();
     cmdTermos = Botao(u"cmdTermos"_s, u"Termo de Abert/Encer."_s);
-    cmdExibir = Botao(u"cmdExibir"_s, u"Exibir"_s);
+    cmdExibir = BotaoDaGeracao(u"cmdExibir"_s, u"Exibir"_s);
 
     auto* titulo = new QLabel(u"Relatórios - Parâmetros"_s);
     QFont fonte = titulo->font();

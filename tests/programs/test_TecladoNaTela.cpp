@@ -133,6 +133,80 @@ TEST_P(TecladoNaTela, MesDosLivrosSoPelaLista)
     EXPECT_EQ(periodo(), u"01/11/2025-31/12/%1"_s.arg(ano));
 }
 
+// The windows that show a fiscal book or write a declaration, opened from Brevant's menus by
+// keys: Alt and the first letter of "Exibir" or "Gerar" press that button, not the main window's
+// menu of the letter ("Conexões" takes E), and the arrows on "Pelo mês" open its list without
+// filling the period.
+TEST_P(TecladoNaTela, GeracaoPorTeclaDeAcesso)
+{
+    struct Caso {
+        QString item, janela, botao;
+        Qt::Key letra;
+    };
+    const QList<Caso> casos{
+        {u"mnuRelFiscal"_s, u"frmRelParam"_s, u"cmdExibir"_s, Qt::Key_E},
+        {u"mnuRelISSQN"_s, u"frmRelParamISSQN"_s, u"cmdExibir"_s, Qt::Key_E},
+        {u"mnuSintegra"_s, u"frmSintegra"_s, u"cmdGerarArquivo"_s, Qt::Key_G},
+        {u"mnuSpedFiscal"_s, u"frmSpedFiscal"_s, u"cmdGerar"_s, Qt::Key_G},
+        {u"mnu_SPEDContribuicoes"_s, u"frmSpedPisCofins"_s, u"cmdGerar"_s, Qt::Key_G},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.janela.toStdString());
+        abreNaTela(Programa::Brevant);
+        QString legenda, periodo = u"(sem mês)"_s;
+        int apertos = -1;
+        QWidget* menuAberto = nullptr;
+        const auto usa = [&](QWidget* janela) {
+            if (janela->objectName() != caso.janela) {
+                ADD_FAILURE() << janela->objectName().toStdString() << " opened first";
+                janela->close();
+                return;
+            }
+            if (auto* meses = janela->findChild<QComboBox*>(u"cboMeses"_s)) {
+                const auto datas = [janela] {
+                    return Filho<QLineEdit>(janela, u"txtDataIni"_s)->text() + u'-' +
+                           Filho<QLineEdit>(janela, u"txtDataFim"_s)->text();
+                };
+                const QString antes = datas();
+                meses->setFocus();
+                teclado::Assenta();
+                teclado::Tecla(Qt::Key_Down);
+                periodo = QApplication::activePopupWidget() && datas() == antes ? u"lista aberta"_s
+                                                                                : datas();
+                if (QApplication::activePopupWidget())
+                    teclado::Tecla(Qt::Key_Escape);
+            }
+            auto* botao = Filho<QAbstractButton>(janela, caso.botao);
+            legenda = botao->text().remove(u'&');
+            // Pressed, not run: the keys are what this case is about.
+            QObject::disconnect(botao, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy aperto(botao, &QAbstractButton::clicked);
+            teclado::Tecla(caso.letra, Qt::AltModifier);
+            apertos = int(aperto.count());
+            menuAberto = QApplication::activePopupWidget();
+            if (menuAberto)
+                menuAberto->close();
+            janela->close();
+        };
+        if (const QString item = caso.item; item == u"mnuRelFiscal"_s || item == u"mnuRelISSQN"_s) {
+            teclado::Menu(principal.data(), item);
+            QWidget* janela = subJanela(caso.janela);
+            ASSERT_NE(janela, nullptr);
+            usa(janela);
+        } else {
+            teclado::NoModal(usa);
+            teclado::Menu(principal.data(), item);
+        }
+        EXPECT_EQ(apertos, 1);
+        EXPECT_EQ(menuAberto, nullptr);
+        EXPECT_TRUE(legenda == u"Exibir"_s || legenda.startsWith(u"Gerar"_s))
+            << legenda.toStdString();
+        EXPECT_EQ(periodo, u"lista aberta"_s);
+        delete principal.data();
+        ProcessaEventos();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TecladoNaTela, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -2,6 +2,7 @@
 
 #include "GeraSpedContribuicoes.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraTexto.h"
 #include "core/interface/Mensagens.h"
@@ -48,7 +49,7 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
     txtNumeroLivroOrdem->setVisible(false);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     cmdBuscaCaminho = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCaminho"_s);
-    cmdGerar = Nomeado(new QPushButton(u"Gerar SPED"_s), u"cmdGerar"_s);
+    cmdGerar = BotaoDaGeracao(u"cmdGerar"_s, u"Gerar SPED"_s);
 
     auto* definicoes = new QGroupBox(u"Definições"_s);
     auto* campos = new QFormLayout(definicoes);

@@ -5,6 +5,7 @@
 #include "company/comum/Ajuda.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/MesDoPeriodo.h"
@@ -76,7 +77,7 @@ frmSpedFiscal::frmSpedFiscal(QWidget* parent) : FormularioDialogo(parent)
     txtNumeroLivroOrdem = Nomeado(new QLineEdit, u"txtNumeroLivroOrdem"_s);
     txtNumeroLivroOrdem->setMaxLength(25);
     txtNumeroLivroOrdem->setVisible(false);
-    cmdGerar = Nomeado(new QPushButton(u"Gerar SPED"_s), u"cmdGerar"_s);
+    cmdGerar = BotaoDaGeracao(u"cmdGerar"_s, u"Gerar SPED"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
 
     auto* periodo = new QFormLayout;

@@ -8,6 +8,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
@@ -134,7 +135,7 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     resize(900, 560);
     cmdImprimir->setEnabled(false);
 
-    connect(cboMeses, &QComboBox::activated, this, &frmLivroCaixa::cboMeses_Click);
+    LigaMesAoPeriodo(cboMeses, txtDataI, txtDataF, [this](int mes) { cboMeses_Click(mes); });
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });

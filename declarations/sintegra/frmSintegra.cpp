@@ -4,8 +4,10 @@
 #include "company/comum/Ajuda.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/janelas/frmGray.h"
@@ -48,7 +50,7 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
     txtDataIni = Nomeado(new QLineEdit, u"txtDataIni"_s);
     txtDataFim = Nomeado(new QLineEdit, u"txtDataFim"_s);
     cboMeses = CriaListaMeses(u"cboMeses"_s);
-    cmdGerarArquivo = Nomeado(new QPushButton(u"Gerar"_s), u"cmdGerarArquivo"_s);
+    cmdGerarArquivo = BotaoDaGeracao(u"cmdGerarArquivo"_s, u"Gerar"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
     Label2 =
         Rotulo(u"Label2"_s, u"O aplicativo gera o SINTEGRA somente de empresas que trabalhem "
@@ -78,7 +80,7 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
 
     PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
     PreparaCaixaData(txtDataFim, u"Data Final"_s);
-    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
         cmdGerarArquivo->setFocus();
     });

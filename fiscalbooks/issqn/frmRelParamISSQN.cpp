@@ -5,10 +5,12 @@
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -46,7 +48,7 @@ frmRelParamISSQN::frmRelParamISSQN(QWidget* parent)
       optQuadroAjuste(Nomeado(new QRadioButton(u"Quadro de Ajuste"_s), u"optQuadroAjuste"_s)),
       txtCompensacao(Nomeado(new QPushButton(u"ISS- Compensações"_s), u"txtCompensacao"_s)),
       cmdTermos(Nomeado(new QPushButton(u"Termo de Abert/Encer."_s), u"cmdTermos"_s)),
-      cmdExibir(Nomeado(new QPushButton(u"Exibir"_s), u"cmdExibir"_s))
+      cmdExibir(BotaoDaGeracao(u"cmdExibir"_s, u"Exibir"_s))
 {
     setObjectName(u"frmRelParamISSQN"_s);
     setWindowTitle(u"Relatórios - Parâmetros"_s);
@@ -95,7 +97,7 @@ frmRelParamISSQN::frmRelParamISSQN(QWidget* parent)
     tudo->addWidget(registros);
     tudo->addLayout(botoes);
 
-    connect(cboMeses, &QComboBox::activated, this, [this](int indice) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int indice) {
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });

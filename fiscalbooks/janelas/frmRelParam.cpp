@@ -4,10 +4,12 @@
 #include "books/telas/ControlesLivro.h"
 #include "company/cadastros/BarraCadastro.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -140,7 +142,7 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
     cmdResumoIcms->setSizePolicy(reserva);
     cmdResumoIcms->hide();
     cmdTermos = Botao(u"cmdTermos"_s, u"Termo de Abert/Encer."_s);
-    cmdExibir = Botao(u"cmdExibir"_s, u"Exibir"_s);
+    cmdExibir = BotaoDaGeracao(u"cmdExibir"_s, u"Exibir"_s);
 
     auto* titulo = new QLabel(u"Relatórios - Parâmetros"_s);
     QFont fonte = titulo->font();
@@ -165,7 +167,7 @@ frmRelParam::frmRelParam(QWidget* parent) : Formulario(parent)
             if (marcada)
                 escolheRegistro();
         });
-    connect(cboMeses, &QComboBox::activated, this, [this](int indice) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int indice) {
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });

@@ -9,6 +9,7 @@
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
@@ -189,8 +190,8 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
             [this] { mostraNomeEstabelecimento(); });
     connect(cmdBuscaEstabelecimento, &QPushButton::clicked, this,
             [this] { buscaEstabelecimento(); });
-    connect(cboMeses, &QComboBox::activated, this,
-            [this](int indice) { PeriodoDoMes(indice, txtDataIni, txtDataFim); });
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim,
+                     [this](int indice) { PeriodoDoMes(indice, txtDataIni, txtDataFim); });
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { done(frmRelParamResumo02::Voltou); });
     connect(cmdExibir, &QPushButton::clicked, this, [this] { exibe(); });
     // Closed by its window's button it is unloaded; "<<Voltar" keeps it.

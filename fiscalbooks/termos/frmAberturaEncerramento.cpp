@@ -8,6 +8,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
@@ -126,7 +127,7 @@ frmAberturaEncerramento::frmAberturaEncerramento(QWidget* parent) : FormularioDi
 
     for (QRadioButton* o : {optRegEntradas, optRegSaidas, optP9, optP8, optRegISSQN})
         connect(o, &QRadioButton::clicked, this, [this] { escolheLivro(); });
-    connect(cboMeses, &QComboBox::activated, this, [this](int indice) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int indice) {
         PeriodoDoMes(indice, txtDataIni, txtDataFim);
         txtDataFim->setFocus();
     });

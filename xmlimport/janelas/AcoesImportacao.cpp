@@ -6,6 +6,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/AbreEndereco.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmXMLComplementoContabil.h"
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -113,4 +115,19 @@ QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho, JanelaImpo
                          ImportaArquivoDaCaixa(Variante(linha), txtCaminho);
                      }));
     return botao;
+}
+
+void TeclasDaImportacao(QWidget* janela, QLineEdit* txtCaminho, QAbstractButton* cmdBuscaXML,
+                        QPushButton* cmdImportaXML, std::initializer_list<QWidget*> outros)
+{
+    OrdemTab({txtCaminho, cmdBuscaXML, cmdImportaXML});
+    QWidget* anterior = cmdImportaXML;
+    for (QWidget* botao : outros)
+        if (botao) {
+            QWidget::setTabOrder(anterior, botao);
+            anterior = botao;
+        }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, janela, &QWidget::close);
 }

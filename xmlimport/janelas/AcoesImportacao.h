@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,3 +35,9 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
 // never shown, it imports the path box's file as that row of the variant table says.
 QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho,
                               JanelaImportacao linha = JanelaImportacao::UmaPassagem);
+
+// The keys of an import window: Tab goes from the path box to its "..." and on to "Importar",
+// the order the user works in, then to the window's other buttons (those it has) in that order;
+// Esc closes the window.
+void TeclasDaImportacao(QWidget* janela, QLineEdit* txtCaminho, QAbstractButton* cmdBuscaXML,
+                        QPushButton* cmdImportaXML, std::initializer_list<QWidget*> outros);

@@ -7,6 +7,7 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmRelLivroDiarioNormal.h"
@@ -94,7 +95,7 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     setTabOrder(cmdExibir, txtNumero);
     setTabOrder(txtNumero, cmdImprimir);
 
-    connect(cboMeses, &QComboBox::activated, this, &frmLivroDiarioNormal::cboMeses_Click);
+    LigaMesAoPeriodo(cboMeses, txtDataI, txtDataF, [this](int mes) { cboMeses_Click(mes); });
     LigaControlesDiario(
         {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
         [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },

@@ -4,6 +4,7 @@
 #include "GeraEcd.h"
 #include "company/comum/Ajuda.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
@@ -56,7 +57,7 @@ frmSPED::frmSPED(QWidget* parent) : FormularioDialogo(parent)
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     txtCaminho->setEnabled(false);
     cmdBuscaCaminho = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCaminho"_s);
-    cmdGerar = Nomeado(new QPushButton(u"Gerar SPED"_s), u"cmdGerar"_s);
+    cmdGerar = BotaoDaGeracao(u"cmdGerar"_s, u"Gerar SPED"_s);
     cmdManual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
 
     auto* definicoes = new QGroupBox(u"Definições"_s);

@@ -2,9 +2,11 @@
 
 #include "GeraSpedContribuicoes.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/MesDoPeriodo.h"
 #include "core/janelas/frmGray.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/arquivo/EntregaArquivo.h"
@@ -47,7 +49,7 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
     txtNumeroLivroOrdem->setVisible(false);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     cmdBuscaCaminho = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCaminho"_s);
-    cmdGerar = Nomeado(new QPushButton(u"Gerar SPED"_s), u"cmdGerar"_s);
+    cmdGerar = BotaoDaGeracao(u"cmdGerar"_s, u"Gerar SPED"_s);
 
     auto* definicoes = new QGroupBox(u"Definições"_s);
     auto* campos = new QFormLayout(definicoes);
@@ -71,7 +73,7 @@ frmSpedPisCofins::frmSpedPisCofins(QWidget* parent) : FormularioDialogo(parent)
 
     PreparaCaixaData(txtDataIni, u"Data Inicial"_s);
     PreparaCaixaData(txtDataFim, u"Data Final"_s);
-    connect(cboMeses, &QComboBox::activated, this, [this](int mes) {
+    LigaMesAoPeriodo(cboMeses, txtDataIni, txtDataFim, [this](int mes) {
         PreenchePeriodoDoMes(txtDataIni, txtDataFim, mes + 1, AgoraDeclaracoes().date().year());
     });
     connect(cboFinalidadeArquivo, &QComboBox::currentIndexChanged, this,

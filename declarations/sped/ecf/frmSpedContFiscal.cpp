@@ -3,6 +3,7 @@
 #include "EmailEmpresa.h"
 #include "GeraEcf.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
@@ -61,7 +62,7 @@ frmSpedContFiscal::frmSpedContFiscal(QWidget* parent) : FormularioDialogo(parent
     txtDtArquivo->setReadOnly(true);
     txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
     cmdBuscaCaminho = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCaminho"_s);
-    cmdGerar = Nomeado(new QPushButton(u"Gerar SPED"_s), u"cmdGerar"_s);
+    cmdGerar = BotaoDaGeracao(u"cmdGerar"_s, u"Gerar SPED"_s);
 
     auto* campos = new QFormLayout;
     campos->addRow(u"Situação no início do período"_s, cboSituacaoPeriodo);

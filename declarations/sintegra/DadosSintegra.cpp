@@ -229,9 +229,9 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         // writes such a number from its own rows.
         PercorreLinhasFiscais(banco, f, [&](const LinhaFiscal& l) {
             if (docs.contains(l.cdDoc) && !l.produto.isEmpty())
-                d.partes[l.cdDoc] << ParteSintegra{l.tributo,      l.cfop.trimmed(),
-                                                   l.indicadorBase.trimmed(), l.aliquota,
-                                                   l.valorContabil, ColunasDaLinha(l)};
+                d.partes[l.cdDoc] << ParteSintegra{
+                    l.tributo,  l.cfop.trimmed(), l.indicadorBase.trimmed(),
+                    l.aliquota, l.valorContabil,  ColunasDaLinha(l)};
         });
     }
     if (passo)

@@ -6,16 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const DefinicaoLivroApuracao P8{u"P8"_s,
-                                u"IPI"_s,
+const DefinicaoLivroApuracao P8{u"P8"_s, u"IPI"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s,
-                                u"IPI VALORES FISCAIS"_s,
-                                true};
-const DefinicaoLivroApuracao P9{u"P9"_s,
-                                u"ICMS"_s,
+                                u"IPI VALORES FISCAIS"_s, true};
+const DefinicaoLivroApuracao P9{u"P9"_s, u"ICMS"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
-                                u"ICMS VALORES FISCAIS"_s,
-                                false};
+                                u"ICMS VALORES FISCAIS"_s, false};
 
 LinhaLivroApuracao Linha(const LinhaFiscal& f)
 {

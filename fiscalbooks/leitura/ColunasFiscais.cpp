@@ -23,8 +23,8 @@ ColunasFiscais ColunasDaLinha(const LinhaFiscal& l)
         c.base = l.baseLiquida == l.baseReais ? l.baseCalculo : CentavosDeReais(l.baseLiquida);
         c.imposto = l.valorTributo;
         c.isentas = l.reducao;
-        c.outras = std::max<qint64>(
-            0, c.valor - c.base - c.isentas - (l.tributo == u"IPI"_s ? c.imposto : 0));
+        c.outras = std::max<qint64>(0, c.valor - c.base - c.isentas -
+                                           (l.tributo == u"IPI"_s ? c.imposto : 0));
     }
     return c;
 }

@@ -1,8 +1,8 @@
 #include "ApoioImportacao.h"
 #include "entries/nucleo/Alteracao.h"
-#include "tests/apoio/AlteracaoDaNota.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/registros/ModelosRegistro.h"
+#include "tests/apoio/AlteracaoDaNota.h"
 
 using namespace Qt::StringLiterals;
 

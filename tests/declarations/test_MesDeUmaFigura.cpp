@@ -21,6 +21,9 @@
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 #include "declarations/sped/fiscal/frmSpedFiscal.h"
+#include "entries/janelas/JanelasLancamentos.h"
+#include "entries/janelas/frmAltLancamentos.h"
+#include "entries/janelas/frmAltLancamentos1.h"
 #include "entries/janelas/frmExtraCaixa.h"
 #include "entries/nucleo/Gravacao.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
@@ -49,7 +52,6 @@
 #include "programs/principal/mdiPrincipal.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
-#include "tests/apoio/AlteracaoDaNota.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/LinhasSQL.h"
@@ -1944,6 +1946,12 @@ INSTANCIA_MOTORES(MesDeVariosCfops);
 // "Isentas", and record 51 declares the same: 994,58 / 28,08 / 93,43 / 9,07.
 class MesDoValorCorrigido : public MesImportado {
 protected:
+    void SetUp() override
+    {
+        RegistraJanelasLancamentos();
+        MesImportado::SetUp();
+    }
+
     void gravaMes(const ProgramaDoMes& p) override
     {
         NFeGerada venda = Nota("202", 8, "984.58");
@@ -1952,20 +1960,61 @@ protected:
                              "<vIPI>28.08</vIPI></IPITrib>"_s,
                              {});
         v1.extra = u"<vDesc>36.00</vDesc>"_s;
-        venda.itens = {v1, Item("V2", "92.50", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
-                                u"<IPINT><CST>53</CST></IPINT>"_s, {})};
+        venda.itens = {v1,
+                       Item("V2", "92.50", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
+                            u"<IPINT><CST>53</CST></IPINT>"_s, {})};
         venda.totais = Totais("864.00", "103.68", "0.00", "28.08", "0.00", "0.00", "984.58");
         lote(p, JanelaImportacao::LoteSaida, venda);
-        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        corrigeValorPelaJanela(p, "202", u"994,58"_s);
+        EXPECT_DOUBLE_EQ(valor("SELECT l.valor FROM lancamentos l JOIN CLFNotasFiscais n ON "
+                               "n.CodNotaSS_LP = l.codigo WHERE n.NrDoc = '202'")
+                             .toDouble(),
+                         994.58);
+    }
 
-        // The entry as the journal's edit saves it, its value corrected.
-        AlteracaoLancamento a = AlteracaoDaNota(
-            db(), Empresa,
-            valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '202'").toLongLong(),
-            estabelecimento_);
-        ASSERT_DOUBLE_EQ(a.valor, 984.58);
-        a.valor = 994.58;
-        GravaAlteracao(db(), a);
+    // The entry of note `numero` corrected to `valor` through the journal's edit: March listed,
+    // the entry chosen, "Alterar", the value typed and "Salvar", the invoice form the save opens
+    // closed. Tervano's edit is modal, Brevant's and Orlumo's a window of the list.
+    void corrigeValorPelaJanela(const ProgramaDoMes& p, const char* numero, const QString& valor)
+    {
+        const qint64 codigo =
+            this->valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE NrDoc = ?",
+                        {QString::fromLatin1(numero)})
+                .toLongLong();
+        RoteiroMensagens mensagens;
+        std::unique_ptr<frmAltLancamentos> lista(
+            qobject_cast<frmAltLancamentos*>(CriaJanela(u"frmAltLancamentos"_s)));
+        ASSERT_TRUE(lista);
+        lista->show();
+        QCoreApplication::processEvents();
+        // It opens on the last 60 days (with no entry, said so): March is typed.
+        const qsizetype aoAbrir = mensagens.textos().size();
+        lista->txtInicial->setText(u"01/03/%1"_s.arg(ano_));
+        lista->txtFinal->setText(u"31/03/%1"_s.arg(ano_));
+        lista->cmdLocalizar->click();
+        for (int i = 0; i < lista->lvwLista->topLevelItemCount(); ++i)
+            if (lista->lvwLista->topLevelItem(i)->data(0, Qt::UserRole) ==
+                u"C"_s + QString::number(codigo))
+                lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(i));
+        ASSERT_NE(lista->lvwLista->currentItem(), nullptr);
+        bool salvo = false;
+        const auto edita = [&](frmAltLancamentos1* d) {
+            ASSERT_NE(d, nullptr);
+            d->txtValor->setText(valor);
+            QuandoModal([](QWidget*) {}); // the invoice form the save opens, closed
+            d->cmdSalvar->click();
+            salvo = true;
+        };
+        if (!p.presumido) {
+            QuandoModal([&](QWidget* w) { edita(qobject_cast<frmAltLancamentos1*>(w)); });
+            lista->cmdAlterar->click();
+        } else {
+            lista->cmdAlterar->click();
+            QCoreApplication::processEvents();
+            edita(lista->findChild<frmAltLancamentos1*>());
+        }
+        EXPECT_TRUE(salvo);
+        EXPECT_EQ(mensagens.textos().mid(aoAbrir), QStringList());
     }
 };
 

@@ -2,7 +2,6 @@
 #include "entries/nucleo/Alteracao.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/registros/ModelosRegistro.h"
-#include "tests/apoio/AlteracaoDaNota.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +38,29 @@ protected:
                   int(DesfechoNota::Importada));
         cdDoc = valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '123'").toLongLong();
         ASSERT_NE(cdDoc, 0);
-        a = AlteracaoDaNota(db(), Empresa, cdDoc, u"900"_s);
-        ASSERT_NE(a.codigo, 0);
+        QSqlQuery q = sql("SELECT l.*, n.Destinatario FROM lancamentos l JOIN CLFNotasFiscais "
+                          "n ON n.CodNotaSS_LP = l.codigo WHERE n.CdDoc = ?",
+                          {cdDoc});
+        ASSERT_TRUE(q.next());
+        const QSqlRecord r = q.record();
+        q.finish();
+        a.codigo = r.value(u"codigo"_s).toLongLong();
+        a.empresa = Empresa;
+        a.debito = r.value(u"codcdebito"_s).toInt();
+        a.credito = r.value(u"codccredito"_s).toInt();
+        a.data = r.value(u"lancamento"_s).toDate();
+        a.dataEntradaSaida = r.value(u"dateSaida"_s).toDate();
+        a.historico = r.value(u"historico"_s).toString();
+        a.fornecedor = r.value(u"fornecedor"_s).toString();
+        a.valor = r.value(u"valor"_s).toDouble();
+        a.noDoc = r.value(u"no_doc"_s).toString();
+        a.serie = r.value(u"serie"_s).toString();
+        a.codfilial = r.value(u"codfilial"_s).toString();
+        a.situacao = u"00 - Documento regular"_s;
+        a.cfop = r.value(u"cfop"_s).toString();
+        a.especie = u"55"_s;
+        a.pessoaNota = r.value(u"Destinatario"_s).toString();
+        a.estabelecimento = u"900"_s;
     }
 
     // The ICMS rows of the book of exits (P2) for March 2024: "CFOP value" of each, in order.

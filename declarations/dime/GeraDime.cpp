@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraInstantanea.h"
 #include "core/banco/MarcadoresSQL.h"
+#include "fiscalbooks/leitura/ColunasFiscais.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
@@ -40,35 +41,30 @@ Registro Itens(const QString& codigo, const QString& quadro)
             {CampoFixo(quadro), Obrigatorio(CampoDigitos(u"Item"_s, 3)), Valor(u"Valor"_s)}};
 }
 
-// One ICMS tax row as the fiscal books read it, in cents: its CFOP, its base code, its base and
-// reduction, the tax it states (or its rate on its taxed base) and its accounting value, the
-// item's part of the note's value.
+// One ICMS tax row as the fiscal books read it: its CFOP and its amounts in the books' fiscal
+// columns, the value its item's part of the note's value.
 struct LinhaTributo {
-    QString cfop, indicador;
-    qint64 base = 0, reducao = 0, imposto = 0, contabil = 0;
+    QString cfop;
+    ColunasFiscais colunas;
 };
 
-// The five sums of ICMS tax rows, as P9 forms them: accounting value (each row's part of its
-// note's value), the base less its reduction, the tax, exempt (with the part a reduction leaves
-// untaxed) and other operations (on a taxed row, what its value holds beyond its base and exempt
-// part: the IPI that is no ICMS credit).
+// The five sums of ICMS tax rows, as P9 shows them: accounting value, the base less its
+// reduction, the tax, exempt (with the part a reduction leaves untaxed) and other operations (on
+// a taxed row, what its value holds beyond its base and exempt part: the IPI that is no ICMS
+// credit).
 struct Somas {
     qint64 contabil = 0, base = 0, imposto = 0, isentas = 0, outras = 0;
 
     void soma(const LinhaTributo& l)
     {
-        const int codigo = l.indicador.trimmed().toInt();
-        if (codigo < 1 || codigo > 3)
+        const ColunasFiscais& c = l.colunas;
+        if (!c.comValor)
             return;
-        contabil += l.contabil;
-        if (codigo == 1) {
-            base += l.base - l.reducao;
-            isentas += l.reducao;
-            imposto += l.imposto;
-            outras += std::max<qint64>(0, l.contabil - (l.base - l.reducao) - l.reducao);
-            return;
-        }
-        (codigo == 2 ? isentas : outras) += l.contabil;
+        contabil += c.valor;
+        base += c.base;
+        imposto += c.imposto;
+        isentas += c.isentas;
+        outras += c.outras;
     }
     QVariantList campos() const
     {
@@ -118,8 +114,7 @@ QList<LinhaTributo> LeTributos(QSqlDatabase db, const PedidoDime& p, bool entrad
     PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
         if (!notas.contains(l.cdDoc))
             return;
-        linhas << LinhaTributo{l.cfop.trimmed(), l.indicadorBase, l.baseCalculo,
-                               l.reducao,        l.valorTributo,  l.valorContabil};
+        linhas << LinhaTributo{l.cfop.trimmed(), ColunasDaLinha(l)};
         chaves.push_back(ChaveDaLinha(l));
     });
     linhas = NaOrdemDosLivros(std::move(linhas), chaves);

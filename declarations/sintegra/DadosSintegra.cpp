@@ -230,9 +230,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         PercorreLinhasFiscais(banco, f, [&](const LinhaFiscal& l) {
             if (docs.contains(l.cdDoc) && !l.produto.isEmpty())
                 d.partes[l.cdDoc] << ParteSintegra{
-                    l.tributo,      l.cfop.trimmed(), l.indicadorBase.trimmed(),
-                    l.aliquota,     l.baseCalculo,    l.reducao,
-                    l.valorTributo, l.valorContabil};
+                    l.tributo,  l.cfop.trimmed(), l.indicadorBase.trimmed(),
+                    l.aliquota, l.valorContabil,  ColunasDaLinha(l)};
         });
     }
     if (passo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "declarations/arquivo/ProgressoArquivo.h"
+#include "fiscalbooks/leitura/ColunasFiscais.h"
 
 #include <QDate>
 #include <QHash>
@@ -54,13 +55,14 @@ struct TributoSintegra {
     int linha = 0; // its place in the note
 };
 
-// An ICMS or IPI tax row of a document as the fiscal books read it, in cents: its tax, CFOP,
-// rate and base code, its base, reduction and tax, and its part of the document's value (its
-// item's part).
+// An ICMS or IPI tax row of a document as the fiscal books read it: its tax, CFOP, rate and base
+// code, its part of the document's value (its item's part) in cents and its amounts in the
+// books' fiscal columns.
 struct ParteSintegra {
     QString tributo, cfop, indicadorBase;
     double aliquota = 0;
-    qint64 base = 0, reducao = 0, icms = 0, contabil = 0;
+    qint64 contabil = 0;
+    ColunasFiscais colunas;
 };
 
 struct ProdutoSintegra {

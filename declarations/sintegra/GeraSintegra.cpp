@@ -220,10 +220,8 @@ private:
 
     // The line of a document's rows of one CFOP and rate, its amounts the rows' as the fiscal
     // books read them: the value each row's part of the document's value (so the document's
-    // lines add to it and agree with its records 54), the taxed base and its tax, exempt (the
-    // part a reduction leaves untaxed and the exempt rows' values) and other (the other rows'
-    // values and what a taxed row's value holds beyond its base and exempt part: the IPI that is
-    // no ICMS credit), as P9 forms them.
+    // lines add to it and agree with its records 54), and base, tax, exempt and other the rows'
+    // fiscal columns as P9 shows them.
     void linha50(const DocumentoSintegra& doc, const QString& cfop, double aliquota,
                  const QString& codigoPessoa, const QString& emite)
     {
@@ -243,17 +241,10 @@ private:
                     parte.aliquota != aliquota)
                     continue;
                 valor += parte.contabil;
-                if (parte.indicadorBase == u"1"_s) {
-                    const qint64 tributada = parte.base - parte.reducao;
-                    base += tributada;
-                    icms += parte.icms;
-                    isentas += parte.reducao;
-                    outras += std::max<qint64>(0, parte.contabil - tributada - parte.reducao);
-                } else if (parte.indicadorBase == u"2"_s) {
-                    isentas += parte.contabil;
-                } else if (parte.indicadorBase == u"3"_s) {
-                    outras += parte.contabil;
-                }
+                base += parte.colunas.base;
+                icms += parte.colunas.imposto;
+                isentas += parte.colunas.isentas;
+                outras += parte.colunas.outras;
             }
         const auto reais = [](qint64 centavos) { return double(centavos) / 100.0; };
         e_.escreve(u"50"_s,
@@ -284,42 +275,31 @@ private:
             const std::optional<QString> s = situacao(u"51"_s, *doc);
             if (!p || !temLancamento || !s)
                 continue;
+            // IPI the taxed rows' stated tax; exempt and other the note's IPI lines as P8 shows
+            // them (an item without IPI of a company that pays it among them).
             double valorIpi = 0;
-            std::optional<double> isenta, outras;
             bool ok = true;
             // A cancelled, denied or voided number keeps its line, no amounts.
             const bool semValores = SemValores(*doc);
             for (const TributoSintegra* t : semValores ? QList<const TributoSintegra*>() : ipi) {
                 if (t->indicadorBase == u"1"_s)
                     valorIpi += t->valor;
-                std::optional<double>* campo = t->indicadorBase == u"2"_s   ? &isenta
-                                               : t->indicadorBase == u"3"_s ? &outras
-                                                                            : nullptr;
-                if (!campo)
-                    continue;
-                if (indicador == u"E"_s)
-                    *campo = doc->valor;
-                else
+                else if (t->indicadorBase == u"2"_s || t->indicadorBase == u"3"_s)
                     ok = item(u"51"_s, *t, *doc) && ok;
             }
             if (!ok)
                 continue;
-            // Exits: the parts of the note's value of the items of that indicator, as the
-            // fiscal books split it.
-            if (indicador == u"S"_s && !semValores)
-                for (const ParteSintegra& parte : d_.partes.value(doc->cdDoc)) {
-                    if (parte.tributo != u"IPI"_s)
-                        continue;
-                    std::optional<double>* campo = parte.indicadorBase == u"2"_s   ? &isenta
-                                                   : parte.indicadorBase == u"3"_s ? &outras
-                                                                                   : nullptr;
-                    if (campo)
-                        *campo = campo->value_or(0) + double(parte.contabil) / 100.0;
-                }
+            qint64 isentas = 0, outras = 0;
+            if (!semValores)
+                for (const ParteSintegra& parte : d_.partes.value(doc->cdDoc))
+                    if (parte.tributo == u"IPI"_s) {
+                        isentas += parte.colunas.isentas;
+                        outras += parte.colunas.outras;
+                    }
             e_.escreve(u"51"_s,
                        {p->cnpj, InscricaoSintegra(p->inscricao), doc->dtEntrada, p->uf, doc->serie,
                         doc->nrDoc, SoDigitos(doc->cfop), semValores ? 0.0 : doc->valor, valorIpi,
-                        isenta.value_or(0), outras.value_or(0), *s},
+                        double(isentas) / 100.0, double(outras) / 100.0, *s},
                        Identifica(*doc));
         }
     }

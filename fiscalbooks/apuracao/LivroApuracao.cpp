@@ -1,28 +1,19 @@
 #include "LivroApuracao.h"
 
-#include <algorithm>
-#include <cmath>
+#include "fiscalbooks/leitura/ColunasFiscais.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const DefinicaoLivroApuracao P8{u"P8"_s,
-                                u"IPI"_s,
+const DefinicaoLivroApuracao P8{u"P8"_s, u"IPI"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO IPI - MODELO P8"_s,
-                                u"IPI VALORES FISCAIS"_s,
-                                true,
-                                true,
-                                true};
-const DefinicaoLivroApuracao P9{u"P9"_s,
-                                u"ICMS"_s,
+                                u"IPI VALORES FISCAIS"_s, true};
+const DefinicaoLivroApuracao P9{u"P9"_s, u"ICMS"_s,
                                 u"LIVRO REGISTRO DE APURAÇÃO DO ICMS - RAICMS - MODELO P9"_s,
-                                u"ICMS VALORES FISCAIS"_s,
-                                true,
-                                false,
-                                false};
+                                u"ICMS VALORES FISCAIS"_s, false};
 
-LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
+LinhaLivroApuracao Linha(const LinhaFiscal& f)
 {
     LinhaLivroApuracao l;
     l.indicadorES = f.indicadorES;
@@ -30,26 +21,14 @@ LinhaLivroApuracao Linha(const DefinicaoLivroApuracao& d, const LinhaFiscal& f)
     if (!l.entrada() && !l.saida())
         return l;
     l.cfop = f.cfop;
-    // The base code, "1" to "3", or 0 for any other.
-    const char16_t codigo = f.indicadorBase.size() == 1 ? f.indicadorBase.front().unicode() : 0;
-    l.comValor = codigo == u'1' || codigo == u'2' || codigo == u'3';
-    if (!l.comValor)
-        return l;
-    l.valor = f.valorContabil;
-    if (codigo == u'1') {
-        l.tributada = true;
-        // A base without a reduction is the base already in cents.
-        l.base = f.baseLiquida == f.baseReais ? f.baseCalculo : CentavosDeReais(f.baseLiquida);
-        l.imposto = f.valorTributo;
-        // The part a reduced base leaves untaxed.
-        l.isentas = f.reducao;
-        if (d.restanteEmOutras)
-            l.outras = std::max<qint64>(0, l.valor - l.base - l.isentas -
-                                               (d.impostoNoValor ? l.imposto : 0));
-    } else if (codigo == u'2')
-        l.isentas = l.valor;
-    else
-        l.outras = l.valor;
+    const ColunasFiscais c = ColunasDaLinha(f);
+    l.comValor = c.comValor;
+    l.valor = c.valor;
+    l.tributada = c.tributada;
+    l.base = c.base;
+    l.imposto = c.imposto;
+    l.isentas = c.isentas;
+    l.outras = c.outras;
     return l;
 }
 
@@ -110,7 +89,7 @@ ApuracaoLivro MontaApuracao(const DefinicaoLivroApuracao& d, const QList<LinhaFi
     QList<LinhaLivroApuracao> livro;
     livro.reserve(linhas.size());
     for (const LinhaFiscal& f : linhas)
-        livro.append(Linha(d, f));
+        livro.append(Linha(f));
     return Totaliza(d, std::move(livro));
 }
 
@@ -133,7 +112,7 @@ LeituraApuracao LeApuracao(QSqlDatabase db, const DefinicaoLivroApuracao& d,
     QList<LinhaLivroApuracao> linhas;
     std::vector<ChaveLinhaFiscal> chaves;
     QList<NotaIncompleta> incompletas = PercorreLinhasFiscais(db, f, [&](const LinhaFiscal& l) {
-        linhas.append(Linha(d, l));
+        linhas.append(Linha(l));
         chaves.push_back(ChaveDaLinha(l));
     });
     return {Totaliza(d, NaOrdemDosLivros(std::move(linhas), chaves)), std::move(incompletas)};

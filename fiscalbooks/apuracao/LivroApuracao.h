@@ -16,12 +16,6 @@ struct DefinicaoLivroApuracao {
     QString tributo;        // the CdTributo read
     QString titulo;         // the page's title
     QString valoresFiscais; // the heading over the fiscal columns
-    // The part of a base-code-1 line's value that is neither its base nor its exempt part (P9:
-    // the IPI that is no ICMS credit; P8: neither its tax) stands under "Outras", so the line's
-    // value is its base, exempt and other amounts (P8: and its tax).
-    bool restanteEmOutras = false;
-    // P8: the line's value holds its tax.
-    bool impostoNoValor = false;
     // P8: every document line of the period, an item without the book's tax under code 2 (an
     // exit) or 3 (an entry).
     bool cadaItem = false;
@@ -30,8 +24,9 @@ struct DefinicaoLivroApuracao {
 // The definition of "P8" or "P9", the same in the three programs, or nullptr.
 const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo);
 
-// A line of the book. Amounts in cents; a line of base code other than 1, 2 and 3, or of a
-// direction other than "E" and "S", shows no amount.
+// A line of the book. Amounts in cents, the row's fiscal columns (ColunasDaLinha: a base-code-1
+// line's value is its base, exempt and other amounts, and on P8 its tax); a line of base code
+// other than 1, 2 and 3, or of a direction other than "E" and "S", shows no amount.
 struct LinhaLivroApuracao {
     QString indicadorES;
     QString cfop, indicadorBase;

@@ -1,5 +1,7 @@
 #include "ModelosRegistro.h"
 
+#include "fiscalbooks/leitura/ColunasFiscais.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -134,12 +136,13 @@ FiltroLivroFiscal FiltroDoModelo(const ModeloRegistro& modelo, int empresa,
 
 namespace {
 
-// The base and the tax a row shows for its model.
+// The taxed base a code-1 row shows for its model: its fiscal columns' (ColunasDaLinha), an IPI
+// base of a model that adds the item's extras with them.
 qint64 BaseDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 {
     if (l.tributo == u"IPI"_s && m.ipiBaseComAcessorios)
         return l.baseCalculo + l.despesas + l.frete + l.seguro + l.desconto - l.reducao;
-    return l.baseCalculo - l.reducao;
+    return ColunasDaLinha(l).base;
 }
 
 // The "Isentas ou Não Tributadas" of a row: a code-2 row's value (the older form: its rate on
@@ -157,13 +160,14 @@ qint64 OutrasDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 }
 
 // What a code-1 row of ICMS or IPI holds beyond its base, its reduction and, for IPI, its tax:
-// the IPI in an ICMS row's value, freight and expenses outside the base.
+// the IPI in an ICMS row's value, freight and expenses outside the base (the row's fiscal
+// columns' "Outras", less what the model's base holds beyond theirs).
 qint64 RestanteDaLinha(const ModeloRegistro& m, const LinhaFiscal& l)
 {
     if (l.indicadorBase != u"1"_s || (l.tributo != u"ICMS"_s && l.tributo != u"IPI"_s))
         return 0;
-    return std::max<qint64>(0, l.valorContabil - BaseDaLinha(m, l) - l.reducao -
-                                   (l.tributo == u"IPI"_s ? l.valorTributo : 0));
+    const ColunasFiscais c = ColunasDaLinha(l);
+    return std::max<qint64>(0, c.outras + c.base - BaseDaLinha(m, l));
 }
 
 // The columns of the document, left empty on a row that is a part of the row above it.

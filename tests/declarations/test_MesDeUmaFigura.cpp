@@ -21,6 +21,9 @@
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 #include "declarations/sped/fiscal/frmSpedFiscal.h"
+#include "entries/janelas/JanelasLancamentos.h"
+#include "entries/janelas/frmAltLancamentos.h"
+#include "entries/janelas/frmAltLancamentos1.h"
 #include "entries/janelas/frmExtraCaixa.h"
 #include "entries/nucleo/Gravacao.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
@@ -608,7 +611,7 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->impostoNoValor ? t.imposto : 0) + t.isentas +
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->tributo == u"IPI"_s ? t.imposto : 0) + t.isentas +
                                t.outras);
     }
 }
@@ -1934,6 +1937,126 @@ TEST_P(MesDeVariosCfops, CadaCfopComAsPartesDosSeusItensEmCadaLivroEArquivo)
 }
 
 INSTANCIA_MOTORES(MesDeVariosCfops);
+
+// A sale whose entry value the user corrected in the journal after its import: item V1 900,00
+// less 36,00 of discount = 864,00, ICMS 12 % 103,68, IPI 3,25 % 28,08; item V2 92,50, ICMS 40 and
+// IPI not taxed (CST 53); 984,58, corrected to 994,58. By hand the 10,00 no item states splits
+// by the goods 900 : 92,50 into 9,07 and 0,93: V1's line 864,00 + 28,08 + 9,07 = 901,15, V2's
+// 92,50 + 0,93 = 93,43. P8 and P2 put the 9,07 under IPI "Outras" and the 93,43 under
+// "Isentas", and record 51 declares the same: 994,58 / 28,08 / 93,43 / 9,07.
+class MesDoValorCorrigido : public MesImportado {
+protected:
+    void SetUp() override
+    {
+        RegistraJanelasLancamentos();
+        MesImportado::SetUp();
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada venda = Nota("202", 8, "984.58");
+        ItemGerado v1 = Item("V1", "900.00", {}, Icms00("864.00", "12.0000", "103.68"),
+                             u"<IPITrib><CST>50</CST><vBC>864.00</vBC><pIPI>3.2500</pIPI>"
+                             "<vIPI>28.08</vIPI></IPITrib>"_s,
+                             {});
+        v1.extra = u"<vDesc>36.00</vDesc>"_s;
+        venda.itens = {v1,
+                       Item("V2", "92.50", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
+                            u"<IPINT><CST>53</CST></IPINT>"_s, {})};
+        venda.totais = Totais("864.00", "103.68", "0.00", "28.08", "0.00", "0.00", "984.58");
+        lote(p, JanelaImportacao::LoteSaida, venda);
+        corrigeValorPelaJanela(p, "202", u"994,58"_s);
+        EXPECT_DOUBLE_EQ(valor("SELECT l.valor FROM lancamentos l JOIN CLFNotasFiscais n ON "
+                               "n.CodNotaSS_LP = l.codigo WHERE n.NrDoc = '202'")
+                             .toDouble(),
+                         994.58);
+    }
+
+    // The entry of note `numero` corrected to `valor` through the journal's edit: March listed,
+    // the entry chosen, "Alterar", the value typed and "Salvar", the invoice form the save opens
+    // closed. Tervano's edit is modal, Brevant's and Orlumo's a window of the list.
+    void corrigeValorPelaJanela(const ProgramaDoMes& p, const char* numero, const QString& valor)
+    {
+        const qint64 codigo =
+            this->valor("SELECT CodNotaSS_LP FROM CLFNotasFiscais WHERE NrDoc = ?",
+                        {QString::fromLatin1(numero)})
+                .toLongLong();
+        RoteiroMensagens mensagens;
+        std::unique_ptr<frmAltLancamentos> lista(
+            qobject_cast<frmAltLancamentos*>(CriaJanela(u"frmAltLancamentos"_s)));
+        ASSERT_TRUE(lista);
+        lista->show();
+        QCoreApplication::processEvents();
+        // It opens on the last 60 days (with no entry, said so): March is typed.
+        const qsizetype aoAbrir = mensagens.textos().size();
+        lista->txtInicial->setText(u"01/03/%1"_s.arg(ano_));
+        lista->txtFinal->setText(u"31/03/%1"_s.arg(ano_));
+        lista->cmdLocalizar->click();
+        for (int i = 0; i < lista->lvwLista->topLevelItemCount(); ++i)
+            if (lista->lvwLista->topLevelItem(i)->data(0, Qt::UserRole) ==
+                u"C"_s + QString::number(codigo))
+                lista->lvwLista->setCurrentItem(lista->lvwLista->topLevelItem(i));
+        ASSERT_NE(lista->lvwLista->currentItem(), nullptr);
+        bool salvo = false;
+        const auto edita = [&](frmAltLancamentos1* d) {
+            ASSERT_NE(d, nullptr);
+            d->txtValor->setText(valor);
+            QuandoModal([](QWidget*) {}); // the invoice form the save opens, closed
+            d->cmdSalvar->click();
+            salvo = true;
+        };
+        if (!p.presumido) {
+            QuandoModal([&](QWidget* w) { edita(qobject_cast<frmAltLancamentos1*>(w)); });
+            lista->cmdAlterar->click();
+        } else {
+            lista->cmdAlterar->click();
+            QCoreApplication::processEvents();
+            edita(lista->findChild<frmAltLancamentos1*>());
+        }
+        EXPECT_TRUE(salvo);
+        EXPECT_EQ(mensagens.textos().mid(aoAbrir), QStringList());
+    }
+};
+
+TEST_P(MesDoValorCorrigido, OIpiDaNotaCorrigidaUmaFiguraNosLivrosENoRegistro51)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        // P8 through its window: "value base tax exempt other" of the exits.
+        livro<frmRelatoriosApuracao>(
+            &frmRelParam::optRegEntradasSaidasP8, nullptr, &frmRelParam::cmdExibir,
+            [&](frmRelatoriosApuracao* r) {
+                ASSERT_NE(r->apuracao(), nullptr);
+                const ApuracaoLivro& p8 = r->apuracao()->livro();
+                ConfereSomaDasLinhas(p8);
+                const TotalApuracao& t = p8.totais[TotalSaidas];
+                EXPECT_EQ(Figuras(t.valor, t.base, t.imposto, t.isentas, t.outras),
+                          Figuras(99458, 86400, 2808, 9343, 907));
+            });
+        // P2 through its window: the IPI columns' totals.
+        livro<frmRelatorios>(&frmRelParam::optRegSaidas, &frmRelParam::opt1,
+                             &frmRelParam::cmdExibir, [&](frmRelatorios* j) {
+                                 ASSERT_NE(j->registro(), nullptr);
+                                 const TabelaRegistro& t = j->registro()->tabela();
+                                 EXPECT_EQ(t.totalContabil(), 99458);
+                                 EXPECT_EQ(Total(t, u"P2"_s, IpiBase1), 86400);
+                                 EXPECT_EQ(Total(t, u"P2"_s, IpiImposto1), 2808);
+                                 EXPECT_EQ(Total(t, u"P2"_s, IpiValor2), 9343);
+                                 EXPECT_EQ(Total(t, u"P2"_s, IpiValor3), 907);
+                             });
+        // Sintegra through its window: the note's record 51.
+        QStringList r51;
+        for (const QString& l : sintegraPelaJanela(p))
+            if (l.startsWith(u"51"_s))
+                r51 << u"%1 %2 %3 %4 %5"_s.arg(l.mid(43, 6))
+                           .arg(Campo(l, 54, 13))
+                           .arg(Campo(l, 67, 13))
+                           .arg(Campo(l, 80, 13))
+                           .arg(Campo(l, 93, 13));
+        EXPECT_EQ(r51, QStringList{u"000202 99458 2808 9343 907"_s});
+    });
+}
+
+INSTANCIA_MOTORES(MesDoValorCorrigido);
 
 // March of this year in each program, every note in as the user brings it: the sales by the
 // XML batch window, the purchase and the service through the invoice form on the entries the

@@ -279,6 +279,28 @@ TEST_P(SintegraTeste, IsentaDoRegistro51PelaParteDoItemNosLivros)
     EXPECT_EQ(r51.mid(92, 13).toLongLong(), 0);
 }
 
+// An entry of 1.160,00: P1 1.000,00 with IPI 10 % of 100,00 and P2 60,00 exempt of IPI. Record
+// 51's exempt field is P2's line as P8 shows it, 60,00, not the note's whole value.
+TEST_P(SintegraTeste, IsentaDoRegistro51DaEntradaComoOLivro)
+{
+    documento(
+        {30, "E", "55", "1", "960", "F1", "E1", {2024, 3, 14}, {2024, 3, 14}, 30, "1102", 1160});
+    item(30, "P1", 1, 1000);
+    item(30, "P2", 1, 60);
+    tributo({30, "P1", "ICMS", "1", 1000, 12, 120, "000", "1102", "ICMSIPI"});
+    tributo({30, "P1", "IPI", "1", 1000, 10, 100, "50", "1102", "ICMSIPI"});
+    tributo({30, "P2", "ICMS", "1", 60, 12, 7.2, "000", "1102", "ICMSIPI"});
+    tributo({30, "P2", "IPI", "2", 0, 0, 0, "03", "1102", "ICMSIPI"});
+    const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Brevant);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    QStringList r51;
+    for (const QString& l : e.textoLinhas())
+        if (l.startsWith(u"51"_s) && l.mid(43, 6) == u"000960"_s)
+            r51 << l.mid(53, 52);
+    EXPECT_EQ(r51, QStringList{u"0000000116000000000001000000000000060000000000000000"_s});
+}
+
 // An exit of a company that pays IPI: P1 (5101) 10 x 100,00 with IPI 10 % of 100,00, P2 (5102)
 // 100 x 1,2345 = 123,45 and P3 (5102, ICMS 40, IPI CST 53) 3 x 25,00 = 75,00, neither with an IPI
 // row. Record 51 is the note's one line on its entry's CFOP, value 1.298,45, IPI 100,00 and the

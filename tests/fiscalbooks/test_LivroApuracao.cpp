@@ -325,8 +325,12 @@ TEST(PaginasApuracao, ValorDeEntradaCortadoEm18Caracteres)
 // The pages of both books over the same four lines, as the golden files hold them.
 TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
 {
-    const auto linha = [](const char* es, const char* cfop, const char* base, qint64 valor) {
+    // The rows of the book's tax.
+    QString tributo;
+    const auto linha = [&tributo](const char* es, const char* cfop, const char* base,
+                                  qint64 valor) {
         LinhaFiscal f;
+        f.tributo = tributo;
         f.indicadorES = QString::fromLatin1(es);
         f.cfop = QString::fromLatin1(cfop);
         f.indicadorBase = QString::fromLatin1(base);
@@ -336,12 +340,14 @@ TEST(PaginasApuracao, PaginasP8eP9ComoNoOuro)
         f.valorTributo = 20987; // 17 % of 1.234,50
         return f;
     };
-    const QList<LinhaFiscal> linhas{linha("E", "1102", "1", 150000), linha("E", "2102", "2", 5000),
-                                    linha("S", "5102", "1", 200000), linha("S", "6102", "3", 7000)};
     const CabecalhoPagina cab{u"LOJA CENTRAL"_s, u"0960009999"_s, u"11.222.333/0001-81"_s,
                               u"01/03/2024 - 31/03/2024"_s};
     for (const char* modelo : {"P8", "P9"}) {
         const QString codigo = QString::fromLatin1(modelo);
+        tributo = DefinicaoApuracaoPorModelo(codigo)->tributo;
+        const QList<LinhaFiscal> linhas{
+            linha("E", "1102", "1", 150000), linha("E", "2102", "2", 5000),
+            linha("S", "5102", "1", 200000), linha("S", "6102", "3", 7000)};
         const ImpressaoApuracao m(MontaApuracao(*DefinicaoApuracaoPorModelo(codigo), linhas), cab,
                                   7);
         ComparaOuro(u"apuracao_%1"_s.arg(codigo),

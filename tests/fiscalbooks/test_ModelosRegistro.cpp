@@ -36,6 +36,7 @@ TEST(ModelosRegistro, P1BaseDoIpiComAcessoriosEImpostoDaLinha)
     ipi.desconto = 1500;
     LinhaFiscal icms = LinhaDeTeste(u"ICMS"_s, u"1"_s, 100000, 5, 9600);
     icms.reducao = 20000;
+    icms.baseLiquida = 800;
     const LinhaFiscal dois = LinhaDeTeste(u"ICMS"_s, u"2"_s, 0);
     const LinhaFiscal tres = LinhaDeTeste(u"IPI"_s, u"3"_s, 0);
     const TabelaRegistro t =

@@ -542,14 +542,20 @@ bool FormularioLancamento::tomaCfopDigitado()
     return true;
 }
 
-QList<Parcela> FormularioLancamento::pedeParcelas(const QString& tipoLancamento)
+bool FormularioLancamento::pedeParcelas(Gravacao& g, const QString& tipoLancamento)
 {
+    g.parcelas.clear();
     if (!optAPrazo->isChecked())
-        return {};
+        return true;
     frmLancamentosParcelas dialogo(this);
     dialogo.lblTipoLancamento->setText(tipoLancamento);
     dialogo.lblValorTotal->setText(txtValor->text());
-    return dialogo.exec() == QDialog::Accepted ? dialogo.parcelas() : QList<Parcela>();
+    if (dialogo.exec() != QDialog::Accepted) {
+        optAPrazo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    g.parcelas = dialogo.parcelas();
+    return true;
 }
 
 std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& gravacao)

@@ -117,8 +117,10 @@ protected:
     // The CFOP typed in its box, on leaving it: a code the table lacks or a heading is refused
     // with a message naming it (false); a new code counts one use.
     bool tomaCfopDigitado();
-    // The instalments of the entry about to be saved; empty when "À vista" or cancelled.
-    QList<Parcela> pedeParcelas(const QString& tipoLancamento);
+    // Puts the instalments of the entry about to be saved into g (none when "À vista"). False
+    // when the user cancelled the entry in the instalments dialog: the save stops, writing
+    // nothing, and the form keeps what was typed, the focus on the payment choice.
+    bool pedeParcelas(Gravacao& g, const QString& tipoLancamento);
     // Grava, then offers the fiscal completion when a note was written.
     std::optional<LancamentoGravado> grava(const Gravacao& g);
     // Refills the list with the company's entries of the account from the date on.

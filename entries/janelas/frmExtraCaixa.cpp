@@ -376,10 +376,11 @@ void frmExtraCaixa::cmdAdicionar_Click()
                            cliente ? u"S"_s : u"E"_s, cliente ? LeData(e.data) : es, es,
                            txtEspecie->text()};
     }
-    if (!e.cliente.isEmpty() || !e.fornecedor.isEmpty())
-        g.parcelas = pedeParcelas(!e.fornecedor.isEmpty() ? u"E"_s : u"S"_s);
-    else
-        g.parcelas = pedeParcelas(QString());
+    // A supplier's entry is a purchase ("E"), even when a customer is named too.
+    if (!pedeParcelas(g, !e.fornecedor.isEmpty() ? u"E"_s
+                         : !e.cliente.isEmpty()  ? u"S"_s
+                                                 : QString()))
+        return;
     const std::optional<LancamentoGravado> r = grava(g);
     if (!r)
         return;

@@ -302,7 +302,8 @@ void frmLancamento::cmdRegistrar_Click()
                            LeData(e.dataEntradaSaida),
                            txtEspecie->text()};
     }
-    g.parcelas = pedeParcelas(entrada ? u"S"_s : u"E"_s);
+    if (!pedeParcelas(g, entrada ? u"S"_s : u"E"_s))
+        return;
     if (!grava(g))
         return;
     try {

@@ -82,7 +82,7 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
         f->addRow(l);
 
     connect(cmdRegistrar, &QPushButton::clicked, this, [this] { cmdRegistrar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmLancamentosParcelas::reject);
     connect(txtNParcela, &QLineEdit::textChanged, this,
             [this](const QString& t) { txtNParcelas->setEnabled(t.toInt() <= 1); });
 }
@@ -178,7 +178,8 @@ void frmLancamentosParcelas::cmdRegistrar_Click()
         txtCodCredito->setEnabled(false);
 }
 
-void frmLancamentosParcelas::cmdCancelar_Click()
+// The Cancel button, Escape and the window's close button all come here.
+void frmLancamentosParcelas::reject()
 {
     if (Mensagem(u"Esse procedimento levará a exclusão destas parcelas. Deseja cancelar o "
                  "lançamento?"_s,
@@ -186,5 +187,5 @@ void frmLancamentosParcelas::cmdCancelar_Click()
                  u"Livros Fiscais"_s) != RespostaMensagem::Sim)
         return;
     parcelas_.clear();
-    reject();
+    FormularioDialogo::reject();
 }

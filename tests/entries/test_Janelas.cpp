@@ -415,12 +415,21 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     geral->txtNoDoc->clear();
     geral->txtCfop->setText(u"0000"_s);
     geral->txtValor->setText(u"5,00"_s);
-    // On credit: the instalments dialog comes, left without instalments; the next entry is paid
-    // at once again.
+    // On credit in one instalment; the next entry is paid at once again.
     geral->optAPrazo->setChecked(true);
-    NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* d) { d->reject(); });
+    NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* d) {
+        d->txtNParcelas->setText(u"1"_s);
+        d->txtCodCredito->setText(u"D7"_s);
+        d->txtDtaVencimentoParcela->setText(u"10/01/2099"_s);
+        d->txtValorParcela->setText(u"5,00"_s);
+        d->cmdRegistrar->click();
+    });
     geral->cmdAdicionar->click();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE LP = TRUE").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas WHERE CodLancamento = "
+                    "(SELECT MAX(codigo) FROM lancamentos)")
+                  .toInt(),
+              1);
     EXPECT_EQ(geral->lblCodLF->text(), u"lblCodLF"_s);
     EXPECT_TRUE(geral->optAVista->isChecked());
     EXPECT_TRUE(geral->cmdAdicionar->styleSheet().isEmpty());
@@ -628,22 +637,45 @@ TEST_P(Janelas, CaixaCfopPelaBuscaTituloRecusadoCanceladoMantemMasContamEConsumi
     EXPECT_EQ(caixa->cboFornecedor->currentText(), u"Consumidor"_s);
 }
 
-TEST_P(Janelas, CaixaComParcelasCanceladasGravaSemElas)
+// Cancelling the instalments cancels the entry: "Não" (to the button or to Escape) goes back to
+// the dialog as it stood, "Sim" stops the save with nothing written and the form as typed, so the
+// same entry is saved at once without retyping.
+TEST_P(Janelas, CaixaComParcelasCanceladasNaoGravaOLancamento)
 {
     auto caixa = abre<frmLancamento>(u"frmLancamento"_s);
     PreencheCaixa(*caixa, &frmLancamento::cmdSaida, u"ALUGUEL"_s, u"40"_s, u"10,00"_s);
     caixa->optAPrazo->setChecked(true);
-    mensagens.responde(RespostaMensagem::Sim);
-    NoProximoModal<frmLancamentosParcelas>([](frmLancamentosParcelas* p) {
+    QStringList naoFechou;
+    NoProximoModal<frmLancamentosParcelas>([&naoFechou, this](frmLancamentosParcelas* p) {
         p->txtCodCredito->setText(u"D1"_s);
         p->txtDtaVencimentoParcela->setText(u"10/01/2099"_s);
         p->txtValorParcela->setText(u"20,00"_s);
         p->cmdRegistrar->click(); // above the total: refused, nothing kept
+        p->txtValorParcela->setText(u"4,00"_s);
+        p->cmdRegistrar->click();
+        mensagens.responde(RespostaMensagem::Nao);
+        p->cmdCancelar->click();
+        mensagens.responde(RespostaMensagem::Nao);
+        QTest::keyClick(p, Qt::Key_Escape);
+        if (p->isVisible() && p->lblNParcela->text() == u"2"_s && p->parcelas().size() == 1)
+            naoFechou << u"aberto"_s;
+        mensagens.responde(RespostaMensagem::Sim);
         p->cmdCancelar->click();
     });
     caixa->cmdRegistrar->click();
-    EXPECT_TRUE(mensagens.textos().contains(
-        u"O valor da parcela não pode ser maior que o valor total da nota."_s));
+    EXPECT_EQ(naoFechou, QStringList{u"aberto"_s});
+    EXPECT_EQ(mensagens.textos().count(u"Esse procedimento levará a exclusão destas parcelas. "
+                                       "Deseja cancelar o lançamento?"_s),
+              3);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas").toInt(), 0);
+    EXPECT_EQ(caixa->txtValor->text(), u"10,00"_s);
+    EXPECT_EQ(caixa->lblMovimento->text(), u"SA"_s);
+    EXPECT_TRUE(caixa->optAPrazo->isChecked());
+    EXPECT_EQ(caixa->focusWidget(), caixa->optAPrazo);
+
+    caixa->optAVista->setChecked(true);
+    caixa->cmdRegistrar->click();
     EXPECT_EQ(valor("SELECT codcdebito || '/' || codccredito FROM lancamentos").toString(),
               u"40/5"_s);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas").toInt(), 0);

@@ -255,6 +255,21 @@ void DigitaNasCaixas(std::initializer_list<std::pair<const char*, const char*>> 
     }
 }
 
+// Today's NFC-e 4521 of 187,90 (CFOP 5102), typed from the date box of "Lançamentos", whose
+// customer becomes the company's "Consumidor".
+void DigitaVendaNfce()
+{
+    teclado::Digita(QDate::currentDate().toString(u"ddMMyyyy"_s));
+    DigitaNasCaixas({{"cboHistorico", "VENDA NFC-E"},
+                     {"txtContaD", "1.1.1.1.1"},
+                     {"txtContaC", "3.1.1.1.1"},
+                     {"txtValor", "18790"},
+                     {"txtNoDoc", "4521"},
+                     {"txtSerie", "1"},
+                     {"txtCfop", "5102"},
+                     {"txtEspecie", "65"}});
+}
+
 // A company with its establishment and the chart the three programs see.
 void PreparaEmpresaComEstabelecimento(QSqlDatabase db)
 {
@@ -305,15 +320,7 @@ TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
             };
 
             // The sale: an NFC-e of two items, its customer the company's "Consumidor".
-            teclado::Digita(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
-            DigitaNasCaixas({{"cboHistorico", "VENDA NFC-E"},
-                             {"txtContaD", "1.1.1.1.1"},
-                             {"txtContaC", "3.1.1.1.1"},
-                             {"txtValor", "18790"},
-                             {"txtNoDoc", "4521"},
-                             {"txtSerie", "1"},
-                             {"txtCfop", "5102"},
-                             {"txtEspecie", "65"}});
+            DigitaVendaNfce();
             EXPECT_EQ(cliente->currentText(), QStringLiteral("Consumidor"));
             // No caption of the window nor of the main window's menus shows this letter:
             // nothing is saved, no box is emptied.
@@ -414,6 +421,62 @@ TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
         }
         fecha();
     }
+}
+
+// Brevant's "Lançamentos" (F5): a sale on credit whose instalments are cancelled. Escape asks
+// whether to cancel the entry and "Não" goes back to the dialog; "Sim" writes nothing (no entry,
+// no note, no instalment) and leaves the sale as typed, the focus on the payment choice, so the
+// same sale is saved paid at once by keys, without retyping.
+TEST_P(TecladoNosMenus, ParcelasCanceladasCancelamOLancamento)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    ExecutaSQL(db(),
+               u"UPDATE empresas SET SS = FALSE, LP = TRUE, Orlumo = FALSE WHERE "
+               "codigo_empresa = ?"_s,
+               {EmpresaTeste});
+    abreNaTela(Programa::Brevant);
+    CodEmpresaAtual = EmpresaTeste;
+    CNPJEmpresaAtual = u"11222333000181"_s;
+    const QString pergunta = u"Esse procedimento levará a exclusão destas parcelas. Deseja "
+                             "cancelar o lançamento?"_s;
+    const auto conta = [this](const char* tabela) {
+        return ValorSQL(db(), u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(tabela)).toInt();
+    };
+    teclado::NoModal([&](QWidget* janela) {
+        ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+        DigitaVendaNfce();
+        Filho<QRadioButton>(janela, u"optAPrazo"_s)->click();
+        QString depoisDoNao;
+        teclado::NoModal([&](QWidget* parcelas) {
+            ASSERT_EQ(parcelas->objectName(), u"frmLancamentosParcelas"_s);
+            mensagens.responde(RespostaMensagem::Nao);
+            teclado::Tecla(Qt::Key_Escape);
+            depoisDoNao = parcelas->isVisible() ? u"aberto"_s : u"fechado"_s;
+            mensagens.responde(RespostaMensagem::Sim);
+            Filho<QPushButton>(parcelas, u"cmdCancelar"_s)->click();
+        });
+        teclado::TabAte(u"cmdAdicionar"_s);
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(depoisDoNao, u"aberto"_s);
+        EXPECT_EQ(mensagens.textos().count(pergunta), 2);
+        EXPECT_EQ(conta("lancamentos"), 0);
+        EXPECT_EQ(conta("CLFNotasFiscais"), 0);
+        EXPECT_EQ(conta("LancamentosParcelas"), 0);
+        EXPECT_EQ(Filho<QLineEdit>(janela, u"txtValor"_s)->text(), u"187,90"_s);
+        EXPECT_EQ(Filho<QLineEdit>(janela, u"txtNoDoc"_s)->text(), u"4521"_s);
+        EXPECT_EQ(teclado::NomeFoco(), u"optAPrazo"_s);
+
+        teclado::Tecla(Qt::Key_Left);
+        EXPECT_TRUE(Filho<QRadioButton>(janela, u"optAVista"_s)->isChecked());
+        teclado::TabAte(u"cmdAdicionar"_s);
+        teclado::Tecla(Qt::Key_Return);
+        EXPECT_EQ(conta("lancamentos"), 1) << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(conta("CLFNotasFiscais"), 1);
+        EXPECT_EQ(conta("LancamentosParcelas"), 0);
+        janela->close();
+    });
+    QTest::keyClick(principal.data(), Qt::Key_F5);
+    fecha();
 }
 
 // On a screen framed by a window manager, Brevant's "Lançamentos" (F5): a typed NFC-e sale to the

@@ -57,11 +57,11 @@ void CicloFormulario::carrega()
     primeiraAtivacao_ = true;
     aoCarregar();
     AcompanhaColunasListas(janela_);
-    // In a dialog a lookup's "..." is never the button Enter presses from a box: only a focused
-    // "..." takes Enter (EnterPressionaBotoes).
+    // In a dialog neither a lookup's "..." nor the help button is the button Enter presses from
+    // a box: only a focused one takes Enter (EnterPressionaBotoes).
     if (qobject_cast<QDialog*>(janela_))
         for (QPushButton* botao : janela_->findChildren<QPushButton*>())
-            if (botao->text() == QLatin1String("...") && !botao->isDefault())
+            if (NuncaPadraoNoDialogo(botao) && !botao->isDefault())
                 botao->setAutoDefault(false);
     EnterPressionaBotoes(janela_);
     TeclasDeAcessoDosFormularios();

@@ -417,6 +417,12 @@ Teclas::Condicao DataValida(const QLineEdit* caixa)
     };
 }
 
+bool NuncaPadraoNoDialogo(const QPushButton* botao)
+{
+    const QString texto = botao->text().remove(u'&');
+    return texto == QLatin1String("...") || texto == QStringLiteral("Ajuda/Vídeo");
+}
+
 void EnterPressionaBotoes(QWidget* janela)
 {
     static const char* const marca = "enterPressiona";

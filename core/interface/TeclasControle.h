@@ -122,6 +122,12 @@ Teclas::Condicao DataValida(const QLineEdit* caixa);
 // buttons do so already).
 void EnterPressionaBotoes(QWidget* janela);
 
+class QPushButton;
+
+// A dialog's button that Enter from a box never presses: a lookup's "..." and the help button
+// ("Ajuda/Vídeo"); it takes Enter only when it has the focus.
+bool NuncaPadraoNoDialogo(const QPushButton* botao);
+
 // A button's access key (Alt and the underlined letter) used in a form moves the focus to the
 // button, so that the box it leaves runs its leaving checks, and presses it; a form's own button
 // wins over the main window's menu bar with the same letter. In a window of its own that is not

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -202,26 +205,34 @@ TEST_F(FormularioCiclo, CarregaUmaVezAntesDeMostrarENovamenteDepoisDeFechado)
     d.close();
 }
 
-// Enter in a dialog's box presses none of its lookups' "..." (the first button a dialog would
-// take as its default); a focused "..." still takes Enter.
-TEST_F(FormularioCiclo, EnterNaCaixaDoDialogoNaoApertaOsTresPontos)
+// Enter in a dialog's box presses neither a lookup's "..." (the first button a dialog would take
+// as its default) nor the help button laid out before the generation's button: it generates. A
+// focused "..." or "Ajuda/Vídeo" still takes Enter.
+TEST_F(FormularioCiclo, EnterNaCaixaDoDialogoGeraSemApertarTresPontosNemAjuda)
 {
     FormularioDialogo dialogo;
     auto* caixa = new QLineEdit(&dialogo);
-    auto* busca = new QPushButton(QStringLiteral("..."), &dialogo);
     auto* layout = new QVBoxLayout(&dialogo);
     layout->addWidget(caixa);
-    layout->addWidget(busca);
-    int buscas = 0;
-    QObject::connect(busca, &QPushButton::clicked, [&buscas] { ++buscas; });
+    QMap<QString, int> cliques;
+    QMap<QString, QPushButton*> botoes;
+    for (const QString& texto : {u"..."_s, u"Ajuda/Vídeo"_s, u"&Gerar SPED"_s}) {
+        auto* b = new QPushButton(texto, &dialogo);
+        layout->addWidget(b);
+        botoes[texto] = b;
+        QObject::connect(b, &QPushButton::clicked, [&cliques, texto] { ++cliques[texto]; });
+    }
     dialogo.show();
     QApplication::processEvents();
     caixa->setFocus();
     QTest::keyClick(caixa, Qt::Key_Return);
-    EXPECT_EQ(buscas, 0);
-    busca->setFocus();
-    QTest::keyClick(busca, Qt::Key_Return);
-    EXPECT_EQ(buscas, 1);
+    EXPECT_EQ(cliques, (QMap<QString, int>{{u"&Gerar SPED"_s, 1}}));
+    for (const QString& texto : {u"..."_s, u"Ajuda/Vídeo"_s}) {
+        botoes[texto]->setFocus();
+        QTest::keyClick(botoes[texto], Qt::Key_Return);
+        EXPECT_EQ(cliques.value(texto), 1) << texto.toStdString();
+    }
+    EXPECT_EQ(cliques.value(u"&Gerar SPED"_s), 1);
 }
 
 TEST_F(FormularioCiclo, FormularioOcultoNaoAtiva)

@@ -66,6 +66,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -249,6 +250,7 @@ public:
     QSet<QString> comFoco;
     QSet<QString> tituloCortado;
     QSet<QString> tituloComBranco;
+    QSet<QString> padraoProibido;
     QList<QPointer<QWidget>> mostradas;
 
 protected:
@@ -289,6 +291,11 @@ private:
             tituloComBranco << u"%1 \"%2\""_s.arg(classe, forma->windowTitle());
         for (const QString& caixa : CaixasSomenteLeituraComFoco(w))
             comFoco << classe + u"."_s + caixa;
+        // Enter from a box of a dialog presses neither a lookup's "..." nor the help button.
+        if (qobject_cast<QDialog*>(w))
+            for (const QPushButton* b : w->findChildren<QPushButton*>())
+                if (NuncaPadraoNoDialogo(b) && b->autoDefault() && !b->isDefault())
+                    padraoProibido << u"%1 \"%2\""_s.arg(classe, b->text());
     }
 };
 
@@ -574,6 +581,10 @@ TEST_F(TodasAsJanelas, TodasAsClassesCabemEm1366Por768ESemCaixaSomenteLeituraCom
     comBranco.sort();
     EXPECT_TRUE(comBranco.isEmpty()) << "titles that begin or end with a blank:\n"
                                      << comBranco.join(u'\n').toStdString();
+    QStringList proibidos = medidas.padraoProibido.values();
+    proibidos.sort();
+    EXPECT_TRUE(proibidos.isEmpty()) << "dialog buttons that Enter from a box would press:\n"
+                                     << proibidos.join(u'\n').toStdString();
     QStringList fora = foraDaArea.values(), soltas = naoAssentadas.values();
     fora.sort();
     soltas.sort();

@@ -1,7 +1,5 @@
 #include "LivroApuracao.h"
 
-#include "fiscalbooks/leitura/ColunasFiscais.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,14 +19,7 @@ LinhaLivroApuracao Linha(const LinhaFiscal& f)
     if (!l.entrada() && !l.saida())
         return l;
     l.cfop = f.cfop;
-    const ColunasFiscais c = ColunasDaLinha(f);
-    l.comValor = c.comValor;
-    l.valor = c.valor;
-    l.tributada = c.tributada;
-    l.base = c.base;
-    l.imposto = c.imposto;
-    l.isentas = c.isentas;
-    l.outras = c.outras;
+    static_cast<ColunasFiscais&>(l) = ColunasDaLinha(f);
     return l;
 }
 

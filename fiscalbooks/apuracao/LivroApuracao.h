@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscalbooks/leitura/ColunasFiscais.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/leitura/ParametrosLivro.h"
 
@@ -27,16 +28,9 @@ const DefinicaoLivroApuracao* DefinicaoApuracaoPorModelo(const QString& modelo);
 // A line of the book. Amounts in cents, the row's fiscal columns (ColunasDaLinha: a base-code-1
 // line's value is its base, exempt and other amounts, and on P8 its tax); a line of base code
 // other than 1, 2 and 3, or of a direction other than "E" and "S", shows no amount.
-struct LinhaLivroApuracao {
+struct LinhaLivroApuracao : ColunasFiscais {
     QString indicadorES;
     QString cfop, indicadorBase;
-    bool comValor = false;  // base code 1, 2 or 3
-    qint64 valor = 0;       // accounting value
-    bool tributada = false; // base code 1: base and tax shown
-    qint64 base = 0;        // the taxed base (VlBaseCalculo - VlReduce) rounded once to the cent
-    qint64 imposto = 0;
-    qint64 isentas = 0; // base code 2: the value; base code 1: the reduction of its base
-    qint64 outras = 0;  // base code 3: the value; base code 1: what the others leave
     bool entrada() const { return Unico(indicadorES, u'E'); }
     bool saida() const { return Unico(indicadorES, u'S'); }
     // Whether the text is the one character: a year's lines ask it of every line.

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <malloc.h>
 #include <numeric>
 
 namespace bench {
@@ -95,7 +96,11 @@ inline Turnos EmTurnos(const Passo& piso, const Passo& programa, const CpuDoServ
     Turnos t;
     t.cargaAntes = CargaDaMaquina();
     // One side's round: its wall milliseconds, with its CPU and the server's put in the lists.
+    // Each round starts with the memory the allocator kept from the rounds before given back, so
+    // neither side's allocations reuse pages the other faulted in (a step that measures its memory
+    // peak gives it back anyway, and would otherwise pay the page faults the other side is spared).
     const auto mede = [&](const Passo& passo, QList<double>& cpu, QList<double>& doServidor) {
+        malloc_trim(0);
         const double servidorAntes = servidor ? servidor() : 0;
         const double antes = CpuDoProcessoMs();
         CpuDoPassoMs() = -1;

@@ -20,6 +20,10 @@
 #include <limits>
 #include <malloc.h>
 #include <numeric>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUILLON_CONTA_INSTRUCOES 1
+#endif
 
 namespace bench {
 
@@ -62,10 +66,25 @@ inline double& CpuDoPassoMs()
     return ms;
 }
 
-// Marks the CPU of a step's timed part: from its making to fim().
+// Marks the CPU of a step's timed part: from its making to fim(). Under callgrind the part's
+// instructions alone are counted, each part dumped by itself (scripts/instrucoes-importacao.sh);
+// elsewhere the marks do nothing.
 class CpuDoTrecho {
 public:
-    void fim() const { CpuDoPassoMs() = CpuDoProcessoMs() - inicio_; }
+    CpuDoTrecho()
+    {
+#ifdef QUILLON_CONTA_INSTRUCOES
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
+    }
+    void fim() const
+    {
+#ifdef QUILLON_CONTA_INSTRUCOES
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT("trecho");
+#endif
+        CpuDoPassoMs() = CpuDoProcessoMs() - inicio_;
+    }
 
 private:
     double inicio_ = CpuDoProcessoMs();

@@ -16,6 +16,11 @@
 #include <malloc.h>
 #include <thread>
 #include <unistd.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 namespace bench {
 
@@ -55,8 +60,9 @@ template <typename F> PicoDeMemoria MedePico(F&& passo)
     m.antes = CampoDoStatus("VmRSS") / 1024.0;
     m.anonimaAntes = m.anonimaPico = CampoDoStatus("RssAnon") / 1024.0;
     std::atomic<bool> fim{false};
+    // Under valgrind the samples would be counted as the step's instructions: none is taken.
     std::thread amostras([&] {
-        while (!fim) {
+        while (!fim && !RUNNING_ON_VALGRIND) {
             m.anonimaPico = std::max(m.anonimaPico, CampoDoStatus("RssAnon") / 1024.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -18,7 +18,12 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <malloc.h>
 #include <numeric>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUILLON_CONTA_INSTRUCOES 1
+#endif
 
 namespace bench {
 
@@ -61,10 +66,25 @@ inline double& CpuDoPassoMs()
     return ms;
 }
 
-// Marks the CPU of a step's timed part: from its making to fim().
+// Marks the CPU of a step's timed part: from its making to fim(). Under callgrind the part's
+// instructions alone are counted, each part dumped by itself (scripts/instrucoes-importacao.sh);
+// elsewhere the marks do nothing.
 class CpuDoTrecho {
 public:
-    void fim() const { CpuDoPassoMs() = CpuDoProcessoMs() - inicio_; }
+    CpuDoTrecho()
+    {
+#ifdef QUILLON_CONTA_INSTRUCOES
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
+    }
+    void fim() const
+    {
+#ifdef QUILLON_CONTA_INSTRUCOES
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT("trecho");
+#endif
+        CpuDoPassoMs() = CpuDoProcessoMs() - inicio_;
+    }
 
 private:
     double inicio_ = CpuDoProcessoMs();
@@ -95,7 +115,11 @@ inline Turnos EmTurnos(const Passo& piso, const Passo& programa, const CpuDoServ
     Turnos t;
     t.cargaAntes = CargaDaMaquina();
     // One side's round: its wall milliseconds, with its CPU and the server's put in the lists.
+    // Each round starts with the memory the allocator kept from the rounds before given back, so
+    // neither side's allocations reuse pages the other faulted in (a step that measures its memory
+    // peak gives it back anyway, and would otherwise pay the page faults the other side is spared).
     const auto mede = [&](const Passo& passo, QList<double>& cpu, QList<double>& doServidor) {
+        malloc_trim(0);
         const double servidorAntes = servidor ? servidor() : 0;
         const double antes = CpuDoProcessoMs();
         CpuDoPassoMs() = -1;

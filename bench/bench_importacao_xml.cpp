@@ -58,6 +58,14 @@ const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
                       : 10000;
 constexpr int Empresa = 901;
 
+// QUILLON_BENCH_FORMA ("propria" or "real") and QUILLON_BENCH_MOTOR ("sqlite" or "postgresql")
+// may ask for one shape of notes or one engine alone (a count of one path's instructions).
+bool Medida(const char* variavel, const char* valor)
+{
+    const QByteArray pedido = qgetenv(variavel);
+    return pedido.isEmpty() || pedido == valor;
+}
+
 // The i-th note's number (from primeiro) and its customer, one of 50; no items yet.
 NFeGerada NotaDoCliente(int i, int primeiro)
 {
@@ -695,6 +703,8 @@ int main(int argc, char** argv)
             return arquivos;
         };
         for (const bool real : {false, true}) {
+            if (!Medida("QUILLON_BENCH_FORMA", real ? "real" : "propria"))
+                continue;
             QTemporaryDir pasta;
             const QStringList arquivos =
                 escreve(pasta, QStringLiteral("xml"), real ? NotaReal : Nota);
@@ -707,9 +717,13 @@ int main(int argc, char** argv)
                                   pasta.filePath(QString::fromLatin1(arquivo))
                             : QString();
             };
-            Mede(QStringLiteral("SQLite") + sufixo,
-                 QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")),
-                 arquivos, substituicao, local("compartilhado.db"), local("vazio.db"));
+            if (Medida("QUILLON_BENCH_MOTOR", "sqlite"))
+                Mede(QStringLiteral("SQLite") + sufixo,
+                     QStringLiteral("Mode=LOCAL;Dbq=") +
+                         pasta.filePath(QStringLiteral("quillon.db")),
+                     arquivos, substituicao, local("compartilhado.db"), local("vazio.db"));
+            if (!Medida("QUILLON_BENCH_MOTOR", "postgresql"))
+                continue;
             bench::NoPostgreSQLDeTeste(
                 QStringLiteral("quillon_bench_xml_"), [&](const QString& conexao) {
                     if (!real) {

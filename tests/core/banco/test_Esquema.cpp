@@ -231,10 +231,35 @@ TEST_P(Esquema, IdentidadesFicamAFrenteDosCodigosExplicitos)
         "INSERT INTO lancamentos (codigo, codempresa, historico) VALUES (500, 30, 'IMPORTADO')");
     executa("INSERT INTO lancamentos (codempresa, historico) VALUES (30, 'DIGITADO')");
     EXPECT_EQ(valor("SELECT codigo FROM lancamentos WHERE historico = 'DIGITADO'").toInt(), 501);
+    // Codes given out of order in one statement: the next one follows the largest.
+    executa("INSERT INTO lancamentos (codigo, codempresa, historico) VALUES (700, 30, 'A'), "
+            "(600, 30, 'B')");
+    executa("INSERT INTO lancamentos (codempresa, historico) VALUES (30, 'DEPOIS')");
+    EXPECT_EQ(valor("SELECT codigo FROM lancamentos WHERE historico = 'DEPOIS'").toInt(), 701);
 
     const int maiorCnae = valor("SELECT MAX(codigo) FROM cnae").toInt();
     executa("INSERT INTO cnae (secao, subclasse, denominacao) VALUES ('MOD', '9999-9/99', 'X')");
     EXPECT_EQ(valor("SELECT codigo FROM cnae WHERE secao = 'MOD'").toInt(), maiorCnae + 1);
+}
+
+// On PostgreSQL the rows the sequence numbers (every typed or saved entry) do not run the
+// identity's trigger; a row with a code of its own past the sequence does.
+TEST_P(Esquema, SoCodigosAlemDaSequenciaChamamOGatilhoDaIdentidade)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite numbers its identities by itself";
+    QSqlDatabase db = banco_->db();
+    ASSERT_TRUE(db.transaction());
+    executa("SET LOCAL track_functions = 'pl'");
+    executa("INSERT INTO lancamentos (codempresa, historico) VALUES (30, 'A'), (30, 'B')");
+    executa("INSERT INTO empresas (nome_empresa) VALUES ('NOVA')");
+    const QString chamadas =
+        QStringLiteral("SELECT COALESCE(SUM(calls), 0) FROM pg_stat_xact_user_functions WHERE "
+                       "funcname LIKE 'avanca_identidade%'");
+    EXPECT_EQ(valor(chamadas).toInt(), 0);
+    executa("INSERT INTO lancamentos (codigo, codempresa, historico) VALUES (900, 30, 'C')");
+    EXPECT_EQ(valor(chamadas).toInt(), 2); // the trigger's function and the one it calls
+    db.rollback();
 }
 
 TEST_P(Esquema, ChavesUnicasRecusamRepeticao)

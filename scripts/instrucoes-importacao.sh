@@ -1,0 +1,96 @@
+#!/bin/bash
+# The NF-e import's instructions against its floor's, counted by callgrind: over all the client's
+# threads, and on PostgreSQL also the server's backend, each round of the benchmark's alternating
+# turns (floor, import, import, floor, floor, import) dumped by itself on each side; the median of
+# each side's three rounds, and on PostgreSQL client and server together. The client's count runs
+# against the throwaway test server; the server's runs the client natively against a second
+# throwaway server under callgrind, whose backend dumps its count whenever pg_stat_activity is read
+# (the benchmark reads it before and after each round).
+#
+# Usage: scripts/instrucoes-importacao.sh [build directory, default build]
+# QUILLON_BENCH_NOTAS (default 200) and QUILLON_BENCH_FORMA ("propria" or "real"; default both)
+# as the benchmark takes them. Needs valgrind, and a build made where its headers are installed.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$raiz/build}" && pwd)
+bench=$build/bin/bench_importacao_xml
+export QUILLON_BENCH_NOTAS=${QUILLON_BENCH_NOTAS:-200}
+export QUILLON_BENCH_SO_TURNOS=1
+saida=$(mktemp -d /tmp/quillon-instrucoes.XXXXXX)
+[ "$(id -u)" -eq 0 ] && chown postgres "$saida"
+echo "counts in $saida"
+
+# The medians of a side's rounds: the client's dumps 2 to 7 (the first holds the setup), the
+# server's backend's even dumps 2 to 12 (an odd one holds only the read between two rounds).
+medianas() {
+    python3 - "$@" <<'PY'
+import glob, statistics, sys
+
+def total(arquivo):
+    for linha in open(arquivo):
+        if linha.startswith('totals:'):
+            return int(linha.split()[1]) / 1e6
+    raise SystemExit(f'{arquivo}: no total')
+
+def lado(rodadas):
+    return statistics.median([rodadas[0], rodadas[3], rodadas[4]]), \
+        statistics.median([rodadas[1], rodadas[2], rodadas[5]])
+
+nome, cliente = sys.argv[1], sys.argv[2]
+piso, importacao = lado([total(f'{cliente}/cg.out.{k}') for k in range(2, 8)])
+linha = f'{nome:28s} client: import {importacao:7.1f} M, floor {piso:6.1f} M, {importacao / piso:.3f}'
+if len(sys.argv) > 3:
+    por_processo = {}
+    for arquivo in glob.glob(f'{sys.argv[3]}/cg.*.*'):
+        por_processo.setdefault(arquivo.rsplit('/cg.', 1)[1].split('.')[0], []).append(arquivo)
+    backend = max(por_processo, key=lambda p: len(por_processo[p]))
+    sp, si = lado([total(f'{sys.argv[3]}/cg.{backend}.{k}') for k in range(2, 13, 2)])
+    linha += (f'; server: import {si:7.1f} M, floor {sp:6.1f} M, {si / sp:.3f}; '
+              f'together {(importacao + si) / (piso + sp):.3f}')
+print(linha)
+PY
+}
+
+conta_cliente() { # directory, engine, shape
+    mkdir -p "$1"
+    QUILLON_BENCH_MOTOR=$2 QUILLON_BENCH_FORMA=$3 valgrind --tool=callgrind \
+        --separate-threads=no --callgrind-out-file="$1/cg.out" "$bench" >"$1/bench.out" 2>"$1/valgrind.log"
+}
+
+PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
+como_pg() {
+    if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+conta_servidor() { # directory, shape
+    mkdir -p "$1/dados"
+    [ "$(id -u)" -eq 0 ] && chown -R postgres "$1"
+    como_pg "$PGBIN/initdb" -D "$1/dados" -A trust -U postgres >/dev/null
+    local porta
+    porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+    como_pg valgrind --tool=callgrind --trace-children=yes --dump-instr=no \
+        --dump-before=pg_stat_get_activity --callgrind-out-file="$1/cg.%p" \
+        "$PGBIN/postgres" -D "$1/dados" -p "$porta" -k "$1" -c listen_addresses=127.0.0.1 \
+        -c fsync=off >"$1/servidor.log" 2>&1 &
+    local servidor=$!
+    for _ in $(seq 1 120); do
+        "$PGBIN/pg_isready" -q -h 127.0.0.1 -p "$porta" && break
+        sleep 1
+    done
+    QUILLON_TEST_PG=127.0.0.1:$porta QUILLON_TEST_PG_USER=postgres QUILLON_BENCH_MOTOR=postgresql \
+        QUILLON_BENCH_FORMA=$2 "$bench" >"$1/bench.out" 2>&1
+    como_pg "$PGBIN/pg_ctl" -D "$1/dados" -m fast stop >/dev/null
+    wait "$servidor" || true
+    rm -rf "$1/dados"
+}
+
+for forma in ${QUILLON_BENCH_FORMA:-propria real}; do
+    conta_cliente "$saida/sqlite-$forma" sqlite "$forma"
+    medianas "SQLite, $forma" "$saida/sqlite-$forma"
+    (
+        source "$raiz/scripts/pg-teste.sh"
+        conta_cliente "$saida/postgresql-$forma" postgresql "$forma"
+    )
+    conta_servidor "$saida/servidor-$forma" "$forma"
+    medianas "PostgreSQL, $forma" "$saida/postgresql-$forma" "$saida/servidor-$forma"
+done

@@ -74,6 +74,8 @@ QStringList ColunasProduto()
 
 CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
     : db_(db), empresa_(empresa), codEstabelecimento_(estabelecimento),
+      textoEmpresa_(QString::number(empresa)),
+      textoEstabelecimento_(QString::number(estabelecimento)),
       pessoasAGravar_(u"CGePessoa"_s, u"CdPessoa"_s, ColunasPessoa()),
       unidadesAGravar_(u"CInUnidades"_s, u"CdUnidade"_s,
                        {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s}),
@@ -91,8 +93,7 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
         const QString chave = ChavePessoa(documento, q.value(5).toString());
         if (!chave.isEmpty() && !pessoas_.contains(chave))
             pessoas_.insert(chave, p);
-        if (p.cdPessoa == QString::number(codEstabelecimento_) &&
-            q.value(4).toString() == u"ESTA"_s) {
+        if (p.cdPessoa == textoEstabelecimento_ && q.value(4).toString() == u"ESTA"_s) {
             estabelecimento_ = p;
             documentoEstabelecimento_ = documento;
         }
@@ -161,9 +162,9 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
                   ie,
                   tipoRelCom,
                   QString(),
-                  QString::number(empresa_),
+                  textoEmpresa_,
                   p.inscricaoMunicipal.isEmpty() ? u"0"_s : p.inscricaoMunicipal,
-                  QString::number(codEstabelecimento_),
+                  textoEstabelecimento_,
                   u"0"_s,
                   p.numero,
                   p.complemento,
@@ -211,7 +212,7 @@ QString CadastrosLote::garanteUnidade(const QString& descricao)
     if (const auto it = unidades_.constFind(descricao); it != unidades_.cend())
         return *it;
     const QString codigo =
-        QString::number(registra(unidadesAGravar_, {descricao, QString::number(empresa_), u"1"_s},
+        QString::number(registra(unidadesAGravar_, {descricao, textoEmpresa_, u"1"_s},
                                  {u"string"_s, u"long"_s, u"boolean"_s}));
     unidadesNovas_.insert(descricao, codigo);
     return codigo;
@@ -265,9 +266,9 @@ QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidad
     const QString texto = u"string"_s, numero = u"long"_s, real = u"double"_s;
     const QString codigo = QString::number(
         registra(produtosAGravar_,
-                 {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, QString::number(empresa_), u"0"_s,
-                  u"0"_s, u"0"_s, u"0"_s, tipoItem, cProd, doEmissor(item.cEAN),
-                  doEmissor(item.nve), doEmissor(item.extipi), u"1"_s},
+                 {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, textoEmpresa_, u"0"_s, u"0"_s,
+                  u"0"_s, u"0"_s, tipoItem, cProd, doEmissor(item.cEAN), doEmissor(item.nve),
+                  doEmissor(item.extipi), u"1"_s},
                  {texto, texto, texto, texto, real, numero, numero, real, real, real, texto, texto,
                   texto, texto, texto, u"boolean"_s}));
     produtosNovos_[chave].prepend({codigo, cProd});

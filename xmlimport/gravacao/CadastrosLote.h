@@ -36,6 +36,7 @@ public:
     const std::optional<PessoaCadastrada>& estabelecimento() const { return estabelecimento_; }
     QString documentoEstabelecimento() const { return documentoEstabelecimento_; }
     int codigoEstabelecimento() const { return codEstabelecimento_; }
+    const QString& textoEstabelecimento() const { return textoEstabelecimento_; }
     // The name of an active establishment of any company with that document; empty when none.
     QString empresaComEstabelecimento(const QString& documento) const;
 
@@ -83,6 +84,8 @@ private:
     QSqlDatabase db_;
     int empresa_;
     int codEstabelecimento_;
+    // Both codes as the registers' rows and the notes take them, formed once.
+    QString textoEmpresa_, textoEstabelecimento_;
     QHash<QString, PessoaCadastrada> pessoas_;
     QHash<QString, QString> unidades_;
     QHash<QString, QList<ProdutoCadastrado>> produtos_;

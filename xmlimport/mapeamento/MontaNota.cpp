@@ -1,11 +1,13 @@
 #include "MontaNota.h"
 
 #include "BasesTributo.h"
+#include "ListaDeValores.h"
 #include "core/numeros/Dinheiro.h"
 #include "invoices/modelo/CalculosNota.h"
 #include "xmlimport/leitura/ConferenciaNota.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,23 @@ namespace {
 // The source stores a few codes and texts of the items with their points turned into commas.
 QString PontosEmVirgulas(const QString& texto)
 {
-    return QString(texto).replace(u'.', u',');
+    return texto.contains(u'.') ? QString(texto).replace(u'.', u',') : texto;
+}
+
+// The code with the digit "0" before it. The codes of two digits, which every item's ICMS and
+// IPI situation is, are made once and shared.
+QString ComZeroAntes(const QString& codigo)
+{
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (codigo.size() != 2 || !digito(codigo[0]) || !digito(codigo[1]))
+        return u"0"_s + codigo;
+    static const std::array<QString, 100> codigos = [] {
+        std::array<QString, 100> c;
+        for (int k = 0; k < 100; ++k)
+            c[k] = u"0%1"_s.arg(k, 2, 10, QChar(u'0'));
+        return c;
+    }();
+    return codigos[(codigo[0].unicode() - u'0') * 10 + (codigo[1].unicode() - u'0')];
 }
 
 double DuasCasas(double valor)
@@ -129,66 +147,64 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    QVariantList valores;
-    valores.reserve(NomesDoItem().size());
-    valores.emplaceBack(PontosEmVirgulas(i.cofins.cst));            // CSTCofins
-    valores.emplaceBack(PontosEmVirgulas(i.pis.cst));               // CSTPis
-    valores.emplaceBack(u"NFe"_s);                                  // FormaImp
-    valores.emplaceBack(QString());                                 // IPIDevol
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cListServ));       // cListServ
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cMun));            // cMun
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cMunFG));          // cMunFG
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cPais));           // cPais
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cServico));        // cServico
-    valores.emplaceBack(QString());                                 // impostoDevol
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.indISS));          // indISS
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.indIncentivo));    // indIncentivo
-    valores.emplaceBack(PontosEmVirgulas(i.indTot));                // indTot
-    valores.emplaceBack(PontosEmVirgulas(i.infAdProd));             // infAdProd
-    valores.emplaceBack(modalidade);                                // modBC
-    valores.emplaceBack(modalidadeST);                              // modBCST
-    valores.emplaceBack(PontosEmVirgulas(c.motDesICMS));            // motDesICMS
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.nProcesso));       // nProcesso
-    valores.emplaceBack(PontosEmVirgulas(c.orig));                  // orig
-    valores.emplaceBack(c.pBCOp);                                   // pBCOp
-    valores.emplaceBack(i.cofinsST.aliquota);                       // pCOFINSST
-    valores.emplaceBack(i.cofins.aliquota);                         // pCofins
-    valores.emplaceBack(c.pCredSN);                                 // pCredSN
-    valores.emplaceBack(i.pDevol);                                  // pDevol
-    valores.emplaceBack(c.pDif);                                    // pDif
-    valores.emplaceBack(c.pICMSST);                                 // pICMSST
-    valores.emplaceBack(c.pMVAST);                                  // pMVAST
-    valores.emplaceBack(i.pis.aliquota);                            // pPIS
-    valores.emplaceBack(i.pisST.aliquota);                          // pPISST
-    valores.emplaceBack(c.pRedBCST);                                // pRedBCST
-    valores.emplaceBack(i.cofinsST.qBCProd);                        // qBCCOFINSProdST
-    valores.emplaceBack(i.pisST.qBCProd);                           // qBCPISProdST
-    valores.emplaceBack(i.cofins.qBCProd);                          // qBCProdCOFINS
-    valores.emplaceBack(i.pis.qBCProd);                             // qBCProdPIS
-    valores.emplaceBack(i.cofinsST.vAliqProd);                      // vAliqCOFINSProdST
-    valores.emplaceBack(i.pisST.vAliqProd);                         // vAliqPISProdST
-    valores.emplaceBack(i.cofins.vAliqProd);                        // vAliqProdCOFINS
-    valores.emplaceBack(i.pis.vAliqProd);                           // vAliqProdPIS
-    valores.emplaceBack(BaseDeclarada(i.cofins));                   // vBCCOFINS
-    valores.emplaceBack(DuasCasas(i.cofinsST.vBC));                 // vBCCOFINSST
-    valores.emplaceBack(BaseDeclarada(i.pis));                      // vBCPIS
-    valores.emplaceBack(DuasCasas(i.pisST.vBC));                    // vBCPISST
-    valores.emplaceBack(c.vBCST);                                   // vBCST
-    valores.emplaceBack(c.vBCSTDest);                               // vBCSTDest
-    valores.emplaceBack(c.vBCSTRet);                                // vBCSTRet
-    valores.emplaceBack(c.vCredICMSSN);                             // vCredICMSSN
-    valores.emplaceBack(i.issqn.vDescCond);                         // vDescCond
-    valores.emplaceBack(i.issqn.vDescIncond);                       // vDescIncond
-    valores.emplaceBack(i.vDespAdu);                                // vDespAdu
-    valores.emplaceBack(c.vICMSDeson);                              // vICMSDeson
-    valores.emplaceBack(v.diferimentoDoArquivo ? c.vICMSDif : 0.0); // vICMSDif
-    valores.emplaceBack(c.vICMSOp);                                 // vICMSOp
-    valores.emplaceBack(c.vICMSSTDest);                             // vICMSSTDest
-    valores.emplaceBack(c.vICMSSTRet);                              // vICMSSTRet
-    valores.emplaceBack(i.vIOF);                                    // vIOF
-    valores.emplaceBack(i.vIPIDevol);                               // vIPIDevol
-    valores.emplaceBack(i.issqn.vISSRet);                           // vISSRet
-    valores.emplaceBack(i.issqn.vOutro);                            // vOutro
+    QVariantList valores = ListaDeValores(PontosEmVirgulas(i.cofins.cst),         // CSTCofins
+                                          PontosEmVirgulas(i.pis.cst),            // CSTPis
+                                          u"NFe"_s,                               // FormaImp
+                                          QString(),                              // IPIDevol
+                                          PontosEmVirgulas(i.issqn.cListServ),    // cListServ
+                                          PontosEmVirgulas(i.issqn.cMun),         // cMun
+                                          PontosEmVirgulas(i.issqn.cMunFG),       // cMunFG
+                                          PontosEmVirgulas(i.issqn.cPais),        // cPais
+                                          PontosEmVirgulas(i.issqn.cServico),     // cServico
+                                          QString(),                              // impostoDevol
+                                          PontosEmVirgulas(i.issqn.indISS),       // indISS
+                                          PontosEmVirgulas(i.issqn.indIncentivo), // indIncentivo
+                                          PontosEmVirgulas(i.indTot),             // indTot
+                                          PontosEmVirgulas(i.infAdProd),          // infAdProd
+                                          modalidade,                             // modBC
+                                          modalidadeST,                           // modBCST
+                                          PontosEmVirgulas(c.motDesICMS),         // motDesICMS
+                                          PontosEmVirgulas(i.issqn.nProcesso),    // nProcesso
+                                          PontosEmVirgulas(c.orig),               // orig
+                                          c.pBCOp,                                // pBCOp
+                                          i.cofinsST.aliquota,                    // pCOFINSST
+                                          i.cofins.aliquota,                      // pCofins
+                                          c.pCredSN,                              // pCredSN
+                                          i.pDevol,                               // pDevol
+                                          c.pDif,                                 // pDif
+                                          c.pICMSST,                              // pICMSST
+                                          c.pMVAST,                               // pMVAST
+                                          i.pis.aliquota,                         // pPIS
+                                          i.pisST.aliquota,                       // pPISST
+                                          c.pRedBCST,                             // pRedBCST
+                                          i.cofinsST.qBCProd,                     // qBCCOFINSProdST
+                                          i.pisST.qBCProd,                        // qBCPISProdST
+                                          i.cofins.qBCProd,                       // qBCProdCOFINS
+                                          i.pis.qBCProd,                          // qBCProdPIS
+                                          i.cofinsST.vAliqProd,      // vAliqCOFINSProdST
+                                          i.pisST.vAliqProd,         // vAliqPISProdST
+                                          i.cofins.vAliqProd,        // vAliqProdCOFINS
+                                          i.pis.vAliqProd,           // vAliqProdPIS
+                                          BaseDeclarada(i.cofins),   // vBCCOFINS
+                                          DuasCasas(i.cofinsST.vBC), // vBCCOFINSST
+                                          BaseDeclarada(i.pis),      // vBCPIS
+                                          DuasCasas(i.pisST.vBC),    // vBCPISST
+                                          c.vBCST,                   // vBCST
+                                          c.vBCSTDest,               // vBCSTDest
+                                          c.vBCSTRet,                // vBCSTRet
+                                          c.vCredICMSSN,             // vCredICMSSN
+                                          i.issqn.vDescCond,         // vDescCond
+                                          i.issqn.vDescIncond,       // vDescIncond
+                                          i.vDespAdu,                // vDespAdu
+                                          c.vICMSDeson,              // vICMSDeson
+                                          v.diferimentoDoArquivo ? c.vICMSDif : 0.0, // vICMSDif
+                                          c.vICMSOp,                                 // vICMSOp
+                                          c.vICMSSTDest,                             // vICMSSTDest
+                                          c.vICMSSTRet,                              // vICMSSTRet
+                                          i.vIOF,                                    // vIOF
+                                          i.vIPIDevol,                               // vIPIDevol
+                                          i.issqn.vISSRet,                           // vISSRet
+                                          i.issqn.vOutro);                           // vOutro
     Q_ASSERT(valores.size() == NomesDoItem().size());
     return ColunasExtras(NomesDoItem(), std::move(valores));
 }
@@ -292,7 +308,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
     TributoItem t;
     t.tributo = u"IPI"_s;
     if (v.baseDoItem) {
-        t.cst = u"0"_s + i.ipi.cst;
+        t.cst = ComZeroAntes(i.ipi.cst);
         if (t.cst != u"050"_s && t.cst != u"051"_s)
             return std::nullopt;
         t.base = BuscaBaseIPI(t.cst);
@@ -300,7 +316,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.baseCalculo = EmCentavos(i.ipi.vBC);
         t.valor = EmCentavos(i.ipi.vIPI);
     } else if (v.regrasDeCredito) {
-        t.cst = u"0"_s + i.ipi.cst;
+        t.cst = ComZeroAntes(i.ipi.cst);
         // A taxed IPI follows the complement's credit choice, as its ICMS row; an exempt, untaxed
         // or suspended one (CST 52 to 99) is of its own code, whatever the ICMS row's.
         const QString doIpi = BuscaBaseIPI(t.cst);
@@ -318,7 +334,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
             t.valor = EmCentavos(i.ipi.vIPI);
         }
     } else {
-        t.cst = u"0"_s + i.ipi.cst;
+        t.cst = ComZeroAntes(i.ipi.cst);
         const QString doIpi = BuscaBaseIPI(t.cst);
         if (!contribuinteIpi)
             t.base = u"3"_s;
@@ -370,14 +386,14 @@ QString SituacaoICMS(const IcmsXML& icms)
 {
     if (icms.csosn || icms.situacao.size() != 2)
         return icms.situacao;
-    return u"0"_s + icms.situacao;
+    return ComZeroAntes(icms.situacao);
 }
 
 bool SituacaoDeSubstituicao(const QString& situacao)
 {
-    static const QStringList codigos = {u"010"_s, u"030"_s, u"060"_s, u"070"_s,
-                                        u"201"_s, u"202"_s, u"203"_s};
-    return codigos.contains(situacao);
+    static constexpr QStringView codigos[] = {u"010", u"030", u"060", u"070",
+                                              u"201", u"202", u"203"};
+    return std::find(std::begin(codigos), std::end(codigos), situacao) != std::end(codigos);
 }
 
 bool TemSubstituicaoTributaria(const ItemXML& item)
@@ -490,30 +506,28 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     c.ss = v.ss;
     c.lp = v.lp;
     if (v.colunasNFe)
-        c.outros =
-            ColunasExtras(NomesDoCabecalho(), {
-                                                  u"NFe"_s, // FormaImp
-                                                  tot.vIPI, // ValorTotalIpi
-                                                  xml.cDV,  // cDV
-                                                  DataOuNula(DataDeContingencia(xml, v)), // dhCont
-                                                  xml.finNFe,                             // finNFe
-                                                  xml.indFinal, // indFinal
-                                                  xml.indPres,  // indPres
-                                                  xml.procEmi,  // procEmi
-                                                  xml.tpAmb,    // tpAmb
-                                                  v.especieDoArquivo ? xml.tpNF : QString(), // tpNF
-                                                  tot.vBC,                                   // vBC
-                                                  tot.vBCST,      // vBCST
-                                                  tot.vICMS,      // vICMS
-                                                  tot.vICMSDeson, // vICMSDeson
-                                                  tot.vII,        // vII
-                                                  tot.vRetCOFINS, // vRetCOFINS
-                                                  tot.vRetCSLL,   // vRetCSLL
-                                                  tot.vRetPIS,    // vRetPIS
-                                                  tot.vST,        // vST
-                                                  tot.vTotTrib,   // vTotTrib
-                                                  xml.verProc,    // verProc
-                                              });
+        c.outros = ColunasExtras(NomesDoCabecalho(),
+                                 ListaDeValores(u"NFe"_s, // FormaImp
+                                                tot.vIPI, // ValorTotalIpi
+                                                xml.cDV,  // cDV
+                                                DataOuNula(DataDeContingencia(xml, v)), // dhCont
+                                                xml.finNFe,                             // finNFe
+                                                xml.indFinal,                           // indFinal
+                                                xml.indPres,                            // indPres
+                                                xml.procEmi,                            // procEmi
+                                                xml.tpAmb,                              // tpAmb
+                                                v.especieDoArquivo ? xml.tpNF : QString(), // tpNF
+                                                tot.vBC,                                   // vBC
+                                                tot.vBCST,                                 // vBCST
+                                                tot.vICMS,                                 // vICMS
+                                                tot.vICMSDeson, // vICMSDeson
+                                                tot.vII,        // vII
+                                                tot.vRetCOFINS, // vRetCOFINS
+                                                tot.vRetCSLL,   // vRetCSLL
+                                                tot.vRetPIS,    // vRetPIS
+                                                tot.vST,        // vST
+                                                tot.vTotTrib,   // vTotTrib
+                                                xml.verProc));  // verProc
     else
         c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
@@ -577,31 +591,30 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
     if (v.tipoFreteFixo.isEmpty())
-        t.outros = ColunasExtras(NomesDoTransporte(), {
-                                                          tr.cfop,         // CFOP
-                                                          tr.cnpj,         // CNPJ
-                                                          tr.cpf,          // CPF
-                                                          tr.ie,           // IE
-                                                          tr.placaReboque, // PlacaReboque
-                                                          tr.rntc,         // RNTC
-                                                          tr.rntcReboque,  // RNTCReboque
-                                                          tr.uf,           // UF
-                                                          tr.ufReboque,    // UFReboque
-                                                          tr.balsa,        // balsa
-                                                          tr.cMunFG,       // cMunFG
-                                                          tr.esp,          // esp
-                                                          tr.marca,        // marca
-                                                          tr.nLacre,       // nLacre
-                                                          tr.nVol,         // nVol
-                                                          tr.pICMSRet,     // pICMSRet
-                                                          tr.vBCRet,       // vBCRet
-                                                          tr.vICMSRet,     // vICMSRet
-                                                          tr.vServ,        // vServ
-                                                          tr.vagao,        // vagao
-                                                          tr.xEnder,       // xEnder
-                                                          tr.xMun,         // xMun
-                                                          tr.xNome,        // xNome
-                                                      });
+        t.outros =
+            ColunasExtras(NomesDoTransporte(), ListaDeValores(tr.cfop,         // CFOP
+                                                              tr.cnpj,         // CNPJ
+                                                              tr.cpf,          // CPF
+                                                              tr.ie,           // IE
+                                                              tr.placaReboque, // PlacaReboque
+                                                              tr.rntc,         // RNTC
+                                                              tr.rntcReboque,  // RNTCReboque
+                                                              tr.uf,           // UF
+                                                              tr.ufReboque,    // UFReboque
+                                                              tr.balsa,        // balsa
+                                                              tr.cMunFG,       // cMunFG
+                                                              tr.esp,          // esp
+                                                              tr.marca,        // marca
+                                                              tr.nLacre,       // nLacre
+                                                              tr.nVol,         // nVol
+                                                              tr.pICMSRet,     // pICMSRet
+                                                              tr.vBCRet,       // vBCRet
+                                                              tr.vICMSRet,     // vICMSRet
+                                                              tr.vServ,        // vServ
+                                                              tr.vagao,        // vagao
+                                                              tr.xEnder,       // xEnder
+                                                              tr.xMun,         // xMun
+                                                              tr.xNome));      // xNome
     return montada;
 }
 

@@ -17,7 +17,9 @@ namespace {
 // The source stores a few codes and texts of the items with their points turned into commas.
 QString PontosEmVirgulas(const QString& texto)
 {
-    return texto.contains(u'.') ? QString(texto).replace(u'.', u',') : texto;
+    if (std::find(texto.cbegin(), texto.cend(), u'.') == texto.cend())
+        return texto;
+    return QString(texto).replace(u'.', u',');
 }
 
 // The code with the digit "0" before it. The codes of two digits, which every item's ICMS and
@@ -34,6 +36,21 @@ QString ComZeroAntes(const QString& codigo)
         return c;
     }();
     return codigos[(codigo[0].unicode() - u'0') * 10 + (codigo[1].unicode() - u'0')];
+}
+
+// A situation's code of three digits as its number, -1 for any other text: the codes are
+// told apart without comparing texts.
+int NumeroDoCodigo(const QString& codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int numero = 0;
+    for (const QChar c : codigo) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        numero = numero * 10 + (c.unicode() - u'0');
+    }
+    return numero;
 }
 
 double DuasCasas(double valor)
@@ -234,7 +251,8 @@ Centavos ReducaoDaBase(const ItemXML& i)
 // The credit rule: these situations with a base in the file give an operation with credit.
 bool CreditaComBase(const QString& situacao)
 {
-    return situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s;
+    const int codigo = NumeroDoCodigo(situacao);
+    return codigo == 41 || codigo == 90 || codigo == 50;
 }
 
 // A received item's CST: its own as its file states it (a CSOSN included), the complement's only
@@ -391,9 +409,18 @@ QString SituacaoICMS(const IcmsXML& icms)
 
 bool SituacaoDeSubstituicao(const QString& situacao)
 {
-    static constexpr QStringView codigos[] = {u"010", u"030", u"060", u"070",
-                                              u"201", u"202", u"203"};
-    return std::find(std::begin(codigos), std::end(codigos), situacao) != std::end(codigos);
+    switch (NumeroDoCodigo(situacao)) {
+    case 10:
+    case 30:
+    case 60:
+    case 70:
+    case 201:
+    case 202:
+    case 203:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TemSubstituicaoTributaria(const ItemXML& item)
@@ -549,33 +576,40 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         std::optional<TributoItem> icms = TributoICMS(i, v, e);
         std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
         const bool variosImpostos = icms && ipi;
-        // The columns the item's rows share, formed once for them.
+        // What the item's rows share, formed once for them; the complement's CFOP is the note's.
         const ColunasExtras comuns =
             (icms || ipi) && !v.umTributoPorItem ? ColunasDoItem(i, v, e.base) : ColunasExtras();
+        const QString& cfop = v.cfopDoItem ? i.cfop : c.cfopLancamento;
+        const Centavos valorFinal = ValorFinalItem(i);
+        const Centavos pis = Contribuicao(i.pis, v.aliquotaPisContada);
+        const Centavos cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+        const Centavos icmsST = EmCentavos(i.icms.vICMSST);
+        const Centavos pisST = EmCentavos(i.pisST.valor);
+        const Centavos cofinsST = EmCentavos(i.cofinsST.valor);
         for (std::optional<TributoItem>* t : {&icms, &ipi}) {
             if (!*t)
                 continue;
             TributoItem& linha = **t;
-            linha.cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
+            linha.cfop = cfop;
             linha.variosImpostos = variosImpostos;
-            linha.valorFinalItem = ValorFinalItem(i);
+            linha.valorFinalItem = valorFinal;
             linha.desconto = item.desconto;
             linha.frete = item.frete;
             linha.seguro = item.seguro;
             linha.despesas = item.despesas;
-            linha.pis = Contribuicao(i.pis, v.aliquotaPisContada);
-            linha.cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+            linha.pis = pis;
+            linha.cofins = cofins;
             if (!v.umTributoPorItem) {
-                linha.vICMSST = linha.icmsST = EmCentavos(i.icms.vICMSST);
-                linha.vPISST = linha.pisST = EmCentavos(i.pisST.valor);
-                linha.vCOFINSST = linha.cofinsST = EmCentavos(i.cofinsST.valor);
+                linha.vICMSST = linha.icmsST = icmsST;
+                linha.vPISST = linha.pisST = pisST;
+                linha.vCOFINSST = linha.cofinsST = cofinsST;
                 linha.outros = comuns;
             }
             n.tributos << std::move(linha);
             montada.itemDaLinha << k;
         }
-        pisContado += Contribuicao(i.pis, v.aliquotaPisContada);
-        cofinsContado += Contribuicao(i.cofins, v.aliquotaCofinsContada);
+        pisContado += pis;
+        cofinsContado += cofins;
     }
     if (!v.aliquotaPisContada.isEmpty())
         c.totalPis = pisContado;

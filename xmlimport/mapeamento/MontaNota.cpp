@@ -226,17 +226,26 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
     return ColunasExtras(NomesDoItem(), std::move(valores));
 }
 
+// The item's amounts in cents, worked out once for its rows.
+struct CentavosDoItem {
+    Centavos produtos, desconto, frete, seguro, despesas;
+};
+
+CentavosDoItem CentavosDe(const ItemXML& i)
+{
+    return {EmCentavos(i.vProd), EmCentavos(i.vDesc), EmCentavos(i.vFrete), EmCentavos(i.vSeg),
+            EmCentavos(i.vOutro)};
+}
+
 // The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
 // the item's value (goods, freight, insurance and other charges, less the discount) when that
 // value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC),
 // the full base never above what the item carries (the reader refused a file whose vBC does not
-// fit in it).
-Centavos ReducaoDaBase(const ItemXML& i)
+// fit in it). reduzida: vBC in cents.
+Centavos ReducaoDaBase(const ItemXML& i, const CentavosDoItem& a, Centavos reduzida)
 {
     const IcmsXML& c = i.icms;
-    const Centavos reduzida = EmCentavos(c.vBC);
-    const Centavos valor = EmCentavos(i.vProd) + EmCentavos(i.vFrete) + EmCentavos(i.vSeg) +
-                           EmCentavos(i.vOutro) - EmCentavos(i.vDesc);
+    const Centavos valor = a.produtos + a.frete + a.seguro + a.despesas - a.desconto;
     // pRedBC in ten-thousandths of a per cent: the file writes at most four decimals.
     const qint64 reducao = std::llround(c.pRedBC * 10000);
     if (valor > reduzida &&
@@ -262,12 +271,18 @@ QString CstDoItem(const IcmsXML& c, const QString& situacao, const EscolhasCompl
     return c.temSituacao && !situacao.isEmpty() ? situacao : e.cst;
 }
 
-// The ICMS row of an item, when its group names a situation or a base.
-std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportacao& v,
-                                       const EscolhasComplemento& e)
+// Whether an item has an ICMS row: its group names a situation or a base.
+bool TemLinhaICMS(const IcmsXML& c)
+{
+    return c.temSituacao || c.temBase;
+}
+
+// The ICMS row of an item, when it has one.
+std::optional<TributoItem> TributoICMS(const ItemXML& i, const CentavosDoItem& a,
+                                       const VarianteImportacao& v, const EscolhasComplemento& e)
 {
     const IcmsXML& c = i.icms;
-    if (!c.temSituacao && !c.temBase)
+    if (!TemLinhaICMS(c))
         return std::nullopt;
     TributoItem t;
     t.tributo = u"ICMS"_s;
@@ -301,7 +316,7 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     // stores the full base beside it (the taxed base is their difference, vBC). A base reduced
     // by 100 % has nothing to restore.
     if (!semReducao && c.temBase && c.pRedBC > 0 && c.pRedBC < 100)
-        t.reducao = ReducaoDaBase(i);
+        t.reducao = ReducaoDaBase(i, a, t.baseCalculo);
     t.baseCalculo += t.reducao;
     if (!v.baseDoItem &&
         (v.regrasDeCredito ? t.base == u"3"_s : (t.base == u"2"_s || t.base == u"3"_s))) {
@@ -370,9 +385,9 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
 // Unit price times the quantity, less the discount, rounded once to the cent.
 // The item's value after its discount as the note states it (vProd less vDesc): the issuer's
 // rounding of quantity times price is the note's, and the item row stores the same vProd.
-Centavos ValorFinalItem(const ItemXML& i)
+Centavos ValorFinalItem(const CentavosDoItem& a)
 {
-    return EmCentavos(i.vProd) - EmCentavos(i.vDesc);
+    return a.produtos - a.desconto;
 }
 
 // An item's PIS or COFINS: as read, or only at the rate the window counts.
@@ -487,11 +502,9 @@ QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const Escolh
 bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
                         const EscolhasComplemento& e)
 {
-    for (const ItemXML& i : xml.itens) {
-        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        if (icms || TributoIPI(i, v, icms, e, true))
+    for (const ItemXML& i : xml.itens)
+        if (TemLinhaICMS(i.icms) || TributoIPI(i, v, std::nullopt, e, true))
             return true;
-    }
     return false;
 }
 
@@ -567,20 +580,21 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         ItemNota item;
         item.quantidade = i.qCom;
         item.preco = i.vUnCom;
-        item.desconto = EmCentavos(i.vDesc);
-        item.frete = EmCentavos(i.vFrete);
-        item.seguro = EmCentavos(i.vSeg);
-        item.despesas = EmCentavos(i.vOutro);
+        const CentavosDoItem centavos = CentavosDe(i);
+        item.desconto = centavos.desconto;
+        item.frete = centavos.frete;
+        item.seguro = centavos.seguro;
+        item.despesas = centavos.despesas;
         n.itens << item;
 
-        std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        std::optional<TributoItem> icms = TributoICMS(i, centavos, v, e);
         std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
         const bool variosImpostos = icms && ipi;
         // What the item's rows share, formed once for them; the complement's CFOP is the note's.
         const ColunasExtras comuns =
             (icms || ipi) && !v.umTributoPorItem ? ColunasDoItem(i, v, e.base) : ColunasExtras();
         const QString& cfop = v.cfopDoItem ? i.cfop : c.cfopLancamento;
-        const Centavos valorFinal = ValorFinalItem(i);
+        const Centavos valorFinal = ValorFinalItem(centavos);
         const Centavos pis = Contribuicao(i.pis, v.aliquotaPisContada);
         const Centavos cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
         const Centavos icmsST = EmCentavos(i.icms.vICMSST);

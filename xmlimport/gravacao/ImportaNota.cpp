@@ -444,6 +444,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
         try {
             Transacao t(ctx.db);
             QList<const NotaXML*> lidas;
+            lidas.reserve(ate - de);
             for (int k = de; k < ate; ++k)
                 lidas << notas[k].nota;
             ConsultasGrupo consultas(ctx, lidas);
@@ -465,6 +466,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 }
                 CodigosNota codigos;
                 Partes(ctx, cadastros, n, notas[k].arquivo, codigos, true);
+                codigos.produtos.reserve(n.itens.size());
                 for (qsizetype i = 0; i < n.itens.size(); ++i)
                     codigos.produtos << cadastros.garanteProduto(
                         n.itens[i], cadastros.garanteUnidade(n.itens[i].uCom),

@@ -282,9 +282,15 @@ bool AnoBissexto(double ano)
 
 QString SoDigitos(const QString& texto)
 {
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype digitos = std::count_if(texto.cbegin(), texto.cend(), digito);
+    // Most texts (documents stored as digits) are handed back as they stand.
+    if (digitos == texto.size() && digitos > 0)
+        return texto;
     QString d;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
+    if (digitos == 0)
+        return d;
+    d.resize(digitos);
+    std::copy_if(texto.cbegin(), texto.cend(), d.begin(), digito);
     return d;
 }

@@ -25,7 +25,8 @@ QString ChavePessoa(const QString& documento, const QString& idEstrangeiro)
 
 namespace {
 
-// The columns a person or a product is registered with.
+// The columns a person, a unit or a product is registered with, and their types as
+// ValoresDaLinha takes them.
 QStringList ColunasPessoa()
 {
     return {u"Codigo"_s,
@@ -70,14 +71,31 @@ QStringList ColunasProduto()
             u"EXTIPI"_s,        u"Situacao"_s};
 }
 
+const QString Texto = u"string"_s, Numero = u"long"_s, Real = u"double"_s, Logico = u"boolean"_s;
+
+QStringList TiposPessoa()
+{
+    return {Numero, Texto, Texto,  Texto,  Texto, Texto, Texto, Texto, Texto, Texto,
+            Numero, Texto, Numero, Numero, Texto, Texto, Texto, Texto, Texto, Texto,
+            Texto,  Texto, Texto,  Texto,  Texto, Texto, Texto, Logico};
+}
+
+QStringList TiposProduto()
+{
+    return {Texto, Texto, Texto, Texto, Real,  Numero, Numero, Real,
+            Real,  Real,  Texto, Texto, Texto, Texto,  Texto,  Logico};
+}
+
 } // namespace
 
 CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
     : db_(db), empresa_(empresa), codEstabelecimento_(estabelecimento),
-      pessoasAGravar_(u"CGePessoa"_s, u"CdPessoa"_s, ColunasPessoa()),
+      textoEmpresa_(QString::number(empresa)),
+      textoEstabelecimento_(QString::number(estabelecimento)),
+      pessoasAGravar_(u"CGePessoa"_s, u"CdPessoa"_s, ColunasPessoa(), TiposPessoa()),
       unidadesAGravar_(u"CInUnidades"_s, u"CdUnidade"_s,
-                       {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s}),
-      produtosAGravar_(u"CInProduto"_s, u"CdProduto"_s, ColunasProduto())
+                       {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s}, {Texto, Numero, Logico}),
+      produtosAGravar_(u"CInProduto"_s, u"CdProduto"_s, ColunasProduto(), TiposProduto())
 {
     QSqlQuery q = ExecutaSQL(
         db_,
@@ -91,8 +109,7 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
         const QString chave = ChavePessoa(documento, q.value(5).toString());
         if (!chave.isEmpty() && !pessoas_.contains(chave))
             pessoas_.insert(chave, p);
-        if (p.cdPessoa == QString::number(codEstabelecimento_) &&
-            q.value(4).toString() == u"ESTA"_s) {
+        if (p.cdPessoa == textoEstabelecimento_ && q.value(4).toString() == u"ESTA"_s) {
             estabelecimento_ = p;
             documentoEstabelecimento_ = documento;
         }
@@ -145,43 +162,38 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
 {
     if (const auto existente = pessoa(p.documento, p.idEstrangeiro))
         return *existente;
-    const QString texto = u"string"_s, numero = u"long"_s;
     // The phone: its first two digits are the area code, the rest the number.
     const QString fone = SoDigitos(p.fone);
     const QString ie = p.inscricaoEstadual == u"ISENTO"_s ? u"0"_s : p.inscricaoEstadual;
     const qint64 codigo =
-        registra(pessoasAGravar_,
-                 {u"0"_s,
-                  p.nome,
-                  p.logradouro,
-                  p.municipio,
-                  p.cep,
-                  p.uf,
-                  p.documento,
-                  ie,
-                  tipoRelCom,
-                  QString(),
-                  QString::number(empresa_),
-                  p.inscricaoMunicipal.isEmpty() ? u"0"_s : p.inscricaoMunicipal,
-                  QString::number(codEstabelecimento_),
-                  u"0"_s,
-                  p.numero,
-                  p.complemento,
-                  p.bairro,
-                  p.codMunicipio,
-                  fone.left(2),
-                  fone.mid(2),
-                  p.iest,
-                  p.cnae,
-                  p.crt,
-                  p.idEstrangeiro,
-                  p.indIEDest,
-                  p.isuf,
-                  p.email,
-                  u"1"_s},
-                 {numero, texto, texto,  texto,  texto, texto, texto, texto,       texto, texto,
-                  numero, texto, numero, numero, texto, texto, texto, texto,       texto, texto,
-                  texto,  texto, texto,  texto,  texto, texto, texto, u"boolean"_s});
+        registra(pessoasAGravar_, {u"0"_s,
+                                   p.nome,
+                                   p.logradouro,
+                                   p.municipio,
+                                   p.cep,
+                                   p.uf,
+                                   p.documento,
+                                   ie,
+                                   tipoRelCom,
+                                   QString(),
+                                   textoEmpresa_,
+                                   p.inscricaoMunicipal.isEmpty() ? u"0"_s : p.inscricaoMunicipal,
+                                   textoEstabelecimento_,
+                                   u"0"_s,
+                                   p.numero,
+                                   p.complemento,
+                                   p.bairro,
+                                   p.codMunicipio,
+                                   fone.left(2),
+                                   fone.mid(2),
+                                   p.iest,
+                                   p.cnae,
+                                   p.crt,
+                                   p.idEstrangeiro,
+                                   p.indIEDest,
+                                   p.isuf,
+                                   p.email,
+                                   u"1"_s});
     const PessoaCadastrada nova{QString::number(codigo), p.nome, p.uf};
     pessoasNovas_.insert(ChavePessoa(p.documento, p.idEstrangeiro), nova);
     return nova;
@@ -211,8 +223,7 @@ QString CadastrosLote::garanteUnidade(const QString& descricao)
     if (const auto it = unidades_.constFind(descricao); it != unidades_.cend())
         return *it;
     const QString codigo =
-        QString::number(registra(unidadesAGravar_, {descricao, QString::number(empresa_), u"1"_s},
-                                 {u"string"_s, u"long"_s, u"boolean"_s}));
+        QString::number(registra(unidadesAGravar_, {descricao, textoEmpresa_, u"1"_s}));
     unidadesNovas_.insert(descricao, codigo);
     return codigo;
 }
@@ -262,31 +273,26 @@ QString CadastrosLote::garanteProduto(const ItemXML& item, const QString& unidad
         produtosNovos_[chave].prepend({p->cdProduto, cProd});
         return p->cdProduto;
     }
-    const QString texto = u"string"_s, numero = u"long"_s, real = u"double"_s;
-    const QString codigo = QString::number(
-        registra(produtosAGravar_,
-                 {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, QString::number(empresa_), u"0"_s,
-                  u"0"_s, u"0"_s, u"0"_s, tipoItem, cProd, doEmissor(item.cEAN),
-                  doEmissor(item.nve), doEmissor(item.extipi), u"1"_s},
-                 {texto, texto, texto, texto, real, numero, numero, real, real, real, texto, texto,
-                  texto, texto, texto, u"boolean"_s}));
+    const QString codigo = QString::number(registra(
+        produtosAGravar_, {item.xProd, unidade, item.ncm, u"0"_s, u"0"_s, textoEmpresa_, u"0"_s,
+                           u"0"_s, u"0"_s, u"0"_s, tipoItem, cProd, doEmissor(item.cEAN),
+                           doEmissor(item.nve), doEmissor(item.extipi), u"1"_s}));
     produtosNovos_[chave].prepend({codigo, cProd});
     return codigo;
 }
 
-qint64 CadastrosLote::registra(RegistrosTabela& r, const QStringList& valores,
-                               const QStringList& tipos)
+qint64 CadastrosLote::registra(RegistrosTabela& r, const QStringList& valores)
 {
     if (!acumula_)
         return InsereRegistroComCodigo(db_, r.tabela, r.campoCodigo, QString(), {}, r.colunas,
-                                       valores, tipos);
+                                       valores, r.tipos);
     if (r.proximo == 0) {
         BloqueiaTabelaParaCodigo(db_, r.tabela);
         r.proximo = ProximoCodigo(db_, r.campoCodigo, r.tabela, QString());
     }
-    QVariantList linha = ValoresDaLinha(r.tabela, r.colunas, valores, tipos);
-    linha << ValorPorTipo(QString::number(r.proximo), u"long"_s);
-    r.linhas << linha;
+    QVariantList linha = ValoresDaLinha(r.tabela, r.colunas, valores, r.tipos);
+    linha << QVariant(r.proximo);
+    r.linhas << std::move(linha);
     return r.proximo++;
 }
 

@@ -36,6 +36,7 @@ public:
     const std::optional<PessoaCadastrada>& estabelecimento() const { return estabelecimento_; }
     QString documentoEstabelecimento() const { return documentoEstabelecimento_; }
     int codigoEstabelecimento() const { return codEstabelecimento_; }
+    const QString& textoEstabelecimento() const { return textoEstabelecimento_; }
     // The name of an active establishment of any company with that document; empty when none.
     QString empresaComEstabelecimento(const QString& documento) const;
 
@@ -67,22 +68,26 @@ private:
     };
     // The rows of one table registered and not written yet.
     struct RegistrosTabela {
-        RegistrosTabela(QString t, QString c, QStringList cs)
-            : tabela(std::move(t)), campoCodigo(std::move(c)), colunas(std::move(cs))
+        RegistrosTabela(QString t, QString c, QStringList cs, QStringList ts)
+            : tabela(std::move(t)), campoCodigo(std::move(c)), colunas(std::move(cs)),
+              tipos(std::move(ts))
         {
         }
         QString tabela;
         QString campoCodigo;
         QStringList colunas;        // without the code column
+        QStringList tipos;          // the columns' types, as ValoresDaLinha takes them
         qint64 proximo = 0;         // the next code; 0 when not read in this transaction
         QList<QVariantList> linhas; // typed values, the code last
     };
     // The new row's code.
-    qint64 registra(RegistrosTabela& r, const QStringList& valores, const QStringList& tipos);
+    qint64 registra(RegistrosTabela& r, const QStringList& valores);
 
     QSqlDatabase db_;
     int empresa_;
     int codEstabelecimento_;
+    // Both codes as the registers' rows and the notes take them, formed once.
+    QString textoEmpresa_, textoEstabelecimento_;
     QHash<QString, PessoaCadastrada> pessoas_;
     QHash<QString, QString> unidades_;
     QHash<QString, QList<ProdutoCadastrado>> produtos_;

@@ -9,6 +9,7 @@
 #include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "invoices/gravacao/RespostasNota.h"
+#include "xmlimport/mapeamento/ListaDeValores.h"
 
 #include <QMap>
 #include <QScopeGuard>
@@ -103,16 +104,19 @@ PagamentosDaNota Pagamentos(const NotaXML& n)
         if (!texto.isEmpty() && !lista.contains(texto))
             lista << texto;
     };
+    // The description names the payments only when there are several.
+    const bool descreve = n.pagamentos.size() > 1;
     for (const PagamentoXML& p : n.pagamentos) {
         junta(meios, p.tPag);
-        descricao << p.tPag + u": "_s + TextoValorCentavos(EmCentavos(p.vPag));
+        if (descreve)
+            descricao << p.tPag + u": "_s + TextoValorCentavos(EmCentavos(p.vPag));
         junta(credenciadoras, p.cnpjCredenciadora);
         junta(bandeiras, p.bandeira);
         junta(autorizacoes, p.autorizacao);
     }
     r.total = TotalPago(n);
     r.meio = meios.size() > 1 ? u"99"_s : meios.value(0);
-    if (n.pagamentos.size() > 1)
+    if (descreve)
         r.descricao = descricao.join(u"; "_s);
     r.credenciadora = credenciadoras.join(u"; "_s);
     r.bandeira = bandeiras.join(u"; "_s);
@@ -130,24 +134,12 @@ void ParcelasDaNota(const NotaXML& n, const VarianteImportacao& v, qint64 codigo
     const PagamentosDaNota pagamentos = Pagamentos(n);
     for (int k = 0; k < c.duplicatas.size(); ++k) {
         const DuplicataXML& d = c.duplicatas[k];
-        linhas << QVariantList{pagamentos.meio,
-                               pagamentos.descricao,
-                               d.nDup,
-                               int(c.duplicatas.size()),
-                               double(pagamentos.total) / 100.0,
-                               k + 1,
-                               d.dVenc.isValid() ? QVariant(d.dVenc)
-                                                 : QVariant(QMetaType::fromType<QDate>()),
-                               double(EmCentavos(d.vDup)) / 100.0,
-                               codigo,
-                               c.nFat,
-                               c.vOrig,
-                               c.vDesc,
-                               c.vLiq,
-                               pagamentos.credenciadora,
-                               pagamentos.bandeira,
-                               pagamentos.autorizacao,
-                               v.tipoParcela};
+        linhas << ListaDeValores(
+            pagamentos.meio, pagamentos.descricao, d.nDup, int(c.duplicatas.size()),
+            double(pagamentos.total) / 100.0, k + 1,
+            d.dVenc.isValid() ? QVariant(d.dVenc) : QVariant(QMetaType::fromType<QDate>()),
+            double(EmCentavos(d.vDup)) / 100.0, codigo, c.nFat, c.vOrig, c.vDesc, c.vLiq,
+            pagamentos.credenciadora, pagamentos.bandeira, pagamentos.autorizacao, v.tipoParcela);
     }
 }
 
@@ -210,7 +202,7 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
                           detalhe);
     };
     const std::optional<PessoaCadastrada>& estab = cad.estabelecimento();
-    codigos.estabelecimento = QString::number(cad.codigoEstabelecimento());
+    codigos.estabelecimento = cad.textoEstabelecimento();
     switch (v.emitente) {
     case PapelEmitente::EstabelecimentoAtual:
         if (!proprio) {
@@ -394,8 +386,10 @@ NotaPreparada PreparaNota(const ContextoImportacao& ctx, const NotaXML& n)
     NotaPreparada p;
     p.montada = MontaLinhas(n, v, ctx.escolhas, ctx.empresa, ctx.contribuinteIpi);
     p.conferida = !Verifica(ctx, nullptr, nullptr, n, QString(), Conferencias::DaNota);
-    if (v.comParcelas)
+    if (v.comParcelas) {
+        p.parcelas.reserve(n.cobranca.duplicatas.size());
         ParcelasDaNota(n, v, 0, p.parcelas);
+    }
     p.chavesDosProdutos.reserve(n.itens.size());
     for (const ItemXML& i : n.itens)
         p.chavesDosProdutos << ChaveProduto(i.xProd);
@@ -450,6 +444,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
         try {
             Transacao t(ctx.db);
             QList<const NotaXML*> lidas;
+            lidas.reserve(ate - de);
             for (int k = de; k < ate; ++k)
                 lidas << notas[k].nota;
             ConsultasGrupo consultas(ctx, lidas);
@@ -471,6 +466,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 }
                 CodigosNota codigos;
                 Partes(ctx, cadastros, n, notas[k].arquivo, codigos, true);
+                codigos.produtos.reserve(n.itens.size());
                 for (qsizetype i = 0; i < n.itens.size(); ++i)
                     codigos.produtos << cadastros.garanteProduto(
                         n.itens[i], cadastros.garanteUnidade(n.itens[i].uCom),

@@ -50,10 +50,11 @@ std::optional<QString> InconsistenciaDaChave(const NotaXML& n)
             .arg(n.chave.right(1))
             .arg(digito);
     const QString documento = SoDigitos(n.emit.documento);
-    if (n.chave.mid(6, 14) != documento.rightJustified(14, u'0'))
+    const QStringView chave(n.chave);
+    if (chave.mid(6, 14) != documento.rightJustified(14, u'0'))
         return u"A chave (Id de <infNFe>) é do emitente %1, e o %2 do emitente \"%3\"."_s.arg(
             n.chave.mid(6, 14), ElementoDoDocumento(documento), n.emit.documento.trimmed());
-    if (n.chave.mid(20, 2) != n.mod)
+    if (chave.mid(20, 2) != n.mod)
         return u"A chave (Id de <infNFe>) é do modelo %1, e o <mod> da nota \"%2\"."_s.arg(
             n.chave.mid(20, 2), n.mod);
     return std::nullopt;

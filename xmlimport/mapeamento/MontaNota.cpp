@@ -1,11 +1,13 @@
 #include "MontaNota.h"
 
 #include "BasesTributo.h"
+#include "ListaDeValores.h"
 #include "core/numeros/Dinheiro.h"
 #include "invoices/modelo/CalculosNota.h"
 #include "xmlimport/leitura/ConferenciaNota.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,40 @@ namespace {
 // The source stores a few codes and texts of the items with their points turned into commas.
 QString PontosEmVirgulas(const QString& texto)
 {
+    if (std::find(texto.cbegin(), texto.cend(), u'.') == texto.cend())
+        return texto;
     return QString(texto).replace(u'.', u',');
+}
+
+// The code with the digit "0" before it. The codes of two digits, which every item's ICMS and
+// IPI situation is, are made once and shared.
+QString ComZeroAntes(const QString& codigo)
+{
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (codigo.size() != 2 || !digito(codigo[0]) || !digito(codigo[1]))
+        return u"0"_s + codigo;
+    static const std::array<QString, 100> codigos = [] {
+        std::array<QString, 100> c;
+        for (int k = 0; k < 100; ++k)
+            c[k] = u"0%1"_s.arg(k, 2, 10, QChar(u'0'));
+        return c;
+    }();
+    return codigos[(codigo[0].unicode() - u'0') * 10 + (codigo[1].unicode() - u'0')];
+}
+
+// A situation's code of three digits as its number, -1 for any other text: the codes are
+// told apart without comparing texts.
+int NumeroDoCodigo(const QString& codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int numero = 0;
+    for (const QChar c : codigo) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        numero = numero * 10 + (c.unicode() - u'0');
+    }
+    return numero;
 }
 
 double DuasCasas(double valor)
@@ -129,81 +164,88 @@ ColunasExtras ColunasDoItem(const ItemXML& i, const VarianteImportacao& v, const
     const IcmsXML& c = i.icms;
     const QString modalidade = baseDoItem ? PontosEmVirgulas(c.modBC) : base;
     const QString modalidadeST = baseDoItem ? PontosEmVirgulas(c.modBCST) : base;
-    QVariantList valores;
-    valores.reserve(NomesDoItem().size());
-    valores.emplaceBack(PontosEmVirgulas(i.cofins.cst));            // CSTCofins
-    valores.emplaceBack(PontosEmVirgulas(i.pis.cst));               // CSTPis
-    valores.emplaceBack(u"NFe"_s);                                  // FormaImp
-    valores.emplaceBack(QString());                                 // IPIDevol
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cListServ));       // cListServ
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cMun));            // cMun
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cMunFG));          // cMunFG
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cPais));           // cPais
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.cServico));        // cServico
-    valores.emplaceBack(QString());                                 // impostoDevol
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.indISS));          // indISS
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.indIncentivo));    // indIncentivo
-    valores.emplaceBack(PontosEmVirgulas(i.indTot));                // indTot
-    valores.emplaceBack(PontosEmVirgulas(i.infAdProd));             // infAdProd
-    valores.emplaceBack(modalidade);                                // modBC
-    valores.emplaceBack(modalidadeST);                              // modBCST
-    valores.emplaceBack(PontosEmVirgulas(c.motDesICMS));            // motDesICMS
-    valores.emplaceBack(PontosEmVirgulas(i.issqn.nProcesso));       // nProcesso
-    valores.emplaceBack(PontosEmVirgulas(c.orig));                  // orig
-    valores.emplaceBack(c.pBCOp);                                   // pBCOp
-    valores.emplaceBack(i.cofinsST.aliquota);                       // pCOFINSST
-    valores.emplaceBack(i.cofins.aliquota);                         // pCofins
-    valores.emplaceBack(c.pCredSN);                                 // pCredSN
-    valores.emplaceBack(i.pDevol);                                  // pDevol
-    valores.emplaceBack(c.pDif);                                    // pDif
-    valores.emplaceBack(c.pICMSST);                                 // pICMSST
-    valores.emplaceBack(c.pMVAST);                                  // pMVAST
-    valores.emplaceBack(i.pis.aliquota);                            // pPIS
-    valores.emplaceBack(i.pisST.aliquota);                          // pPISST
-    valores.emplaceBack(c.pRedBCST);                                // pRedBCST
-    valores.emplaceBack(i.cofinsST.qBCProd);                        // qBCCOFINSProdST
-    valores.emplaceBack(i.pisST.qBCProd);                           // qBCPISProdST
-    valores.emplaceBack(i.cofins.qBCProd);                          // qBCProdCOFINS
-    valores.emplaceBack(i.pis.qBCProd);                             // qBCProdPIS
-    valores.emplaceBack(i.cofinsST.vAliqProd);                      // vAliqCOFINSProdST
-    valores.emplaceBack(i.pisST.vAliqProd);                         // vAliqPISProdST
-    valores.emplaceBack(i.cofins.vAliqProd);                        // vAliqProdCOFINS
-    valores.emplaceBack(i.pis.vAliqProd);                           // vAliqProdPIS
-    valores.emplaceBack(BaseDeclarada(i.cofins));                   // vBCCOFINS
-    valores.emplaceBack(DuasCasas(i.cofinsST.vBC));                 // vBCCOFINSST
-    valores.emplaceBack(BaseDeclarada(i.pis));                      // vBCPIS
-    valores.emplaceBack(DuasCasas(i.pisST.vBC));                    // vBCPISST
-    valores.emplaceBack(c.vBCST);                                   // vBCST
-    valores.emplaceBack(c.vBCSTDest);                               // vBCSTDest
-    valores.emplaceBack(c.vBCSTRet);                                // vBCSTRet
-    valores.emplaceBack(c.vCredICMSSN);                             // vCredICMSSN
-    valores.emplaceBack(i.issqn.vDescCond);                         // vDescCond
-    valores.emplaceBack(i.issqn.vDescIncond);                       // vDescIncond
-    valores.emplaceBack(i.vDespAdu);                                // vDespAdu
-    valores.emplaceBack(c.vICMSDeson);                              // vICMSDeson
-    valores.emplaceBack(v.diferimentoDoArquivo ? c.vICMSDif : 0.0); // vICMSDif
-    valores.emplaceBack(c.vICMSOp);                                 // vICMSOp
-    valores.emplaceBack(c.vICMSSTDest);                             // vICMSSTDest
-    valores.emplaceBack(c.vICMSSTRet);                              // vICMSSTRet
-    valores.emplaceBack(i.vIOF);                                    // vIOF
-    valores.emplaceBack(i.vIPIDevol);                               // vIPIDevol
-    valores.emplaceBack(i.issqn.vISSRet);                           // vISSRet
-    valores.emplaceBack(i.issqn.vOutro);                            // vOutro
+    QVariantList valores = ListaDeValores(PontosEmVirgulas(i.cofins.cst),         // CSTCofins
+                                          PontosEmVirgulas(i.pis.cst),            // CSTPis
+                                          u"NFe"_s,                               // FormaImp
+                                          QString(),                              // IPIDevol
+                                          PontosEmVirgulas(i.issqn.cListServ),    // cListServ
+                                          PontosEmVirgulas(i.issqn.cMun),         // cMun
+                                          PontosEmVirgulas(i.issqn.cMunFG),       // cMunFG
+                                          PontosEmVirgulas(i.issqn.cPais),        // cPais
+                                          PontosEmVirgulas(i.issqn.cServico),     // cServico
+                                          QString(),                              // impostoDevol
+                                          PontosEmVirgulas(i.issqn.indISS),       // indISS
+                                          PontosEmVirgulas(i.issqn.indIncentivo), // indIncentivo
+                                          PontosEmVirgulas(i.indTot),             // indTot
+                                          PontosEmVirgulas(i.infAdProd),          // infAdProd
+                                          modalidade,                             // modBC
+                                          modalidadeST,                           // modBCST
+                                          PontosEmVirgulas(c.motDesICMS),         // motDesICMS
+                                          PontosEmVirgulas(i.issqn.nProcesso),    // nProcesso
+                                          PontosEmVirgulas(c.orig),               // orig
+                                          c.pBCOp,                                // pBCOp
+                                          i.cofinsST.aliquota,                    // pCOFINSST
+                                          i.cofins.aliquota,                      // pCofins
+                                          c.pCredSN,                              // pCredSN
+                                          i.pDevol,                               // pDevol
+                                          c.pDif,                                 // pDif
+                                          c.pICMSST,                              // pICMSST
+                                          c.pMVAST,                               // pMVAST
+                                          i.pis.aliquota,                         // pPIS
+                                          i.pisST.aliquota,                       // pPISST
+                                          c.pRedBCST,                             // pRedBCST
+                                          i.cofinsST.qBCProd,                     // qBCCOFINSProdST
+                                          i.pisST.qBCProd,                        // qBCPISProdST
+                                          i.cofins.qBCProd,                       // qBCProdCOFINS
+                                          i.pis.qBCProd,                          // qBCProdPIS
+                                          i.cofinsST.vAliqProd,      // vAliqCOFINSProdST
+                                          i.pisST.vAliqProd,         // vAliqPISProdST
+                                          i.cofins.vAliqProd,        // vAliqProdCOFINS
+                                          i.pis.vAliqProd,           // vAliqProdPIS
+                                          BaseDeclarada(i.cofins),   // vBCCOFINS
+                                          DuasCasas(i.cofinsST.vBC), // vBCCOFINSST
+                                          BaseDeclarada(i.pis),      // vBCPIS
+                                          DuasCasas(i.pisST.vBC),    // vBCPISST
+                                          c.vBCST,                   // vBCST
+                                          c.vBCSTDest,               // vBCSTDest
+                                          c.vBCSTRet,                // vBCSTRet
+                                          c.vCredICMSSN,             // vCredICMSSN
+                                          i.issqn.vDescCond,         // vDescCond
+                                          i.issqn.vDescIncond,       // vDescIncond
+                                          i.vDespAdu,                // vDespAdu
+                                          c.vICMSDeson,              // vICMSDeson
+                                          v.diferimentoDoArquivo ? c.vICMSDif : 0.0, // vICMSDif
+                                          c.vICMSOp,                                 // vICMSOp
+                                          c.vICMSSTDest,                             // vICMSSTDest
+                                          c.vICMSSTRet,                              // vICMSSTRet
+                                          i.vIOF,                                    // vIOF
+                                          i.vIPIDevol,                               // vIPIDevol
+                                          i.issqn.vISSRet,                           // vISSRet
+                                          i.issqn.vOutro);                           // vOutro
     Q_ASSERT(valores.size() == NomesDoItem().size());
     return ColunasExtras(NomesDoItem(), std::move(valores));
+}
+
+// The item's amounts in cents, worked out once for its rows.
+struct CentavosDoItem {
+    Centavos produtos, desconto, frete, seguro, despesas;
+};
+
+CentavosDoItem CentavosDe(const ItemXML& i)
+{
+    return {EmCentavos(i.vProd), EmCentavos(i.vDesc), EmCentavos(i.vFrete), EmCentavos(i.vSeg),
+            EmCentavos(i.vOutro)};
 }
 
 // The reduction of a reduced item's base, which the file gives reduced (vBC): what vBC lacks of
 // the item's value (goods, freight, insurance and other charges, less the discount) when that
 // value reduced by pRedBC gives vBC to the cent; otherwise what it lacks of vBC ÷ (1 − pRedBC),
 // the full base never above what the item carries (the reader refused a file whose vBC does not
-// fit in it).
-Centavos ReducaoDaBase(const ItemXML& i)
+// fit in it). reduzida: vBC in cents.
+Centavos ReducaoDaBase(const ItemXML& i, const CentavosDoItem& a, Centavos reduzida)
 {
     const IcmsXML& c = i.icms;
-    const Centavos reduzida = EmCentavos(c.vBC);
-    const Centavos valor = EmCentavos(i.vProd) + EmCentavos(i.vFrete) + EmCentavos(i.vSeg) +
-                           EmCentavos(i.vOutro) - EmCentavos(i.vDesc);
+    const Centavos valor = a.produtos + a.frete + a.seguro + a.despesas - a.desconto;
     // pRedBC in ten-thousandths of a per cent: the file writes at most four decimals.
     const qint64 reducao = std::llround(c.pRedBC * 10000);
     if (valor > reduzida &&
@@ -218,7 +260,8 @@ Centavos ReducaoDaBase(const ItemXML& i)
 // The credit rule: these situations with a base in the file give an operation with credit.
 bool CreditaComBase(const QString& situacao)
 {
-    return situacao == u"041"_s || situacao == u"090"_s || situacao == u"050"_s;
+    const int codigo = NumeroDoCodigo(situacao);
+    return codigo == 41 || codigo == 90 || codigo == 50;
 }
 
 // A received item's CST: its own as its file states it (a CSOSN included), the complement's only
@@ -228,12 +271,18 @@ QString CstDoItem(const IcmsXML& c, const QString& situacao, const EscolhasCompl
     return c.temSituacao && !situacao.isEmpty() ? situacao : e.cst;
 }
 
-// The ICMS row of an item, when its group names a situation or a base.
-std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportacao& v,
-                                       const EscolhasComplemento& e)
+// Whether an item has an ICMS row: its group names a situation or a base.
+bool TemLinhaICMS(const IcmsXML& c)
+{
+    return c.temSituacao || c.temBase;
+}
+
+// The ICMS row of an item, when it has one.
+std::optional<TributoItem> TributoICMS(const ItemXML& i, const CentavosDoItem& a,
+                                       const VarianteImportacao& v, const EscolhasComplemento& e)
 {
     const IcmsXML& c = i.icms;
-    if (!c.temSituacao && !c.temBase)
+    if (!TemLinhaICMS(c))
         return std::nullopt;
     TributoItem t;
     t.tributo = u"ICMS"_s;
@@ -267,7 +316,7 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const VarianteImportaca
     // stores the full base beside it (the taxed base is their difference, vBC). A base reduced
     // by 100 % has nothing to restore.
     if (!semReducao && c.temBase && c.pRedBC > 0 && c.pRedBC < 100)
-        t.reducao = ReducaoDaBase(i);
+        t.reducao = ReducaoDaBase(i, a, t.baseCalculo);
     t.baseCalculo += t.reducao;
     if (!v.baseDoItem &&
         (v.regrasDeCredito ? t.base == u"3"_s : (t.base == u"2"_s || t.base == u"3"_s))) {
@@ -292,7 +341,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
     TributoItem t;
     t.tributo = u"IPI"_s;
     if (v.baseDoItem) {
-        t.cst = u"0"_s + i.ipi.cst;
+        t.cst = ComZeroAntes(i.ipi.cst);
         if (t.cst != u"050"_s && t.cst != u"051"_s)
             return std::nullopt;
         t.base = BuscaBaseIPI(t.cst);
@@ -300,7 +349,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.baseCalculo = EmCentavos(i.ipi.vBC);
         t.valor = EmCentavos(i.ipi.vIPI);
     } else if (v.regrasDeCredito) {
-        t.cst = u"0"_s + i.ipi.cst;
+        t.cst = ComZeroAntes(i.ipi.cst);
         // A taxed IPI follows the complement's credit choice, as its ICMS row; an exempt, untaxed
         // or suspended one (CST 52 to 99) is of its own code, whatever the ICMS row's.
         const QString doIpi = BuscaBaseIPI(t.cst);
@@ -318,7 +367,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
             t.valor = EmCentavos(i.ipi.vIPI);
         }
     } else {
-        t.cst = u"0"_s + i.ipi.cst;
+        t.cst = ComZeroAntes(i.ipi.cst);
         const QString doIpi = BuscaBaseIPI(t.cst);
         if (!contribuinteIpi)
             t.base = u"3"_s;
@@ -336,9 +385,9 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
 // Unit price times the quantity, less the discount, rounded once to the cent.
 // The item's value after its discount as the note states it (vProd less vDesc): the issuer's
 // rounding of quantity times price is the note's, and the item row stores the same vProd.
-Centavos ValorFinalItem(const ItemXML& i)
+Centavos ValorFinalItem(const CentavosDoItem& a)
 {
-    return EmCentavos(i.vProd) - EmCentavos(i.vDesc);
+    return a.produtos - a.desconto;
 }
 
 // An item's PIS or COFINS: as read, or only at the rate the window counts.
@@ -370,14 +419,23 @@ QString SituacaoICMS(const IcmsXML& icms)
 {
     if (icms.csosn || icms.situacao.size() != 2)
         return icms.situacao;
-    return u"0"_s + icms.situacao;
+    return ComZeroAntes(icms.situacao);
 }
 
 bool SituacaoDeSubstituicao(const QString& situacao)
 {
-    static const QStringList codigos = {u"010"_s, u"030"_s, u"060"_s, u"070"_s,
-                                        u"201"_s, u"202"_s, u"203"_s};
-    return codigos.contains(situacao);
+    switch (NumeroDoCodigo(situacao)) {
+    case 10:
+    case 30:
+    case 60:
+    case 70:
+    case 201:
+    case 202:
+    case 203:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TemSubstituicaoTributaria(const ItemXML& item)
@@ -444,11 +502,9 @@ QString CfopDaNota(const NotaXML& xml, const VarianteImportacao& v, const Escolh
 bool TemLinhasDeTributo(const NotaXML& xml, const VarianteImportacao& v,
                         const EscolhasComplemento& e)
 {
-    for (const ItemXML& i : xml.itens) {
-        const std::optional<TributoItem> icms = TributoICMS(i, v, e);
-        if (icms || TributoIPI(i, v, icms, e, true))
+    for (const ItemXML& i : xml.itens)
+        if (TemLinhaICMS(i.icms) || TributoIPI(i, v, std::nullopt, e, true))
             return true;
-    }
     return false;
 }
 
@@ -490,30 +546,28 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     c.ss = v.ss;
     c.lp = v.lp;
     if (v.colunasNFe)
-        c.outros =
-            ColunasExtras(NomesDoCabecalho(), {
-                                                  u"NFe"_s, // FormaImp
-                                                  tot.vIPI, // ValorTotalIpi
-                                                  xml.cDV,  // cDV
-                                                  DataOuNula(DataDeContingencia(xml, v)), // dhCont
-                                                  xml.finNFe,                             // finNFe
-                                                  xml.indFinal, // indFinal
-                                                  xml.indPres,  // indPres
-                                                  xml.procEmi,  // procEmi
-                                                  xml.tpAmb,    // tpAmb
-                                                  v.especieDoArquivo ? xml.tpNF : QString(), // tpNF
-                                                  tot.vBC,                                   // vBC
-                                                  tot.vBCST,      // vBCST
-                                                  tot.vICMS,      // vICMS
-                                                  tot.vICMSDeson, // vICMSDeson
-                                                  tot.vII,        // vII
-                                                  tot.vRetCOFINS, // vRetCOFINS
-                                                  tot.vRetCSLL,   // vRetCSLL
-                                                  tot.vRetPIS,    // vRetPIS
-                                                  tot.vST,        // vST
-                                                  tot.vTotTrib,   // vTotTrib
-                                                  xml.verProc,    // verProc
-                                              });
+        c.outros = ColunasExtras(NomesDoCabecalho(),
+                                 ListaDeValores(u"NFe"_s, // FormaImp
+                                                tot.vIPI, // ValorTotalIpi
+                                                xml.cDV,  // cDV
+                                                DataOuNula(DataDeContingencia(xml, v)), // dhCont
+                                                xml.finNFe,                             // finNFe
+                                                xml.indFinal,                           // indFinal
+                                                xml.indPres,                            // indPres
+                                                xml.procEmi,                            // procEmi
+                                                xml.tpAmb,                              // tpAmb
+                                                v.especieDoArquivo ? xml.tpNF : QString(), // tpNF
+                                                tot.vBC,                                   // vBC
+                                                tot.vBCST,                                 // vBCST
+                                                tot.vICMS,                                 // vICMS
+                                                tot.vICMSDeson, // vICMSDeson
+                                                tot.vII,        // vII
+                                                tot.vRetCOFINS, // vRetCOFINS
+                                                tot.vRetCSLL,   // vRetCSLL
+                                                tot.vRetPIS,    // vRetPIS
+                                                tot.vST,        // vST
+                                                tot.vTotTrib,   // vTotTrib
+                                                xml.verProc));  // verProc
     else
         c.outros = {{u"ValorTotalIpi"_s, 0.0}};
 
@@ -526,42 +580,50 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         ItemNota item;
         item.quantidade = i.qCom;
         item.preco = i.vUnCom;
-        item.desconto = EmCentavos(i.vDesc);
-        item.frete = EmCentavos(i.vFrete);
-        item.seguro = EmCentavos(i.vSeg);
-        item.despesas = EmCentavos(i.vOutro);
+        const CentavosDoItem centavos = CentavosDe(i);
+        item.desconto = centavos.desconto;
+        item.frete = centavos.frete;
+        item.seguro = centavos.seguro;
+        item.despesas = centavos.despesas;
         n.itens << item;
 
-        std::optional<TributoItem> icms = TributoICMS(i, v, e);
+        std::optional<TributoItem> icms = TributoICMS(i, centavos, v, e);
         std::optional<TributoItem> ipi = TributoIPI(i, v, icms, e, contribuinteIpi);
         const bool variosImpostos = icms && ipi;
-        // The columns the item's rows share, formed once for them.
+        // What the item's rows share, formed once for them; the complement's CFOP is the note's.
         const ColunasExtras comuns =
             (icms || ipi) && !v.umTributoPorItem ? ColunasDoItem(i, v, e.base) : ColunasExtras();
+        const QString& cfop = v.cfopDoItem ? i.cfop : c.cfopLancamento;
+        const Centavos valorFinal = ValorFinalItem(centavos);
+        const Centavos pis = Contribuicao(i.pis, v.aliquotaPisContada);
+        const Centavos cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+        const Centavos icmsST = EmCentavos(i.icms.vICMSST);
+        const Centavos pisST = EmCentavos(i.pisST.valor);
+        const Centavos cofinsST = EmCentavos(i.cofinsST.valor);
         for (std::optional<TributoItem>* t : {&icms, &ipi}) {
             if (!*t)
                 continue;
             TributoItem& linha = **t;
-            linha.cfop = v.cfopDoItem ? i.cfop : CfopDoComplemento(xml, v, e);
+            linha.cfop = cfop;
             linha.variosImpostos = variosImpostos;
-            linha.valorFinalItem = ValorFinalItem(i);
+            linha.valorFinalItem = valorFinal;
             linha.desconto = item.desconto;
             linha.frete = item.frete;
             linha.seguro = item.seguro;
             linha.despesas = item.despesas;
-            linha.pis = Contribuicao(i.pis, v.aliquotaPisContada);
-            linha.cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
+            linha.pis = pis;
+            linha.cofins = cofins;
             if (!v.umTributoPorItem) {
-                linha.vICMSST = linha.icmsST = EmCentavos(i.icms.vICMSST);
-                linha.vPISST = linha.pisST = EmCentavos(i.pisST.valor);
-                linha.vCOFINSST = linha.cofinsST = EmCentavos(i.cofinsST.valor);
+                linha.vICMSST = linha.icmsST = icmsST;
+                linha.vPISST = linha.pisST = pisST;
+                linha.vCOFINSST = linha.cofinsST = cofinsST;
                 linha.outros = comuns;
             }
             n.tributos << std::move(linha);
             montada.itemDaLinha << k;
         }
-        pisContado += Contribuicao(i.pis, v.aliquotaPisContada);
-        cofinsContado += Contribuicao(i.cofins, v.aliquotaCofinsContada);
+        pisContado += pis;
+        cofinsContado += cofins;
     }
     if (!v.aliquotaPisContada.isEmpty())
         c.totalPis = pisContado;
@@ -577,31 +639,30 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
     t.pesoBruto = DuasCasas(tr.pesoB);
     t.pesoLiquido = DuasCasas(tr.pesoL);
     if (v.tipoFreteFixo.isEmpty())
-        t.outros = ColunasExtras(NomesDoTransporte(), {
-                                                          tr.cfop,         // CFOP
-                                                          tr.cnpj,         // CNPJ
-                                                          tr.cpf,          // CPF
-                                                          tr.ie,           // IE
-                                                          tr.placaReboque, // PlacaReboque
-                                                          tr.rntc,         // RNTC
-                                                          tr.rntcReboque,  // RNTCReboque
-                                                          tr.uf,           // UF
-                                                          tr.ufReboque,    // UFReboque
-                                                          tr.balsa,        // balsa
-                                                          tr.cMunFG,       // cMunFG
-                                                          tr.esp,          // esp
-                                                          tr.marca,        // marca
-                                                          tr.nLacre,       // nLacre
-                                                          tr.nVol,         // nVol
-                                                          tr.pICMSRet,     // pICMSRet
-                                                          tr.vBCRet,       // vBCRet
-                                                          tr.vICMSRet,     // vICMSRet
-                                                          tr.vServ,        // vServ
-                                                          tr.vagao,        // vagao
-                                                          tr.xEnder,       // xEnder
-                                                          tr.xMun,         // xMun
-                                                          tr.xNome,        // xNome
-                                                      });
+        t.outros =
+            ColunasExtras(NomesDoTransporte(), ListaDeValores(tr.cfop,         // CFOP
+                                                              tr.cnpj,         // CNPJ
+                                                              tr.cpf,          // CPF
+                                                              tr.ie,           // IE
+                                                              tr.placaReboque, // PlacaReboque
+                                                              tr.rntc,         // RNTC
+                                                              tr.rntcReboque,  // RNTCReboque
+                                                              tr.uf,           // UF
+                                                              tr.ufReboque,    // UFReboque
+                                                              tr.balsa,        // balsa
+                                                              tr.cMunFG,       // cMunFG
+                                                              tr.esp,          // esp
+                                                              tr.marca,        // marca
+                                                              tr.nLacre,       // nLacre
+                                                              tr.nVol,         // nVol
+                                                              tr.pICMSRet,     // pICMSRet
+                                                              tr.vBCRet,       // vBCRet
+                                                              tr.vICMSRet,     // vICMSRet
+                                                              tr.vServ,        // vServ
+                                                              tr.vagao,        // vagao
+                                                              tr.xEnder,       // xEnder
+                                                              tr.xMun,         // xMun
+                                                              tr.xNome));      // xNome
     return montada;
 }
 

@@ -37,6 +37,15 @@ inline QByteArray CargaDaMaquina()
     return campos.size() < 3 ? QByteArray("?") : campos.mid(0, 3).join(' ');
 }
 
+// Whether the run measures `valor` of the option `variavel` (QUILLON_BENCH_MOTOR: "sqlite" or
+// "postgresql"; a benchmark's own, such as the import's QUILLON_BENCH_FORMA): every value when the
+// option is not set (a count of one path's instructions asks for one).
+inline bool Pedido(const char* variavel, const char* valor)
+{
+    const QByteArray pedido = qgetenv(variavel);
+    return pedido.isEmpty() || pedido == valor;
+}
+
 // QUILLON_BENCH_RODADAS asks for more rounds; never fewer than three.
 inline int Rodadas()
 {

@@ -120,14 +120,15 @@ void MedeMotor(const QString& conexao, const QString& motor)
     std::printf("%s: %d notas, %d itens, %d linhas de tributo\n", qPrintable(motor), ano.notas,
                 ano.itens, ano.tributos);
     // On PostgreSQL each side's rounds also count the server's CPU for their statements.
-    const bench::CpuDoServidor servidor = MotorDe(db) == Motor::PostgreSQL
-                                              ? bench::CpuDoServidor([&db] {
-                                                    return bench::CpuDoServidorMs(db);
-                                                })
-                                              : bench::CpuDoServidor();
+    const bench::CpuDoServidor servidor =
+        MotorDe(db) == Motor::PostgreSQL
+            ? bench::CpuDoServidor([&db] { return bench::CpuDoServidorMs(db); })
+            : bench::CpuDoServidor();
     const auto passo = [&db](const std::function<void(QSqlDatabase)>& f) {
         return [&db, f] {
+            const bench::CpuDoTrecho cpu;
             f(db);
+            cpu.fim();
             return -1.0;
         };
     };
@@ -138,12 +139,11 @@ void MedeMotor(const QString& conexao, const QString& motor)
                          "2");
     // Where the book's time goes, each part against the same bare read.
     const QList<LinhaFiscal> lidas = LeLinhasFiscais(db, FiltroDoLivro()).linhas;
-    bench::ImprimeTurnos(
-        motor, "  dele, as leituras (linhas formadas, nada guardado)",
-        "leitura bruta (biblioteca do motor)",
-        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }), passo(&SoLeituras),
-                        servidor),
-        "-");
+    bench::ImprimeTurnos(motor, "  dele, as leituras (linhas formadas, nada guardado)",
+                         "leitura bruta (biblioteca do motor)",
+                         bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
+                                         passo(&SoLeituras), servidor),
+                         "-");
     bench::ImprimeTurnos(motor, "  dele, o tratamento (linhas já lidas)",
                          "leitura bruta (biblioteca do motor)",
                          bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, false); }),
@@ -152,11 +152,11 @@ void MedeMotor(const QString& conexao, const QString& motor)
                                              return -1.0;
                                          }),
                          "-");
-    bench::ImprimeTurnos(
-        motor, "resumo P9 do ano (cálculo e folha)", "leitura bruta (biblioteca do motor)",
-        bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, true); }), passo(&ResumoPagina),
-                        servidor),
-        "2");
+    bench::ImprimeTurnos(motor, "resumo P9 do ano (cálculo e folha)",
+                         "leitura bruta (biblioteca do motor)",
+                         bench::EmTurnos(passo([](QSqlDatabase d) { LeituraIcms(d, true); }),
+                                         passo(&ResumoPagina), servidor),
+                         "2");
 }
 
 } // namespace
@@ -166,20 +166,23 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     try {
-        QTemporaryDir pasta;
-        const QString conexao = QStringLiteral("bench_apuracao");
-        AtualizaEsquema(AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") +
-                                        pasta.filePath(QStringLiteral("quillon.db")),
-                                    conexao));
-        MedeMotor(conexao, QStringLiteral("SQLite"));
-        FechaConexao(conexao);
-        bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_apuracao_"),
-                                   [](const QString& stringConexao) {
-                                       const QString pg = QStringLiteral("bench_apuracao_pg");
-                                       AtualizaEsquema(AbreConexao(stringConexao, pg));
-                                       MedeMotor(pg, QStringLiteral("PostgreSQL"));
-                                       FechaConexao(pg);
-                                   });
+        if (bench::Pedido("QUILLON_BENCH_MOTOR", "sqlite")) {
+            QTemporaryDir pasta;
+            const QString conexao = QStringLiteral("bench_apuracao");
+            AtualizaEsquema(AbreConexao(QStringLiteral("Mode=LOCAL;Dbq=") +
+                                            pasta.filePath(QStringLiteral("quillon.db")),
+                                        conexao));
+            MedeMotor(conexao, QStringLiteral("SQLite"));
+            FechaConexao(conexao);
+        }
+        if (bench::Pedido("QUILLON_BENCH_MOTOR", "postgresql"))
+            bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_apuracao_"),
+                                       [](const QString& stringConexao) {
+                                           const QString pg = QStringLiteral("bench_apuracao_pg");
+                                           AtualizaEsquema(AbreConexao(stringConexao, pg));
+                                           MedeMotor(pg, QStringLiteral("PostgreSQL"));
+                                           FechaConexao(pg);
+                                       });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

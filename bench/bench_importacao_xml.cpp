@@ -58,13 +58,8 @@ const int Notas = qEnvironmentVariableIntValue("QUILLON_BENCH_NOTAS") > 0
                       : 10000;
 constexpr int Empresa = 901;
 
-// QUILLON_BENCH_FORMA ("propria" or "real") and QUILLON_BENCH_MOTOR ("sqlite" or "postgresql")
-// may ask for one shape of notes or one engine alone (a count of one path's instructions).
-bool Medida(const char* variavel, const char* valor)
-{
-    const QByteArray pedido = qgetenv(variavel);
-    return pedido.isEmpty() || pedido == valor;
-}
+// QUILLON_BENCH_FORMA ("propria" or "real") may ask for one shape of notes alone, as
+// QUILLON_BENCH_MOTOR for one engine (bench::Pedido).
 
 // The i-th note's number (from primeiro) and its customer, one of 50; no items yet.
 NFeGerada NotaDoCliente(int i, int primeiro)
@@ -703,7 +698,7 @@ int main(int argc, char** argv)
             return arquivos;
         };
         for (const bool real : {false, true}) {
-            if (!Medida("QUILLON_BENCH_FORMA", real ? "real" : "propria"))
+            if (!bench::Pedido("QUILLON_BENCH_FORMA", real ? "real" : "propria"))
                 continue;
             QTemporaryDir pasta;
             const QStringList arquivos =
@@ -717,12 +712,12 @@ int main(int argc, char** argv)
                                   pasta.filePath(QString::fromLatin1(arquivo))
                             : QString();
             };
-            if (Medida("QUILLON_BENCH_MOTOR", "sqlite"))
+            if (bench::Pedido("QUILLON_BENCH_MOTOR", "sqlite"))
                 Mede(QStringLiteral("SQLite") + sufixo,
                      QStringLiteral("Mode=LOCAL;Dbq=") +
                          pasta.filePath(QStringLiteral("quillon.db")),
                      arquivos, substituicao, local("compartilhado.db"), local("vazio.db"));
-            if (!Medida("QUILLON_BENCH_MOTOR", "postgresql"))
+            if (!bench::Pedido("QUILLON_BENCH_MOTOR", "postgresql"))
                 continue;
             bench::NoPostgreSQLDeTeste(
                 QStringLiteral("quillon_bench_xml_"), [&](const QString& conexao) {

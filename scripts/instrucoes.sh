@@ -1,27 +1,48 @@
 #!/bin/bash
-# The NF-e import's instructions against its floor's, counted by callgrind: over all the client's
-# threads, and on PostgreSQL also the server's backend, each round of the benchmark's alternating
-# turns (floor, import, import, floor, floor, import) dumped by itself on each side; the median of
+# A benchmark's instructions against its floor's, counted by callgrind: over all the client's
+# threads, and on PostgreSQL also the server's backend, each round of the alternating turns
+# (floor, program, program, floor, floor, program) dumped by itself on each side; the median of
 # each side's three rounds, and on PostgreSQL client and server together. The client's count runs
 # against the throwaway test server; the server's runs the client natively against a second
 # throwaway server under callgrind, whose backend dumps its count whenever pg_stat_activity is read
 # (the benchmark reads it before and after each round).
 #
-# Usage: scripts/instrucoes-importacao.sh [build directory, default build]
-# QUILLON_BENCH_NOTAS (default 200) and QUILLON_BENCH_FORMA ("propria" or "real"; default both)
-# as the benchmark takes them. Needs valgrind, and a build made where its headers are installed.
+# Usage: scripts/instrucoes.sh importacao|p9 [build directory, default build]
+#   importacao: the NF-e import (bench_importacao_xml), QUILLON_BENCH_NOTAS notes (default 200),
+#     QUILLON_BENCH_FORMA "propria" or "real" (default both);
+#   p9: the year's P9 book, model and first page (bench_apuracao), QUILLON_BENCH_ITENS items
+#     (default 20000).
+# Needs valgrind, and a build made where its headers are installed.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$raiz/build}" && pwd)
-bench=$build/bin/bench_importacao_xml
-export QUILLON_BENCH_NOTAS=${QUILLON_BENCH_NOTAS:-200}
-export QUILLON_BENCH_SO_TURNOS=1
+caminho=${1:?importacao or p9}
+build=$(cd "${2:-$raiz/build}" && pwd)
+case $caminho in
+importacao)
+    bench=$build/bin/bench_importacao_xml
+    # the first dump holds the floor's reading and rows alone, before the turns
+    primeira=2
+    formas=${QUILLON_BENCH_FORMA:-propria real}
+    export QUILLON_BENCH_NOTAS=${QUILLON_BENCH_NOTAS:-200} QUILLON_BENCH_SO_TURNOS=1
+    ;;
+p9)
+    bench=$build/bin/bench_apuracao
+    primeira=1
+    formas=ano
+    export QUILLON_BENCH_ITENS=${QUILLON_BENCH_ITENS:-20000}
+    ;;
+*)
+    echo "usage: $0 importacao|p9 [build directory]" >&2
+    exit 2
+    ;;
+esac
 saida=$(mktemp -d /tmp/quillon-instrucoes.XXXXXX)
 [ "$(id -u)" -eq 0 ] && chown postgres "$saida"
 echo "counts in $saida"
 
-# The medians of a side's rounds: the client's dumps 2 to 7 (the first holds the setup), the
-# server's backend's even dumps 2 to 12 (an odd one holds only the read between two rounds).
+# The medians of a side's rounds: the client's six dumps from the first of the turns (each timed
+# part is counted alone), the server's backend's even dumps 2 to 12 (the first holds the setup, an
+# odd one only the read between two rounds).
 medianas() {
     python3 - "$@" <<'PY'
 import glob, statistics, sys
@@ -36,24 +57,24 @@ def lado(rodadas):
     return statistics.median([rodadas[0], rodadas[3], rodadas[4]]), \
         statistics.median([rodadas[1], rodadas[2], rodadas[5]])
 
-nome, cliente = sys.argv[1], sys.argv[2]
-piso, importacao = lado([total(f'{cliente}/cg.out.{k}') for k in range(2, 8)])
-linha = f'{nome:28s} client: import {importacao:7.1f} M, floor {piso:6.1f} M, {importacao / piso:.3f}'
-if len(sys.argv) > 3:
+nome, primeira, cliente = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+piso, programa = lado([total(f'{cliente}/cg.out.{k}') for k in range(primeira, primeira + 6)])
+linha = f'{nome:28s} client: program {programa:7.1f} M, floor {piso:6.1f} M, {programa / piso:.3f}'
+if len(sys.argv) > 4:
     por_processo = {}
-    for arquivo in glob.glob(f'{sys.argv[3]}/cg.*.*'):
+    for arquivo in glob.glob(f'{sys.argv[4]}/cg.*.*'):
         por_processo.setdefault(arquivo.rsplit('/cg.', 1)[1].split('.')[0], []).append(arquivo)
     backend = max(por_processo, key=lambda p: len(por_processo[p]))
-    sp, si = lado([total(f'{sys.argv[3]}/cg.{backend}.{k}') for k in range(2, 13, 2)])
-    linha += (f'; server: import {si:7.1f} M, floor {sp:6.1f} M, {si / sp:.3f}; '
-              f'together {(importacao + si) / (piso + sp):.3f}')
+    sp, si = lado([total(f'{sys.argv[4]}/cg.{backend}.{k}') for k in range(2, 13, 2)])
+    linha += (f'; server: program {si:7.1f} M, floor {sp:6.1f} M, {si / sp:.3f}; '
+              f'together {(programa + si) / (piso + sp):.3f}')
 print(linha)
 PY
 }
 
 conta_cliente() { # directory, engine, shape
     mkdir -p "$1"
-    QUILLON_BENCH_MOTOR=$2 QUILLON_BENCH_FORMA=$3 valgrind --tool=callgrind \
+    QUILLON_BENCH_MOTOR=$2 QUILLON_BENCH_FORMA=$3 valgrind --tool=callgrind --instr-atstart=no \
         --separate-threads=no --callgrind-out-file="$1/cg.out" "$bench" >"$1/bench.out" 2>"$1/valgrind.log"
 }
 
@@ -84,13 +105,14 @@ conta_servidor() { # directory, shape
     rm -rf "$1/dados"
 }
 
-for forma in ${QUILLON_BENCH_FORMA:-propria real}; do
+for forma in $formas; do
     conta_cliente "$saida/sqlite-$forma" sqlite "$forma"
-    medianas "SQLite, $forma" "$saida/sqlite-$forma"
+    medianas "SQLite, $caminho, $forma" "$primeira" "$saida/sqlite-$forma"
     (
         source "$raiz/scripts/pg-teste.sh"
         conta_cliente "$saida/postgresql-$forma" postgresql "$forma"
     )
     conta_servidor "$saida/servidor-$forma" "$forma"
-    medianas "PostgreSQL, $forma" "$saida/postgresql-$forma" "$saida/servidor-$forma"
+    medianas "PostgreSQL, $caminho, $forma" "$primeira" "$saida/postgresql-$forma" \
+        "$saida/servidor-$forma"
 done

@@ -296,26 +296,6 @@ Forma FormaPostgreSQL(const QVariant& v, int& tipo)
     return forma;
 }
 
-Forma FormaPostgreSQL(const QVariant& v)
-{
-    int tipo;
-    return FormaPostgreSQL(v, tipo);
-}
-
-// Appends the value's text (escaped for COPY when `copia`).
-void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool copia)
-{
-    const qsizetype espaco = EspacoPostgreSQL(v, forma);
-    if (espaco < 0) {
-        PoeTextoLento(saida, v, copia);
-        return;
-    }
-    const qsizetype inicio = saida.size();
-    saida.resize(inicio + espaco);
-    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, v.typeId(), copia);
-    saida.resize(fim - saida.constData());
-}
-
 } // namespace
 
 namespace {
@@ -738,7 +718,7 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
 {
     inicios_.reserve(valores.size());
-    textos.reserve(valores.size() * 8);
+    textos.resize(valores.size() * 8);
     for (const QVariant& v : valores)
         poe(v);
     aponta();
@@ -749,27 +729,46 @@ ParametrosPostgreSQL::ParametrosPostgreSQL(const QList<QVariantList>& linhas, qs
 {
     const qsizetype colunas = quantas ? linhas[primeira].size() : 0;
     inicios_.reserve(quantas * colunas);
-    textos.reserve(quantas * colunas * 8);
+    textos.resize(quantas * colunas * 8);
     for (qsizetype l = primeira; l < primeira + quantas; ++l)
         for (const QVariant& v : linhas[l])
             poe(v);
     aponta();
 }
 
+char* ParametrosPostgreSQL::espaco(qsizetype n)
+{
+    if (usado_ + n > textos.size())
+        textos.resize(std::max(usado_ + n, 2 * textos.size()));
+    return textos.data() + usado_;
+}
+
 void ParametrosPostgreSQL::poe(const QVariant& v)
 {
-    const Forma forma = FormaPostgreSQL(v);
+    int tipo = 0;
+    const Forma forma = FormaPostgreSQL(v, tipo);
     if (forma == Forma::Nula) {
         inicios_.push_back(-1);
         return;
     }
-    inicios_.push_back(textos.size());
-    PoeTextoPostgreSQL(textos, v, forma, false);
-    textos.append('\0');
+    inicios_.push_back(usado_);
+    // The text and its NUL written in room taken once; the values only Qt's conversion writes
+    // through a text of their own.
+    char* fim = nullptr;
+    if (const qsizetype e = EspacoPostgreSQL(v, forma); e >= 0) {
+        fim = EscrevePostgreSQL(espaco(e + 1), v, forma, tipo, false);
+    } else {
+        QByteArray texto;
+        PoeTextoLento(texto, v, false);
+        fim = std::copy(texto.cbegin(), texto.cend(), espaco(texto.size() + 1));
+    }
+    *fim++ = '\0';
+    usado_ = fim - textos.constData();
 }
 
 void ParametrosPostgreSQL::aponta()
 {
+    textos.truncate(usado_);
     ponteiros.assign(inicios_.size(), nullptr);
     for (size_t i = 0; i < inicios_.size(); ++i)
         if (inicios_[i] >= 0)

@@ -198,7 +198,10 @@ struct ParametrosPostgreSQL {
 
 private:
     void poe(const QVariant& v);
+    // Room for n more bytes at the end of the texts written so far.
+    char* espaco(qsizetype n);
     void aponta();
+    qsizetype usado_ = 0;            // bytes of `textos` written; the rest is room
     std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };
 

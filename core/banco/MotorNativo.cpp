@@ -166,6 +166,17 @@ char LetraCopia(char16_t c)
     return c == u'\\' ? '\\' : c == u'\t' ? 't' : c == u'\n' ? 'n' : 'r';
 }
 
+// Whether one of four ASCII units (each below 0x80, in a 64-bit word) is a control or a
+// backslash, all four at once: a unit below 0x20 plus 0x60 leaves its bit 7 clear, and so does a
+// backslash's xor with 0x5C (zero) plus 0x7F; no sum carries into the next unit.
+bool ControleOuBarra(quint64 quatro)
+{
+    constexpr quint64 Bits7 = 0x0080'0080'0080'0080ULL;
+    const quint64 controle = ~(quatro + 0x0060'0060'0060'0060ULL);
+    const quint64 barra = ~((quatro ^ 0x005C'005C'005C'005CULL) + 0x007F'007F'007F'007FULL);
+    return ((controle | barra) & Bits7) != 0;
+}
+
 // The text in UTF-8 at `p` (room for three bytes a UTF-16 unit), as QStringEncoder writes it
 // (a lone surrogate as U+FFFD), escaped for COPY when `copia`; returns the end.
 char* EscreveUtf8(char* p, QStringView texto, bool copia)
@@ -179,9 +190,7 @@ char* EscreveUtf8(char* p, QStringView texto, bool copia)
             std::memcpy(&quatro, u + i, sizeof quatro);
             if (quatro & 0xFF80'FF80'FF80'FF80ULL)
                 break;
-            if (copia &&
-                (u[i] < 0x20 || u[i] == u'\\' || u[i + 1] < 0x20 || u[i + 1] == u'\\' ||
-                 u[i + 2] < 0x20 || u[i + 2] == u'\\' || u[i + 3] < 0x20 || u[i + 3] == u'\\'))
+            if (copia && ControleOuBarra(quatro))
                 break;
             p[0] = char(u[i]);
             p[1] = char(u[i + 1]);
@@ -194,7 +203,7 @@ char* EscreveUtf8(char* p, QStringView texto, bool copia)
             break;
         char32_t c = u[i];
         if (c < 0x80) {
-            if (copia && EspecialCopia(char16_t(c))) {
+            if (copia && (c < 0x20 || c == u'\\') && EspecialCopia(char16_t(c))) {
                 *p++ = '\\';
                 *p++ = LetraCopia(char16_t(c));
             } else {
@@ -443,11 +452,6 @@ void LinhaMotor::logico(bool v)
     const size_t tamanho = v ? 4 : 5;
     std::memcpy(p, palavra, tamanho);
     fecha(p + tamanho);
-}
-
-char* LinhaMotor::RealPostgreSQL(char* p, double v)
-{
-    return EscreveReal(p, v);
 }
 
 void LinhaMotor::texto(const QString& v)

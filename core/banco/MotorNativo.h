@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/TextoReal.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -63,7 +64,7 @@ public:
     {
         char* p = espaco(32);
         numero(v, false);
-        fecha(sqlite_ ? NumeroSqlite(p, TipoSqlite::Real, v) : RealPostgreSQL(p, v));
+        fecha(sqlite_ ? NumeroSqlite(p, TipoSqlite::Real, v) : EscreveReal(p, v));
     }
     void texto(const QString& v);  // a null text is NULL
     void data(const QDate& d);     // an invalid date is NULL
@@ -83,7 +84,6 @@ private:
         return p + 9;
     }
     static char* InteiroPostgreSQL(char* p, qint64 v);
-    static char* RealPostgreSQL(char* p, double v);
 
 public:
     // The values a row wrote from a point on, kept to be written again as they are into later

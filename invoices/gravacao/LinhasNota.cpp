@@ -144,10 +144,17 @@ QVariant ValorData(const QDate& d)
 
 namespace {
 
+// The code without its spaces; most codes have none, and are taken as they are.
+QString SemEspacos(const QString& codigo)
+{
+    return codigo.contains(u' ') ? QString(codigo).remove(u' ') : codigo;
+}
+
 template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
-    const TotaisNota totais = TotaisDaNota(nota);
+    // The items' totals, worked out only for a note that lacks a stated one.
+    const TotaisNota totais = c.valorProdutos && c.valorContabil ? TotaisNota{} : TotaisDaNota(nota);
     const bool iss = nota.temISS();
     l.poe(u"CdPessoa"_s, c.estabelecimento);
     l.poe(u"IndicadorES"_s, c.indicadorES);
@@ -241,9 +248,9 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     l.poe(u"VlAliquota"_s, t.aliquota);
     l.poe(u"VlBaseCalculo"_s, EmReais(t.baseCalculo));
     l.poe(u"CodEmpresa"_s, c.empresa);
-    l.poe(u"CSTISS"_s, QString(t.cstISS).remove(u' '));
+    l.poe(u"CSTISS"_s, SemEspacos(t.cstISS));
     l.poe(u"CFPS"_s, t.cfps);
-    l.poe(u"CST"_s, QString(t.cst).remove(u' '));
+    l.poe(u"CST"_s, SemEspacos(t.cst));
     l.poe(u"DtLancamento"_s, c.dtEmissao);
     l.poe(u"VlDescontoItem"_s, EmReais(t.desconto));
     l.poe(u"VlFreteItem"_s, EmReais(t.frete));

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <libpq-fe.h>
 #include <limits>
+#include <span>
 #include <sqlite3.h>
 
 namespace {
@@ -423,12 +424,12 @@ void LinhaMotor::comeca()
 {
     usado_ = 0;
     colunas_ = 0;
-    numeros_.clear();
+    contados_ = 0;
 }
 
 void LinhaMotor::cresceNumeros()
 {
-    numeros_.reserve(std::max<size_t>(64, 2 * numeros_.capacity()));
+    numeros_.resize(std::max<size_t>(64, 2 * numeros_.size()));
 }
 
 void LinhaMotor::cresce(qsizetype n)
@@ -552,7 +553,6 @@ void LinhaMotor::guarda(const Marca& desde, Trecho& trecho) const
     trecho.desde = desde.colunas;
     trecho.colunas = colunas_ - desde.colunas;
     trecho.dados.assign(dados_.data() + desde.usado, dados_.data() + usado_);
-    trecho.numeros.assign(numeros_.begin() + desde.numeros, numeros_.end());
 }
 
 bool LinhaMotor::repete(const Trecho& trecho)
@@ -565,7 +565,6 @@ bool LinhaMotor::repete(const Trecho& trecho)
     std::copy_n(trecho.dados.data(), n, dados_.data() + usado_);
     usado_ += n;
     colunas_ += trecho.colunas;
-    numeros_.insert(numeros_.end(), trecho.numeros.begin(), trecho.numeros.end());
     return true;
 }
 
@@ -605,16 +604,18 @@ void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
                              const QStringList& colunas)
 {
     Q_ASSERT(linha.sqlite_ == sqlite);
-    if (!linha.numeros_.empty()) {
+    if (linha.contados_ > 0) {
         resolveFaixas(tabela, colunas);
-        const size_t conferidas = limites_.size() / 4;
-        for (const LinhaMotor::Numero& n : linha.numeros_) {
+        const double* limites = limites_.data();
+        const size_t conferidos = limites_.size();
+        for (const LinhaMotor::Numero& n :
+             std::span(linha.numeros_.data(), size_t(linha.contados_))) {
             // A number past the columns named has no range (ExigeNumeroNaColuna).
-            if (size_t(n.coluna) >= conferidas)
+            if (size_t(n.limites) >= conferidos)
                 continue;
-            const double* limite = &limites_[4 * size_t(n.coluna) + (n.inteiro ? 0 : 2)];
+            const double* limite = limites + n.limites;
             if (!(n.valor >= limite[0] && n.valor <= limite[1])) [[unlikely]]
-                ExigeNumeroNaColuna(tabela, colunas, faixas_, n.coluna, n.valor, n.inteiro);
+                ExigeNumeroNaColuna(tabela, colunas, faixas_, n.coluna(), n.valor, n.inteiro());
         }
     }
     junta(linha);

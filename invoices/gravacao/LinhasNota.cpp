@@ -132,11 +132,6 @@ void LinhaNoMotor::poeOutros(const ColunasExtras& outros)
     escrita.guarda(desde, ultimos_.trecho);
 }
 
-double EmReais(Centavos c)
-{
-    return double(c) / 100.0;
-}
-
 QVariant ValorData(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
@@ -144,10 +139,15 @@ QVariant ValorData(const QDate& d)
 
 namespace {
 
-// The code without its spaces; most codes have none, and are taken as they are.
-QString SemEspacos(const QString& codigo)
+// The code without its spaces; most codes have none, and are put as they are.
+template <typename L> void PoeSemEspacos(L& l, const QString& coluna, const QString& codigo)
 {
-    return codigo.contains(u' ') ? QString(codigo).remove(u' ') : codigo;
+    for (const QChar c : codigo)
+        if (c == u' ') {
+            l.poe(coluna, QString(codigo).remove(u' '));
+            return;
+        }
+    l.poe(coluna, codigo);
 }
 
 template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
@@ -248,9 +248,9 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     l.poe(u"VlAliquota"_s, t.aliquota);
     l.poe(u"VlBaseCalculo"_s, EmReais(t.baseCalculo));
     l.poe(u"CodEmpresa"_s, c.empresa);
-    l.poe(u"CSTISS"_s, SemEspacos(t.cstISS));
+    PoeSemEspacos(l, u"CSTISS"_s, t.cstISS);
     l.poe(u"CFPS"_s, t.cfps);
-    l.poe(u"CST"_s, SemEspacos(t.cst));
+    PoeSemEspacos(l, u"CST"_s, t.cst);
     l.poe(u"DtLancamento"_s, c.dtEmissao);
     l.poe(u"VlDescontoItem"_s, EmReais(t.desconto));
     l.poe(u"VlFreteItem"_s, EmReais(t.frete));

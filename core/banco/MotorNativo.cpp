@@ -750,6 +750,37 @@ char* ParametrosPostgreSQL::espaco(qsizetype n)
 
 void ParametrosPostgreSQL::poe(const QVariant& v)
 {
+    // The kinds most values are, read from the variant's own record and written as below; the
+    // others, and NULL, below.
+    const QVariant::DataPtr& d = v.data_ptr();
+    const auto fecha = [this](char* fim) {
+        *fim++ = '\0';
+        usado_ = fim - textos.constData();
+    };
+    if (!d.is_null) {
+        switch (d.typeId()) {
+        case QMetaType::Double:
+            inicios_.push_back(usado_);
+            fecha(EscreveReal(espaco(33), *static_cast<const double*>(v.constData())));
+            return;
+        case QMetaType::Int:
+        case QMetaType::LongLong: {
+            inicios_.push_back(usado_);
+            char* p = espaco(33);
+            fecha(std::to_chars(p, p + 32, InteiroDe(v, d.typeId())).ptr);
+            return;
+        }
+        case QMetaType::QString:
+            if (const QString& t = TextoDe(v); !t.isNull()) {
+                inicios_.push_back(usado_);
+                fecha(EscreveUtf8(espaco(3 * t.size() + 1), t, false));
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     int tipo = 0;
     const Forma forma = FormaPostgreSQL(v, tipo);
     if (forma == Forma::Nula) {
@@ -767,8 +798,7 @@ void ParametrosPostgreSQL::poe(const QVariant& v)
         PoeTextoLento(texto, v, false);
         fim = std::copy(texto.cbegin(), texto.cend(), espaco(texto.size() + 1));
     }
-    *fim++ = '\0';
-    usado_ = fim - textos.constData();
+    fecha(fim);
 }
 
 void ParametrosPostgreSQL::aponta()

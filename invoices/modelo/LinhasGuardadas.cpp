@@ -38,27 +38,15 @@ char16_t* Largos(char16_t* p, const char* de, const char* ate)
     return p;
 }
 
-// A whole number's digits, as to_chars writes them, straight into the text: counted first, then
-// written from the last; most are a single one (a zero amount, a line).
+// A whole number's digits; most are a single one (a zero amount, a line).
 char16_t* Digitos(char16_t* p, qint64 v)
 {
     if (v >= 0 && v < 10) {
         *p++ = char16_t(u'0' + v);
         return p;
     }
-    if (v < 0)
-        *p++ = u'-';
-    // The magnitude unsigned, so the most negative number has one too.
-    quint64 m = v < 0 ? 0 - quint64(v) : quint64(v);
-    int digitos = 1;
-    for (quint64 resto = m / 10; resto; resto /= 10)
-        ++digitos;
-    char16_t* fim = p + digitos;
-    do {
-        *--fim = char16_t(u'0' + m % 10);
-        m /= 10;
-    } while (m);
-    return p + digitos;
+    char buffer[24];
+    return Largos(p, buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
 }
 
 // A real by the text the engines' rows take it in, which reads back the same double.

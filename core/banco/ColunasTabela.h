@@ -37,7 +37,8 @@ inline bool DoTipoDaColuna(TipoCampo tipo, const QVariant& valor)
 {
     if (tipo == TipoCampo::Texto || tipo == TipoCampo::Binario)
         return true;
-    switch (valor.typeId()) {
+    // The type read from the variant's own record, without a call.
+    switch (valor.data_ptr().typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
         return tipo == TipoCampo::Inteiro || tipo == TipoCampo::Duplo;

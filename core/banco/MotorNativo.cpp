@@ -16,6 +16,7 @@
 #include <cstring>
 #include <libpq-fe.h>
 #include <limits>
+#include <span>
 #include <sqlite3.h>
 
 namespace {
@@ -166,6 +167,17 @@ char LetraCopia(char16_t c)
     return c == u'\\' ? '\\' : c == u'\t' ? 't' : c == u'\n' ? 'n' : 'r';
 }
 
+// Whether one of four ASCII units (each below 0x80, in a 64-bit word) is a control or a
+// backslash, all four at once: a unit below 0x20 plus 0x60 leaves its bit 7 clear, and so does a
+// backslash's xor with 0x5C (zero) plus 0x7F; no sum carries into the next unit.
+bool ControleOuBarra(quint64 quatro)
+{
+    constexpr quint64 Bits7 = 0x0080'0080'0080'0080ULL;
+    const quint64 controle = ~(quatro + 0x0060'0060'0060'0060ULL);
+    const quint64 barra = ~((quatro ^ 0x005C'005C'005C'005CULL) + 0x007F'007F'007F'007FULL);
+    return ((controle | barra) & Bits7) != 0;
+}
+
 // The text in UTF-8 at `p` (room for three bytes a UTF-16 unit), as QStringEncoder writes it
 // (a lone surrogate as U+FFFD), escaped for COPY when `copia`; returns the end.
 char* EscreveUtf8(char* p, QStringView texto, bool copia)
@@ -179,9 +191,7 @@ char* EscreveUtf8(char* p, QStringView texto, bool copia)
             std::memcpy(&quatro, u + i, sizeof quatro);
             if (quatro & 0xFF80'FF80'FF80'FF80ULL)
                 break;
-            if (copia &&
-                (u[i] < 0x20 || u[i] == u'\\' || u[i + 1] < 0x20 || u[i + 1] == u'\\' ||
-                 u[i + 2] < 0x20 || u[i + 2] == u'\\' || u[i + 3] < 0x20 || u[i + 3] == u'\\'))
+            if (copia && ControleOuBarra(quatro))
                 break;
             p[0] = char(u[i]);
             p[1] = char(u[i + 1]);
@@ -194,7 +204,7 @@ char* EscreveUtf8(char* p, QStringView texto, bool copia)
             break;
         char32_t c = u[i];
         if (c < 0x80) {
-            if (copia && EspecialCopia(char16_t(c))) {
+            if (copia && (c < 0x20 || c == u'\\') && EspecialCopia(char16_t(c))) {
                 *p++ = '\\';
                 *p++ = LetraCopia(char16_t(c));
             } else {
@@ -294,26 +304,6 @@ Forma FormaPostgreSQL(const QVariant& v, int& tipo)
         !static_cast<const QDateTime*>(v.constData())->isValid())
         return Forma::Nula;
     return forma;
-}
-
-Forma FormaPostgreSQL(const QVariant& v)
-{
-    int tipo;
-    return FormaPostgreSQL(v, tipo);
-}
-
-// Appends the value's text (escaped for COPY when `copia`).
-void PoeTextoPostgreSQL(QByteArray& saida, const QVariant& v, Forma forma, bool copia)
-{
-    const qsizetype espaco = EspacoPostgreSQL(v, forma);
-    if (espaco < 0) {
-        PoeTextoLento(saida, v, copia);
-        return;
-    }
-    const qsizetype inicio = saida.size();
-    saida.resize(inicio + espaco);
-    char* fim = EscrevePostgreSQL(saida.data() + inicio, v, forma, v.typeId(), copia);
-    saida.resize(fim - saida.constData());
 }
 
 } // namespace
@@ -434,12 +424,12 @@ void LinhaMotor::comeca()
 {
     usado_ = 0;
     colunas_ = 0;
-    numeros_.clear();
+    contados_ = 0;
 }
 
 void LinhaMotor::cresceNumeros()
 {
-    numeros_.reserve(std::max<size_t>(64, 2 * numeros_.capacity()));
+    numeros_.resize(std::max<size_t>(64, 2 * numeros_.size()));
 }
 
 void LinhaMotor::cresce(qsizetype n)
@@ -463,11 +453,6 @@ void LinhaMotor::logico(bool v)
     const size_t tamanho = v ? 4 : 5;
     std::memcpy(p, palavra, tamanho);
     fecha(p + tamanho);
-}
-
-char* LinhaMotor::RealPostgreSQL(char* p, double v)
-{
-    return EscreveReal(p, v);
 }
 
 void LinhaMotor::texto(const QString& v)
@@ -568,7 +553,6 @@ void LinhaMotor::guarda(const Marca& desde, Trecho& trecho) const
     trecho.desde = desde.colunas;
     trecho.colunas = colunas_ - desde.colunas;
     trecho.dados.assign(dados_.data() + desde.usado, dados_.data() + usado_);
-    trecho.numeros.assign(numeros_.begin() + desde.numeros, numeros_.end());
 }
 
 bool LinhaMotor::repete(const Trecho& trecho)
@@ -581,7 +565,6 @@ bool LinhaMotor::repete(const Trecho& trecho)
     std::copy_n(trecho.dados.data(), n, dados_.data() + usado_);
     usado_ += n;
     colunas_ += trecho.colunas;
-    numeros_.insert(numeros_.end(), trecho.numeros.begin(), trecho.numeros.end());
     return true;
 }
 
@@ -621,16 +604,18 @@ void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
                              const QStringList& colunas)
 {
     Q_ASSERT(linha.sqlite_ == sqlite);
-    if (!linha.numeros_.empty()) {
+    if (linha.contados_ > 0) {
         resolveFaixas(tabela, colunas);
-        const size_t conferidas = limites_.size() / 4;
-        for (const LinhaMotor::Numero& n : linha.numeros_) {
+        const double* limites = limites_.data();
+        const size_t conferidos = limites_.size();
+        for (const LinhaMotor::Numero& n :
+             std::span(linha.numeros_.data(), size_t(linha.contados_))) {
             // A number past the columns named has no range (ExigeNumeroNaColuna).
-            if (size_t(n.coluna) >= conferidas)
+            if (size_t(n.limites) >= conferidos)
                 continue;
-            const double* limite = &limites_[4 * size_t(n.coluna) + (n.inteiro ? 0 : 2)];
+            const double* limite = limites + n.limites;
             if (!(n.valor >= limite[0] && n.valor <= limite[1])) [[unlikely]]
-                ExigeNumeroNaColuna(tabela, colunas, faixas_, n.coluna, n.valor, n.inteiro);
+                ExigeNumeroNaColuna(tabela, colunas, faixas_, n.coluna(), n.valor, n.inteiro());
         }
     }
     junta(linha);
@@ -738,7 +723,7 @@ bool LigaValoresSqlite(sqlite3* banco, sqlite3_stmt* comando, const QVariantList
 ParametrosPostgreSQL::ParametrosPostgreSQL(const QVariantList& valores)
 {
     inicios_.reserve(valores.size());
-    textos.reserve(valores.size() * 8);
+    textos.resize(valores.size() * 8);
     for (const QVariant& v : valores)
         poe(v);
     aponta();
@@ -749,27 +734,76 @@ ParametrosPostgreSQL::ParametrosPostgreSQL(const QList<QVariantList>& linhas, qs
 {
     const qsizetype colunas = quantas ? linhas[primeira].size() : 0;
     inicios_.reserve(quantas * colunas);
-    textos.reserve(quantas * colunas * 8);
+    textos.resize(quantas * colunas * 8);
     for (qsizetype l = primeira; l < primeira + quantas; ++l)
         for (const QVariant& v : linhas[l])
             poe(v);
     aponta();
 }
 
+char* ParametrosPostgreSQL::espaco(qsizetype n)
+{
+    if (usado_ + n > textos.size())
+        textos.resize(std::max(usado_ + n, 2 * textos.size()));
+    return textos.data() + usado_;
+}
+
 void ParametrosPostgreSQL::poe(const QVariant& v)
 {
-    const Forma forma = FormaPostgreSQL(v);
+    // The kinds most values are, read from the variant's own record and written as below; the
+    // others, and NULL, below.
+    const QVariant::DataPtr& d = v.data_ptr();
+    const auto fecha = [this](char* fim) {
+        *fim++ = '\0';
+        usado_ = fim - textos.constData();
+    };
+    if (!d.is_null) {
+        switch (d.typeId()) {
+        case QMetaType::Double:
+            inicios_.push_back(usado_);
+            fecha(EscreveReal(espaco(33), *static_cast<const double*>(v.constData())));
+            return;
+        case QMetaType::Int:
+        case QMetaType::LongLong: {
+            inicios_.push_back(usado_);
+            char* p = espaco(33);
+            fecha(std::to_chars(p, p + 32, InteiroDe(v, d.typeId())).ptr);
+            return;
+        }
+        case QMetaType::QString:
+            if (const QString& t = TextoDe(v); !t.isNull()) {
+                inicios_.push_back(usado_);
+                fecha(EscreveUtf8(espaco(3 * t.size() + 1), t, false));
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    int tipo = 0;
+    const Forma forma = FormaPostgreSQL(v, tipo);
     if (forma == Forma::Nula) {
         inicios_.push_back(-1);
         return;
     }
-    inicios_.push_back(textos.size());
-    PoeTextoPostgreSQL(textos, v, forma, false);
-    textos.append('\0');
+    inicios_.push_back(usado_);
+    // The text and its NUL written in room taken once; the values only Qt's conversion writes
+    // through a text of their own.
+    char* fim = nullptr;
+    if (const qsizetype e = EspacoPostgreSQL(v, forma); e >= 0) {
+        fim = EscrevePostgreSQL(espaco(e + 1), v, forma, tipo, false);
+    } else {
+        QByteArray texto;
+        PoeTextoLento(texto, v, false);
+        fim = std::copy(texto.cbegin(), texto.cend(), espaco(texto.size() + 1));
+    }
+    fecha(fim);
 }
 
 void ParametrosPostgreSQL::aponta()
 {
+    textos.truncate(usado_);
     ponteiros.assign(inicios_.size(), nullptr);
     for (size_t i = 0; i < inicios_.size(); ++i)
         if (inicios_[i] >= 0)

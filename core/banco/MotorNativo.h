@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/TextoReal.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -55,7 +57,15 @@ public:
     {
         char* p = espaco(32);
         numero(double(v), true);
-        fecha(sqlite_ ? NumeroSqlite(p, TipoSqlite::Inteiro, v) : InteiroPostgreSQL(p, v));
+        if (sqlite_) {
+            fecha(NumeroSqlite(p, TipoSqlite::Inteiro, v));
+        } else if (quint64(v) < 10) {
+            // One digit (a line, a flag, a kind), as to_chars writes it.
+            *p = char('0' + v);
+            fecha(p + 1);
+        } else {
+            fecha(InteiroPostgreSQL(p, v));
+        }
     }
     // A flag, as a bool variant is written (1 or 0; true or false): no number to check.
     void logico(bool v);
@@ -63,17 +73,28 @@ public:
     {
         char* p = espaco(32);
         numero(v, false);
-        fecha(sqlite_ ? NumeroSqlite(p, TipoSqlite::Real, v) : RealPostgreSQL(p, v));
+        if (sqlite_) {
+            fecha(NumeroSqlite(p, TipoSqlite::Real, v));
+        } else if (std::bit_cast<quint64>(v) == 0) {
+            // Zero, most of a row's amounts, as EscreveReal writes it ("-0" is not this one).
+            *p = '0';
+            fecha(p + 1);
+        } else {
+            fecha(EscreveReal(p, v));
+        }
     }
     void texto(const QString& v);  // a null text is NULL
     void data(const QDate& d);     // an invalid date is NULL
     void valor(const QVariant& v); // as its type says
 
 private:
+    // A number and where its column's limits lie among LinhasMotor's (4 × its column, plus 2 for
+    // a decimal's), so the check of a row's numbers reads them without working the place out.
     struct Numero {
         double valor;
-        qint32 coluna;
-        bool inteiro;
+        qint64 limites;
+        qsizetype coluna() const { return qsizetype(limites / 4); }
+        bool inteiro() const { return limites % 4 == 0; }
     };
     template <typename T> static char* NumeroSqlite(char* p, TipoSqlite tipo, T v)
     {
@@ -83,27 +104,27 @@ private:
         return p + 9;
     }
     static char* InteiroPostgreSQL(char* p, qint64 v);
-    static char* RealPostgreSQL(char* p, double v);
 
 public:
     // The values a row wrote from a point on, kept to be written again as they are into later
-    // rows at the same column (the further columns an item's tax rows share): their bytes and
-    // numbers, the column of the first.
+    // rows at the same column (the further columns an item's tax rows share): their bytes, the
+    // column of the first.
     struct Trecho {
         qsizetype desde = -1;
         qsizetype colunas = 0;
         std::vector<char> dados;
-        std::vector<Numero> numeros;
     };
     // The point a Trecho starts at: the row as written so far.
     struct Marca {
-        qsizetype usado, colunas, numeros;
+        qsizetype usado, colunas;
     };
-    Marca marca() const { return {usado_, colunas_, qsizetype(numeros_.size())}; }
+    Marca marca() const { return {usado_, colunas_}; }
     // The values written since `desde`, into `trecho`.
     void guarda(const Marca& desde, Trecho& trecho) const;
     // Writes the kept values again; false, writing nothing, when the row is not at the column
-    // they were kept from (their separators and their numbers' columns would differ).
+    // they were kept from (their separators would differ). Their numbers are not kept for the
+    // check again: the caller repeats only the values of a row of the same columns that entered
+    // the same rows (LinhasMotor::acrescenta), whose numbers passed their columns' ranges there.
     bool repete(const Trecho& trecho);
 
 private:
@@ -123,9 +144,10 @@ private:
     void fecha(char* fim) { usado_ = fim - dados_.data(); }
     void numero(double v, bool inteiro)
     {
-        if (numeros_.size() == numeros_.capacity())
+        // Into room taken ahead: the growth stays out of line, and the writers inlined small.
+        if (size_t(contados_) == numeros_.size())
             cresceNumeros();
-        numeros_.push_back({v, qint32(colunas_ - 1), inteiro});
+        numeros_[size_t(contados_++)] = {v, 4 * (colunas_ - 1) + (inteiro ? 0 : 2)};
     }
     void cresceNumeros();
     void poeLento(const QVariant& v);
@@ -133,7 +155,8 @@ private:
     std::vector<char> dados_;
     qsizetype usado_ = 0;
     qsizetype colunas_ = 0;
-    std::vector<Numero> numeros_;
+    std::vector<Numero> numeros_; // room; the row's are the first `contados_`
+    qsizetype contados_ = 0;
 };
 
 // Rows converted ahead into what the engine takes, so that binding or sending them converts
@@ -198,7 +221,10 @@ struct ParametrosPostgreSQL {
 
 private:
     void poe(const QVariant& v);
+    // Room for n more bytes at the end of the texts written so far.
+    char* espaco(qsizetype n);
     void aponta();
+    qsizetype usado_ = 0;            // bytes of `textos` written; the rest is room
     std::vector<qsizetype> inicios_; // of each value's text; -1 for NULL
 };
 

@@ -132,11 +132,6 @@ void LinhaNoMotor::poeOutros(const ColunasExtras& outros)
     escrita.guarda(desde, ultimos_.trecho);
 }
 
-double EmReais(Centavos c)
-{
-    return double(c) / 100.0;
-}
-
 QVariant ValorData(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
@@ -144,10 +139,22 @@ QVariant ValorData(const QDate& d)
 
 namespace {
 
+// The code without its spaces; most codes have none, and are put as they are.
+template <typename L> void PoeSemEspacos(L& l, const QString& coluna, const QString& codigo)
+{
+    for (const QChar c : codigo)
+        if (c == u' ') {
+            l.poe(coluna, QString(codigo).remove(u' '));
+            return;
+        }
+    l.poe(coluna, codigo);
+}
+
 template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
-    const TotaisNota totais = TotaisDaNota(nota);
+    // The items' totals, worked out only for a note that lacks a stated one.
+    const TotaisNota totais = c.valorProdutos && c.valorContabil ? TotaisNota{} : TotaisDaNota(nota);
     const bool iss = nota.temISS();
     l.poe(u"CdPessoa"_s, c.estabelecimento);
     l.poe(u"IndicadorES"_s, c.indicadorES);
@@ -241,9 +248,9 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     l.poe(u"VlAliquota"_s, t.aliquota);
     l.poe(u"VlBaseCalculo"_s, EmReais(t.baseCalculo));
     l.poe(u"CodEmpresa"_s, c.empresa);
-    l.poe(u"CSTISS"_s, QString(t.cstISS).remove(u' '));
+    PoeSemEspacos(l, u"CSTISS"_s, t.cstISS);
     l.poe(u"CFPS"_s, t.cfps);
-    l.poe(u"CST"_s, QString(t.cst).remove(u' '));
+    PoeSemEspacos(l, u"CST"_s, t.cst);
     l.poe(u"DtLancamento"_s, c.dtEmissao);
     l.poe(u"VlDescontoItem"_s, EmReais(t.desconto));
     l.poe(u"VlFreteItem"_s, EmReais(t.frete));

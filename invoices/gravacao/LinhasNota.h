@@ -18,7 +18,10 @@ struct ColunasProprias {
 };
 
 // Values of the typed columns, as the model reads them back.
-double EmReais(Centavos c);
+inline double EmReais(Centavos c)
+{
+    return double(c) / 100.0;
+}
 QVariant ValorData(const QDate& d);
 
 // The names of a row's columns, as its function puts them one after another: a row of a kind
@@ -120,7 +123,8 @@ struct LinhaNoMotor : NomesDaLinha {
 private:
     // The further columns written last, held (so their storage names them while kept) with
     // the row's columns and what they wrote: an item's tax rows share one list of values, so
-    // the next row writes the same bytes again instead of converting each value.
+    // the next row writes the same bytes again instead of converting each value (its numbers
+    // passed their ranges with the row before, in the same columns).
     struct OutrosEscritos {
         QVariantList valores;
         QStringList colunas;

@@ -26,6 +26,18 @@ bool OutraNota(const QMultiHash<Chave, qint64>& guardadas, const Chave& chave, q
     return false;
 }
 
+// PostgreSQL's side of CondicaoValorDaEmpresa: the company's code and "/" that lead each value's
+// text, and the condition on the indexes' expression.
+QString PrefixoDaEmpresa(int empresa)
+{
+    return QString::number(empresa) + u'/';
+}
+
+QString CondicaoPostgreSQL(const QString& coluna, const QString& marcador)
+{
+    return u"CAST(CodEmpresa AS TEXT) || '/' || "_s + coluna + u" = "_s + marcador;
+}
+
 // The values in parts of up to ValoresPorLeitura, one read each: a call's values may be more
 // than one statement takes.
 constexpr qsizetype ValoresPorLeitura = 1000;
@@ -56,9 +68,12 @@ void LeNotasPorValor(QSqlDatabase db, const QString& colunas, const QString& con
         QVariantList parametros;
         QString sql;
         if (MotorDe(db) == Motor::PostgreSQL) {
-            QString procura;
+            // The condition formed once; each value's parameter under the company's prefix.
+            const QString prefixo = PrefixoDaEmpresa(empresa);
+            parametros.reserve(parte.size());
             for (const QString& v : parte)
-                procura = CondicaoValorDaEmpresa(db, coluna, empresa, v, parametros, u"k.valor"_s);
+                parametros << prefixo + v;
+            const QString procura = CondicaoPostgreSQL(coluna, u"k.valor"_s);
             // OFFSET 0 keeps the lateral read from being merged into a join of its own choosing.
             sql = u"SELECT n.* FROM (VALUES %1) AS k(valor) CROSS JOIN LATERAL (SELECT %2 FROM "
                   "CLFNotasFiscais WHERE %3%4 OFFSET 0) AS n"_s.arg(
@@ -88,8 +103,8 @@ QString CondicaoValorDaEmpresa(QSqlDatabase db, const QString& coluna, int empre
                                const QString& marcador)
 {
     if (MotorDe(db) == Motor::PostgreSQL) {
-        parametros << QString::number(empresa) + u'/' + valor;
-        return u"CAST(CodEmpresa AS TEXT) || '/' || "_s + coluna + u" = "_s + marcador;
+        parametros << PrefixoDaEmpresa(empresa) + valor;
+        return CondicaoPostgreSQL(coluna, marcador);
     }
     parametros << empresa << valor;
     return u"CodEmpresa = ? AND "_s + coluna + u" = "_s + marcador;

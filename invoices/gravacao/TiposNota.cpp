@@ -28,6 +28,8 @@ struct ColunasConferidas {
     QStringList nomes;
     QList<TipoCampo> tipos;
     QList<FaixasDaColuna> faixas;
+    // The columns whose kind a value may miss: a text or binary column takes any value.
+    QList<qsizetype> conferidas;
 };
 
 // Valid until the next call. The lists found move to the front, as FaixasResolvidas's.
@@ -39,18 +41,23 @@ const ColunasConferidas& Conferidas(const TiposDasTabelas& t, const QString& tab
     for (qsizetype i = 0; i < conhecidas.size(); ++i) {
         const ColunasConferidas& c = conhecidas[i];
         if (MesmosNomes(c.nomes, nomes) && c.tabela == tabela && c.banco == t.banco) {
-            conhecidas.move(i, 0);
-            return conhecidas.first();
+            if (i > 0)
+                conhecidas.move(i, 0);
+            return std::as_const(conhecidas).first();
         }
     }
     const QHash<QString, TipoCampo> tipos = t.porTabela.value(tabela);
-    ColunasConferidas c{t.banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes)};
-    for (const QString& nome : nomes)
-        c.tipos << tipos.value(nome.toLower(), TipoCampo::Texto);
+    ColunasConferidas c{t.banco, tabela, nomes, {}, FaixasResolvidas(tabela, nomes), {}};
+    for (const QString& nome : nomes) {
+        const TipoCampo tipo = tipos.value(nome.toLower(), TipoCampo::Texto);
+        if (tipo != TipoCampo::Texto && tipo != TipoCampo::Binario)
+            c.conferidas << c.tipos.size();
+        c.tipos << tipo;
+    }
     if (conhecidas.size() >= Maximo)
         conhecidas.removeLast();
     conhecidas.prepend(c);
-    return conhecidas.first();
+    return std::as_const(conhecidas).first();
 }
 
 } // namespace
@@ -95,7 +102,7 @@ std::optional<ResultadoNota> RecusaTiposNota(const TiposDasTabelas& tipos, const
         nomesConferidos = outros.nomes().constData();
         tabelaConferida = tabela;
         const ColunasConferidas& c = Conferidas(tipos, tabela, outros.nomes());
-        for (qsizetype k = 0; k < c.tipos.size(); ++k) {
+        for (const qsizetype k : c.conferidas) {
             const QVariant& valor = valores[k];
             // Most values are typed by whoever made the row: nothing more to see.
             if (DoTipoDaColuna(c.tipos[k], valor))

@@ -62,17 +62,32 @@ void Referencias::antecipa(const QList<const TributoItem*>& tributos)
 {
     QSet<int> cfops;
     QSet<QString> csts;
+    // The texts of the row before of each kind: a batch's rows repeat a few codes, and a code
+    // seen adds nothing to what is asked.
+    QString cfopAntes, icmsAntes, ipiAntes;
+    const auto repete = [](QString& antes, const QString& texto) {
+        if (!antes.isNull() && antes == texto)
+            return true;
+        antes = texto;
+        return false;
+    };
     for (const TributoItem* t : tributos) {
-        bool ok = false;
-        const int cfop = t->cfop.trimmed().toInt(&ok);
-        if (ok && !cfops_.contains(cfop))
-            cfops << cfop;
+        if (!repete(cfopAntes, t->cfop)) {
+            bool ok = false;
+            const int cfop = t->cfop.trimmed().toInt(&ok);
+            if (ok && !cfops_.contains(cfop))
+                cfops << cfop;
+        }
         if (t->tributo == u"ICMS"_s) {
+            if (repete(icmsAntes, t->cst))
+                continue;
             const QString cst = QString(t->cst).remove(u' ');
             if (!listas_.contains(ChaveLista(u"CST"_s, cst)) ||
                 !listas_.contains(ChaveLista(u"CSOSN"_s, cst)))
                 csts << cst;
         } else if (t->tributo == u"IPI"_s) {
+            if (repete(ipiAntes, t->cst))
+                continue;
             const QString cst = CodigoCstIPI(t->cst);
             if (!listas_.contains(ChaveLista(u"CST_IPI"_s, cst)))
                 csts << cst;

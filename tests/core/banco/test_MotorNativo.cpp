@@ -37,6 +37,10 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
         {5, QString("a\tb\nc\\d\re \\N\n\\."), 2.5, QDate(2024, 1, 1), false}, // escapes
         // a character outside the BMP, and a lone surrogate (stored as U+FFFD)
         {6, QString::fromUtf8("\xF0\x9D\x84\x9E ß") + QChar(0xD834) + u'x', 1e-7, QDate(), true},
+        // escapes in each place of a run of four plain characters, beside their neighbours
+        // ('[', ']', space) and controls that are written as they are
+        {7, QString::fromLatin1("wxyz\\abc\tdefgh\nij\x1f kl\x7f[]^_\rmnop\\\\"), 3.25, QDate(),
+         false},
     };
     QList<QVariantList> linhas = casos;
     for (int i = int(casos.size()) + 1; i <= 2000; ++i)
@@ -50,7 +54,7 @@ TEST_P(MotorNativo, GravaELeValoresComoODriver)
     QList<QVariantList> peloDriver;
     QSqlQuery q =
         ExecutaSQL(db(), "SELECT Codigo, Texto, Valor, Dia, Marca FROM teste_nativo WHERE "
-                         "Codigo <= 6 ORDER BY Codigo");
+                         "Codigo <= 7 ORDER BY Codigo");
     while (q.next())
         peloDriver << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
     q = QSqlQuery();

@@ -22,9 +22,17 @@ QString NomeLocal(const pugi::xml_node& n)
 
 bool TemNome(const pugi::xml_node& n, const char* nome)
 {
-    const char* proprio = n.name();
-    const char* doisPontos = std::strchr(proprio, ':');
-    return std::strcmp(doisPontos ? doisPontos + 1 : proprio, nome) == 0;
+    // The local name starts after the first colon; names are short, so both looks are done here
+    // rather than by calls into the C library.
+    const char* local = n.name();
+    for (const char* c = local; *c; ++c)
+        if (*c == ':') {
+            local = c + 1;
+            break;
+        }
+    while (*local && *local == *nome)
+        ++local, ++nome;
+    return *local == *nome;
 }
 
 pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
@@ -188,13 +196,25 @@ public:
         }
         char16_t* const inicio = bloco_.data() + usado_;
         char16_t* fim = inicio;
-        // ASCII is widened as it stands; at the first byte beyond it the whole text is decoded.
-        for (const char c : bytes) {
-            if (uchar(c) >= 0x80) {
+        // ASCII is widened as it stands, eight bytes at a time while eight remain; at the first
+        // byte beyond it the whole text is decoded.
+        const char* b = bytes.data();
+        const char* const ate = b + bytes.size();
+        for (; ate - b >= 8; b += 8, fim += 8) {
+            quint64 oito;
+            std::memcpy(&oito, b, 8);
+            if (oito & 0x8080808080808080u)
+                break;
+            const __m128i largos =
+                _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(oito)), _mm_setzero_si128());
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(fim), largos);
+        }
+        for (; b < ate; ++b) {
+            if (uchar(*b) >= 0x80) {
                 fim = nullptr;
                 break;
             }
-            *fim++ = char16_t(uchar(c));
+            *fim++ = char16_t(uchar(*b));
         }
         if (!fim)
             fim = reinterpret_cast<char16_t*>(
@@ -685,13 +705,25 @@ Controle ReferenciaDeControle(const uchar* p, qsizetype n, qsizetype i)
 
 // The bits of the sixteen bytes at p that ask for a look of their own: beyond ASCII, below a
 // blank, DEL, or the "&" of a reference (a byte beyond ASCII is below a blank as a signed one).
-int BytesAOlhar(const uchar* p)
+__m128i PedeOlhar(const uchar* p)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i pede = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
-                                                   _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
-    return _mm_movemask_epi8(pede);
+    return _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
+                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+}
+
+int BytesAOlhar(const uchar* p)
+{
+    return _mm_movemask_epi8(PedeOlhar(p));
+}
+
+// Whether any of the 64 bytes at p asks for a look.
+bool AlgumAOlhar(const uchar* p)
+{
+    const __m128i pede = _mm_or_si128(_mm_or_si128(PedeOlhar(p), PedeOlhar(p + 16)),
+                                      _mm_or_si128(PedeOlhar(p + 32), PedeOlhar(p + 48)));
+    return _mm_movemask_epi8(pede) != 0;
 }
 
 // The text looked over once, sixteen ASCII bytes at a time where none asks for more; with
@@ -703,7 +735,11 @@ ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
     const qsizetype n = texto.size();
     ExameTexto e;
     for (qsizetype i = 0; i < n;) {
-        // Sixteen bytes at a time up to the first that asks for a look.
+        // Sixty-four bytes at a time while none asks for a look, then sixteen up to the first.
+        if (i + 64 <= n && !AlgumAOlhar(p + i)) {
+            i += 64;
+            continue;
+        }
         if (i + 16 <= n) {
             if (const int bits = BytesAOlhar(p + i); bits == 0) {
                 i += 16;

@@ -108,25 +108,51 @@ public:
         if (!(hashes_ & Bit(nome.hash())))
             return {};
         for (const Filho& f : filhos_)
-            if (f.hash == nome.hash() && f.nome == nome.texto())
+            if (f.hash == nome.hash() && Iguais(f.nome, nome.texto()))
                 return f.no;
         return {};
     }
+    // The last child of that name, or a null node (a repeated group keeps its last occurrence).
+    pugi::xml_node ultimo(NomeXML nome) const
+    {
+        if (!(hashes_ & Bit(nome.hash())))
+            return {};
+        for (qsizetype k = filhos_.size() - 1; k >= 0; --k)
+            if (filhos_[k].hash == nome.hash() && Iguais(filhos_[k].nome, nome.texto()))
+                return filhos_[k].no;
+        return {};
+    }
+    // The first element child, or a null node.
+    pugi::xml_node primeiro() const { return filhos_.isEmpty() ? pugi::xml_node() : filhos_[0].no; }
     // How many children have that name.
     qsizetype quantos(NomeXML nome) const
     {
         return std::count_if(filhos_.begin(), filhos_.end(), [&](const Filho& f) {
-            return f.hash == nome.hash() && f.nome == nome.texto();
+            return f.hash == nome.hash() && Iguais(f.nome, nome.texto());
         });
     }
 
-private:
+    // Each child with its local name, in the file's order.
     struct Filho {
         quint32 hash;
         std::string_view nome;
         pugi::xml_node no;
     };
+    const Filho* begin() const { return filhos_.begin(); }
+    const Filho* end() const { return filhos_.end(); }
+
+private:
     static constexpr quint64 Bit(quint32 hash) { return quint64(1) << (hash & 63); }
+    // Names are short: compared here rather than by a call into the C library.
+    static bool Iguais(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (a[k] != b[k])
+                return false;
+        return true;
+    }
     QVarLengthArray<Filho, 32> filhos_;
     // A bit for each child's hash: most names a reader asks for are absent, and a name whose
     // bit is clear is known absent without a look over the children.

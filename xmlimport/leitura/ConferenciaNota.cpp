@@ -34,14 +34,19 @@ QString Escrito(const pugi::xml_node& pai, const char* nome)
 
 // A rate in per cent: the layout names every one of them p followed by a capital (pICMS, pRedBC,
 // pIPI, pFCPST, pICMSRet, ...).
+bool NomeDeAliquota(std::string_view local)
+{
+    return local.size() > 1 && local[0] == 'p' && local[1] >= 'A' && local[1] <= 'Z';
+}
+
 bool NomeDeAliquota(const pugi::xml_node& n)
 {
     const char* nome = n.name();
     const char* doisPontos = std::strchr(nome, ':');
-    if (doisPontos)
-        nome = doisPontos + 1;
-    return nome[0] == 'p' && nome[1] >= 'A' && nome[1] <= 'Z';
+    return NomeDeAliquota(std::string_view(doisPontos ? doisPontos + 1 : nome));
 }
+
+constexpr FaixaCampo FaixaDaAliquota = FaixaDoCampo(u"VlAliquota");
 
 // The first rate below a group outside a rate's range, in document order, none searched inside a
 // rate: the walk is the parser's own, one call per node.
@@ -59,7 +64,7 @@ public:
         if (n.type() != pugi::node_element || !NomeDeAliquota(n))
             return true;
         try {
-            NumeroNaFaixa(n, Faixa);
+            NumeroNaFaixa(n, FaixaDaAliquota);
         } catch (const ValorInvalido& v) {
             recusa = v;
             return false;
@@ -69,15 +74,20 @@ public:
     }
 
 private:
-    static constexpr FaixaCampo Faixa = FaixaDoCampo(u"VlAliquota");
     int dentroDe_ = -1; // the depth of the rate whose elements are passed over
 };
 
 // Every rate of the file inside a rate's range, whether a window stores it or not, named with
 // the group it stands in: the items' (their taxes, returned goods, fuels) and the transport's
 // retention, the groups the layout gives rates.
-std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
+// The groups the reader checked as it read them (AliquotasLidas) are walked again only when one
+// of their rates is outside the range.
+std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe, const ElementosDaNota& e)
 {
+    const auto naFaixa = [](const ElementosDoItem& i) { return i.aliquotasNaFaixa; };
+    if (std::all_of(e.itens.begin(), e.itens.end(), naFaixa) &&
+        (e.transportes == 0 || (e.transportes == 1 && e.aliquotasDoTransporte)))
+        return std::nullopt;
     int item = 0;
     for (pugi::xml_node g = infNFe.first_child(); g; g = g.next_sibling()) {
         if (g.type() != pugi::node_element)
@@ -86,6 +96,9 @@ std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
         if (!det && !TemNome(g, "transp"))
             continue;
         item += det;
+        if (det ? item <= e.itens.size() && e.itens[item - 1].aliquotasNaFaixa
+                : g == e.transporte && e.aliquotasDoTransporte)
+            continue;
         AliquotasDoGrupo aliquotas;
         if (g.traverse(aliquotas))
             continue;
@@ -422,6 +435,48 @@ std::optional<QString> RecusaDosPagamentos(const pugi::xml_node& infNFe, const N
 
 } // namespace
 
+Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
+{
+    Filhos filhos(elemento);
+    if (fora_ || !elemento)
+        return filhos;
+    // The element's own walk is this one.
+    for (qsizetype k = 0; k < pendentes_.size(); ++k)
+        if (pendentes_[k] == elemento) {
+            pendentes_.remove(k);
+            break;
+        }
+    for (const Filhos::Filho& f : filhos) {
+        if (NomeDeAliquota(f.nome)) {
+            try {
+                NumeroNaFaixa(f.no, FaixaDaAliquota);
+            } catch (const ValorInvalido&) {
+                fora_ = true;
+                return filhos;
+            }
+            continue;
+        }
+        // A child whose only content is its text holds no element.
+        const pugi::xml_node dentro = f.no.first_child();
+        if (dentro && (dentro.type() != pugi::node_pcdata || dentro.next_sibling()))
+            pendentes_.append(f.no);
+    }
+    return filhos;
+}
+
+bool AliquotasLidas::dentroDaFaixa()
+{
+    for (pugi::xml_node n : pendentes_) {
+        AliquotasDoGrupo aliquotas;
+        if (fora_ || !n.traverse(aliquotas)) {
+            fora_ = true;
+            break;
+        }
+    }
+    pendentes_.clear();
+    return !fora_;
+}
+
 std::optional<qint64> BaseMaximaDoItem(const ItemXML& i)
 {
     const QString& modalidade = i.icms.modBC;
@@ -434,7 +489,7 @@ std::optional<qint64> BaseMaximaDoItem(const ItemXML& i)
 std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n,
                                         const ElementosDaNota& e)
 {
-    if (std::optional<QString> r = RecusaDasAliquotas(infNFe))
+    if (std::optional<QString> r = RecusaDasAliquotas(infNFe, e))
         return r;
     const bool complementar = n.finNFe == u"2"_s;
     for (int k = 0; k < n.itens.size(); ++k)

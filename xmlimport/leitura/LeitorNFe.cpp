@@ -236,7 +236,7 @@ void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
     const pugi::xml_node iss = e.issqnTot = Filho(total, "ISSQNtot");
     t.vPISServ = Valor(iss, "vPIS");
     t.vCOFINSServ = Valor(iss, "vCOFINS");
-    const pugi::xml_node ret = Filho(total, "retTrib");
+    const Filhos ret(Filho(total, "retTrib"));
     t.vRetPIS = Valor(ret, "vRetPIS");
     t.vRetCOFINS = Valor(ret, "vRetCOFINS");
     t.vRetCSLL = Valor(ret, "vRetCSLL");
@@ -332,7 +332,7 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
         dup.nDup = Texto(d, "nDup");
         dup.dVenc = Data(d, "dVenc");
         dup.vDup = Valor(d, "vDup");
-        c.duplicatas << dup;
+        c.duplicatas << std::move(dup);
     }
 }
 
@@ -362,7 +362,7 @@ void LePagamentos(const Filhos& infNFe, QList<PagamentoXML>& pagamentos, double&
             p.cnpjCredenciadora = Texto(card, "CNPJ");
             p.bandeira = Tem(card, "tBand") ? Texto(card, "tBand") : Texto(card, "cBand");
             p.autorizacao = Texto(card, "cAut");
-            pagamentos << p;
+            pagamentos << std::move(p);
         }
     }
 }

@@ -531,7 +531,11 @@ QString CodificacaoDeclarada(const QByteArray& conteudo)
             ++j;
         if (j >= b.size() || j == nome)
             continue;
-        return QString::fromLatin1(b.substr(nome, j - nome)).trimmed().toLower();
+        // The usual declaration is named without a conversion of its own.
+        const std::string_view declarada = b.substr(nome, j - nome);
+        if (declarada == "UTF-8" || declarada == "utf-8")
+            return u"utf-8"_s;
+        return QString::fromLatin1(declarada).trimmed().toLower();
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "ArvoreXML.h"
 #include "ConferenciaNota.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -503,9 +504,21 @@ bool Contem(const QByteArray& bytes, std::string_view texto, size_t marca)
     return false;
 }
 
-bool EhInutilizacao(const QString& raiz)
+// Whether the root's local name holds "inut" in any case: an ASCII name looked over in place,
+// any other as text.
+bool EhInutilizacao(const pugi::xml_node& raiz)
 {
-    return raiz.contains(u"Inut"_s, Qt::CaseInsensitive);
+    std::string_view nome = raiz.name();
+    if (const size_t doisPontos = nome.find(':'); doisPontos != std::string_view::npos)
+        nome.remove_prefix(doisPontos + 1);
+    if (std::any_of(nome.begin(), nome.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return NomeLocal(raiz).contains(u"Inut"_s, Qt::CaseInsensitive);
+    constexpr std::string_view inut = "inut";
+    for (size_t k = 0; k + inut.size() <= nome.size(); ++k)
+        if (std::equal(inut.begin(), inut.end(), nome.begin() + k,
+                       [](char a, char b) { return a == (b | 0x20); }))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -521,7 +534,7 @@ LeituraNota LeNFe(const QByteArray& conteudo)
     if (std::optional<LeituraNota> recusa = AbreXML(conteudo, doc))
         return *recusa;
     const pugi::xml_node raiz = doc.document_element();
-    if (EhInutilizacao(NomeLocal(raiz)))
+    if (EhInutilizacao(raiz))
         return RecusaLeitura(
             SituacaoLeitura::Inutilizacao,
             u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);

@@ -313,31 +313,33 @@ struct ParcelaDoTotal {
     pugi::xml_node ElementosDoItem::*grupo = nullptr; // the item's tax group that holds it
     const char* indicador = nullptr; // the group's flag: the element adds when it is 1
     Excecao excecao = Excecao::Nenhuma;
+    double TotaisXML::*lido = nullptr; // the total as the reader took it from the same element
 };
 
 // What the layout's vNF (W16) is made of, each addend with the note that says so.
 constexpr ParcelaDoTotal ParcelasDoTotal[] = {
     // W07: the goods and services of the items that count in the total (indTot 1).
-    {"vProd", +1},
+    {"vProd", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vProd},
     // W10: the discounts.
-    {"vDesc", -1},
+    {"vDesc", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vDesc},
     // W04a: the relieved ICMS; NT 2013/005 v1.22: a vNF that does not subtract it is taken.
-    {"vICMSDeson", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::PodeFaltar},
+    {"vICMSDeson", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::PodeFaltar,
+     &TotaisXML::vICMSDeson},
     // W06: the ICMS under substitution; the rule does not apply it to a direct sale of new
     // vehicles.
-    {"vST", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::SemVeiculosNovos},
+    {"vST", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::SemVeiculosNovos, &TotaisXML::vST},
     // W06a, NT 2016.002: the poverty fund withheld by substitution.
     {"vFCPST", +1},
     // NT 2023.001: the single-phase ICMS on fuels under retention (ICMS15).
     {"vICMSMonoReten", +1},
     // W08, W09, W15: freight, insurance and other charges.
-    {"vFrete", +1},
-    {"vSeg", +1},
-    {"vOutro", +1},
+    {"vFrete", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vFrete},
+    {"vSeg", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vSeg},
+    {"vOutro", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vOutro},
     // W11: the import tax.
-    {"vII", +1},
+    {"vII", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vII},
     // W12: the IPI; W12a, NT 2016.002: the IPI of returned goods.
-    {"vIPI", +1},
+    {"vIPI", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vIPI},
     {"vIPIDevol", +1},
     // W18, NT 2011/004: the services of the ISSQN totals.
     {"vServ", +1, Origem::TotalDoIssqn},
@@ -365,7 +367,7 @@ std::optional<QString> RecusaDoTotalDaNota(const NotaXML& n, const ElementosDaNo
             if (p.origem == Origem::GrupoDoItem)
                 for (int k = 0; k < e.itens.size(); ++k) {
                     const pugi::xml_node grupo = e.itens[k].*p.grupo;
-                    if (Texto(grupo, p.indicador) != u"1"_s)
+                    if (!grupo || Texto(grupo, p.indicador) != u"1"_s)
                         continue;
                     try {
                         valor += CentavosDoValor(Valor(grupo, elemento));
@@ -376,6 +378,8 @@ std::optional<QString> RecusaDoTotalDaNota(const NotaXML& n, const ElementosDaNo
                 }
             else if (p.origem == Origem::TotalDoIssqn)
                 valor = CentavosDoValor(Valor(e.issqnTot, elemento));
+            else if (p.lido)
+                valor = CentavosDoValor(n.totais.*p.lido);
             else
                 valor = CentavosDoValor(Valor(e.doIcmsTot, p.elemento));
             soma += p.sinal * valor;

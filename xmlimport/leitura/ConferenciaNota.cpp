@@ -442,6 +442,7 @@ std::optional<QString> RecusaDosPagamentos(const pugi::xml_node& infNFe, const N
 Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
 {
     Filhos filhos(elemento);
+    lidas_.clear();
     if (fora_ || !elemento)
         return filhos;
     // The element's own walk is this one.
@@ -452,12 +453,18 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
         }
     for (const Filhos::Filho& f : filhos) {
         if (NomeDeAliquota(f.nome)) {
+            double v = 0;
+            bool numero = true;
             try {
-                NumeroNaFaixa(f.no, FaixaDaAliquota);
+                v = NumeroDoElemento(f.no);
             } catch (const ValorInvalido&) {
+                numero = false;
+            }
+            if (!numero || !FaixaDaAliquota.contem(v)) {
                 fora_ = true;
                 return filhos;
             }
+            lidas_.append({f.no, v});
             continue;
         }
         // A child whose only content is its text holds no element.
@@ -466,6 +473,16 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
             pendentes_.append(f.no);
     }
     return filhos;
+}
+
+double AliquotasLidas::numero(const pugi::xml_node& n) const
+{
+    if (!n)
+        return 0;
+    for (const auto& [lida, valor] : lidas_)
+        if (lida == n)
+            return valor;
+    return NumeroDoElemento(n);
 }
 
 bool AliquotasLidas::dentroDaFaixa()

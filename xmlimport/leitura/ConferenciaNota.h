@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <pugixml.hpp>
 
 // What the figures of a note must keep with each other, as the authority checks them before it
@@ -29,11 +30,16 @@ class AliquotasLidas {
 public:
     // The children of one of the group's elements (the group itself first), their rates checked.
     Filhos le(const pugi::xml_node& elemento);
+    // A rate of the element last taken (or any decimal), as NumeroDoElemento reads it: a rate
+    // the check read is not read again.
+    double numero(const pugi::xml_node& n) const;
+    double numero(const Filhos& filhos, NomeXML nome) const { return numero(filhos(nome)); }
     // Whether every rate of the group is inside the range; the children left are walked now.
     bool dentroDaFaixa();
 
 private:
     QVarLengthArray<pugi::xml_node, 8> pendentes_; // children holding elements, not yet taken
+    QVarLengthArray<std::pair<pugi::xml_node, double>, 8> lidas_; // the last element's rates
     bool fora_ = false;
 };
 

@@ -56,24 +56,24 @@ void LeIcms(const pugi::xml_node& situacao, AliquotasLidas& a, IcmsXML& i)
     i.modBC = Texto(g, "modBC");
     i.modBCST = Texto(g, "modBCST");
     i.motDesICMS = Texto(g, "motDesICMS");
-    i.pRedBC = Numero(g, "pRedBC");
+    i.pRedBC = a.numero(g, "pRedBC");
     i.vBC = ValorDoElemento(vBC);
-    i.pICMS = Numero(g, "pICMS");
+    i.pICMS = a.numero(g, "pICMS");
     i.vICMS = Valor(g, "vICMS");
-    i.pCredSN = Numero(g, "pCredSN");
+    i.pCredSN = a.numero(g, "pCredSN");
     i.vCredICMSSN = Valor(g, "vCredICMSSN");
-    i.pMVAST = Numero(g, "pMVAST");
-    i.pRedBCST = Numero(g, "pRedBCST");
+    i.pMVAST = a.numero(g, "pMVAST");
+    i.pRedBCST = a.numero(g, "pRedBCST");
     i.vBCST = Valor(g, "vBCST");
-    i.pICMSST = Numero(g, "pICMSST");
+    i.pICMSST = a.numero(g, "pICMSST");
     i.vICMSST = Valor(g, "vICMSST");
     i.vICMSDeson = Valor(g, "vICMSDeson");
     i.vICMSOp = Valor(g, "vICMSOp");
-    i.pDif = Numero(g, "pDif");
+    i.pDif = a.numero(g, "pDif");
     i.vICMSDif = Valor(g, "vICMSDif");
     i.vBCSTRet = Valor(g, "vBCSTRet");
     i.vICMSSTRet = Valor(g, "vICMSSTRet");
-    i.pBCOp = Numero(g, "pBCOp");
+    i.pBCOp = a.numero(g, "pBCOp");
     i.vBCSTDest = Valor(g, "vBCSTDest");
     i.vICMSSTDest = Valor(g, "vICMSSTDest");
 }
@@ -89,7 +89,7 @@ void LeIpi(const pugi::xml_node& grupo, AliquotasLidas& a, IpiXML& i)
     const Filhos g = a.le(tributado ? tributado : ipi("IPINT"));
     i.cst = Texto(g, "CST");
     i.vBC = Valor(g, "vBC");
-    i.pIPI = Numero(g, "pIPI");
+    i.pIPI = a.numero(g, "pIPI");
     i.vIPI = Valor(g, "vIPI");
 }
 
@@ -108,7 +108,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, 
     const pugi::xml_node vBC = g("vBC"), taxa = g(aliquota);
     c.temBase = bool(vBC);
     c.vBC = ValorDoElemento(vBC);
-    c.aliquota = NumeroDoElemento(taxa);
+    c.aliquota = a.numero(taxa);
     c.aliquotaTexto = TextoDoElemento(taxa);
     c.valor = Valor(g, valor);
     c.qBCProd = NumeroNaFaixa(g, "qBCProd", colunaQuantidade);
@@ -204,7 +204,7 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
     if (const pugi::xml_node devol = doItem("impostoDevol")) {
         const Filhos g = a.le(devol);
         i.devolucao = true;
-        i.pDevol = Numero(g, "pDevol");
+        i.pDevol = a.numero(g, "pDevol");
         i.vIPIDevol = Valor(g("IPI"), "vIPIDevol");
     }
     e.aliquotasNaFaixa = a.dentroDaFaixa();
@@ -266,7 +266,7 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t, ElementosDaNot
     const Filhos ret = a.le(grupos("retTransp"));
     t.vServ = Valor(ret, "vServ");
     t.vBCRet = Valor(ret, "vBCRet");
-    t.pICMSRet = Numero(ret, "pICMSRet");
+    t.pICMSRet = a.numero(ret, "pICMSRet");
     t.vICMSRet = Valor(ret, "vICMSRet");
     t.cfop = Texto(ret, "CFOP");
     t.cMunFG = Texto(ret, "cMunFG");

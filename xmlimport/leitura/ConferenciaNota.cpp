@@ -442,7 +442,7 @@ std::optional<QString> RecusaDosPagamentos(const pugi::xml_node& infNFe, const N
 Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
 {
     Filhos filhos(elemento);
-    lidas_.clear();
+    lidasDesde_ = lidas_.size();
     if (fora_ || !elemento)
         return filhos;
     // The element's own walk is this one.
@@ -479,9 +479,9 @@ double AliquotasLidas::numero(const pugi::xml_node& n) const
 {
     if (!n)
         return 0;
-    for (const auto& [lida, valor] : lidas_)
-        if (lida == n)
-            return valor;
+    for (qsizetype k = lidasDesde_; k < lidas_.size(); ++k)
+        if (lidas_[k].first == n)
+            return lidas_[k].second;
     return NumeroDoElemento(n);
 }
 

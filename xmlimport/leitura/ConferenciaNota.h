@@ -39,7 +39,9 @@ public:
 
 private:
     QVarLengthArray<pugi::xml_node, 8> pendentes_; // children holding elements, not yet taken
-    QVarLengthArray<std::pair<pugi::xml_node, double>, 8> lidas_; // the last element's rates
+    // The rates read, those of the element last taken from lidasDesde_ on.
+    QVarLengthArray<std::pair<pugi::xml_node, double>, 16> lidas_;
+    qsizetype lidasDesde_ = 0;
     bool fora_ = false;
 };
 

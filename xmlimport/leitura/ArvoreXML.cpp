@@ -43,23 +43,6 @@ pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
     return {};
 }
 
-pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome)
-{
-    pugi::xml_node ultimo;
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, nome))
-            ultimo = n;
-    return ultimo;
-}
-
-pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai)
-{
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element)
-            return n;
-    return {};
-}
-
 namespace {
 
 // The elements of that name below raiz, in document order, none searched inside; stops when
@@ -345,16 +328,6 @@ double ValorDoElemento(const pugi::xml_node& n)
     if (*centavos < 0)
         throw ValorInvalido{NomeLocal(n), texto, {}, true};
     return double(*centavos) / 100.0;
-}
-
-double Numero(const Filhos& filhos, NomeXML nome)
-{
-    return NumeroDoElemento(filhos(nome));
-}
-
-double Numero(const pugi::xml_node& pai, const char* nome)
-{
-    return NumeroDoElemento(Filho(pai, nome));
 }
 
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)

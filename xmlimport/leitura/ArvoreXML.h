@@ -36,9 +36,6 @@ struct ValorInvalido {
 QString NomeLocal(const pugi::xml_node& n);
 bool TemNome(const pugi::xml_node& n, const char* nome);
 pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome);
-// The last child of that name (a repeated group keeps its last occurrence).
-pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome);
-pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
 
 // What a walk of the tree does after a node.
 enum class Passo { Desce, Salta, Para };
@@ -161,8 +158,6 @@ private:
 
 QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
-// A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
-double Numero(const pugi::xml_node& pai, const char* nome);
 // A child's number inside the range the range table gives the column that stores it (campo, as
 // "QtProduto" or "PesoBruto"); 0 without the child; ValorInvalido, with the range's upper limit,
 // when it is no number, is negative or is above it.
@@ -170,8 +165,8 @@ double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNum
 double NumeroNaFaixa(const Filhos& filhos, NomeXML nome, const CampoNumerico& campo);
 // The same check of an element's own text against a range (0 for a null element).
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
-// The same readings of an element already found (0 for a null one): its decimal number
-// (Numero) and its amount (Valor).
+// The readings of an element already found (0 for a null one): its decimal number ("." as
+// separator; ValorInvalido when it is none) and its amount (Valor).
 double NumeroDoElemento(const pugi::xml_node& elemento);
 double ValorDoElemento(const pugi::xml_node& elemento);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
@@ -181,7 +176,6 @@ double Valor(const pugi::xml_node& pai, const char* nome);
 // The same readings of a child found among the children already walked.
 QString Texto(const Filhos& filhos, NomeXML nome);
 bool Tem(const Filhos& filhos, NomeXML nome);
-double Numero(const Filhos& filhos, NomeXML nome);
 double Valor(const Filhos& filhos, NomeXML nome);
 // An element's text without the blanks around it (an absent element's is empty).
 QString TextoDoElemento(const pugi::xml_node& n);

@@ -37,10 +37,12 @@ bool TemNome(const pugi::xml_node& n, const char* nome)
 
 pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
 {
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, nome))
+    // A null node's type ends the walk: no test of the node of its own.
+    for (pugi::xml_node n = pai.first_child();; n = n.next_sibling())
+        if (const pugi::xml_node_type tipo = n.type(); tipo == pugi::node_null)
+            return {};
+        else if (tipo == pugi::node_element && TemNome(n, nome))
             return n;
-    return {};
 }
 
 namespace {
@@ -98,8 +100,11 @@ QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* n
 
 Filhos::Filhos(const pugi::xml_node& pai)
 {
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element) {
+    // A null node's type ends the walk: no test of the node of its own.
+    for (pugi::xml_node n = pai.first_child();; n = n.next_sibling())
+        if (const pugi::xml_node_type tipo = n.type(); tipo == pugi::node_null)
+            break;
+        else if (tipo == pugi::node_element) {
             // The local name and its hash in one look over the name: the prefix's colon starts it
             // again.
             const char* const nome = n.name();

@@ -448,7 +448,8 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
     // The element's own walk is this one.
     for (qsizetype k = 0; k < pendentes_.size(); ++k)
         if (pendentes_[k] == elemento) {
-            pendentes_.remove(k);
+            pendentes_[k] = pendentes_.back();
+            pendentes_.removeLast();
             break;
         }
     for (const Filhos::Filho& f : filhos) {
@@ -467,9 +468,12 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
             lidas_.append({f.no, v});
             continue;
         }
-        // A child whose only content is its text holds no element.
+        // A child whose only content is its text holds no element (a null node's type is
+        // node_null).
         const pugi::xml_node dentro = f.no.first_child();
-        if (dentro && (dentro.type() != pugi::node_pcdata || dentro.next_sibling()))
+        if (const pugi::xml_node_type tipo = dentro.type();
+            tipo != pugi::node_null &&
+            (tipo != pugi::node_pcdata || dentro.next_sibling().type() != pugi::node_null))
             pendentes_.append(f.no);
     }
     return filhos;

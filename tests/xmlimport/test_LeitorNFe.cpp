@@ -515,6 +515,88 @@ TEST(LeitorNFe, NumerosQueNaoSaoDecimaisRecusamANota)
     }
 }
 
+// Every rate of the items and the transport inside a rate's range, wherever it stands: in the
+// groups the reader takes (ICMS, returned goods, retention), in groups it passes over (fuels,
+// the destination's ICMS, a returned item's IPI, a second transport group), the first of the
+// file's order named when two are out of range, and a note whose rates are all inside read.
+TEST(LeitorNFe, AliquotasForaDaFaixaEmQualquerGrupo)
+{
+    NFeGerada g;
+    g.itens << ItemGerado{};
+    g.itens[0].icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
+                      "<pICMS>17.0000</pICMS><vICMS>3.40</vICMS></ICMS00>"_s;
+    const QString nota = TextoNFe(g);
+    const auto maior = [](const char* elemento, const char* onde, const char* texto) {
+        return u"O elemento <%1> %2 contém um valor maior que o campo da nota guarda: \"%3\" "
+               "(aceito até 999,9999): lance a nota manualmente."_s.arg(
+                   QLatin1String(elemento), QLatin1String(onde), QLatin1String(texto));
+    };
+    const QString combustivel = u"<comb><cProdANP>210203001</cProdANP><pMixGN>%1</pMixGN>"
+                                "<CIDE><qBCProd>1.0000</qBCProd><pCIDE>%2</pCIDE></CIDE></comb>"
+                                "<indTot>"_s;
+    const QString devolucao = u"</imposto><impostoDevol><pDevol>%1</pDevol><IPI><pIPIDevol>%2"
+                              "</pIPIDevol><vIPIDevol>0.00</vIPIDevol></IPI></impostoDevol>"_s;
+    const QString destino = u"<imposto><ICMSUFDest><vBCUFDest>20.00</vBCUFDest><pFCPUFDest>%1"
+                            "</pFCPUFDest><pICMSUFDest>18.0000</pICMSUFDest></ICMSUFDest><ICMS>"_s;
+    const auto troca = [&nota](const QString& de, const QString& para, int ocorrencia = 0) {
+        QString texto = nota;
+        qsizetype k = -1;
+        for (int n = 0; n <= ocorrencia; ++n)
+            k = texto.indexOf(de, k + 1);
+        EXPECT_GE(k, 0) << de.toStdString();
+        return k < 0 ? texto : texto.replace(k, de.size(), para);
+    };
+    const struct {
+        const char* caso;
+        QString texto;
+        QString mensagem; // empty: read
+    } casos[] = {
+        {"pICMS do item 2",
+         troca(u"<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"_s,
+               u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC><pICMS>"
+               "1000.0000</pICMS><vICMS>3.40</vICMS></ICMS00>"_s),
+         maior("pICMS", "do item 2", "1000.0000")},
+        {"pMixGN dos combustíveis",
+         troca(u"<indTot>"_s, combustivel.arg(u"1000.0000"_s, u"5.0000"_s)),
+         maior("pMixGN", "do item 1", "1000.0000")},
+        {"pCIDE num grupo dentro dos combustíveis",
+         troca(u"<indTot>"_s, combustivel.arg(u"50.0000"_s, u"1000.0000"_s), 1),
+         maior("pCIDE", "do item 2", "1000.0000")},
+        {"pDevol", troca(u"</imposto>"_s, devolucao.arg(u"1000.00"_s, u"5.0000"_s)),
+         maior("pDevol", "do item 1", "1000.00")},
+        {"pIPIDevol no IPI devolvido",
+         troca(u"</imposto>"_s, devolucao.arg(u"100.00"_s, u"1000.0000"_s)),
+         maior("pIPIDevol", "do item 1", "1000.0000")},
+        {"pFCPUFDest que não é número",
+         troca(u"<imposto><ICMS>"_s, destino.arg(u"dois"_s)),
+         u"O elemento <pFCPUFDest> do item 1 contém um valor inválido: \"dois\": lance a nota "
+         "manualmente."_s},
+        {"pFCPUFDest antes do pICMS, ambos fora",
+         troca(u"<imposto><ICMS>"_s, destino.arg(u"1000.0000"_s))
+             .replace(u"<pICMS>17.0000</pICMS>"_s, u"<pICMS>2000.0000</pICMS>"_s),
+         maior("pFCPUFDest", "do item 1", "1000.0000")},
+        {"pICMSRet de um segundo transporte",
+         troca(u"</transp>"_s, u"</transp><transp><retTransp><pICMSRet>5000.0000</pICMSRet>"
+                               "</retTransp></transp>"_s),
+         maior("pICMSRet", "do transporte", "5000.0000")},
+        {"todas dentro da faixa",
+         troca(u"<imposto><ICMS>"_s, destino.arg(u"2.0000"_s))
+             .replace(u"<indTot>"_s, combustivel.arg(u"50.0000"_s, u"5.0000"_s))
+             .replace(u"</imposto>"_s, devolucao.arg(u"100.00"_s, u"5.0000"_s)),
+         QString()},
+    };
+    for (const auto& c : casos)
+        for (const QString& forma : {c.texto, Indentado(c.texto)}) {
+            const LeituraNota l = LeNFe(forma.toUtf8());
+            if (c.mensagem.isEmpty()) {
+                EXPECT_TRUE(l.lida()) << c.caso << ": " << l.mensagem.toStdString();
+                continue;
+            }
+            EXPECT_EQ(int(l.situacao), int(SituacaoLeitura::ValorInvalido)) << c.caso;
+            EXPECT_EQ(l.mensagem, c.mensagem) << c.caso;
+        }
+}
+
 // The goods total is the sum of the items' values as the file writes them (each the quantity ×
 // price within a cent), to the cent: 3 × 32,7378 is 98,2134, written 98,21 three times.
 TEST(LeitorNFe, TotalDosProdutosConfereComOsItens)

@@ -22,34 +22,27 @@ QString NomeLocal(const pugi::xml_node& n)
 
 bool TemNome(const pugi::xml_node& n, const char* nome)
 {
-    const char* proprio = n.name();
-    const char* doisPontos = std::strchr(proprio, ':');
-    return std::strcmp(doisPontos ? doisPontos + 1 : proprio, nome) == 0;
+    // The local name starts after the first colon; names are short, so both looks are done here
+    // rather than by calls into the C library.
+    const char* local = n.name();
+    for (const char* c = local; *c; ++c)
+        if (*c == ':') {
+            local = c + 1;
+            break;
+        }
+    while (*local && *local == *nome)
+        ++local, ++nome;
+    return *local == *nome;
 }
 
 pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
 {
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, nome))
+    // A null node's type ends the walk: no test of the node of its own.
+    for (pugi::xml_node n = pai.first_child();; n = n.next_sibling())
+        if (const pugi::xml_node_type tipo = n.type(); tipo == pugi::node_null)
+            return {};
+        else if (tipo == pugi::node_element && TemNome(n, nome))
             return n;
-    return {};
-}
-
-pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome)
-{
-    pugi::xml_node ultimo;
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, nome))
-            ultimo = n;
-    return ultimo;
-}
-
-pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai)
-{
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element)
-            return n;
-    return {};
 }
 
 namespace {
@@ -107,8 +100,11 @@ QList<pugi::xml_node> DescendentesFora(const pugi::xml_node& raiz, const char* n
 
 Filhos::Filhos(const pugi::xml_node& pai)
 {
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element) {
+    // A null node's type ends the walk: no test of the node of its own.
+    for (pugi::xml_node n = pai.first_child();; n = n.next_sibling())
+        if (const pugi::xml_node_type tipo = n.type(); tipo == pugi::node_null)
+            break;
+        else if (tipo == pugi::node_element) {
             // The local name and its hash in one look over the name: the prefix's colon starts it
             // again.
             const char* const nome = n.name();
@@ -188,13 +184,25 @@ public:
         }
         char16_t* const inicio = bloco_.data() + usado_;
         char16_t* fim = inicio;
-        // ASCII is widened as it stands; at the first byte beyond it the whole text is decoded.
-        for (const char c : bytes) {
-            if (uchar(c) >= 0x80) {
+        // ASCII is widened as it stands, eight bytes at a time while eight remain; at the first
+        // byte beyond it the whole text is decoded.
+        const char* b = bytes.data();
+        const char* const ate = b + bytes.size();
+        for (; ate - b >= 8; b += 8, fim += 8) {
+            quint64 oito;
+            std::memcpy(&oito, b, 8);
+            if (oito & 0x8080808080808080u)
+                break;
+            const __m128i largos =
+                _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(oito)), _mm_setzero_si128());
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(fim), largos);
+        }
+        for (; b < ate; ++b) {
+            if (uchar(*b) >= 0x80) {
                 fim = nullptr;
                 break;
             }
-            *fim++ = char16_t(uchar(c));
+            *fim++ = char16_t(uchar(*b));
         }
         if (!fim)
             fim = reinterpret_cast<char16_t*>(
@@ -325,16 +333,6 @@ double ValorDoElemento(const pugi::xml_node& n)
     if (*centavos < 0)
         throw ValorInvalido{NomeLocal(n), texto, {}, true};
     return double(*centavos) / 100.0;
-}
-
-double Numero(const Filhos& filhos, NomeXML nome)
-{
-    return NumeroDoElemento(filhos(nome));
-}
-
-double Numero(const pugi::xml_node& pai, const char* nome)
-{
-    return NumeroDoElemento(Filho(pai, nome));
 }
 
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
@@ -511,7 +509,11 @@ QString CodificacaoDeclarada(const QByteArray& conteudo)
             ++j;
         if (j >= b.size() || j == nome)
             continue;
-        return QString::fromLatin1(b.substr(nome, j - nome)).trimmed().toLower();
+        // The usual declaration is named without a conversion of its own.
+        const std::string_view declarada = b.substr(nome, j - nome);
+        if (declarada == "UTF-8" || declarada == "utf-8")
+            return u"utf-8"_s;
+        return QString::fromLatin1(declarada).trimmed().toLower();
     }
     return {};
 }
@@ -685,13 +687,25 @@ Controle ReferenciaDeControle(const uchar* p, qsizetype n, qsizetype i)
 
 // The bits of the sixteen bytes at p that ask for a look of their own: beyond ASCII, below a
 // blank, DEL, or the "&" of a reference (a byte beyond ASCII is below a blank as a signed one).
-int BytesAOlhar(const uchar* p)
+__m128i PedeOlhar(const uchar* p)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i pede = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
-                                                   _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
-    return _mm_movemask_epi8(pede);
+    return _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
+                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+}
+
+int BytesAOlhar(const uchar* p)
+{
+    return _mm_movemask_epi8(PedeOlhar(p));
+}
+
+// Whether any of the 64 bytes at p asks for a look.
+bool AlgumAOlhar(const uchar* p)
+{
+    const __m128i pede = _mm_or_si128(_mm_or_si128(PedeOlhar(p), PedeOlhar(p + 16)),
+                                      _mm_or_si128(PedeOlhar(p + 32), PedeOlhar(p + 48)));
+    return _mm_movemask_epi8(pede) != 0;
 }
 
 // The text looked over once, sixteen ASCII bytes at a time where none asks for more; with
@@ -703,7 +717,11 @@ ExameTexto ExaminaTexto(const QByteArray& texto, bool validaUtf8)
     const qsizetype n = texto.size();
     ExameTexto e;
     for (qsizetype i = 0; i < n;) {
-        // Sixteen bytes at a time up to the first that asks for a look.
+        // Sixty-four bytes at a time while none asks for a look, then sixteen up to the first.
+        if (i + 64 <= n && !AlgumAOlhar(p + i)) {
+            i += 64;
+            continue;
+        }
         if (i + 16 <= n) {
             if (const int bits = BytesAOlhar(p + i); bits == 0) {
                 i += 16;

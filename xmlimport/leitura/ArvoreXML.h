@@ -36,9 +36,6 @@ struct ValorInvalido {
 QString NomeLocal(const pugi::xml_node& n);
 bool TemNome(const pugi::xml_node& n, const char* nome);
 pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome);
-// The last child of that name (a repeated group keeps its last occurrence).
-pugi::xml_node UltimoFilho(const pugi::xml_node& pai, const char* nome);
-pugi::xml_node PrimeiroElemento(const pugi::xml_node& pai);
 
 // What a walk of the tree does after a node.
 enum class Passo { Desce, Salta, Para };
@@ -108,25 +105,51 @@ public:
         if (!(hashes_ & Bit(nome.hash())))
             return {};
         for (const Filho& f : filhos_)
-            if (f.hash == nome.hash() && f.nome == nome.texto())
+            if (f.hash == nome.hash() && Iguais(f.nome, nome.texto()))
                 return f.no;
         return {};
     }
+    // The last child of that name, or a null node (a repeated group keeps its last occurrence).
+    pugi::xml_node ultimo(NomeXML nome) const
+    {
+        if (!(hashes_ & Bit(nome.hash())))
+            return {};
+        for (qsizetype k = filhos_.size() - 1; k >= 0; --k)
+            if (filhos_[k].hash == nome.hash() && Iguais(filhos_[k].nome, nome.texto()))
+                return filhos_[k].no;
+        return {};
+    }
+    // The first element child, or a null node.
+    pugi::xml_node primeiro() const { return filhos_.isEmpty() ? pugi::xml_node() : filhos_[0].no; }
     // How many children have that name.
     qsizetype quantos(NomeXML nome) const
     {
         return std::count_if(filhos_.begin(), filhos_.end(), [&](const Filho& f) {
-            return f.hash == nome.hash() && f.nome == nome.texto();
+            return f.hash == nome.hash() && Iguais(f.nome, nome.texto());
         });
     }
 
-private:
+    // Each child with its local name, in the file's order.
     struct Filho {
         quint32 hash;
         std::string_view nome;
         pugi::xml_node no;
     };
+    const Filho* begin() const { return filhos_.begin(); }
+    const Filho* end() const { return filhos_.end(); }
+
+private:
     static constexpr quint64 Bit(quint32 hash) { return quint64(1) << (hash & 63); }
+    // Names are short: compared here rather than by a call into the C library.
+    static bool Iguais(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (a[k] != b[k])
+                return false;
+        return true;
+    }
     QVarLengthArray<Filho, 32> filhos_;
     // A bit for each child's hash: most names a reader asks for are absent, and a name whose
     // bit is clear is known absent without a look over the children.
@@ -135,8 +158,6 @@ private:
 
 QString Texto(const pugi::xml_node& pai, const char* nome);
 bool Tem(const pugi::xml_node& pai, const char* nome);
-// A child's decimal number ("." as separator); 0 without the child; ValorInvalido otherwise.
-double Numero(const pugi::xml_node& pai, const char* nome);
 // A child's number inside the range the range table gives the column that stores it (campo, as
 // "QtProduto" or "PesoBruto"); 0 without the child; ValorInvalido, with the range's upper limit,
 // when it is no number, is negative or is above it.
@@ -144,8 +165,8 @@ double NumeroNaFaixa(const pugi::xml_node& pai, const char* nome, const CampoNum
 double NumeroNaFaixa(const Filhos& filhos, NomeXML nome, const CampoNumerico& campo);
 // The same check of an element's own text against a range (0 for a null element).
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& faixa);
-// The same readings of an element already found (0 for a null one): its decimal number
-// (Numero) and its amount (Valor).
+// The readings of an element already found (0 for a null one): its decimal number ("." as
+// separator; ValorInvalido when it is none) and its amount (Valor).
 double NumeroDoElemento(const pugi::xml_node& elemento);
 double ValorDoElemento(const pugi::xml_node& elemento);
 // A child's amount, read from its text in whole cents (CentavosDoTexto); 0 without the child;
@@ -155,7 +176,6 @@ double Valor(const pugi::xml_node& pai, const char* nome);
 // The same readings of a child found among the children already walked.
 QString Texto(const Filhos& filhos, NomeXML nome);
 bool Tem(const Filhos& filhos, NomeXML nome);
-double Numero(const Filhos& filhos, NomeXML nome);
 double Valor(const Filhos& filhos, NomeXML nome);
 // An element's text without the blanks around it (an absent element's is empty).
 QString TextoDoElemento(const pugi::xml_node& n);

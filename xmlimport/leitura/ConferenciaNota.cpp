@@ -34,14 +34,19 @@ QString Escrito(const pugi::xml_node& pai, const char* nome)
 
 // A rate in per cent: the layout names every one of them p followed by a capital (pICMS, pRedBC,
 // pIPI, pFCPST, pICMSRet, ...).
+bool NomeDeAliquota(std::string_view local)
+{
+    return local.size() > 1 && local[0] == 'p' && local[1] >= 'A' && local[1] <= 'Z';
+}
+
 bool NomeDeAliquota(const pugi::xml_node& n)
 {
     const char* nome = n.name();
     const char* doisPontos = std::strchr(nome, ':');
-    if (doisPontos)
-        nome = doisPontos + 1;
-    return nome[0] == 'p' && nome[1] >= 'A' && nome[1] <= 'Z';
+    return NomeDeAliquota(std::string_view(doisPontos ? doisPontos + 1 : nome));
 }
+
+constexpr FaixaCampo FaixaDaAliquota = FaixaDoCampo(u"VlAliquota");
 
 // The first rate below a group outside a rate's range, in document order, none searched inside a
 // rate: the walk is the parser's own, one call per node.
@@ -59,7 +64,7 @@ public:
         if (n.type() != pugi::node_element || !NomeDeAliquota(n))
             return true;
         try {
-            NumeroNaFaixa(n, Faixa);
+            NumeroNaFaixa(n, FaixaDaAliquota);
         } catch (const ValorInvalido& v) {
             recusa = v;
             return false;
@@ -69,15 +74,20 @@ public:
     }
 
 private:
-    static constexpr FaixaCampo Faixa = FaixaDoCampo(u"VlAliquota");
     int dentroDe_ = -1; // the depth of the rate whose elements are passed over
 };
 
 // Every rate of the file inside a rate's range, whether a window stores it or not, named with
 // the group it stands in: the items' (their taxes, returned goods, fuels) and the transport's
 // retention, the groups the layout gives rates.
-std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
+// The groups the reader checked as it read them (AliquotasLidas) are walked again only when one
+// of their rates is outside the range.
+std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe, const ElementosDaNota& e)
 {
+    const auto naFaixa = [](const ElementosDoItem& i) { return i.aliquotasNaFaixa; };
+    if (std::all_of(e.itens.begin(), e.itens.end(), naFaixa) &&
+        (e.transportes == 0 || (e.transportes == 1 && e.aliquotasDoTransporte)))
+        return std::nullopt;
     int item = 0;
     for (pugi::xml_node g = infNFe.first_child(); g; g = g.next_sibling()) {
         if (g.type() != pugi::node_element)
@@ -86,6 +96,9 @@ std::optional<QString> RecusaDasAliquotas(const pugi::xml_node& infNFe)
         if (!det && !TemNome(g, "transp"))
             continue;
         item += det;
+        if (det ? item <= e.itens.size() && e.itens[item - 1].aliquotasNaFaixa
+                : g == e.transporte && e.aliquotasDoTransporte)
+            continue;
         AliquotasDoGrupo aliquotas;
         if (g.traverse(aliquotas))
             continue;
@@ -300,31 +313,33 @@ struct ParcelaDoTotal {
     pugi::xml_node ElementosDoItem::*grupo = nullptr; // the item's tax group that holds it
     const char* indicador = nullptr; // the group's flag: the element adds when it is 1
     Excecao excecao = Excecao::Nenhuma;
+    double TotaisXML::*lido = nullptr; // the total as the reader took it from the same element
 };
 
 // What the layout's vNF (W16) is made of, each addend with the note that says so.
 constexpr ParcelaDoTotal ParcelasDoTotal[] = {
     // W07: the goods and services of the items that count in the total (indTot 1).
-    {"vProd", +1},
+    {"vProd", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vProd},
     // W10: the discounts.
-    {"vDesc", -1},
+    {"vDesc", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vDesc},
     // W04a: the relieved ICMS; NT 2013/005 v1.22: a vNF that does not subtract it is taken.
-    {"vICMSDeson", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::PodeFaltar},
+    {"vICMSDeson", -1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::PodeFaltar,
+     &TotaisXML::vICMSDeson},
     // W06: the ICMS under substitution; the rule does not apply it to a direct sale of new
     // vehicles.
-    {"vST", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::SemVeiculosNovos},
+    {"vST", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::SemVeiculosNovos, &TotaisXML::vST},
     // W06a, NT 2016.002: the poverty fund withheld by substitution.
     {"vFCPST", +1},
     // NT 2023.001: the single-phase ICMS on fuels under retention (ICMS15).
     {"vICMSMonoReten", +1},
     // W08, W09, W15: freight, insurance and other charges.
-    {"vFrete", +1},
-    {"vSeg", +1},
-    {"vOutro", +1},
+    {"vFrete", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vFrete},
+    {"vSeg", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vSeg},
+    {"vOutro", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vOutro},
     // W11: the import tax.
-    {"vII", +1},
+    {"vII", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vII},
     // W12: the IPI; W12a, NT 2016.002: the IPI of returned goods.
-    {"vIPI", +1},
+    {"vIPI", +1, Origem::TotalDoIcms, nullptr, nullptr, Excecao::Nenhuma, &TotaisXML::vIPI},
     {"vIPIDevol", +1},
     // W18, NT 2011/004: the services of the ISSQN totals.
     {"vServ", +1, Origem::TotalDoIssqn},
@@ -352,7 +367,7 @@ std::optional<QString> RecusaDoTotalDaNota(const NotaXML& n, const ElementosDaNo
             if (p.origem == Origem::GrupoDoItem)
                 for (int k = 0; k < e.itens.size(); ++k) {
                     const pugi::xml_node grupo = e.itens[k].*p.grupo;
-                    if (Texto(grupo, p.indicador) != u"1"_s)
+                    if (!grupo || Texto(grupo, p.indicador) != u"1"_s)
                         continue;
                     try {
                         valor += CentavosDoValor(Valor(grupo, elemento));
@@ -363,6 +378,8 @@ std::optional<QString> RecusaDoTotalDaNota(const NotaXML& n, const ElementosDaNo
                 }
             else if (p.origem == Origem::TotalDoIssqn)
                 valor = CentavosDoValor(Valor(e.issqnTot, elemento));
+            else if (p.lido)
+                valor = CentavosDoValor(n.totais.*p.lido);
             else
                 valor = CentavosDoValor(Valor(e.doIcmsTot, p.elemento));
             soma += p.sinal * valor;
@@ -422,6 +439,69 @@ std::optional<QString> RecusaDosPagamentos(const pugi::xml_node& infNFe, const N
 
 } // namespace
 
+Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
+{
+    Filhos filhos(elemento);
+    lidasDesde_ = lidas_.size();
+    if (fora_ || !elemento)
+        return filhos;
+    // The element's own walk is this one.
+    for (qsizetype k = 0; k < pendentes_.size(); ++k)
+        if (pendentes_[k] == elemento) {
+            pendentes_[k] = pendentes_.back();
+            pendentes_.removeLast();
+            break;
+        }
+    for (const Filhos::Filho& f : filhos) {
+        if (NomeDeAliquota(f.nome)) {
+            double v = 0;
+            bool numero = true;
+            try {
+                v = NumeroDoElemento(f.no);
+            } catch (const ValorInvalido&) {
+                numero = false;
+            }
+            if (!numero || !FaixaDaAliquota.contem(v)) {
+                fora_ = true;
+                return filhos;
+            }
+            lidas_.append({f.no, v});
+            continue;
+        }
+        // A child whose only content is its text holds no element (a null node's type is
+        // node_null).
+        const pugi::xml_node dentro = f.no.first_child();
+        if (const pugi::xml_node_type tipo = dentro.type();
+            tipo != pugi::node_null &&
+            (tipo != pugi::node_pcdata || dentro.next_sibling().type() != pugi::node_null))
+            pendentes_.append(f.no);
+    }
+    return filhos;
+}
+
+double AliquotasLidas::numero(const pugi::xml_node& n) const
+{
+    if (!n)
+        return 0;
+    for (qsizetype k = lidasDesde_; k < lidas_.size(); ++k)
+        if (lidas_[k].first == n)
+            return lidas_[k].second;
+    return NumeroDoElemento(n);
+}
+
+bool AliquotasLidas::dentroDaFaixa()
+{
+    for (pugi::xml_node n : pendentes_) {
+        AliquotasDoGrupo aliquotas;
+        if (fora_ || !n.traverse(aliquotas)) {
+            fora_ = true;
+            break;
+        }
+    }
+    pendentes_.clear();
+    return !fora_;
+}
+
 std::optional<qint64> BaseMaximaDoItem(const ItemXML& i)
 {
     const QString& modalidade = i.icms.modBC;
@@ -434,7 +514,7 @@ std::optional<qint64> BaseMaximaDoItem(const ItemXML& i)
 std::optional<QString> RecusaDasFiguras(const pugi::xml_node& infNFe, const NotaXML& n,
                                         const ElementosDaNota& e)
 {
-    if (std::optional<QString> r = RecusaDasAliquotas(infNFe))
+    if (std::optional<QString> r = RecusaDasAliquotas(infNFe, e))
         return r;
     const bool complementar = n.finNFe == u"2"_s;
     for (int k = 0; k < n.itens.size(); ++k)

@@ -3,6 +3,11 @@
 #include "ArvoreXML.h"
 #include "ConferenciaNota.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,11 +41,11 @@ void LePessoa(const pugi::xml_node& pessoa, NomeXML endereco, PessoaXML& p)
 }
 
 // ICMS holds one situation group (ICMS00, ICMSSN102, ...) with the values.
-void LeIcms(const pugi::xml_node& situacao, IcmsXML& i)
+void LeIcms(const pugi::xml_node& situacao, AliquotasLidas& a, IcmsXML& i)
 {
     if (!situacao)
         return;
-    const Filhos g(situacao);
+    const Filhos g = a.le(situacao);
     i.presente = true;
     const pugi::xml_node csosn = g("CSOSN"), cst = g("CST"), vBC = g("vBC");
     i.csosn = bool(csosn);
@@ -51,39 +56,40 @@ void LeIcms(const pugi::xml_node& situacao, IcmsXML& i)
     i.modBC = Texto(g, "modBC");
     i.modBCST = Texto(g, "modBCST");
     i.motDesICMS = Texto(g, "motDesICMS");
-    i.pRedBC = Numero(g, "pRedBC");
+    i.pRedBC = a.numero(g, "pRedBC");
     i.vBC = ValorDoElemento(vBC);
-    i.pICMS = Numero(g, "pICMS");
+    i.pICMS = a.numero(g, "pICMS");
     i.vICMS = Valor(g, "vICMS");
-    i.pCredSN = Numero(g, "pCredSN");
+    i.pCredSN = a.numero(g, "pCredSN");
     i.vCredICMSSN = Valor(g, "vCredICMSSN");
-    i.pMVAST = Numero(g, "pMVAST");
-    i.pRedBCST = Numero(g, "pRedBCST");
+    i.pMVAST = a.numero(g, "pMVAST");
+    i.pRedBCST = a.numero(g, "pRedBCST");
     i.vBCST = Valor(g, "vBCST");
-    i.pICMSST = Numero(g, "pICMSST");
+    i.pICMSST = a.numero(g, "pICMSST");
     i.vICMSST = Valor(g, "vICMSST");
     i.vICMSDeson = Valor(g, "vICMSDeson");
     i.vICMSOp = Valor(g, "vICMSOp");
-    i.pDif = Numero(g, "pDif");
+    i.pDif = a.numero(g, "pDif");
     i.vICMSDif = Valor(g, "vICMSDif");
     i.vBCSTRet = Valor(g, "vBCSTRet");
     i.vICMSSTRet = Valor(g, "vICMSSTRet");
-    i.pBCOp = Numero(g, "pBCOp");
+    i.pBCOp = a.numero(g, "pBCOp");
     i.vBCSTDest = Valor(g, "vBCSTDest");
     i.vICMSSTDest = Valor(g, "vICMSSTDest");
 }
 
-void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
+void LeIpi(const pugi::xml_node& grupo, AliquotasLidas& a, IpiXML& i)
 {
     if (!grupo)
         return;
     i.presente = true;
     // The taxed (IPITrib) or the untaxed (IPINT) group holds the situation.
-    pugi::xml_node tributado = Filho(grupo, "IPITrib");
-    const Filhos g(tributado ? tributado : Filho(grupo, "IPINT"));
+    const Filhos ipi = a.le(grupo);
+    const pugi::xml_node tributado = ipi("IPITrib");
+    const Filhos g = a.le(tributado ? tributado : ipi("IPINT"));
     i.cst = Texto(g, "CST");
     i.vBC = Valor(g, "vBC");
-    i.pIPI = Numero(g, "pIPI");
+    i.pIPI = a.numero(g, "pIPI");
     i.vIPI = Valor(g, "vIPI");
 }
 
@@ -92,27 +98,28 @@ void LeIpi(const pugi::xml_node& grupo, IpiXML& i)
 // The quantity and the amount a unit go to the columns named.
 void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, NomeXML valor,
                     const CampoNumerico& colunaQuantidade, const CampoNumerico& colunaUnidade,
-                    ContribuicaoXML& c)
+                    AliquotasLidas& a, ContribuicaoXML& c)
 {
     if (!grupo)
         return;
-    const Filhos g(direto ? grupo : PrimeiroElemento(grupo));
+    const Filhos g = a.le(direto ? grupo : a.le(grupo).primeiro());
     c.presente = true;
     c.cst = Texto(g, "CST");
     const pugi::xml_node vBC = g("vBC"), taxa = g(aliquota);
     c.temBase = bool(vBC);
     c.vBC = ValorDoElemento(vBC);
-    c.aliquota = NumeroDoElemento(taxa);
+    c.aliquota = a.numero(taxa);
     c.aliquotaTexto = TextoDoElemento(taxa);
     c.valor = Valor(g, valor);
     c.qBCProd = NumeroNaFaixa(g, "qBCProd", colunaQuantidade);
     c.vAliqProd = NumeroNaFaixa(g, "vAliqProd", colunaUnidade);
 }
 
-void LeIssqn(const pugi::xml_node& g, IssqnXML& i)
+void LeIssqn(const pugi::xml_node& grupo, AliquotasLidas& a, IssqnXML& i)
 {
-    if (!g)
+    if (!grupo)
         return;
+    const Filhos g = a.le(grupo);
     i.presente = true;
     i.cMunFG = Texto(g, "cMunFG");
     i.cListServ = Texto(g, "cListServ");
@@ -135,8 +142,9 @@ struct ItemRecusado {
 
 void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& e)
 {
-    const pugi::xml_node prod = Filho(det, "prod");
-    const Filhos p(prod);
+    AliquotasLidas a;
+    const Filhos doItem = a.le(det);
+    const Filhos p = a.le(doItem("prod"));
     e.qCom = p("qCom");
     e.vUnCom = p("vUnCom");
     e.vProd = p("vProd");
@@ -166,36 +174,40 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
     i.vSeg = Valor(p, "vSeg");
     i.vDesc = ValorDoElemento(e.vDesc);
     i.vOutro = Valor(p, "vOutro");
-    i.infAdProd = Texto(det, "infAdProd");
+    i.infAdProd = Texto(doItem, "infAdProd");
     // The layout requires the item's taxes: without them the note's totals would not be the
     // sum of its rows.
-    const pugi::xml_node imposto = Filho(det, "imposto");
+    const pugi::xml_node imposto = doItem("imposto");
     if (!imposto)
         throw ItemRecusado{u"O item %1 (%2) não tem o grupo <imposto>, que o leiaute exige em "
                            "todo item: lance a nota manualmente."_s.arg(numero)
                                .arg(i.xProd)};
-    const Filhos imp(imposto);
+    const Filhos imp = a.le(imposto);
     e.pisST = imp("PISST");
     e.cofinsST = imp("COFINSST");
-    e.icms = PrimeiroElemento(imp("ICMS"));
-    LeIcms(e.icms, i.icms);
-    LeIpi(imp("IPI"), i.ipi);
-    const pugi::xml_node ii = imp("II");
-    i.vDespAdu = Valor(ii, "vDespAdu");
-    i.vIOF = Valor(ii, "vIOF");
-    LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", i.pis);
-    LeContribuicao(e.pisST, true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", i.pisST);
-    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
-                   i.cofins);
-    LeContribuicao(e.cofinsST, true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST", u"vAliqCOFINSProdST",
-                   i.cofinsST);
-    LeIssqn(imp("ISSQN"), i.issqn);
-    // Returned goods: their own group beside the taxes, never the item's IPI.
-    if (const pugi::xml_node devol = Filho(det, "impostoDevol")) {
-        i.devolucao = true;
-        i.pDevol = Numero(devol, "pDevol");
-        i.vIPIDevol = Valor(Filho(devol, "IPI"), "vIPIDevol");
+    e.icms = a.le(imp("ICMS")).primeiro();
+    LeIcms(e.icms, a, i.icms);
+    LeIpi(imp("IPI"), a, i.ipi);
+    if (const pugi::xml_node ii = imp("II")) {
+        const Filhos g = a.le(ii);
+        i.vDespAdu = Valor(g, "vDespAdu");
+        i.vIOF = Valor(g, "vIOF");
     }
+    LeContribuicao(imp("PIS"), false, "pPIS", "vPIS", u"qBCProdPIS", u"vAliqProdPIS", a, i.pis);
+    LeContribuicao(e.pisST, true, "pPIS", "vPIS", u"qBCPISProdST", u"vAliqPISProdST", a, i.pisST);
+    LeContribuicao(imp("COFINS"), false, "pCOFINS", "vCOFINS", u"qBCProdCOFINS", u"vAliqProdCOFINS",
+                   a, i.cofins);
+    LeContribuicao(e.cofinsST, true, "pCOFINS", "vCOFINS", u"qBCCOFINSProdST", u"vAliqCOFINSProdST",
+                   a, i.cofinsST);
+    LeIssqn(imp("ISSQN"), a, i.issqn);
+    // Returned goods: their own group beside the taxes, never the item's IPI.
+    if (const pugi::xml_node devol = doItem("impostoDevol")) {
+        const Filhos g = a.le(devol);
+        i.devolucao = true;
+        i.pDevol = a.numero(g, "pDevol");
+        i.vIPIDevol = Valor(g("IPI"), "vIPIDevol");
+    }
+    e.aliquotasNaFaixa = a.dentroDaFaixa();
 }
 
 void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
@@ -225,7 +237,7 @@ void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
     const pugi::xml_node iss = e.issqnTot = Filho(total, "ISSQNtot");
     t.vPISServ = Valor(iss, "vPIS");
     t.vCOFINSServ = Valor(iss, "vCOFINS");
-    const pugi::xml_node ret = Filho(total, "retTrib");
+    const Filhos ret(Filho(total, "retTrib"));
     t.vRetPIS = Valor(ret, "vRetPIS");
     t.vRetCOFINS = Valor(ret, "vRetCOFINS");
     t.vRetCSLL = Valor(ret, "vRetCSLL");
@@ -235,14 +247,15 @@ void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
     t.vRetPrev = Valor(ret, "vRetPrev");
 }
 
-void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
+void LeTransporte(const pugi::xml_node& transp, TransporteXML& t, ElementosDaNota& e)
 {
     if (!transp)
         return;
     t.presente = true;
-    const Filhos grupos(transp);
+    AliquotasLidas a;
+    const Filhos grupos = a.le(transp);
     t.modFrete = Texto(grupos, "modFrete");
-    const Filhos tr(grupos("transporta"));
+    const Filhos tr = a.le(grupos("transporta"));
     t.cnpj = Texto(tr, "CNPJ");
     t.cpf = Texto(tr, "CPF");
     t.xNome = Texto(tr, "xNome");
@@ -250,18 +263,18 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.xEnder = Texto(tr, "xEnder");
     t.xMun = Texto(tr, "xMun");
     t.uf = Texto(tr, "UF");
-    const Filhos ret(grupos("retTransp"));
+    const Filhos ret = a.le(grupos("retTransp"));
     t.vServ = Valor(ret, "vServ");
     t.vBCRet = Valor(ret, "vBCRet");
-    t.pICMSRet = Numero(ret, "pICMSRet");
+    t.pICMSRet = a.numero(ret, "pICMSRet");
     t.vICMSRet = Valor(ret, "vICMSRet");
     t.cfop = Texto(ret, "CFOP");
     t.cMunFG = Texto(ret, "cMunFG");
-    const Filhos veic(grupos("veicTransp"));
+    const Filhos veic = a.le(grupos("veicTransp"));
     t.placa = Texto(veic, "placa");
     t.ufPlaca = Texto(veic, "UF");
     t.rntc = Texto(veic, "RNTC");
-    const pugi::xml_node reb = UltimoFilho(transp, "reboque");
+    const pugi::xml_node reb = grupos.ultimo("reboque");
     t.placaReboque = Texto(reb, "placa");
     t.ufReboque = Texto(reb, "UF");
     t.rntcReboque = Texto(reb, "RNTC");
@@ -269,26 +282,38 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t)
     t.balsa = Texto(grupos, "balsa");
     // The one row of the note's volumes: each field from the last group that states it, so a
     // later group that leaves a field out keeps an earlier group's.
-    QVarLengthArray<pugi::xml_node, 4> volumes;
-    for (pugi::xml_node n = transp.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && TemNome(n, "vol"))
-            volumes.append(n);
-    const auto volume = [&volumes](const char* campo) {
-        for (qsizetype k = volumes.size() - 1; k >= 0; --k)
-            if (Filho(volumes[k], campo))
-                return volumes[k];
-        return pugi::xml_node();
+    constexpr NomeXML vol = "vol";
+    std::vector<Filhos> volumes;
+    volumes.reserve(size_t(grupos.quantos(vol)));
+    for (const Filhos::Filho& f : grupos)
+        if (f.hash == vol.hash() && f.nome == vol.texto())
+            volumes.push_back(a.le(f.no));
+    // The last group that states the field, or none.
+    const auto grupo = [&volumes](NomeXML campo) -> const Filhos* {
+        for (auto v = volumes.rbegin(); v != volumes.rend(); ++v)
+            if ((*v)(campo))
+                return &*v;
+        return nullptr;
     };
-    const double qVol = Numero(volume("qVol"), "qVol");
+    const auto volume = [&grupo](NomeXML campo) {
+        const Filhos* v = grupo(campo);
+        return v ? (*v)(campo) : pugi::xml_node();
+    };
+    const pugi::xml_node qVolEscrito = volume("qVol");
+    const double qVol = NumeroDoElemento(qVolEscrito);
     if (qVol != double(qint64(qVol)) || qVol < 0 || qVol > 2147483647.0)
-        throw ValorInvalido{u"qVol"_s, Texto(volume("qVol"), "qVol")};
+        throw ValorInvalido{u"qVol"_s, TextoDoElemento(qVolEscrito)};
     t.qVol = qint64(qVol);
-    t.pesoL = NumeroNaFaixa(volume("pesoL"), "pesoL", u"PesoLiquido");
-    t.pesoB = NumeroNaFaixa(volume("pesoB"), "pesoB", u"PesoBruto");
-    t.esp = Texto(volume("esp"), "esp");
-    t.marca = Texto(volume("marca"), "marca");
-    t.nVol = Texto(volume("nVol"), "nVol");
-    t.nLacre = Texto(UltimoFilho(volume("lacres"), "lacres"), "nLacre");
+    constexpr CampoNumerico liquido = u"PesoLiquido", bruto = u"PesoBruto";
+    t.pesoL = NumeroNaFaixa(volume("pesoL"), liquido.faixa);
+    t.pesoB = NumeroNaFaixa(volume("pesoB"), bruto.faixa);
+    t.esp = TextoDoElemento(volume("esp"));
+    t.marca = TextoDoElemento(volume("marca"));
+    t.nVol = TextoDoElemento(volume("nVol"));
+    const Filhos* lacres = grupo("lacres");
+    t.nLacre = Texto(lacres ? lacres->ultimo("lacres") : pugi::xml_node(), "nLacre");
+    e.transporte = transp;
+    e.aliquotasDoTransporte = a.dentroDaFaixa();
 }
 
 void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
@@ -308,7 +333,7 @@ void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
         dup.nDup = Texto(d, "nDup");
         dup.dVenc = Data(d, "dVenc");
         dup.vDup = Valor(d, "vDup");
-        c.duplicatas << dup;
+        c.duplicatas << std::move(dup);
     }
 }
 
@@ -338,7 +363,7 @@ void LePagamentos(const Filhos& infNFe, QList<PagamentoXML>& pagamentos, double&
             p.cnpjCredenciadora = Texto(card, "CNPJ");
             p.bandeira = Tem(card, "tBand") ? Texto(card, "tBand") : Texto(card, "cBand");
             p.autorizacao = Texto(card, "cAut");
-            pagamentos << p;
+            pagamentos << std::move(p);
         }
     }
 }
@@ -408,7 +433,8 @@ void LeNota(const pugi::xml_node& infNFe, NotaXML& n, ElementosDaNota& e)
                [&] { LeItem(d, numero, n.itens.emplace_back(), e.itens.emplace_back()); });
         }
     Em([] { return u" dos totais da nota"_s; }, [&] { LeTotais(inf("total"), n.totais, e); });
-    Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte); });
+    e.transportes = inf.quantos("transp");
+    Em([] { return u" do transporte"_s; }, [&] { LeTransporte(inf("transp"), n.transporte, e); });
     Em([] { return u" da cobrança"_s; }, [&] { LeCobranca(inf("cobr"), n.cobranca); });
     Em([] { return u" do pagamento"_s; }, [&] { LePagamentos(inf, n.pagamentos, n.troco); });
     // The free text stands in the additional data's group, as the layout places it.
@@ -458,16 +484,49 @@ QString NumeroDaChave(const QString& chave)
     return QString::number(chave.mid(25, 9).toLongLong());
 }
 
-bool EhInutilizacao(const QString& raiz)
+// Whether the bytes hold the text anywhere. Each place is found by a letter the files seldom
+// hold (marca, its offset in the text), which the C library seeks many bytes at a time.
+bool Contem(const QByteArray& bytes, std::string_view texto, size_t marca)
 {
-    return raiz.contains(u"Inut"_s, Qt::CaseInsensitive);
+    const char* const inicio = bytes.constData();
+    const char* const fim = inicio + bytes.size();
+    if (size_t(bytes.size()) < texto.size())
+        return false;
+    const char* const ultimo = fim - texto.size(); // the last place the text may start
+    for (const char* p = inicio + marca; p <= ultimo + marca;) {
+        p = static_cast<const char*>(std::memchr(p, texto[marca], size_t(ultimo + marca - p) + 1));
+        if (!p)
+            return false;
+        if (std::memcmp(p - marca, texto.data(), texto.size()) == 0)
+            return true;
+        ++p;
+    }
+    return false;
+}
+
+// Whether the root's local name holds "inut" in any case: an ASCII name looked over in place,
+// any other as text.
+bool EhInutilizacao(const pugi::xml_node& raiz)
+{
+    std::string_view nome = raiz.name();
+    if (const size_t doisPontos = nome.find(':'); doisPontos != std::string_view::npos)
+        nome.remove_prefix(doisPontos + 1);
+    if (std::any_of(nome.begin(), nome.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return NomeLocal(raiz).contains(u"Inut"_s, Qt::CaseInsensitive);
+    constexpr std::string_view inut = "inut";
+    for (size_t k = 0; k + inut.size() <= nome.size(); ++k)
+        if (std::equal(inut.begin(), inut.end(), nome.begin() + k,
+                       [](char a, char b) { return a == (b | 0x20); }))
+            return true;
+    return false;
 }
 
 } // namespace
 
 LeituraNota LeNFe(const QByteArray& conteudo)
 {
-    if (conteudo.contains("NfeInutilizacao"))
+    // Sought by its "z", which tags and codes hardly hold.
+    if (Contem(conteudo, "NfeInutilizacao", 10))
         return RecusaLeitura(
             SituacaoLeitura::Inutilizacao,
             u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);
@@ -475,7 +534,7 @@ LeituraNota LeNFe(const QByteArray& conteudo)
     if (std::optional<LeituraNota> recusa = AbreXML(conteudo, doc))
         return *recusa;
     const pugi::xml_node raiz = doc.document_element();
-    if (EhInutilizacao(NomeLocal(raiz)))
+    if (EhInutilizacao(raiz))
         return RecusaLeitura(
             SituacaoLeitura::Inutilizacao,
             u"Este arquivo não é uma NFe válida, é apenas um aviso de inutilização!"_s);

@@ -262,7 +262,6 @@ const QSet<QString> ChamadasDeCodigo{
     u"child"_s,
     u"Descendente"_s,
     u"TemNome"_s,
-    u"UltimoFilho"_s,
     u"TextoEntre"_s,
     u"qWarning"_s,
     u"qDebug"_s,

@@ -1,24 +1,41 @@
 #include "ChaveAcesso.h"
 
+#include <array>
+
 bool ChaveAcessoValida(const QString& chave)
 {
     const int digito = DigitoDaChave(chave);
     return digito >= 0 && digito == chave[43].unicode() - '0';
 }
 
+namespace {
+
+// The weight of each of the first 43 digits: 2 to 9 from the right, over again.
+constexpr std::array<unsigned, 43> PesosDaChave = [] {
+    std::array<unsigned, 43> pesos{};
+    for (int i = 0; i < 43; ++i)
+        pesos[size_t(i)] = unsigned(2 + (42 - i) % 8);
+    return pesos;
+}();
+
+} // namespace
+
 int DigitoDaChave(const QString& chave)
 {
     if (chave.size() != 44)
         return -1;
-    for (const QChar c : chave)
-        if (c.unicode() < '0' || c.unicode() > '9')
-            return -1;
-    int soma = 0, peso = 2;
-    for (int i = 42; i >= 0; --i) {
-        soma += (chave[i].unicode() - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
+    const ushort* const c = chave.utf16();
+    // One pass, no branch per character: a character outside '0'..'9' leaves a value above 9.
+    bool digitos = unsigned(c[43]) - '0' <= 9;
+    unsigned soma = 0;
+    for (int i = 0; i < 43; ++i) {
+        const unsigned digito = unsigned(c[i]) - '0';
+        digitos &= digito <= 9;
+        soma += digito * PesosDaChave[size_t(i)];
     }
-    const int resto = soma % 11;
+    if (!digitos)
+        return -1;
+    const int resto = int(soma % 11);
     return resto < 2 ? 0 : 11 - resto;
 }
 

@@ -15,16 +15,7 @@ struct Decimal {
     bool negativo = false;
 };
 
-// The hundredths of a value that is the nearest double to a decimal of two places or fewer,
-// found by one product; none for any other value. Below 10^15 hundredths two such decimals are
-// never one double.
-std::optional<qint64> CentesimosExatos(double valor)
-{
-    const double centesimos = std::nearbyint(valor * 100);
-    if (std::fabs(centesimos) < 1e15 && centesimos / 100 == valor)
-        return qint64(centesimos);
-    return std::nullopt;
-}
+using DinheiroInterno::CentesimosExatos;
 
 // The double's decimal of fifteen significant digits, as PostgreSQL turns a double into NUMERIC.
 Decimal DecimalDe(double valor)
@@ -106,12 +97,8 @@ constexpr int Casas = 10; // the decimals of ProdutoExato
 
 } // namespace
 
-qint64 CentavosDoDecimal(double valor)
+qint64 DinheiroInterno::CentavosDeOutroDecimal(double valor)
 {
-    // Most amounts have two decimals or fewer: their cents are the hundredths found by one
-    // product, the ones of the decimal DecimalDe finds.
-    if (const std::optional<qint64> centavos = CentesimosExatos(valor))
-        return *centavos;
     return Centavos(DecimalDe(valor));
 }
 
@@ -245,49 +232,40 @@ std::vector<qint64> CentavosRepartidos(qint64 total, const std::vector<__int128>
     return r;
 }
 
-qint64 CentavosDoValor(double valor)
-{
-    if (!(std::fabs(valor * 100.0) <= double(MaiorValorCentavos)))
-        return valor < 0 ? -(MaiorValorCentavos + 1) : MaiorValorCentavos + 1;
-    return CentavosDoDecimal(valor);
-}
-
 namespace {
 
-// CentavosDoTexto of UTF-16 or Latin-1 text.
-template <typename Texto> std::optional<qint64> CentavosDe(Texto texto)
+// CentavosDoTexto of UTF-16 or Latin-1 text: the whole digits in one pass, then the decimals,
+// of which only the first three count (two cents and the one that rounds them).
+template <typename Letra> std::optional<qint64> CentavosDe(const Letra* p, const Letra* fim)
 {
-    const auto letra = [&texto](qsizetype k) { return char16_t(texto[k].unicode()); };
-    qsizetype i = 0;
-    const bool negativo = !texto.isEmpty() && letra(0) == u'-';
-    if (!texto.isEmpty() && (letra(0) == u'-' || letra(0) == u'+'))
-        ++i;
-    qint64 inteiros = 0, fracao = 0;
-    int digitosInteiros = 0, decimais = 0;
-    bool sobe = false; // the first decimal past the cent is 5 or more
-    bool ponto = false;
-    for (; i < texto.size(); ++i) {
-        const char16_t c = letra(i);
-        if (c == u'.' && !ponto) {
-            ponto = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
+    const auto digito = [](Letra c) { return unsigned(c) - unsigned('0'); };
+    const bool negativo = p != fim && *p == Letra('-');
+    if (p != fim && (*p == Letra('-') || *p == Letra('+')))
+        ++p;
+    const Letra* const inicio = p;
+    qint64 inteiros = 0;
+    for (; p != fim && digito(*p) <= 9; ++p) {
+        if (p - inicio == DigitosInteirosMaximos)
             return std::nullopt;
-        const int digito = c - u'0';
-        if (!ponto) {
-            if (++digitosInteiros > DigitosInteirosMaximos)
-                return std::nullopt;
-            inteiros = inteiros * 10 + digito;
-        } else if (++decimais <= 2)
-            fracao = fracao * 10 + digito;
-        else if (decimais == 3)
-            sobe = digito >= 5;
+        inteiros = inteiros * 10 + digito(*p);
     }
-    if (digitosInteiros == 0 || (ponto && decimais == 0))
+    if (p == inicio)
         return std::nullopt;
-    if (decimais == 1)
-        fracao *= 10;
+    qint64 fracao = 0;
+    bool sobe = false; // the first decimal past the cent is 5 or more
+    if (p != fim) {
+        if (*p != Letra('.'))
+            return std::nullopt;
+        const Letra* const decimais = ++p;
+        for (; p != fim && digito(*p) <= 9; ++p)
+            ;
+        if (p != fim || p == decimais)
+            return std::nullopt;
+        fracao = digito(decimais[0]) * 10;
+        if (p - decimais >= 2)
+            fracao += digito(decimais[1]);
+        sobe = p - decimais >= 3 && digito(decimais[2]) >= 5;
+    }
     const qint64 centavos = inteiros * 100 + fracao + (sobe ? 1 : 0);
     return negativo ? -centavos : centavos;
 }
@@ -296,12 +274,13 @@ template <typename Texto> std::optional<qint64> CentavosDe(Texto texto)
 
 std::optional<qint64> CentavosDoTexto(QStringView texto)
 {
-    return CentavosDe(texto);
+    return CentavosDe(texto.utf16(), texto.utf16() + texto.size());
 }
 
 std::optional<qint64> CentavosDoTexto(QLatin1StringView texto)
 {
-    return CentavosDe(texto);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(texto.data());
+    return CentavosDe(bytes, bytes + texto.size());
 }
 
 qint64 CentavosDasUnidades(qint64 unidades, qint64 porCentavo)

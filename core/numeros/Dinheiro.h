@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QVector>
 #include <QtGlobal>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -78,3 +79,44 @@ qint64 CentavosDaParte(double valor, __int128 parte, __int128 total);
 // to zero.
 std::vector<qint64> CentavosRepartidos(qint64 total, const std::vector<__int128>& partes,
                                        const std::vector<qint64>& minimos);
+
+namespace DinheiroInterno {
+
+// The hundredths of a value that is the nearest double to a decimal of two places or fewer,
+// found by one product; none for any other value. Below 10^15 hundredths two such decimals are
+// never one double, and the product of such a value lies within far less than half a unit of
+// its hundredths, so whatever the rounding of a half, only they pass the check.
+inline std::optional<qint64> CentesimosExatos(double valor)
+{
+    const double x = valor * 100;
+    if (!(std::fabs(x) < 1e15))
+        return std::nullopt;
+    // Rounded to a whole number in place: below 2^51 adding and taking away 1,5 x 2^52 leaves
+    // the nearest whole number.
+    constexpr double Arredonda = 0x1.8p52;
+    const double centesimos = (x + Arredonda) - Arredonda;
+    if (centesimos / 100 == valor)
+        return qint64(centesimos);
+    return std::nullopt;
+}
+
+// CentavosDoDecimal of a value CentesimosExatos does not take.
+qint64 CentavosDeOutroDecimal(double valor);
+
+} // namespace DinheiroInterno
+
+inline qint64 CentavosDoDecimal(double valor)
+{
+    // Most amounts have two decimals or fewer: their cents are the hundredths found by one
+    // product, the ones of the decimal of fifteen digits.
+    if (const std::optional<qint64> centavos = DinheiroInterno::CentesimosExatos(valor))
+        return *centavos;
+    return DinheiroInterno::CentavosDeOutroDecimal(valor);
+}
+
+inline qint64 CentavosDoValor(double valor)
+{
+    if (!(std::fabs(valor * 100.0) <= double(MaiorValorCentavos)))
+        return valor < 0 ? -(MaiorValorCentavos + 1) : MaiorValorCentavos + 1;
+    return CentavosDoDecimal(valor);
+}

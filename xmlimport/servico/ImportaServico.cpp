@@ -86,7 +86,7 @@ CodigosNota Partes(const ContextoImportacao& ctx, CadastrosLote& cad, const Nota
 {
     const VarianteImportacao& v = *ctx.variante;
     CodigosNota c;
-    c.estabelecimento = QString::number(cad.codigoEstabelecimento());
+    c.estabelecimento = cad.textoEstabelecimento();
     const PessoaCadastrada empresa = *cad.pessoa(ctx.cnpjEmpresa);
     PessoaCadastrada outra;
     if (Recebida(v)) {

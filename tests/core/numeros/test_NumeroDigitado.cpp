@@ -104,6 +104,12 @@ TEST(Dinheiro, CadaArredondamentoPeloSeuNome)
     EXPECT_EQ(CentavosDoTexto(u"333.335"), 33334);
     EXPECT_EQ(CentavosDoTexto(u"-0.5"), -50);
     EXPECT_EQ(CentavosDoTexto(u"12,5"), std::nullopt);
+    for (const char16_t* forma : {u"", u"-", u"+", u"+-5", u"1..2", u"1.2.3", u"5.1.", u"1e5"})
+        EXPECT_EQ(CentavosDoTexto(forma), std::nullopt) << QString::fromUtf16(forma).toStdString();
+    EXPECT_EQ(CentavosDoTexto(u"123456789012345.999"), 12345678901234600);
+    EXPECT_EQ(CentavosDoTexto(u"1234567890123456"), std::nullopt);
+    EXPECT_EQ(CentavosDoValor(9999999999999.99), 999999999999999);
+    EXPECT_EQ(CentavosDoValor(-0.0), 0);
     EXPECT_EQ(CentavosDoProduto(2.5, 0.41), 103);
     EXPECT_EQ(CentavosRepartidos(100, {1, 1, 1}, {}), (std::vector<qint64>{34, 33, 33}));
 }

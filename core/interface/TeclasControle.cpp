@@ -20,7 +20,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenuBar>
@@ -457,16 +456,42 @@ bool SoAlt(const QKeyEvent* e)
            !(e->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier));
 }
 
+// A letter as an access key: upper case, its accent dropped, so that "&Última" answers Alt+U, the
+// key a keyboard types at once (Ú needs a dead key first, and Alt with it types nothing).
+int LetraDeAcesso(char32_t letra)
+{
+    if (letra > 0xffff)
+        return 0;
+    const QString base = QString(QChar(char16_t(letra))).normalized(QString::NormalizationForm_D);
+    return base.isEmpty() ? 0 : base.front().toUpper().unicode();
+}
+
+// The access key of a caption: the letter after its first "&" that is not "&&" (0 for none).
+int TeclaDaLegenda(const QString& legenda)
+{
+    for (qsizetype i = legenda.indexOf(u'&'); i >= 0 && i + 1 < legenda.size();
+         i = legenda.indexOf(u'&', i + 2))
+        if (legenda[i + 1] != u'&')
+            return LetraDeAcesso(legenda[i + 1].unicode());
+    return 0;
+}
+
+// Whether the key pressed with Alt is the access key of the caption.
+bool EhTeclaDaLegenda(const QKeyEvent* e, const QString& legenda)
+{
+    const int tecla = LetraDeAcesso(char32_t(e->key()));
+    return tecla != 0 && tecla == TeclaDaLegenda(legenda);
+}
+
 // The one button of the form, shown and enabled, whose access key is the key pressed with Alt.
 QAbstractButton* BotaoDaTecla(QWidget* formulario, const QKeyEvent* e)
 {
     if (!SoAlt(e))
         return nullptr;
-    const QKeySequence sequencia(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
     QAbstractButton* achado = nullptr;
     for (QAbstractButton* botao : formulario->findChildren<QAbstractButton*>()) {
         if (!botao->isVisibleTo(formulario) || !botao->isEnabled() ||
-            QKeySequence::mnemonic(botao->text()) != sequencia)
+            !EhTeclaDaLegenda(e, botao->text()))
             continue;
         if (achado)
             return nullptr;
@@ -482,10 +507,9 @@ QAction* MenuDaPrincipal(const QWidget* controle, const QKeyEvent* e)
     QuadroPrincipal* quadro = QuadroPrincipal::atual();
     if (!quadro || !SoAlt(e) || controle->window() == quadro || QApplication::activeModalWidget())
         return nullptr;
-    const QKeySequence sequencia(QKeyCombination(Qt::AltModifier, Qt::Key(e->key())));
     for (QAction* acao : quadro->menuBar()->actions())
         if (acao->isVisible() && acao->isEnabled() && acao->menu() &&
-            QKeySequence::mnemonic(acao->text()) == sequencia)
+            EhTeclaDaLegenda(e, acao->text()))
             return acao;
     return nullptr;
 }

@@ -132,7 +132,8 @@ bool NuncaPadraoNoDialogo(const QPushButton* botao);
 // button, so that the box it leaves runs its leaving checks, and presses it; a form's own button
 // wins over the main window's menu bar with the same letter. In a window of its own that is not
 // modal, a letter no button of the form takes opens the main window's menu of that letter, as it
-// does from a work window inside the main window. Installed once for the program.
+// does from a work window inside the main window. An accented access letter answers the key of
+// its plain letter ("&Última", Alt+U). Installed once for the program.
 void TeclasDeAcessoDosFormularios();
 
 // A yes/no question answered by two options that start with neither chosen: the arrows choose

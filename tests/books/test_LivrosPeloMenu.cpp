@@ -118,8 +118,9 @@ protected:
 } // namespace
 
 // The journal of the menu, previewed in portrait from "Imprimir": the supplier's classification
-// stands whole in the credit column of the page, within its rules.
-TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCredito)
+// stands whole in the credit column of the page, within its rules; the preview's page buttons
+// answer their access keys.
+TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCreditoEAsTeclasDasPaginas)
 {
     for (const Programa programa : ProgramasPresumido) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
@@ -162,6 +163,11 @@ TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCredito)
         // Nothing on the page is cut, histories included.
         for (const QString& texto : Textos(impressao->picRelatorio->desenho()))
             EXPECT_FALSE(texto.endsWith(u"..."_s)) << texto.toStdString();
+        // "Última" underlines its accented letter: Alt+U, the key a keyboard types at once, goes
+        // to the last page.
+        ASSERT_EQ(impressao->cmdUltima->text(), u"&Última"_s);
+        Tecla(Qt::Key_U, Qt::AltModifier);
+        EXPECT_EQ(impressao->pagina(), 3);
         impressao->close();
         tela->close();
         teclado::Assenta();

@@ -1,5 +1,6 @@
 #include "ProgramasSuite.h"
 
+#include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Pastas.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ namespace {
 bool TravaOcupada(const QString& arquivo)
 {
     QLockFile trava(arquivo);
-    if (trava.tryLock(0)) {
+    if (TravaArquivoDoUsuario(trava)) {
         trava.unlock();
         return false;
     }
@@ -111,11 +112,8 @@ QString TomaArquivoProgramaAberto(Programa programa, std::optional<QLockFile>& t
             copia == 1 ? NomePrograma(programa)
                        : QStringLiteral("%1-%2").arg(NomePrograma(programa)).arg(copia);
         trava.emplace(ArquivoProgramaAberto(instancia));
-        if (trava->tryLock(0)) {
-            // Its user's only, as every file of the data folder.
-            RestringeAoUsuario(ArquivoProgramaAberto(instancia));
+        if (TravaArquivoDoUsuario(*trava))
             return instancia;
-        }
     }
     trava.reset();
     return NomePrograma(programa);

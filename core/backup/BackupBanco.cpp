@@ -216,6 +216,7 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
     }
     QProcess processo;
     processo.setProcessEnvironment(ambiente);
+    TerminaComOPrograma(processo);
     processo.start(programa, argumentos);
     if (!processo.waitForStarted())
         throw ErroBackup(QStringLiteral("Não foi possível executar %1: %2")

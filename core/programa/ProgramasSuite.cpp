@@ -12,6 +12,12 @@
 #include <QThread>
 #include <atomic>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 QString ExecutavelSuite(const QString& nome)
 {
 #ifdef Q_OS_WIN
@@ -29,6 +35,20 @@ bool ExisteProgramaSuite(const QString& nome)
 bool IniciaProgramaSuite(const QString& nome)
 {
     return QProcess::startDetached(ExecutavelSuite(nome), {}, PastaPrograma());
+}
+
+void TerminaComOPrograma(QProcess& processo)
+{
+#ifdef Q_OS_LINUX
+    const pid_t programa = ::getpid();
+    processo.setChildProcessModifier([programa] {
+        // A program that ended before this line leaves the tool to another parent.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != programa)
+            ::_exit(127);
+    });
+#else
+    Q_UNUSED(processo);
+#endif
 }
 
 QString ArquivoTravaPrograma(Programa programa)

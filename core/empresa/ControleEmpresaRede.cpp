@@ -540,15 +540,18 @@ bool ReservaAindaProvada(QSqlDatabase db)
 }
 
 // Runs before the first write of every transaction of this thread's program (and before each
-// write outside one): every company it took must still be its own. Outside a transaction a proof
-// stands until the hold can have changed, so a run of single writes asks the server once.
+// write outside one): every company it took must still be its own. A proof stands until the hold
+// can have changed, so a run of single writes asks the server once: outside a transaction, and
+// inside one on PostgreSQL, whose commit proves the hold again in its own round trip
+// (ProvaDasReservas); on SQLite a transaction proves it under its write lock.
 void ExigeEmpresasDestePrograma(QSqlDatabase db)
 {
     TravasDaThread& t = Travas();
     if (t.tomadas.isEmpty())
         return;
     const QString nome = db.connectionName();
-    if (!EmTransacao(nome) && ReservaAindaProvada(db))
+    const bool guardada = !EmTransacao(nome) || MotorDe(db) == Motor::PostgreSQL;
+    if (guardada && ReservaAindaProvada(db))
         return;
     t.provas.remove(nome);
     if (t.bancoTomadas != IdentidadeBanco(db))

@@ -1,10 +1,13 @@
 #include "core/backup/BackupBanco.h"
 #include "core/backup/BackupTexto.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/TrocaArquivoBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/InstanciaUnica.h"
 #include "core/programa/Programa.h"
 #include "core/programa/ProgramasSuite.h"
 #include "tests/apoio/ArquivosTeste.h"
@@ -541,6 +544,42 @@ TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
     EXPECT_EQ(EnviaBackupFTP(banco.db(), senhaErrada, Dia).falha, FalhaRede::Autenticacao);
 }
 
+// A program started while a restore swaps the copy of the embedded file in says that a restore is
+// under way and opens nothing; once the restore has ended it opens the restored file. The server's
+// database is restored in one transaction, never swapped as a file.
+TEST_P(BackupBancoMotor, ProgramaIniciadoDuranteATrocaDizQueHaRestauracao)
+{
+    if (GetParam() != Motor::SQLite)
+        GTEST_SKIP() << "no file is swapped on the server";
+    const QString copia = Copia();
+    Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
+    QTemporaryDir temporaria;
+    QProcessEnvironment ambiente;
+    ambiente.insert(QStringLiteral("QUILLON_DIR"), banco.pasta());
+    ambiente.insert(QStringLiteral("TMPDIR"), temporaria.path());
+    const auto inicia = [&ambiente] {
+        ProcessoFilho programa(QStringLiteral("ProgramaFilho.IniciaDuranteARestauracao"), ambiente);
+        EXPECT_TRUE(programa.termina()) << programa.saida().toStdString();
+        return programa.saida();
+    };
+    const QString troca = ConexaoBanco.databaseName() + QStringLiteral(".troca");
+    QString durante;
+    EXPECT_TRUE(RestauraCopiaBanco(
+        copia, [](bool) { return true; },
+        [&](qint64, qint64) {
+            if (durante.isEmpty() && QFileInfo::exists(troca))
+                durante = inicia();
+        }));
+    EXPECT_TRUE(durante.contains(QStringLiteral("\nMENSAGEM ") + TextoRestauracaoEmAndamento() +
+                                 QStringLiteral("\n")))
+        << durante.toStdString();
+    EXPECT_FALSE(durante.contains(QStringLiteral("\nABERTO")));
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
+    EXPECT_FALSE(QFileInfo::exists(troca));
+    const QString depois = inicia();
+    EXPECT_TRUE(depois.contains(QStringLiteral("\nABERTO 1\n"))) << depois.toStdString();
+}
+
 // The processes of this user's whose command line holds every one of the parts.
 QList<qint64> ProcessosCom(const QList<QByteArray>& partes)
 {
@@ -654,6 +693,26 @@ TEST(ProgramaFilho, RestauracaoMortaNoMeio)
                 AvisaPai("RESTAURANDO");
             confirmada = false;
         });
+}
+
+// The program of the test above: starts as a program does (its single-instance locks first) and
+// opens the database, printing what it opened or the message it shows.
+TEST(ProgramaFilho, IniciaDuranteARestauracao)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by ProgramaIniciadoDuranteATrocaDizQueHaRestauracao";
+    DefineProgramaAtual(Programa::Tervano);
+    const InstanciaUnica instancia(Programa::Tervano);
+    ASSERT_TRUE(instancia.obtida());
+    try {
+        AbreBancoDados();
+        std::printf("\nABERTO %d\n", ContaLancamentos(ConexaoBanco));
+    } catch (const ErroBanco& e) {
+        std::printf("\nMENSAGEM %s\n", e.descricao().toUtf8().constData());
+    }
+    std::fflush(stdout);
+    ConexaoBanco = QSqlDatabase();
+    FechaConexao(NomeConexaoBanco);
 }
 
 } // namespace

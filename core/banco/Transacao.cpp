@@ -140,7 +140,8 @@ Confirmacao ConfirmaComProva(QSqlDatabase& db)
         ProvaDaConfirmacao().comando ? ProvaDaConfirmacao().comando(db) : QByteArray();
     if (prova.isEmpty())
         return Confirmacao::SemProva;
-    const QByteArray sql = prova + "; COMMIT";
+    // The proof, then the commit, in one text.
+    const QByteArray sql = prova + ';' + QByteArrayLiteral("COMMIT");
     RecusaDuranteLeitura(db, QByteArrayView(sql));
     QString erro;
     QByteArray estado;

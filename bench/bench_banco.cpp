@@ -233,6 +233,37 @@ const QVector<QStringList>& Alteracoes(int n)
         db.commit();
 }
 
+// Each row's change saved in a transaction of its own, as a window saves one document: the
+// company's hold is proved at the transaction's first write and again at its commit.
+[[gnu::noinline]] void SalvaCadaUmaCamada(QSqlDatabase db, int n)
+{
+    static const QStringList campos{QStringLiteral("nome"), QStringLiteral("valor")};
+    static const QStringList tipos{QStringLiteral("string"), QStringLiteral("double")};
+    const QVector<QStringList>& textos = Alteracoes(n);
+    for (int i = 0; i < n; ++i) {
+        Transacao t(db);
+        AtualizaRegistro(db, TabelaLinhas, QStringLiteral("codigo = ?"), campos, textos[i], tipos,
+                         {i + 1});
+        t.confirma();
+    }
+}
+
+[[gnu::noinline]] void SalvaCadaUmaPreparada(QSqlDatabase db, int n)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE ") + TabelaLinhas +
+              QStringLiteral(" SET nome = ?, valor = ? WHERE codigo = ?"));
+    for (int i = 0; i < n; ++i) {
+        db.transaction();
+        q.bindValue(0, Nome(i + 1) + QStringLiteral(" ALTERADO"));
+        q.bindValue(1, i + 1.75);
+        q.bindValue(2, i + 1);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+        db.commit();
+    }
+}
+
 using Passo = std::function<void(QSqlDatabase, int)>;
 
 // Each timed run starts from an empty table.
@@ -421,7 +452,8 @@ void ImprimeCustoDaGuarda(const Alvo& m, int n)
 }
 
 // The layer against the plain prepared statement in alternating rounds: insert (texts and
-// typed values), update (in a transaction, and each row alone) and read.
+// typed values), update (in a transaction, each row alone, and each row in a transaction of its
+// own) and read.
 void MedeEmTurnos(const Alvo& m)
 {
     QSqlDatabase db = Conexao(m);
@@ -455,6 +487,8 @@ void MedeEmTurnos(const Alvo& m)
     par(("AtualizaRegistro sem transação " + QByteArray::number(sozinhas)).constData(), nada,
         [&] { AtualizaCamada(db, sozinhas, false); },
         [&] { AtualizacaoPreparada(db, sozinhas, false); });
+    par(("AtualizaRegistro uma transação cada " + QByteArray::number(sozinhas)).constData(), nada,
+        [&] { SalvaCadaUmaCamada(db, sozinhas); }, [&] { SalvaCadaUmaPreparada(db, sozinhas); });
     par(("AbreRecordset " + linhas).constData(), nada, [&] { LeCamada(db, n); },
         [&] { LeituraPreparada(db, n); });
     ImprimeCustoDaGuarda(m, 100000);

@@ -7,6 +7,7 @@
 #include "core/banco/Esquema.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/FuncoesJet.h"
+#include "core/banco/TrocaArquivoBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
@@ -216,6 +217,7 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
     }
     QProcess processo;
     processo.setProcessEnvironment(ambiente);
+    TerminaComOPrograma(processo);
     processo.start(programa, argumentos);
     if (!processo.waitForStarted())
         throw ErroBackup(QStringLiteral("Não foi possível executar %1: %2")
@@ -345,6 +347,15 @@ bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
     ExigeEmpresasLivres(ConexaoBanco);
     if (!confirma(verificada))
         return false;
+    // From here until the new file is open no other program opens the file; one that took its
+    // lock file before is found by the look that follows.
+    const TrocaArquivoBanco troca(vivo);
+    if (!troca.obtida())
+        throw ErroBackup(QStringLiteral("Outra restauração de cópia de segurança está em andamento "
+                                        "neste banco de dados. Aguarde o fim dela e tente de "
+                                        "novo."));
+    if (progresso)
+        progresso(0, 0);
     // A program may have taken a company while the question waited.
     ExigeEmpresasLivres(ConexaoBanco);
     FechaConexaoBanco();

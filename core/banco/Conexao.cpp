@@ -7,6 +7,7 @@
 #include "FalhaServidor.h"
 #include "FuncoesJet.h"
 #include "Reconexao.h"
+#include "TrocaArquivoBanco.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/operadores/SenhaInicialAdmin.h"
@@ -162,6 +163,9 @@ void CriaArquivoDoUsuario(const QString& arquivo)
 
 QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
 {
+    // A file being swapped in by a restore is opened once the restore has ended.
+    if (ArquivoBancoEmTroca(p.arquivo))
+        throw ErroBanco(TextoRestauracaoEmAndamento());
     CriaArquivoDoUsuario(p.arquivo);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(p.arquivo);

@@ -4,6 +4,7 @@
 #include "Conexao.h"
 #include "ErroBanco.h"
 #include "LeituraDireta.h"
+#include "MotorNativo.h"
 #include "Reconexao.h"
 #include "VersaoSqlite.h"
 
@@ -119,6 +120,56 @@ bool AbortadaNoServidor(const QSqlDatabase& db)
         return false;
     PGconn* conexao = *static_cast<PGconn* const*>(alca.constData());
     return conexao && PQtransactionStatus(conexao) == PQTRANS_INERROR;
+}
+
+ProvaNaConfirmacao& ProvaDaConfirmacao()
+{
+    static ProvaNaConfirmacao prova;
+    return prova;
+}
+
+enum class Confirmacao { SemProva, Feita, Recusada };
+
+// PostgreSQL: the commit of a transaction the write rule ran in, with the rule's proof in the
+// same round trip (the statements of one text run in order, and those after one that fails do
+// not run). SemProva when the rule has nothing to prove (the caller commits alone); Recusada,
+// the transaction left aborted on the server, when the proof failed.
+Confirmacao ConfirmaComProva(QSqlDatabase& db)
+{
+    const QByteArray prova =
+        ProvaDaConfirmacao().comando ? ProvaDaConfirmacao().comando(db) : QByteArray();
+    if (prova.isEmpty())
+        return Confirmacao::SemProva;
+    // The proof, then the commit, in one text.
+    const QByteArray sql = prova + ';' + QByteArrayLiteral("COMMIT");
+    RecusaDuranteLeitura(db, QByteArrayView(sql));
+    QString erro;
+    QByteArray estado;
+    const bool feita = ExecutaComReconexao(db, TipoComando::Confirmacao, [&] {
+        PGconn* conexao = AlcaPostgreSQL(db);
+        if (!conexao)
+            return false;
+        PGresult* r = PQexec(conexao, sql.constData());
+        const bool certa =
+            r && PQresultStatus(r) == PGRES_COMMAND_OK && qstrcmp(PQcmdStatus(r), "COMMIT") == 0;
+        if (!certa) {
+            estado = r ? QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QByteArray();
+            if (r && PQresultStatus(r) == PGRES_COMMAND_OK)
+                erro = QStringLiteral("O servidor desfez a transação.");
+            else
+                erro = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conexao))
+                           .trimmed();
+        }
+        PQclear(r);
+        return certa;
+    });
+    if (feita)
+        return Confirmacao::Feita;
+    if (estado == EstadoProvaRecusada)
+        return Confirmacao::Recusada;
+    const QString descricao = DescricaoErroSQL(QStringLiteral("COMMIT"), erro);
+    RegistraFalhaNaTransacao(db.connectionName(), descricao);
+    throw ErroBanco(descricao);
 }
 
 QString ComandoInicio(Motor motor, Transacao::Modo modo)
@@ -243,10 +294,31 @@ void Transacao::confirma()
             Executa(db_, QStringLiteral("COMMIT"), TipoComando::Confirmacao);
             return true;
         };
-        if (MotorDe(db_) == Motor::SQLite)
+        if (MotorDe(db_) == Motor::SQLite) {
             ExecutaVigiada(db_, false, confirma);
-        else
+        } else if (!Transacoes(nome).regraAplicada) {
             confirma();
+        } else {
+            switch (ConfirmaComProva(db_)) {
+            case Confirmacao::SemProva:
+                confirma();
+                break;
+            case Confirmacao::Feita:
+                break;
+            case Confirmacao::Recusada: {
+                // Rolled back before the refusal's text is asked: it may read the database.
+                terminada_ = true;
+                TransacoesDaConexao& t = Transacoes(nome);
+                --t.profundidade;
+                EsqueceFalha(t);
+                t.regraAplicada = false;
+                QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+                throw ErroBanco(ProvaDaConfirmacao().recusa
+                                    ? ProvaDaConfirmacao().recusa(db_)
+                                    : QStringLiteral("A gravação foi desfeita: nada foi gravado."));
+            }
+            }
+        }
     } else {
         Executa(db_, QStringLiteral("RELEASE SAVEPOINT ") + NomeSavepoint(nivel_),
                 TipoComando::Escrita);
@@ -268,6 +340,11 @@ bool HaTransacaoAberta()
 void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra)
 {
     RegraDeEscrita() = std::move(regra);
+}
+
+void DefineProvaNaConfirmacao(ProvaNaConfirmacao prova)
+{
+    ProvaDaConfirmacao() = std::move(prova);
 }
 
 namespace {

@@ -13,7 +13,8 @@
 // confirma() undoes what it wrote and nothing else, and undoes a failure that happened inside it.
 // A statement that fails inside a transaction and that no such rollback undid fails the whole
 // transaction: every later statement, savepoint and confirma() throw ErroBanco naming the first
-// failure, and only the rollback runs. A commit the server answers with a rollback throws.
+// failure, and only the rollback runs. A commit the server answers with a rollback throws, and so
+// does one whose write rule no longer holds (ProvaNaConfirmacao: nothing of it is kept).
 // A transaction cut by a lost connection fails whole: its statements and its commit throw
 // ErroConexaoPerdida until it ends.
 // A read of several statements that must agree with each other (the parts of a book) opens the
@@ -60,6 +61,17 @@ void VerificaTransacaoSemFalha(const QString& nomeConexao);
 // whole program; none until it is set. Outside a transaction the rule may keep what it proved
 // until GeracaoDaProvaDaRegra() of its connection changes.
 void DefineRegraDeEscrita(std::function<void(QSqlDatabase)> regra);
+// What the rule proves again at the commit of a PostgreSQL transaction it ran in: `comando`, a
+// statement the commit's own round trip runs just before COMMIT (empty: nothing to prove), fails
+// with SQLSTATE EstadoProvaRecusada when what the rule proved no longer holds; the transaction
+// then rolls back and confirma() throws ErroBanco with `recusa`'s text, asked once the rollback
+// is done (it may read the database). None until it is set.
+inline constexpr char EstadoProvaRecusada[] = "QR001";
+struct ProvaNaConfirmacao {
+    std::function<QByteArray(QSqlDatabase)> comando;
+    std::function<QString(QSqlDatabase)> recusa;
+};
+void DefineProvaNaConfirmacao(ProvaNaConfirmacao prova);
 // Runs the rule for a statement of the suite's SQL when it writes (INSERT, UPDATE, DELETE).
 void AplicaRegraDeEscrita(QSqlDatabase db, const QString& sql);
 // Runs the rule for rows written into a table by the layer's bulk paths.

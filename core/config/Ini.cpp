@@ -1,5 +1,7 @@
 #include "Ini.h"
 
+#include "core/config/ArquivosDoUsuario.h"
+
 #include <QFile>
 #include <QList>
 #include <QLockFile>
@@ -196,7 +198,7 @@ bool GravaIni(const QString& secao, const QString& chave, const QString& valor,
 bool SubstituiIni(const QString& arquivo, const std::function<QByteArray(const QByteArray&)>& muda)
 {
     QLockFile trava(arquivo + QStringLiteral(".lock"));
-    if (!trava.tryLock(TempoTravaIni))
+    if (!TravaArquivoDoUsuario(trava, TempoTravaIni))
         return false;
     QByteArray atual;
     if (QFile f(arquivo); f.open(QIODevice::ReadOnly))

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -41,6 +42,16 @@ bool GravaArquivoDoUsuario(const QString& arquivo, const QByteArray& conteudo)
     QSaveFile f(arquivo);
     return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() &&
            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && f.commit();
+}
+
+bool TravaArquivoDoUsuario(QLockFile& trava, int esperaMs)
+{
+    if (!trava.tryLock(esperaMs))
+        return false;
+    if (RestringeAoUsuario(trava.fileName()))
+        return true;
+    trava.unlock();
+    return false;
 }
 
 bool CriaPastaDoUsuario(const QString& pasta)

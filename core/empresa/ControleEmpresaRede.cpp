@@ -106,6 +106,8 @@ bool MesmoBanco(const QSqlDatabase& a, const QSqlDatabase& b)
 
 void RetomaTravas(QSqlDatabase db);
 void ExigeEmpresasDestePrograma(QSqlDatabase db);
+QByteArray ProvaDasReservas(QSqlDatabase db);
+QString RecusaDasReservas(QSqlDatabase db);
 
 // This thread's lock connection to db's database, opened when needed. The locks of a connection
 // that was closed meanwhile, or that leads to another database, are gone with it.
@@ -392,7 +394,9 @@ int LiberaEmpresasSemPrograma(QSqlDatabase db, const QString& nomePC)
 OcupacaoEmpresa OcupaEmpresaRede(QSqlDatabase db, int codEmpresa, const QString& nomePC,
                                  const QString& sistema)
 {
-    static const bool regraDefinida = (DefineRegraDeEscrita(ExigeEmpresasDestePrograma), true);
+    static const bool regraDefinida =
+        (DefineRegraDeEscrita(ExigeEmpresasDestePrograma),
+         DefineProvaNaConfirmacao({ProvaDasReservas, RecusaDasReservas}), true);
     Q_UNUSED(regraDefinida);
     const QString pc = nomePC.trimmed();
     // The takes of companies run one at a time (SQLite: the write lock of the transaction), so
@@ -536,15 +540,18 @@ bool ReservaAindaProvada(QSqlDatabase db)
 }
 
 // Runs before the first write of every transaction of this thread's program (and before each
-// write outside one): every company it took must still be its own. Outside a transaction a proof
-// stands until the hold can have changed, so a run of single writes asks the server once.
+// write outside one): every company it took must still be its own. A proof stands until the hold
+// can have changed, so a run of single writes asks the server once: outside a transaction, and
+// inside one on PostgreSQL, whose commit proves the hold again in its own round trip
+// (ProvaDasReservas); on SQLite a transaction proves it under its write lock.
 void ExigeEmpresasDestePrograma(QSqlDatabase db)
 {
     TravasDaThread& t = Travas();
     if (t.tomadas.isEmpty())
         return;
     const QString nome = db.connectionName();
-    if (!EmTransacao(nome) && ReservaAindaProvada(db))
+    const bool guardada = !EmTransacao(nome) || MotorDe(db) == Motor::PostgreSQL;
+    if (guardada && ReservaAindaProvada(db))
         return;
     t.provas.remove(nome);
     if (t.bancoTomadas != IdentidadeBanco(db))
@@ -556,6 +563,47 @@ void ExigeEmpresasDestePrograma(QSqlDatabase db)
     // write proves again.
     if (antes.alca && antes.geracao == GeracaoDaProvaDaRegra(nome))
         Travas().provas.insert(nome, antes);
+}
+
+// The proof of the commit of a transaction that wrote (PostgreSQL): the row of every company
+// this program took is still there, locked until the commit (migration 1710), so the take that
+// would remove it waits for the commit.
+QByteArray ProvaDasReservas(QSqlDatabase db)
+{
+    const TravasDaThread& t = Travas();
+    PGconn* conexao = AlcaPostgreSQL(db);
+    if (t.tomadas.isEmpty() || t.bancoTomadas != IdentidadeBanco(db) || !conexao)
+        return {};
+    const auto literal = [conexao](const QString& texto) {
+        const QByteArray utf8 = texto.toUtf8();
+        char* escrito = PQescapeLiteral(conexao, utf8.constData(), size_t(utf8.size()));
+        const QByteArray valor(escrito ? escrito : "NULL");
+        PQfreemem(escrito);
+        return valor;
+    };
+    QByteArray sql = "SELECT ";
+    for (auto r = t.tomadas.cbegin(); r != t.tomadas.cend(); ++r) {
+        if (r != t.tomadas.cbegin())
+            sql += ", ";
+        sql += "quillon_exige_reserva(" + QByteArray::number(r.key()) + ", " + literal(r->pc) +
+               ", " + literal(r->instancia) + ')';
+    }
+    return sql;
+}
+
+// Why the commit was refused, once it rolled back: the PC that holds the company now, or, when
+// none does, that the hold was lost and is taken again.
+QString RecusaDasReservas(QSqlDatabase db)
+{
+    try {
+        for (const int codigo : Travas().tomadas.keys())
+            ExigeEmpresaDestePrograma(db, codigo);
+    } catch (const ErroBanco& e) {
+        return e.descricao();
+    }
+    return QStringLiteral("A reserva da empresa para este programa se perdeu antes de a gravação "
+                          "ser confirmada. Nada foi gravado. A empresa foi reservada de novo: "
+                          "repita a operação.");
 }
 
 } // namespace

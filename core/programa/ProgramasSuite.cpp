@@ -1,5 +1,6 @@
 #include "ProgramasSuite.h"
 
+#include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Pastas.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,12 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
 
 QString ExecutavelSuite(const QString& nome)
 {
@@ -30,6 +37,20 @@ bool IniciaProgramaSuite(const QString& nome)
     return QProcess::startDetached(ExecutavelSuite(nome), {}, PastaPrograma());
 }
 
+void TerminaComOPrograma(QProcess& processo)
+{
+#ifdef Q_OS_LINUX
+    const pid_t programa = ::getpid();
+    processo.setChildProcessModifier([programa] {
+        // A program that ended before this line leaves the tool to another parent.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != programa)
+            ::_exit(127);
+    });
+#else
+    Q_UNUSED(processo);
+#endif
+}
+
 QString ArquivoTravaPrograma(Programa programa)
 {
     return QDir::temp().filePath(QStringLiteral("quillon-%1.lock").arg(NomePrograma(programa)));
@@ -41,7 +62,7 @@ namespace {
 bool TravaOcupada(const QString& arquivo)
 {
     QLockFile trava(arquivo);
-    if (trava.tryLock(0)) {
+    if (TravaArquivoDoUsuario(trava)) {
         trava.unlock();
         return false;
     }
@@ -111,11 +132,8 @@ QString TomaArquivoProgramaAberto(Programa programa, std::optional<QLockFile>& t
             copia == 1 ? NomePrograma(programa)
                        : QStringLiteral("%1-%2").arg(NomePrograma(programa)).arg(copia);
         trava.emplace(ArquivoProgramaAberto(instancia));
-        if (trava->tryLock(0)) {
-            // Its user's only, as every file of the data folder.
-            RestringeAoUsuario(ArquivoProgramaAberto(instancia));
+        if (TravaArquivoDoUsuario(*trava))
             return instancia;
-        }
     }
     trava.reset();
     return NomePrograma(programa);

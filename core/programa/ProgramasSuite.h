@@ -3,6 +3,7 @@
 #include "Programa.h"
 
 #include <QLockFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,11 @@ bool ExisteProgramaSuite(const QString& nome);
 
 // Starts the program on its own, with no arguments; false when it could not be started.
 bool IniciaProgramaSuite(const QString& nome);
+
+// A tool the program runs and waits for (pg_dump, pg_restore) ends with the program, also when the
+// program is killed: on Linux the system kills the tool when the thread that started it ends.
+// Called before processo.start().
+void TerminaComOPrograma(QProcess& processo);
 
 // The lock file that a running program holds, one per program and PC (single instance).
 QString ArquivoTravaPrograma(Programa programa);

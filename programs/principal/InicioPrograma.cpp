@@ -17,6 +17,7 @@
 #include "core/operadores/Operadores.h"
 #include "core/operadores/frmLogin.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/InstanciaUnica.h"
 #include "core/programa/ProgramasSuite.h"
 #include "launcher/ImagensLancador.h"
 #include "launcher/InicioLancador.h"
@@ -41,19 +42,6 @@ void MostraSeRegistrada(const QString& nome)
 }
 
 } // namespace
-
-InstanciaUnica::InstanciaUnica(Programa programa)
-    : trava_(ArquivoTravaPrograma(programa)), obtida_(trava_.tryLock(0))
-{
-    if (obtida_)
-        DefineInstanciaPrograma(TomaArquivoProgramaAberto(programa, aberto_));
-}
-
-InstanciaUnica::~InstanciaUnica()
-{
-    if (obtida_)
-        DefineInstanciaPrograma(QString());
-}
 
 bool AbreBancoPrograma(Programa programa)
 {
@@ -140,8 +128,10 @@ int ExecutaPrograma(int argc, char* argv[], Programa programa)
     InstalaAvisoMigracoes();
 
     const InstanciaUnica instancia(programa);
-    if (!instancia.obtida())
+    if (!instancia.obtida()) {
+        ChamaCopiaAberta(programa);
         return 0;
+    }
     RegistraJanelasDoSistema();
 
     const int resultado = programa == Programa::Quillon ? launcher::ExecutaLancador(app)

@@ -2,32 +2,10 @@
 
 #include "core/programa/Programa.h"
 
-#include <QLockFile>
-#include <optional>
-
 class mdiPrincipal;
 
 // Start-up shared by the four executables.
 int ExecutaPrograma(int argc, char* argv[], Programa programa);
-
-// Only one copy of each program runs on a PC: the object holds the program's lock file in the
-// temporary folder for its life, and a second one in the data folder, which tells the programs
-// that work on that folder (a restore) that this copy has its database open and names the copy
-// (InstanciaPrograma).
-class InstanciaUnica {
-public:
-    explicit InstanciaUnica(Programa programa);
-    ~InstanciaUnica();
-    InstanciaUnica(const InstanciaUnica&) = delete;
-    InstanciaUnica& operator=(const InstanciaUnica&) = delete;
-    // False when another copy of the program holds the lock.
-    bool obtida() const { return obtida_; }
-
-private:
-    QLockFile trava_;
-    bool obtida_;
-    std::optional<QLockFile> aberto_;
-};
 
 // Reads the settings and opens the program's database as ConexaoBanco. When it cannot be
 // opened, shows a message naming what failed, titled with the program's name, and returns false.

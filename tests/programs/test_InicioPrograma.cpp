@@ -6,15 +6,20 @@
 #include "core/interface/Mensagens.h"
 #include "core/operadores/Operadores.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/InstanciaUnica.h"
 #include "core/programa/ProgramasSuite.h"
 #include "programs/principal/InicioPrograma.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -240,11 +245,38 @@ TEST_P(AvisoDaAtualizacao, NomesRepetidosAvisadosUmaVezAoAdministrador)
 INSTANTIATE_TEST_SUITE_P(Motores, AvisoDaAtualizacao, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
+// The temporary folder of the programs' lock files is a folder of the test's own while it lives.
+class PastaTemporariaPropria {
+public:
+    PastaTemporariaPropria() : anterior_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", pasta_.path().toUtf8());
+    }
+    ~PastaTemporariaPropria()
+    {
+        if (anterior_.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", anterior_);
+    }
+    PastaTemporariaPropria(const PastaTemporariaPropria&) = delete;
+    PastaTemporariaPropria& operator=(const PastaTemporariaPropria&) = delete;
+
+private:
+    QTemporaryDir pasta_;
+    QByteArray anterior_;
+};
+
+// The owner's bits and nothing for the group or the others (the User bits repeat the owner's for
+// the owner).
+QFileDevice::Permissions PermissoesSemUsuario(const QString& arquivo)
+{
+    return QFileInfo(arquivo).permissions() & ~QFileDevice::Permissions(0x0F00);
+}
+
 TEST(SingleInstance, OneCopyOfEachProgramPerPc)
 {
-    QTemporaryDir temporaria;
-    const QByteArray anterior = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporaria.path().toUtf8());
+    const PastaTemporariaPropria temporaria;
     {
         const InstanciaUnica brevant(Programa::Brevant);
         const InstanciaUnica outraBrevant(Programa::Brevant);
@@ -254,10 +286,53 @@ TEST(SingleInstance, OneCopyOfEachProgramPerPc)
         EXPECT_TRUE(tervano.obtida());
     }
     EXPECT_TRUE(InstanciaUnica(Programa::Brevant).obtida());
-    if (anterior.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", anterior);
+}
+
+// Each program's lock file in the temporary folder is its user's only, as every file the programs
+// write, whatever the process's mask lets a new file be.
+TEST(SingleInstance, LockFileInTheTemporaryFolderIsItsUsersOnly)
+{
+    const PastaTemporariaPropria temporaria;
+    const mode_t mascara = ::umask(022);
+    for (const Programa programa :
+         {Programa::Quillon, Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        const InstanciaUnica instancia(programa);
+        ASSERT_TRUE(instancia.obtida());
+        EXPECT_EQ(PermissoesSemUsuario(ArquivoTravaPrograma(programa)),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << NomePrograma(programa).toStdString();
+    }
+    ::umask(mascara);
+}
+
+// A copy started while the program runs says that the program is open, and the running copy's
+// window, minimised meanwhile, comes forward; each of the four programs.
+TEST(SingleInstance, SecondCopySaysTheProgramIsOpenAndBringsItForward)
+{
+    const PastaTemporariaPropria temporaria;
+    for (const Programa programa :
+         {Programa::Quillon, Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        const QString nome = NomePrograma(programa);
+        const InstanciaUnica aberta(programa);
+        ASSERT_TRUE(aberta.obtida());
+        QMainWindow janela;
+        janela.show();
+        janela.setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(janela.isMinimized());
+
+        const InstanciaUnica segunda(programa);
+        ASSERT_FALSE(segunda.obtida());
+        RoteiroMensagens roteiro;
+        ChamaCopiaAberta(programa);
+        ASSERT_EQ(roteiro.mostradas().size(), 1);
+        EXPECT_EQ(roteiro.mostradas()[0].texto,
+                  QStringLiteral("O %1 já está aberto neste computador.").arg(nome));
+        EXPECT_EQ(roteiro.mostradas()[0].titulo, nome);
+        const QDeadlineTimer prazo(10000);
+        while (janela.isMinimized() && !prazo.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(janela.isMinimized()) << nome.toStdString();
+    }
 }
 
 // A second copy of a program that works on the same data folder (started with another temporary
@@ -269,10 +344,7 @@ TEST(SingleInstance, SecondCopyOnOneDataFolderHasItsOwnName)
     EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, primeira), u"Brevant"_s);
     EXPECT_EQ(TomaArquivoProgramaAberto(Programa::Brevant, segunda), u"Brevant-2"_s);
     for (const QString& instancia : {u"Brevant"_s, u"Brevant-2"_s})
-        // The owner's bits and nothing for the group or the others (the User bits repeat the
-        // owner's for the owner).
-        EXPECT_EQ(QFileInfo(ArquivoProgramaAberto(instancia)).permissions() &
-                      ~QFileDevice::Permissions(0x0F00),
+        EXPECT_EQ(PermissoesSemUsuario(ArquivoProgramaAberto(instancia)),
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             << instancia.toStdString();
     DefineInstanciaPrograma(u"Brevant"_s);

@@ -1,10 +1,13 @@
 #include "core/backup/BackupBanco.h"
 #include "core/backup/BackupTexto.h"
+#include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/TrocaArquivoBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/InstanciaUnica.h"
 #include "core/programa/Programa.h"
 #include "core/programa/ProgramasSuite.h"
 #include "tests/apoio/ArquivosTeste.h"
@@ -14,6 +17,7 @@
 #include "tests/core/ProcessoFilho.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,6 +28,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
 #include <semaphore>
@@ -538,6 +544,122 @@ TEST_P(BackupBancoMotor, EnvioFTPLevaUmaCopiaComONomeDoDia)
     EXPECT_EQ(EnviaBackupFTP(banco.db(), senhaErrada, Dia).falha, FalhaRede::Autenticacao);
 }
 
+// A program started while a restore swaps the copy of the embedded file in says that a restore is
+// under way and opens nothing; once the restore has ended it opens the restored file. The server's
+// database is restored in one transaction, never swapped as a file.
+TEST_P(BackupBancoMotor, ProgramaIniciadoDuranteATrocaDizQueHaRestauracao)
+{
+    if (GetParam() != Motor::SQLite)
+        GTEST_SKIP() << "no file is swapped on the server";
+    const QString copia = Copia();
+    Lanca(ConexaoBanco, 701, QStringLiteral("DEPOIS DO BACKUP"));
+    QTemporaryDir temporaria;
+    QProcessEnvironment ambiente;
+    ambiente.insert(QStringLiteral("QUILLON_DIR"), banco.pasta());
+    ambiente.insert(QStringLiteral("TMPDIR"), temporaria.path());
+    const auto inicia = [&ambiente] {
+        ProcessoFilho programa(QStringLiteral("ProgramaFilho.IniciaDuranteARestauracao"), ambiente);
+        EXPECT_TRUE(programa.termina()) << programa.saida().toStdString();
+        return programa.saida();
+    };
+    const QString troca = ConexaoBanco.databaseName() + QStringLiteral(".troca");
+    QString durante;
+    EXPECT_TRUE(RestauraCopiaBanco(
+        copia, [](bool) { return true; },
+        [&](qint64, qint64) {
+            if (durante.isEmpty() && QFileInfo::exists(troca))
+                durante = inicia();
+        }));
+    EXPECT_TRUE(durante.contains(QStringLiteral("\nMENSAGEM ") + TextoRestauracaoEmAndamento() +
+                                 QStringLiteral("\n")))
+        << durante.toStdString();
+    EXPECT_FALSE(durante.contains(QStringLiteral("\nABERTO")));
+    EXPECT_EQ(ContaLancamentos(ConexaoBanco), 1);
+    EXPECT_FALSE(QFileInfo::exists(troca));
+    const QString depois = inicia();
+    EXPECT_TRUE(depois.contains(QStringLiteral("\nABERTO 1\n"))) << depois.toStdString();
+}
+
+// The processes of this user's whose command line holds every one of the parts.
+QList<qint64> ProcessosCom(const QList<QByteArray>& partes)
+{
+    QList<qint64> pids;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numero = false;
+        const qint64 n = pid.toLongLong(&numero);
+        if (!numero)
+            continue;
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray linha = f.readAll();
+        if (std::all_of(partes.begin(), partes.end(),
+                        [&linha](const QByteArray& p) { return linha.contains(p); }))
+            pids << n;
+    }
+    return pids;
+}
+
+// A program killed during a restore on the server takes its pg_restore with it: the restore,
+// held on a lock this test keeps, is never finished by a tool left running, and the database
+// stays as it was. The embedded file runs no tool.
+TEST_P(BackupBancoMotor, RestauracaoMortaNaoDeixaOPgRestoreRodando)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "no tool restores the embedded file";
+    const QString copia = Copia();
+    Lanca(banco.db(), 701, QStringLiteral("DEPOIS DO BACKUP"));
+    const QString nome = QStringLiteral("segura_lancamentos");
+    {
+        // An open transaction that read the entries: the restore's DROP waits for it. The
+        // server's activity is read on the test's own connection, outside that transaction, which
+        // would see it as it was at its first read.
+        QSqlDatabase outra = banco.outraConexao(nome);
+        QSqlQuery q(outra);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM lancamentos")));
+        q.finish();
+
+        QProcessEnvironment ambiente;
+        ambiente.insert(QStringLiteral("QUILLON_DIR"), banco.pasta());
+        ambiente.insert(QStringLiteral("QUILLON_TESTE_COPIA"), copia);
+        ProcessoFilho filho(QStringLiteral("ProgramaFilho.RestauracaoMortaNoMeio"), ambiente);
+        ASSERT_TRUE(filho.esperaLinha(QStringLiteral("RESTAURANDO")))
+            << filho.saida().toStdString();
+        const QString esperando =
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                           "current_database() AND application_name = 'pg_restore' AND "
+                           "wait_event_type = 'Lock'");
+        const QDeadlineTimer prazo(30000);
+        while (ValorSQL(banco.db(), esperando).toInt() == 0 && !prazo.hasExpired())
+            QThread::msleep(20);
+        ASSERT_EQ(ValorSQL(banco.db(), esperando).toInt(), 1);
+        const QList<QByteArray> ferramenta{"pg_restore", "--single-transaction",
+                                           QFile::encodeName(copia)};
+        const QList<qint64> restauradores = ProcessosCom(ferramenta);
+        ASSERT_EQ(restauradores.size(), 1);
+
+        filho.mata();
+        const QDeadlineTimer fim(15000);
+        while (!ProcessosCom(ferramenta).isEmpty() && !fim.hasExpired())
+            QThread::msleep(20);
+        EXPECT_EQ(ProcessosCom(ferramenta), QList<qint64>());
+        // A tool left over ends here, before it can finish the restore.
+        for (const qint64 pid : ProcessosCom(ferramenta))
+            ::kill(pid_t(pid), SIGKILL);
+        q.exec(QStringLiteral("ROLLBACK"));
+        const QDeadlineTimer sessao(30000);
+        while (ValorSQL(banco.db(), QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                                   "application_name = 'pg_restore' AND datname = "
+                                                   "current_database()"))
+                       .toInt() > 0 &&
+               !sessao.hasExpired())
+            QThread::msleep(20);
+    }
+    FechaConexao(nome);
+    EXPECT_EQ(ContaLancamentos(banco.db()), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, BackupBancoMotor, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
@@ -553,6 +675,44 @@ TEST(ProgramaFilho, BackupMortoNoMeioDaCopia)
                         AvisaPai("COPIANDO");
                         QThread::sleep(120);
                     });
+}
+
+// The program of the test above: a restore of its parent's copy, which the parent kills while
+// pg_restore waits.
+TEST(ProgramaFilho, RestauracaoMortaNoMeio)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by RestauracaoMortaNaoDeixaOPgRestoreRodando";
+    AbreBancoDados();
+    bool confirmada = false;
+    RestauraCopiaBanco(
+        qEnvironmentVariable("QUILLON_TESTE_COPIA"),
+        [&confirmada](bool) { return confirmada = true; },
+        [&confirmada](qint64, qint64) {
+            if (confirmada)
+                AvisaPai("RESTAURANDO");
+            confirmada = false;
+        });
+}
+
+// The program of the test above: starts as a program does (its single-instance locks first) and
+// opens the database, printing what it opened or the message it shows.
+TEST(ProgramaFilho, IniciaDuranteARestauracao)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by ProgramaIniciadoDuranteATrocaDizQueHaRestauracao";
+    DefineProgramaAtual(Programa::Tervano);
+    const InstanciaUnica instancia(Programa::Tervano);
+    ASSERT_TRUE(instancia.obtida());
+    try {
+        AbreBancoDados();
+        std::printf("\nABERTO %d\n", ContaLancamentos(ConexaoBanco));
+    } catch (const ErroBanco& e) {
+        std::printf("\nMENSAGEM %s\n", e.descricao().toUtf8().constData());
+    }
+    std::fflush(stdout);
+    ConexaoBanco = QSqlDatabase();
+    FechaConexao(NomeConexaoBanco);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/MotorNativo.h"
+#include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/Mensagens.h"
@@ -18,9 +19,11 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QThread>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <latch>
+#include <optional>
 #include <semaphore>
 #include <sqlite3.h>
 #include <thread>
@@ -547,6 +550,127 @@ TEST_P(ControleEmpresa, GravacoesDeOutroProgramaNaoDuplicamNemRecusamEscritasSoz
     }
     EXPECT_EQ(LinhasCom(db(), -1), CaminhosDeEscrita().size());
     LiberaEmpresaRede(db(), 5, NomeComputador());
+}
+
+// The rows of n or more of the test's table.
+int EscritasDesde(QSqlDatabase db, int n)
+{
+    return ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM teste_escritas WHERE n >= ?"), {n})
+        .toInt();
+}
+
+// Another PC's take of the company on its own thread and connection, started now and waited for
+// by espera(); on SQLite `bloqueada` is released once the take waits for this program's write
+// lock (the engine's busy handler, which then keeps waiting).
+class TomadaDeOutroPC {
+public:
+    TomadaDeOutroPC(const BancoTeste& banco, int codEmpresa)
+        : thread_([this, &banco, codEmpresa] {
+              const QString nome = QStringLiteral("outro_pc_toma");
+              {
+                  const QSqlDatabase db = banco.outraConexao(nome);
+                  if (MotorDe(db) == Motor::SQLite)
+                      sqlite3_busy_handler(AlcaSqlite(db), &TomadaDeOutroPC::esperando, this);
+                  try {
+                      resultado_ = OcupaEmpresaRede(db, codEmpresa, QStringLiteral("PC2"),
+                                                    QStringLiteral("LP"));
+                  } catch (const ErroBanco& e) {
+                      erro_ = e.descricao();
+                  }
+                  terminou_.release();
+                  larga_.acquire();
+                  LiberaEmpresaRede(db, codEmpresa, QStringLiteral("PC2"));
+              }
+              FechaConexao(nome);
+          })
+    {
+    }
+    ~TomadaDeOutroPC()
+    {
+        larga_.release();
+        thread_.join();
+    }
+    TomadaDeOutroPC(const TomadaDeOutroPC&) = delete;
+    TomadaDeOutroPC& operator=(const TomadaDeOutroPC&) = delete;
+
+    bool esperaBloqueio() { return bloqueada_.try_acquire_for(std::chrono::seconds(30)); }
+    OcupacaoEmpresa espera()
+    {
+        terminou_.acquire();
+        EXPECT_EQ(erro_, QString());
+        return resultado_;
+    }
+
+private:
+    static int esperando(void* contexto, int vezes)
+    {
+        auto* tomada = static_cast<TomadaDeOutroPC*>(contexto);
+        if (vezes == 0)
+            tomada->bloqueada_.release();
+        QThread::msleep(5);
+        return vezes < 12000 ? 1 : 0;
+    }
+    std::binary_semaphore bloqueada_{0}, terminou_{0}, larga_{0};
+    OcupacaoEmpresa resultado_ = OcupacaoEmpresa::DeOutroPC;
+    QString erro_;
+    std::thread thread_;
+};
+
+// A transaction commits only while its program still holds the company. A save that keeps its
+// hold commits whole. In a long one, PC2 takes the company in its middle: on PostgreSQL after the
+// server ended this program's lock connection, and the commit is refused naming PC2 with nothing
+// of the transaction stored; on SQLite PC2's take waits for the transaction's write lock, finds
+// the company held and the transaction commits whole.
+TEST_P(ControleEmpresa, TransacaoSoConfirmaComAEmpresaAindaReservada)
+{
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(77, NomeComputador(), QStringLiteral("SS"));
+    {
+        Transacao t(db());
+        for (int i = 1; i <= 10; ++i)
+            EscreveSozinha(db(), i);
+        t.confirma();
+    }
+    EXPECT_EQ(EscritasDesde(db(), 1), 10);
+
+    const bool servidor = GetParam() == Motor::PostgreSQL;
+    {
+        std::optional<TomadaDeOutroPC> pc2;
+        Transacao t(db());
+        for (int i = 101; i <= 104; ++i)
+            EscreveSozinha(db(), i);
+        if (servidor) {
+            const QString nome = QStringLiteral("encerra_trava");
+            {
+                QSqlDatabase outra = banco.outraConexao(nome);
+                EncerraTravaNoServidor(outra, 77);
+            }
+            FechaConexao(nome);
+            pc2.emplace(banco, 77);
+            ASSERT_EQ(pc2->espera(), OcupacaoEmpresa::Tomada);
+        } else {
+            pc2.emplace(banco, 77);
+            ASSERT_TRUE(pc2->esperaBloqueio());
+        }
+        for (int i = 105; i <= 110; ++i)
+            EscreveSozinha(db(), i);
+        if (servidor) {
+            try {
+                t.confirma();
+                ADD_FAILURE() << "confirmada";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2. "
+                                                                  "Nada foi gravado.")))
+                    << e.descricao().toStdString();
+            }
+        } else {
+            t.confirma();
+            EXPECT_EQ(pc2->espera(), OcupacaoEmpresa::DeOutroPC);
+        }
+        EXPECT_EQ(EscritasDesde(db(), 101), servidor ? 0 : 10);
+    }
+    EXPECT_EQ(EscritasDesde(db(), 1), servidor ? 10 : 20);
+    LiberaEmpresaRede(db(), 77, NomeComputador());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ControleEmpresa, ::testing::ValuesIn(MotoresDeTeste()),

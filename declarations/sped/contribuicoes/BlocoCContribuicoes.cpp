@@ -257,12 +257,11 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
               std::tuple{u"C185"_s, &pr->cofins, &c.a.cofins}}) {
             for (auto g = grupos->cbegin(); g != grupos->cend(); ++g) {
                 const ParteContribuicao parte = soma->parte(g.key().first, g->item, g->base);
-                const bool tributado = parte.cst == u"01"_s;
                 // VL_ITEM before the discount (the items' values are net of it), so that
-                // VL_ITEM less VL_DESC is the base after it.
+                // VL_ITEM less VL_DESC is the revenue after it, taxed or not (M400 adds it).
                 linhas << LinhaSped{registro,
                                     {parte.cst, g.key().second, R(g->item + g->desconto),
-                                     R(tributado ? g->desconto : 0), R(parte.base),
+                                     R(g->desconto), R(parte.base),
                                      AliquotaPercentual(soma->aliquota), QVariant(), QVariant(),
                                      R(parte.valor), QVariant()}};
             }

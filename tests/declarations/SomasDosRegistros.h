@@ -229,4 +229,49 @@ inline QStringList Sintegra(const QByteArray& conteudo)
     return erros;
 }
 
+// DIME: quadro 03 against quadros 01 and 02 (value, base, tax, exempt and other of the entries
+// and the exits), quadros 04 and 05 against quadro 03 (the debits of the exits, the credits of
+// the entries) and their totals (990) against their items, quadro 09's debits and credits
+// against those totals.
+inline QStringList Dime(const QByteArray& conteudo)
+{
+    QStringList erros;
+    qint64 entradas[5] = {}, saidas[5] = {};
+    QMap<QString, qint64> itens; // by quadro and item ("03010")
+    for (const QByteArray& bruta : conteudo.split('\n')) {
+        const QString l = QString::fromLatin1(bruta).trimmed();
+        if (l.startsWith(QStringLiteral("22")) || l.startsWith(QStringLiteral("23")))
+            for (int k = 0; k < 5; ++k)
+                (l.startsWith(QStringLiteral("22")) ? entradas : saidas)[k] +=
+                    l.mid(9 + 17 * k, 17).toLongLong();
+        else if (QStringList{QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"),
+                             QStringLiteral("30")}
+                     .contains(l.left(2)))
+            itens[l.mid(2, 5)] += l.mid(7, 17).toLongLong();
+    }
+    const auto confere = [&](const QString& item, qint64 somado) {
+        if (itens.value(item) != somado)
+            erros << QStringLiteral("DIME quadro %1 item %2 diz %3, os detalhes somam %4")
+                         .arg(item.left(2), item.mid(2))
+                         .arg(itens.value(item))
+                         .arg(somado);
+    };
+    for (int k = 0; k < 5; ++k) {
+        confere(QStringLiteral("03%1").arg(10 * (k + 1), 3, 10, QChar(u'0')), entradas[k]);
+        confere(QStringLiteral("03%1").arg(10 * (k + 6), 3, 10, QChar(u'0')), saidas[k]);
+    }
+    confere(QStringLiteral("04010"), itens.value(QStringLiteral("03080")));
+    confere(QStringLiteral("05020"), itens.value(QStringLiteral("03030")));
+    for (const QString& quadro : {QStringLiteral("04"), QStringLiteral("05")}) {
+        qint64 soma = 0;
+        for (auto i = itens.cbegin(); i != itens.cend(); ++i)
+            if (i.key().startsWith(quadro) && i.key() != quadro + QStringLiteral("990"))
+                soma += i.value();
+        confere(quadro + QStringLiteral("990"), soma);
+    }
+    confere(QStringLiteral("09010"), itens.value(QStringLiteral("04990")));
+    confere(QStringLiteral("09050"), itens.value(QStringLiteral("05990")));
+    return erros;
+}
+
 } // namespace SomasDosRegistros

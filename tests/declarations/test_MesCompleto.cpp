@@ -578,6 +578,7 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
         {"EFD Contribuições",
          [](const QByteArray& c) { return SomasDosRegistros::SpedFiscal(c, true); }},
         {"Sintegra", SomasDosRegistros::Sintegra},
+        {"DIME", SomasDosRegistros::Dime},
         {"ECD", SomasDosRegistros::Ecd}};
     std::map<std::string, QByteArray> arquivos;
     for (const Escritor& e : EscritoresDeBrevant(Empresa, pedido())) {
@@ -606,18 +607,28 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
         descontos << l.section(u'|', 8, 8);
     EXPECT_EQ(descontos, (QStringList{u"3,34"_s, u"3,33"_s, u"3,33"_s}));
 
-    // A cent planted in a detail line of each file fails the check: an ST value of a C190, a
-    // service line's discount, an ECD entry's debit line.
+    // A cent planted in a detail line of each file fails the check: the tax of a CFOP of the
+    // DIME's entries, an ST value of a C190, a service line's discount, an ECD entry's debit
+    // line.
     QByteArray i250 = TotaisSped(arquivos["ECD"]).linhasDe(u"I250"_s).value(0).toLatin1();
     QList<QByteArray> campos = i250.split('|');
     ASSERT_GT(campos.size(), 5);
     const qint64 mais = TotaisSped::Centavos(QString::fromLatin1(campos[4])) + 1;
     campos[4] = QByteArray::number(mais / 100) + ',' +
                 QByteArray::number(mais % 100).rightJustified(2, '0');
+    const QByteArray dime = arquivos["DIME"];
+    const qsizetype q01 = dime.indexOf("\n22") + 1;
+    ASSERT_GT(q01, 0);
+    const QByteArray linha01 = dime.mid(q01, dime.indexOf('\n', q01) - q01);
+    QByteArray imposto01 = linha01;
+    imposto01.replace(
+        9 + 17 * 2, 17,
+        QByteArray::number(linha01.mid(9 + 17 * 2, 17).toLongLong() + 1).rightJustified(17, '0'));
     const struct {
         const char* arquivo;
         QByteArray de, para;
-    } plantados[] = {{"SPED Fiscal", "|C190|010|5401|17|310,00|300,00|51|50|10|",
+    } plantados[] = {{"DIME", linha01, imposto01},
+                     {"SPED Fiscal", "|C190|010|5401|17|310,00|300,00|51|50|10|",
                       "|C190|010|5401|17|310,00|300,00|51|50|9,99|"},
                      {"SPED Fiscal", "|3,34|0|041|1933|", "|3,33|0|041|1933|"},
                      {"ECD", i250, campos.join('|')}};

@@ -1176,6 +1176,8 @@ TEST_P(MesDasSomas, CadaRegistroDoArquivoSomaAsSuasLinhas)
         EXPECT_EQ(c100("1203").section(u'|', 16, 16), u"855,00"_s) << c100("1203").toStdString();
         EXPECT_EQ(SomasDosRegistros::Sintegra(sintegraPelaJanela(p).join(u"\n"_s).toLatin1()),
                   QStringList());
+        EXPECT_EQ(SomasDosRegistros::Dime(dimePelaJanela().join(u"\n"_s).toLatin1()),
+                  QStringList());
         if (!p.presumido)
             return;
         const TotaisSped c = contribuicoesDoMes();

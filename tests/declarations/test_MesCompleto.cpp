@@ -607,6 +607,15 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
         descontos << l.section(u'|', 8, 8);
     EXPECT_EQ(descontos, (QStringList{u"3,34"_s, u"3,33"_s, u"3,33"_s}));
 
+    // Note 1004 as a save before the split added up stored it, 3,33 and 16,67 on each row: the
+    // file shares the header's figures again, its C190 still 50,00 and 10,00.
+    sql("UPDATE CLFNFItensTrib SET ValorIcmsST = 3.33, vICMSST = 3.33, BaseCalculoIcmsST = 16.67 "
+        "WHERE CdDoc = (SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '1004')");
+    const EscritorArquivo antigo = EscritoresDeBrevant(Empresa, pedido()).front().gera(db());
+    EXPECT_EQ(SomasDosRegistros::SpedFiscal(antigo.conteudo()), QStringList());
+    EXPECT_EQ(TotaisSped(antigo.conteudo()).linhasDe(u"C190"_s).filter(u"|010|5401|"_s),
+              QStringList{u"|C190|010|5401|17|310,00|300,00|51|50|10|0,00|0||"_s});
+
     // A cent planted in a detail line of each file fails the check: the tax of a CFOP of the
     // DIME's entries, an ST value of a C190, a service line's discount, an ECD entry's debit
     // line.

@@ -232,6 +232,11 @@ std::vector<qint64> CentavosRepartidos(qint64 total, const std::vector<__int128>
     return r;
 }
 
+std::vector<qint64> CentavosEmPartesIguais(qint64 total, size_t n)
+{
+    return CentavosRepartidos(total, std::vector<__int128>(n, 1), {});
+}
+
 namespace {
 
 // CentavosDoTexto of UTF-16 or Latin-1 text: the whole digits in one pass, then the decimals,

@@ -80,6 +80,9 @@ qint64 CentavosDaParte(double valor, __int128 parte, __int128 total);
 std::vector<qint64> CentavosRepartidos(qint64 total, const std::vector<__int128>& partes,
                                        const std::vector<qint64>& minimos);
 
+// `total` cents split over `n` rows alike by the same rule: 10,00 over 3 is 3,34 3,33 3,33.
+std::vector<qint64> CentavosEmPartesIguais(qint64 total, size_t n);
+
 namespace DinheiroInterno {
 
 // The hundredths of a value that is the nearest double to a decimal of two places or fewer,

@@ -500,12 +500,17 @@ void frmLanNF::juntaCabecalho()
     RepartePorLinha(nota_);
     if (!variante_.partilhaEncargos) {
         // The update twin spreads the charges over the tax rows and recomputes each tax value.
-        const qint64 n = nota_.tributos.size();
-        for (TributoItem& tr : nota_.tributos) {
-            tr.desconto = DivideArredondando(c.desconto, n);
-            tr.frete = DivideArredondando(c.frete, n);
-            tr.seguro = DivideArredondando(c.seguro, n);
-            tr.despesas = DivideArredondando(c.despAcessorias, n);
+        const size_t n = size_t(nota_.tributos.size());
+        const std::vector<qint64> desconto = CentavosEmPartesIguais(c.desconto, n),
+                                  frete = CentavosEmPartesIguais(c.frete, n),
+                                  seguro = CentavosEmPartesIguais(c.seguro, n),
+                                  despesas = CentavosEmPartesIguais(c.despAcessorias, n);
+        for (size_t k = 0; k < n; ++k) {
+            TributoItem& tr = nota_.tributos[qsizetype(k)];
+            tr.desconto = desconto[k];
+            tr.frete = frete[k];
+            tr.seguro = seguro[k];
+            tr.despesas = despesas[k];
             tr.valor = ValorDoTributo(tr.baseCalculo, tr.reducao, tr.aliquota);
         }
     }

@@ -3,6 +3,7 @@
 #include "core/numeros/Dinheiro.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -115,24 +116,45 @@ TotaisNota TotaisDaNota(const NotaFiscal& nota)
 
 void RepartePorLinha(NotaFiscal& nota)
 {
-    const qint64 n = nota.tributos.size();
+    const size_t n = size_t(nota.tributos.size());
     if (n == 0)
         return;
     const CabecalhoNota& c = nota.cabecalho;
-    const auto parte = [n](Centavos v) { return DivideArredondando(v, n); };
-    for (TributoItem& t : nota.tributos) {
-        t.baseIcmsST = parte(c.baseIcmsST);
-        t.icmsST = t.vICMSST = parte(c.icmsST);
-        t.pisST = t.vPISST = parte(c.pisST);
-        t.cofinsST = t.vCOFINSST = parte(c.cofinsST);
-        t.irRetido = parte(c.irRetido);
-        t.prevRetida = parte(c.prevRetida);
-        t.baseIRRF = parte(c.baseIRRF);
-        t.basePrevRetida = parte(c.basePrevRetida);
+    // The substituted ICMS and its base go to the ICMS rows, which the analytic summaries add
+    // (an item's IPI row takes none); a note without ICMS rows spreads them over all its rows.
+    std::vector<size_t> linhasIcms;
+    for (size_t k = 0; k < n; ++k)
+        if (nota.tributos[qsizetype(k)].tributo == QLatin1String("ICMS"))
+            linhasIcms.push_back(k);
+    if (linhasIcms.empty())
+        for (size_t k = 0; k < n; ++k)
+            linhasIcms.push_back(k);
+    const std::vector<qint64> baseST = CentavosEmPartesIguais(c.baseIcmsST, linhasIcms.size()),
+                              icmsST = CentavosEmPartesIguais(c.icmsST, linhasIcms.size());
+    const std::vector<qint64> pisST = CentavosEmPartesIguais(c.pisST, n),
+                              cofinsST = CentavosEmPartesIguais(c.cofinsST, n),
+                              irRetido = CentavosEmPartesIguais(c.irRetido, n),
+                              prevRetida = CentavosEmPartesIguais(c.prevRetida, n),
+                              baseIRRF = CentavosEmPartesIguais(c.baseIRRF, n),
+                              basePrevRetida = CentavosEmPartesIguais(c.basePrevRetida, n);
+    for (size_t k = 0; k < n; ++k) {
+        TributoItem& t = nota.tributos[qsizetype(k)];
+        t.baseIcmsST = t.icmsST = t.vICMSST = 0;
+        t.pisST = t.vPISST = pisST[k];
+        t.cofinsST = t.vCOFINSST = cofinsST[k];
+        t.irRetido = irRetido[k];
+        t.prevRetida = prevRetida[k];
+        t.baseIRRF = baseIRRF[k];
+        t.basePrevRetida = basePrevRetida[k];
         // The contributions fall on the item's value, whatever its ICMS base: an item exempt
         // from ICMS keeps them.
         t.pis = PisDaLinha(t.valorFinalItem, c.totalPis);
         t.cofins = CofinsDaLinha(t.valorFinalItem, c.totalCofins);
+    }
+    for (size_t j = 0; j < linhasIcms.size(); ++j) {
+        TributoItem& t = nota.tributos[qsizetype(linhasIcms[j])];
+        t.baseIcmsST = baseST[j];
+        t.icmsST = t.vICMSST = icmsST[j];
     }
 }
 

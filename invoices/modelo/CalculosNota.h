@@ -72,7 +72,8 @@ struct TotaisNota {
 };
 TotaisNota TotaisDaNota(const NotaFiscal& nota);
 
-// Spreads the header's substituted and withheld amounts over the tax rows in equal parts (each
-// part rounded) and sets each row's PIS and COFINS from its item's value (never its ICMS base),
-// as the invoice window saves.
+// Spreads the header's substituted and withheld amounts over the tax rows in equal parts whose
+// cents add to the header's (10,00 over 3 rows: 3,34 3,33 3,33), the substituted ICMS and its
+// base over the ICMS rows where the note has any, and sets each row's PIS and COFINS from its
+// item's value (never its ICMS base), as the invoice window saves.
 void RepartePorLinha(NotaFiscal& nota);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/Programa.h"
@@ -77,8 +79,9 @@ inline void ImportaPeloLote(QSqlDatabase db, JanelaImportacao janela, Programa p
     EXPECT_EQ(r.importadas, 1) << arquivo.toStdString();
 }
 
-// The note opened in the invoice form of the registry and saved again unchanged.
-inline void SalvaPeloFormulario(qint64 cdDoc)
+// The note opened in the invoice form of the registry and saved again, unchanged or with what
+// muda types in its boxes.
+inline void SalvaPeloFormulario(qint64 cdDoc, const std::function<void(frmLanNF*)>& muda = {})
 {
     std::unique_ptr<QWidget> janela(CriaJanela(QStringLiteral("frmLanNF")));
     auto* j = qobject_cast<frmLanNF*>(janela.get());
@@ -86,6 +89,8 @@ inline void SalvaPeloFormulario(qint64 cdDoc)
     j->txtCodigo->setText(QString::number(cdDoc));
     j->show();
     QCoreApplication::processEvents();
+    if (muda)
+        muda(j);
     RoteiroMensagens roteiro;
     j->actSalvar->trigger();
     EXPECT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),

@@ -157,6 +157,35 @@ public:
         grava(tomado, 30000, 0);
     }
 
+    // The notes whose splits the record sums check, beside the month's:
+    //  1004 NF-e sold on 18/03, CFOP 5401: three items of 100,00 (ICMS CST 010 17 % 17,00 each)
+    //       with the header's ICMS-ST of 10,00 on a base of 50,00, the form's rule spreading
+    //       them over the three rows: 3,34 + 3,33 + 3,33 and 16,67 + 16,67 + 16,66.
+    //  91   services taken from F1 on 19/03, model 01: P3 100,00, P4 100,00 and P3 100,00 with
+    //       discounts of 4,00, 3,00 and 3,00 (the note's 10,00, which its C170 lines share), ISS
+    //       at 5 % of each full base.
+    void escreveSomas() const
+    {
+        NotaFiscal st = saida(u"1004"_s, {2024, 3, 18});
+        for (const QString& produto : {u"P1"_s, u"P2"_s, u"P1"_s}) {
+            item(st, produto, 1, 100, 0);
+            icms(st, produto, u"5401"_s, 17, 10000, 1700).cst = u"010"_s;
+        }
+        st.cabecalho.icmsST = 1000;
+        st.cabecalho.baseIcmsST = 5000;
+        grava(st, 31000, 30000);
+
+        NotaFiscal servicos = entrada(u"91"_s, {2024, 3, 19}, u"F1"_s);
+        servicos.cabecalho.especie = u"01"_s;
+        const std::pair<const char16_t*, Centavos> itens[] = {
+            {u"P3", 400}, {u"P4", 300}, {u"P3", 300}};
+        for (const auto& [produto, desconto] : itens) {
+            item(servicos, QString::fromUtf16(produto), 1, 100, desconto);
+            tributo(servicos, QString::fromUtf16(produto), u"ISSQN"_s, u"1933"_s, 5, 10000, 500);
+        }
+        grava(servicos, 29000, 0);
+    }
+
 private:
     // A note of establishment E1, series 1, issued and entered on the day.
     NotaFiscal nota(const QString& numero, QDate dia, const QString& es, const QString& emitente,

@@ -1,6 +1,7 @@
 #include "ApoioEcd.h"
 #include "JanelasDoMes.h"
 #include "MesCompleto.h"
+#include "SomasDosRegistros.h"
 #include "TotaisSped.h"
 #include "books/relatorio/ModeloImpressao.h"
 #include "books/relatorio/frmImpressao.h"
@@ -37,6 +38,7 @@
 #include <atomic>
 #include <functional>
 #include <initializer_list>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -404,10 +406,14 @@ protected:
         return {};
     }
 
-    // The month in the program's books and the year closed.
-    void fechaAno(const ProgramaDoMes& p) const
+    // The month in the program's books (with the notes of the record sums, when asked) and the
+    // year closed.
+    void fechaAno(const ProgramaDoMes& p, bool comSomas = false) const
     {
-        NotasDoMes(db(), Empresa, p, {Caixa, Vendas, Servicos, Compras, Custos}).escreve();
+        const NotasDoMes notas(db(), Empresa, p, {Caixa, Vendas, Servicos, Compras, Custos});
+        notas.escreve();
+        if (comSomas)
+            notas.escreveSomas();
         PedidoEncerramento fecha;
         fecha.empresa = Empresa;
         fecha.programa = &DemonstracoesDoPrograma(p.programa);
@@ -552,6 +558,96 @@ std::vector<Escritor> EscritoresDeBrevant(int empresa, const PedidoEcd& ecd)
         {"ECF", [=](QSqlDatabase db) { return GeraEcf(db, ecf); }},
         {"NCONT", [=](QSqlDatabase db) { return GeraNcont(db, ncont); }},
     };
+}
+
+// Every file of the month and its year, each record's totals against its own detail records
+// (SomasDosRegistros.h): the ST note of three items gives C100's 10,00 and 50,00 as its C190
+// add them, the discounted services taken their 10,00 over three C170 lines (3,34 + 3,33 +
+// 3,33), the reduced base of 1002 its C190. A cent planted in a detail line is caught.
+TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    sql("UPDATE contabilista SET cep = '88010-000', codmuniibge = 4205407");
+    sql("UPDATE empresas SET codmuniibge = '4205407', inscricao = '12.34-5' WHERE "
+        "codigo_empresa = ?",
+        {Empresa});
+    fechaAno(ProgramasDoMes[1], true);
+    using Confere = std::function<QStringList(const QByteArray&)>;
+    const std::map<std::string, Confere> conferencias{
+        {"SPED Fiscal", [](const QByteArray& c) { return SomasDosRegistros::SpedFiscal(c); }},
+        {"EFD Contribuições",
+         [](const QByteArray& c) { return SomasDosRegistros::SpedFiscal(c, true); }},
+        {"Sintegra", SomasDosRegistros::Sintegra},
+        {"DIME", SomasDosRegistros::Dime},
+        {"ECD", SomasDosRegistros::Ecd}};
+    std::map<std::string, QByteArray> arquivos;
+    for (const Escritor& e : EscritoresDeBrevant(Empresa, pedido())) {
+        SCOPED_TRACE(e.nome);
+        const EscritorArquivo arquivo = e.gera(db());
+        EXPECT_FALSE(arquivo.temFalhas()) << TextoFalhasArquivo(arquivo.falhas()).toStdString();
+        EXPECT_EQ(ConfereArquivo(arquivo.leiaute(), arquivo.conteudo()), QStringList());
+        arquivos[e.nome] = arquivo.conteudo();
+        const auto c = conferencias.find(e.nome);
+        if (c != conferencias.end()) {
+            EXPECT_EQ(c->second(arquivo.conteudo()), QStringList());
+        }
+    }
+    const TotaisSped fiscal(arquivos["SPED Fiscal"]);
+    const QString c100 = fiscal.linhasDe(u"C100"_s).filter(u"|1004|"_s).value(0);
+    EXPECT_EQ(c100.section(u'|', 23, 24), u"50,00|10,00"_s) << c100.toStdString();
+    EXPECT_EQ(fiscal.linhasDe(u"C190"_s).filter(u"|010|5401|"_s),
+              QStringList{u"|C190|010|5401|17|310,00|300,00|51|50|10|0,00|0||"_s});
+    const QByteArray& texto = arquivos["SPED Fiscal"];
+    const qsizetype servicos = texto.indexOf("|91||19032024|");
+    ASSERT_GE(servicos, 0);
+    QStringList descontos;
+    for (const QString& l :
+         TotaisSped(texto.mid(servicos, texto.indexOf("|C190|", servicos) - servicos))
+             .linhasDe(u"C170"_s))
+        descontos << l.section(u'|', 8, 8);
+    EXPECT_EQ(descontos, (QStringList{u"3,34"_s, u"3,33"_s, u"3,33"_s}));
+
+    // Note 1004 as a save before the split added up stored it, 3,33 and 16,67 on each row: the
+    // file shares the header's figures again, its C190 still 50,00 and 10,00.
+    sql("UPDATE CLFNFItensTrib SET ValorIcmsST = 3.33, vICMSST = 3.33, BaseCalculoIcmsST = 16.67 "
+        "WHERE CdDoc = (SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '1004')");
+    const EscritorArquivo antigo = EscritoresDeBrevant(Empresa, pedido()).front().gera(db());
+    EXPECT_EQ(SomasDosRegistros::SpedFiscal(antigo.conteudo()), QStringList());
+    EXPECT_EQ(TotaisSped(antigo.conteudo()).linhasDe(u"C190"_s).filter(u"|010|5401|"_s),
+              QStringList{u"|C190|010|5401|17|310,00|300,00|51|50|10|0,00|0||"_s});
+
+    // A cent planted in a detail line of each file fails the check: the tax of a CFOP of the
+    // DIME's entries, an ST value of a C190, a service line's discount, an ECD entry's debit
+    // line.
+    QByteArray i250 = TotaisSped(arquivos["ECD"]).linhasDe(u"I250"_s).value(0).toLatin1();
+    QList<QByteArray> campos = i250.split('|');
+    ASSERT_GT(campos.size(), 5);
+    const qint64 mais = TotaisSped::Centavos(QString::fromLatin1(campos[4])) + 1;
+    campos[4] = QByteArray::number(mais / 100) + ',' +
+                QByteArray::number(mais % 100).rightJustified(2, '0');
+    const QByteArray dime = arquivos["DIME"];
+    const qsizetype q01 = dime.indexOf("\n22") + 1;
+    ASSERT_GT(q01, 0);
+    const QByteArray linha01 = dime.mid(q01, dime.indexOf('\n', q01) - q01);
+    QByteArray imposto01 = linha01;
+    imposto01.replace(
+        9 + 17 * 2, 17,
+        QByteArray::number(linha01.mid(9 + 17 * 2, 17).toLongLong() + 1).rightJustified(17, '0'));
+    const struct {
+        const char* arquivo;
+        QByteArray de, para;
+    } plantados[] = {{"DIME", linha01, imposto01},
+                     {"SPED Fiscal", "|C190|010|5401|17|310,00|300,00|51|50|10|",
+                      "|C190|010|5401|17|310,00|300,00|51|50|9,99|"},
+                     {"SPED Fiscal", "|3,34|0|041|1933|", "|3,33|0|041|1933|"},
+                     {"ECD", i250, campos.join('|')}};
+    for (const auto& p : plantados) {
+        SCOPED_TRACE(p.de.toStdString());
+        QByteArray conteudo = arquivos[p.arquivo];
+        ASSERT_TRUE(conteudo.contains(p.de));
+        conteudo.replace(p.de, p.para);
+        EXPECT_NE(conferencias.at(p.arquivo)(conteudo), QStringList());
+    }
 }
 
 // PC A multiplies the amounts of the closed year by 2 and back, the notes, items, tax rows and

@@ -1,6 +1,7 @@
 #include "ApoioImportacao.h"
 #include "ApoioSpedFiscal.h"
 #include "JanelasDoMes.h"
+#include "SomasDosRegistros.h"
 #include "TotaisSped.h"
 #include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/relatorio/frmImpressao.h"
@@ -611,8 +612,8 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->tributo == u"IPI"_s ? t.imposto : 0) + t.isentas +
-                               t.outras);
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->tributo == u"IPI"_s ? t.imposto : 0) +
+                               t.isentas + t.outras);
     }
 }
 
@@ -1063,6 +1064,133 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
 }
 
 INSTANCIA_MOTORES(MesImportado);
+
+// The notes whose figures each record of the files adds from its lines, through the batch
+// windows (the purchase 1201 saved again through the invoice form with its ICMS-ST typed: the
+// import takes no note with ICMS-ST). By hand, March:
+//  1201 NF-e bought on 18/03, CFOP 1102: S1, S2 and S3 of 100,00, ICMS 17 % (17,00 each); the
+//       header's ICMS-ST 10,00 on a base of 50,00 typed in the invoice form, which spreads them
+//       over the three ICMS rows: 3,34 + 3,33 + 3,33 and 16,67 + 16,67 + 16,66, so C100's 10,00
+//       and 50,00 are the sums of its C190 (one line, CST 000, 17 %).
+//  602  NF-e bought on 07/03: G1 2 x 300,00 = 600,00 less 60,00 of discount, ICMS 12 % on
+//       540,00 = 64,80: C170 VL_ITEM 600,00 and VL_DESC 60,00, C100 VL_MERC 600,00.
+//  1203 NF-e sold on 20/03: H1 855,00 less 55,00, ICMS 17 % on 800,00 = 136,00: C100 VL_MERC
+//       855,00 in SPED Fiscal, C181 VL_ITEM 855,00 and VL_DESC 55,00 in EFD Contribuições.
+//  8601 NF-e sold on 22/03, PIS and COFINS by quantity (CST 03, no base stated): A1 100,00 with
+//       10,00 of freight, B1 300,00 with 5,00 of insurance and 3,00 of other charges; bases
+//       100,00 + 10,00 = 110,00 and 300,00 + 5,00 + 3,00 = 308,00, PIS 0,715 = 0,72 and 2,002 =
+//       2,00, COFINS 3,30 and 9,24.
+class MesDasSomas : public MesImportado {
+protected:
+    static QString PorQuantidade(const char* pis, const char* cofins)
+    {
+        return u"<PIS><PISQtde><CST>03</CST><qBCProd>1.0000</qBCProd><vAliqProd>%1</vAliqProd>"
+               "<vPIS>%1</vPIS></PISQtde></PIS><COFINS><COFINSQtde><CST>03</CST>"
+               "<qBCProd>1.0000</qBCProd><vAliqProd>%2</vAliqProd><vCOFINS>%2</vCOFINS>"
+               "</COFINSQtde></COFINS>"_s.arg(QString::fromLatin1(pis),
+                                              QString::fromLatin1(cofins));
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada st = Nota("1201", 18, "300.00");
+        st.emitente = u"44555666000172"_s;
+        st.destinatario = u"11222333000181"_s;
+        st.destinatarioNome = u"EMPRESA"_s;
+        st.itens.clear();
+        for (const char* produto : {"S1", "S2", "S3"})
+            st.itens << Item(produto, "100.00", {}, Icms00("100.00", "17.0000", "17.00"), {}, {});
+        st.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        lote(p, JanelaImportacao::LoteEntrada, st);
+        const qint64 cdDoc =
+            valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '1201'").toLongLong();
+        ASSERT_GT(cdDoc, 0);
+        // The ICMS-ST and its base typed in the form's header.
+        SalvaPeloFormulario(cdDoc, [](frmLanNF* j) {
+            for (const auto& [caixa, texto] :
+                 {std::pair{j->txtBaseCalcICMSST, "50,00"}, std::pair{j->txtICMSST, "10,00"}}) {
+                caixa->setFocus();
+                caixa->selectAll();
+                QTest::keyClicks(caixa, QString::fromLatin1(texto));
+            }
+        });
+
+        NFeGerada compra = Nota("602", 7, "540.00");
+        compra.emitente = u"44555666000172"_s;
+        compra.destinatario = u"11222333000181"_s;
+        compra.destinatarioNome = u"EMPRESA"_s;
+        ItemGerado g = Item("G1", "300.00", {}, Icms00("540.00", "12.0000", "64.80"), {}, {});
+        g.qCom = u"2.0000"_s;
+        g.extra = u"<vDesc>60.00</vDesc>"_s;
+        compra.itens = {g};
+        compra.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        lote(p, JanelaImportacao::LoteEntrada, compra);
+
+        NFeGerada desconto = Nota("1203", 20, "800.00");
+        ItemGerado h = Item("H1", "855.00", {}, Icms00("800.00", "17.0000", "136.00"), {},
+                            SemContribuicoes("06"));
+        h.extra = u"<vDesc>55.00</vDesc>"_s;
+        desconto.itens = {h};
+        desconto.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        lote(p, JanelaImportacao::LoteSaida, desconto);
+
+        NFeGerada encargos = Nota("8601", 22, "418.00");
+        ItemGerado b = Item("B1", "300.00", {}, Icms00("308.00", "17.0000", "52.36"), {},
+                            PorQuantidade("2.00", "9.24"));
+        b.extra = u"<vSeg>5.00</vSeg><vOutro>3.00</vOutro>"_s;
+        encargos.itens = {Item("A1", "100.00", u"10.00"_s, Icms00("110.00", "17.0000", "18.70"), {},
+                               PorQuantidade("0.72", "3.30")),
+                          b};
+        encargos.totais = Totais("0.00", "0.00", "0.00", "0.00", "2.72", "12.54", "0.00");
+        lote(p, JanelaImportacao::LoteSaida, encargos);
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+};
+
+// The files through their windows in each program: every record's totals the sums of its own
+// lines (SomasDosRegistros.h), and the notes' figures against the hand computation above.
+TEST_P(MesDasSomas, CadaRegistroDoArquivoSomaAsSuasLinhas)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        const QByteArray fiscal = spedFiscalPelaJanela();
+        EXPECT_EQ(SomasDosRegistros::SpedFiscal(fiscal), QStringList());
+        const TotaisSped t(fiscal);
+        const auto c100 = [&t](const char* numero) {
+            for (const QString& l : t.linhasDe(u"C100"_s))
+                if (l.section(u'|', 8, 8) == QLatin1String(numero))
+                    return l;
+            return QString();
+        };
+        EXPECT_EQ(c100("1201").section(u'|', 23, 24), u"50,00|10,00"_s)
+            << c100("1201").toStdString();
+        EXPECT_EQ(t.linhasDe(u"C190"_s).filter(u"|000|1102|17|"_s).value(0).section(u'|', 8, 9),
+                  u"50|10"_s);
+        EXPECT_EQ(c100("602").section(u'|', 16, 16), u"600,00"_s) << c100("602").toStdString();
+        EXPECT_EQ(c100("602").section(u'|', 14, 14), u"60,00"_s);
+        // Tervano's profile writes no items of the entries.
+        if (p.programa != Programa::Tervano) {
+            EXPECT_EQ(t.linhasDe(u"C170"_s).filter(u"|PRODUTO G1|"_s).value(0).section(u'|', 7, 8),
+                      u"600,00|60,00"_s);
+        }
+        EXPECT_EQ(c100("1203").section(u'|', 16, 16), u"855,00"_s) << c100("1203").toStdString();
+        EXPECT_EQ(SomasDosRegistros::Sintegra(sintegraPelaJanela(p).join(u"\n"_s).toLatin1()),
+                  QStringList());
+        EXPECT_EQ(SomasDosRegistros::Dime(dimePelaJanela().join(u"\n"_s).toLatin1()),
+                  QStringList());
+        if (!p.presumido)
+            return;
+        const TotaisSped c = contribuicoesDoMes();
+        QStringList c181;
+        for (const QString& l : c.linhasDe(u"C181"_s))
+            c181 << l.section(u'|', 2, 7);
+        c181.sort();
+        EXPECT_EQ(c181, (QStringList{u"01|5102|100|0|110|0,65"_s, u"01|5102|300|0|308|0,65"_s,
+                                     u"06|5102|855|55|0|0,65"_s}));
+    });
+}
+
+INSTANCIA_MOTORES(MesDasSomas);
 
 // Tervano's purchase 502 of 05/03 through the batch window "NF-e Entrada", the complement as it
 // opens for the company (its accounts, item type and CFOP 1102 filled in), beside the sale 1010
@@ -2596,8 +2724,8 @@ protected:
             teclado::Tecla(Qt::Key_Return);
         }
         for (const auto& [caixa, texto] : textos)
-            EXPECT_TRUE(vistas.contains(caixa)) << caixa.toStdString() << ": "
-                                                << vistas.join(u' ').toStdString();
+            EXPECT_TRUE(vistas.contains(caixa))
+                << caixa.toStdString() << ": " << vistas.join(u' ').toStdString();
         // The typed accounts taken from the chart.
         EXPECT_EQ(d->lblCodContaD->text(), u"5"_s);
         EXPECT_EQ(d->lblCodContaC->text(), u"30"_s);
@@ -2614,10 +2742,10 @@ protected:
     // The files through the batch window of the menu item, their paths typed in the box (folder
     // and names), the complement answered by completa and the questions by respostas; every
     // file imported.
-    void loteDoMenu(const QString& item, const QStringList& arquivos,
-                    const std::function<void(QWidget*)>& completa,
-                    const QList<RespostaMensagem>& respostas = QList<RespostaMensagem>(
-                        4, RespostaMensagem::Ok))
+    void loteDoMenu(
+        const QString& item, const QStringList& arquivos,
+        const std::function<void(QWidget*)>& completa,
+        const QList<RespostaMensagem>& respostas = QList<RespostaMensagem>(4, RespostaMensagem::Ok))
     {
         escolhe(item);
         auto* lote = qobject_cast<JanelaLoteXML*>(janelaAtiva());
@@ -2753,9 +2881,9 @@ protected:
                 preenche(j);
             RoteiroMensagens mensagens;
             j->cmdGerar->click();
-            EXPECT_EQ(mensagens.textos(),
-                      QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s +
-                                  destino});
+            EXPECT_EQ(
+                mensagens.textos(),
+                QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
         });
         return Conteudo(destino);
     }
@@ -2871,10 +2999,10 @@ protected:
         EXPECT_EQ(conta("lancamentos", "historico LIKE '%COMPRA DE MATERIAL%'"), 2);
 
         // The service note through its window, its accounts typed.
-        loteDoMenu(
-            QString::fromLatin1(p.servico), {ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(servico()))},
-            [](QWidget* w) { ComplementoPorTeclas(w, Contas()); },
-            {RespostaMensagem::Ok, RespostaMensagem::Nao});
+        loteDoMenu(QString::fromLatin1(p.servico),
+                   {ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(servico()))},
+                   [](QWidget* w) { ComplementoPorTeclas(w, Contas()); },
+                   {RespostaMensagem::Ok, RespostaMensagem::Nao});
         EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '901'"), 1);
         // What the SPED participants and items need beyond the notes.
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
@@ -2898,13 +3026,11 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
                                    "lancamentos ORDER BY codigo"_s);
     QStringList digitados;
     while (q.next())
-        digitados << u"%1|%2|%3|%4|%5|%6"_s.arg(q.value(0).toDate().toString(Qt::ISODate),
-                                               q.value(1).toString(), q.value(2).toString(),
-                                               q.value(3).toString(), q.value(4).toString(),
-                                               q.value(5).toString());
-    EXPECT_EQ(digitados,
-              (QStringList{u"%1-03-12|VENDA A VISTA||5|30|15025"_s.arg(ano_),
-                           u"%1-03-13|COMPRA A VISTA||40|5|2500"_s.arg(ano_)}));
+        digitados << u"%1|%2|%3|%4|%5|%6"_s.arg(
+            q.value(0).toDate().toString(Qt::ISODate), q.value(1).toString(), q.value(2).toString(),
+            q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+    EXPECT_EQ(digitados, (QStringList{u"%1-03-12|VENDA A VISTA||5|30|15025"_s.arg(ano_),
+                                      u"%1-03-13|COMPRA A VISTA||40|5|2500"_s.arg(ano_)}));
 
     notasDoMes(p);
     // The purchases' credits: ICMS 170,00 + 60,00, IPI 100,00; none without credit, each
@@ -2916,14 +3042,13 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // own, the IPI in the ICMS line's value on a code-3 row: 1.100,00 = 1.000,00 + 100,00.
     registroDoMenu(&frmRelParam::optRegEntradas, [&](const TabelaRegistro& t) {
         ConfereSomaDasLinhas(t, u"P1"_s);
-        EXPECT_EQ(Linhas(t, 7, 16),
-                  (credita ? QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
-                                        u"||1102|3|100,00|||||"_s,
-                                        u"||1102|||||1|1.000,00|100,00"_s,
-                                        u"500,00||2102|1|500,00|12,00|60,00|||"_s}
-                          : QStringList{u"1.100,00||1102|3|1.100,00|||||"_s,
-                                        u"||1102|||||3|1.100,00|"_s,
-                                        u"500,00||2102|3|500,00|||||"_s}));
+        EXPECT_EQ(
+            Linhas(t, 7, 16),
+            (credita ? QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
+                                   u"||1102|3|100,00|||||"_s, u"||1102|||||1|1.000,00|100,00"_s,
+                                   u"500,00||2102|1|500,00|12,00|60,00|||"_s}
+                     : QStringList{u"1.100,00||1102|3|1.100,00|||||"_s, u"||1102|||||3|1.100,00|"_s,
+                                   u"500,00||2102|3|500,00|||||"_s}));
         EXPECT_EQ(t.totalContabil(), 160000);
         EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), credita ? 150000 : 0);
         EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), creditoIcms);
@@ -2934,18 +3059,17 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     registroDoMenu(&frmRelParam::optRegSaidas, [&](const TabelaRegistro& t) {
         ConfereSomaDasLinhas(t, u"P2"_s);
         EXPECT_EQ(Linhas(t, 5, 13),
-                  (QStringList{u"1.100,00||5102|ICMS|1.000,00|18,00|180,00||100,00"_s,
-                               u"||5102|IPI|1.000,00|10,00|100,00||"_s,
-                               u"550,00||5101|ICMS|550,00|18,00|99,00||"_s,
-                               u"||5101|IPI||||550,00|"_s,
-                               // The deferred item's stated 0,00, no IPI: not taxed.
-                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
-                               u"||5102|IPI||||1.000,00|"_s,
-                               // One product on two items, each on its own line.
-                               u"330,00||5102|ICMS|300,00|18,00|54,00||30,00"_s,
-                               u"||5102|IPI|300,00|10,00|30,00||"_s,
-                               u"220,00||5102|ICMS|200,00|18,00|36,00||20,00"_s,
-                               u"||5102|IPI|200,00|10,00|20,00||"_s}));
+                  (QStringList{
+                      u"1.100,00||5102|ICMS|1.000,00|18,00|180,00||100,00"_s,
+                      u"||5102|IPI|1.000,00|10,00|100,00||"_s,
+                      u"550,00||5101|ICMS|550,00|18,00|99,00||"_s, u"||5101|IPI||||550,00|"_s,
+                      // The deferred item's stated 0,00, no IPI: not taxed.
+                      u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s, u"||5102|IPI||||1.000,00|"_s,
+                      // One product on two items, each on its own line.
+                      u"330,00||5102|ICMS|300,00|18,00|54,00||30,00"_s,
+                      u"||5102|IPI|300,00|10,00|30,00||"_s,
+                      u"220,00||5102|ICMS|200,00|18,00|36,00||20,00"_s,
+                      u"||5102|IPI|200,00|10,00|20,00||"_s}));
         EXPECT_EQ(t.totalContabil(), 320000);
         // ICMS: base 1.000,00 + 550,00 + 1.000,00 + 300,00 + 200,00, the IPI 150,00 other.
         EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1), 305000);
@@ -2963,14 +3087,13 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     apuracaoDoMenu(&frmRelParam::optRegEntradasSaidasP8, [&](const ApuracaoLivro& p8) {
         QStringList linhas = Linhas(p8);
         linhas.sort();
-        EXPECT_EQ(linhas,
-                  (QStringList{credita ? u"E 1102 1 110000 100000 10000 0 0"_s
-                                       : u"E 1102 3 110000 0 0 0 110000"_s,
-                               u"E 2102 3 50000 0 0 0 50000"_s, u"S 5101 2 55000 0 0 55000 0"_s,
-                               u"S 5102 1 110000 100000 10000 0 0"_s,
-                               u"S 5102 1 22000 20000 2000 0 0"_s,
-                               u"S 5102 1 33000 30000 3000 0 0"_s,
-                               u"S 5102 2 100000 0 0 100000 0"_s}));
+        EXPECT_EQ(
+            linhas,
+            (QStringList{credita ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                 : u"E 1102 3 110000 0 0 0 110000"_s,
+                         u"E 2102 3 50000 0 0 0 50000"_s, u"S 5101 2 55000 0 0 55000 0"_s,
+                         u"S 5102 1 110000 100000 10000 0 0"_s, u"S 5102 1 22000 20000 2000 0 0"_s,
+                         u"S 5102 1 33000 30000 3000 0 0"_s, u"S 5102 2 100000 0 0 100000 0"_s}));
         EXPECT_EQ(p8.totais[TotalSaidas].valor, 320000);
         EXPECT_EQ(p8.totais[TotalSaidas].imposto, 15000);
         EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
@@ -2981,15 +3104,15 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     apuracaoDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
         QStringList linhas = Linhas(p9);
         linhas.sort();
-        EXPECT_EQ(linhas, (QStringList{credita ? u"E 1102 1 110000 100000 17000 0 10000"_s
-                                               : u"E 1102 3 110000 0 0 0 110000"_s,
-                                       credita ? u"E 2102 1 50000 50000 6000 0 0"_s
-                                               : u"E 2102 3 50000 0 0 0 50000"_s,
-                                       u"S 5101 1 55000 55000 9900 0 0"_s,
-                                       u"S 5102 1 100000 100000 0 0 0"_s,
-                                       u"S 5102 1 110000 100000 18000 0 10000"_s,
-                                       u"S 5102 1 22000 20000 3600 0 2000"_s,
-                                       u"S 5102 1 33000 30000 5400 0 3000"_s}));
+        EXPECT_EQ(
+            linhas,
+            (QStringList{
+                credita ? u"E 1102 1 110000 100000 17000 0 10000"_s
+                        : u"E 1102 3 110000 0 0 0 110000"_s,
+                credita ? u"E 2102 1 50000 50000 6000 0 0"_s : u"E 2102 3 50000 0 0 0 50000"_s,
+                u"S 5101 1 55000 55000 9900 0 0"_s, u"S 5102 1 100000 100000 0 0 0"_s,
+                u"S 5102 1 110000 100000 18000 0 10000"_s, u"S 5102 1 22000 20000 3600 0 2000"_s,
+                u"S 5102 1 33000 30000 5400 0 3000"_s}));
         for (const LinhaLivroApuracao& l : p9.linhas)
             p9Valor[l.cfop] += l.valor;
         EXPECT_EQ(p9.totais[TotalSaidas].valor, 320000);
@@ -3018,8 +3141,7 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
 
     // The ISS books: the service's line and totals, its 60,00 due in the adjustment table.
     const QString iss = issDoMenu(&frmRelParamISSQN::optRegISSQNContribuinte).join(u'|');
-    EXPECT_TRUE(iss.contains(u"|901|Ativa|2.000,00|0|001|2000|3,00|60,00|"_s))
-        << iss.toStdString();
+    EXPECT_TRUE(iss.contains(u"|901|Ativa|2.000,00|0|001|2000|3,00|60,00|"_s)) << iss.toStdString();
     EXPECT_TRUE(iss.endsWith(u"|2.000,00|2.000,00|60,00"_s)) << iss.toStdString();
     const QStringList quadro = issDoMenu(&frmRelParamISSQN::optQuadroAjuste);
     EXPECT_EQ(quadro.count(u"60,00"_s), 2) << quadro.join(u'|').toStdString();
@@ -3057,26 +3179,24 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // 1101's 5102 at 18 %: S1 and D1, 1.100,00 + 1.000,00, base 2.000,00, ICMS 180,00, S1's
     // IPI other; its 5101 S2; 1102 the one product's two items.
     registros50.sort();
-    EXPECT_EQ(registros50, (QStringList{credita ? u"1102 110000 100000 17000 0 10000"_s
-                                                : u"1102 110000 0 0 0 110000"_s,
-                                        credita ? u"2102 50000 50000 6000 0 0"_s
-                                                : u"2102 50000 0 0 0 50000"_s,
-                                        u"5101 55000 55000 9900 0 0"_s,
-                                        u"5102 210000 200000 18000 0 10000"_s,
-                                        u"5102 55000 50000 9000 0 5000"_s}));
+    EXPECT_EQ(registros50,
+              (QStringList{credita ? u"1102 110000 100000 17000 0 10000"_s
+                                   : u"1102 110000 0 0 0 110000"_s,
+                           credita ? u"2102 50000 50000 6000 0 0"_s : u"2102 50000 0 0 0 50000"_s,
+                           u"5101 55000 55000 9900 0 0"_s, u"5102 210000 200000 18000 0 10000"_s,
+                           u"5102 55000 50000 9000 0 5000"_s}));
     EXPECT_EQ(debitos, 36900);
     EXPECT_EQ(creditos, creditoIcms);
 
     // SPED Fiscal: its structure and sums; C190 by CFOP is P9's, E110 its assessment, E510
     // P8's lines by CFOP and IPI CST, E520 the IPI's.
-    const QByteArray fiscal =
-        spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
-            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-        });
-    EXPECT_EQ(ConfereArquivo(
-                  LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
-                  fiscal),
-              QStringList());
+    const QByteArray fiscal = spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
+        j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+    });
+    EXPECT_EQ(
+        ConfereArquivo(
+            LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())), fiscal),
+        QStringList());
     const TotaisSped t(fiscal);
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);
@@ -3086,12 +3206,11 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // 601 credited (50; without credit its IPI in the value alone), 602 without IPI among the
     // other entries (49); S1 and S3's two items
     // taxed, 1.100,00 + 330,00 + 220,00; S2 and D1 without an IPI row not taxed (53).
-    EXPECT_EQ(t.linhasDe(u"E510"_s),
-              (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s
-                                   : u"|E510|1102|50|1100|0|0|"_s,
-                           u"|E510|2102|49|500|0|0|"_s,
-                           u"|E510|5101|53|550|0|0|"_s, u"|E510|5102|50|1650|1500|150|"_s,
-                           u"|E510|5102|53|1000|0|0|"_s}));
+    EXPECT_EQ(
+        t.linhasDe(u"E510"_s),
+        (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s : u"|E510|1102|50|1100|0|0|"_s,
+                     u"|E510|2102|49|500|0|0|"_s, u"|E510|5101|53|550|0|0|"_s,
+                     u"|E510|5102|50|1650|1500|150|"_s, u"|E510|5102|53|1000|0|0|"_s}));
     EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);
     EXPECT_EQ(t.soma(u"E520"_s, 3), 15000);
     EXPECT_EQ(t.soma(u"E520"_s, 4), creditoIpi);
@@ -3112,8 +3231,7 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // EFD Contribuições: the service taxed at the company's rates (A100, A170 CST 01), the
     // goods at zero rate; PIS 13,00 and COFINS 60,00.
     const QByteArray arquivo = spedDoMenu<frmSpedPisCofins>(u"mnu_SPEDContribuicoes"_s);
-    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 1)), arquivo),
-              QStringList());
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 1)), arquivo), QStringList());
     const TotaisSped c(arquivo);
     EXPECT_EQ(c.divergencias(), QStringList());
     QStringList a100;

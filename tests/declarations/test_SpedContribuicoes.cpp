@@ -89,7 +89,7 @@ TEST_P(SpedContribuicoesTeste, ConferenciaAcusaAliquotaSomasBlocoMEOrdem)
     for (const Caso& c :
          {Caso{"|D201|01|200|200|0,65|1,3||", "|D201|01|200|200|0,65|1,4||",
                "D201 200 x 0,65 não dá 1,4"},
-          Caso{"|A170|3|P3|SERVICO|100|3,34|", "|A170|3|P3|SERVICO|100|3,35|",
+          Caso{"|A170|3|P3|SERVICO|100|3,33|", "|A170|3|P3|SERVICO|100|3,34|",
                "A100 VL_DESC 10, as A170 somam 10,01"},
           Caso{"|M200|0|0|0|0|0|0|0|14,95|0|0|14,95|14,95|", "|M200|0|0|0|0|0|0|0|15|0|0|15|15|",
                "M200 diz 15,00, o M210 dá 14,95"},
@@ -160,6 +160,32 @@ TEST_P(SpedContribuicoesTeste, ItemComDescontoMostraValorAntesDeleEBaseDepois)
     EXPECT_EQ(c170[7], u"855"_s);
     EXPECT_EQ(c170[8], u"55"_s);
     EXPECT_EQ(c170[26], u"800"_s);
+    // VL_MERC of the model 01 sale (the model 55 exit is in C180) is the goods' value, the sum
+    // of its C170 VL_ITEM: 855,00, as SPED Fiscal's C100 writes it.
+    EXPECT_EQ(TotaisSped(e.conteudo()).soma(u"C100"_s, 16), 85500);
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
+// Note 8601 states no PIS/COFINS base: each item's base is its value with its own freight,
+// insurance and other charges, 100,00 + 10,00 = 110,00 and 300,00 + 5,00 + 3,00 = 308,00.
+TEST_P(SpedContribuicoesTeste, BaseNaoDeclaradaTomaOsEncargosDoItem)
+{
+    const QDate dia{2024, 3, 12};
+    documento({32, "S", "55", "1", "8601", "E1", "C1", dia, dia, 32, "5101", 418});
+    item(32, "P1", 1, 100);
+    item(32, "P2", 1, 300);
+    tributo({32, "P1", "ICMS", "1", 110, 17, 18.7, "000", "5101", "", 0, 100});
+    tributo({32, "P2", "ICMS", "1", 308, 17, 52.36, "000", "5101", "", 0, 300});
+    sql("UPDATE CLFNFItensTrib SET VlFreteItem = 10 WHERE CdDoc = 32 AND CdProduto = 'P1'");
+    sql("UPDATE CLFNFItensTrib SET VlSeguroItem = 5, DespAcessoriasItem = 3 WHERE CdDoc = 32 "
+        "AND CdProduto = 'P2'");
+    contribuicoes(32, 2.72, 12.54);
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    QStringList bases;
+    for (const QString& l : TotaisSped(e.conteudo()).linhasDe(u"C181"_s))
+        bases << l.section(u'|', 6, 6);
+    EXPECT_EQ(bases, (QStringList{u"110"_s, u"308"_s}));
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
 }
 

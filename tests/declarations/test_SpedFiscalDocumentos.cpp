@@ -229,7 +229,8 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
     EXPECT_EQ(c170[0],
               u"|C170|1|P1|CADEIRA|2|UN|300,00|0|0|000|1102||300,00|10|30,00|"_s + Vazios(22));
     EXPECT_EQ(c170[1].section(u'|', 2, 2), u"2"_s);
-    EXPECT_EQ(c170[2], u"|C170|3|P3|CHAPA|2|UN|290,00|10,00|0|000|1102||300,00|10|30,00||||0|00||"
+    // VL_ITEM before the item's discount (2 x 150,00), VL_DESC the discount beside it.
+    EXPECT_EQ(c170[2], u"|C170|3|P3|CHAPA|2|UN|300,00|10,00|0|000|1102||300,00|10|30,00||||0|00||"
                        u"300,00|20|60,00|"_s +
                            Vazios(13));
     // Each line numbered by its item's own number: the fourth item is 4, not 5 after the item

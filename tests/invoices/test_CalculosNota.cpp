@@ -125,9 +125,12 @@ TEST(CalculosNota, TotaisEPartesPorLinha)
     n.tributos[1].valorFinalItem = 20000;
     n.tributos[1].baseCalculo = 0;
     RepartePorLinha(n);
-    for (const TributoItem& r : n.tributos) {
-        EXPECT_EQ(r.icmsST, 333);
-        EXPECT_EQ(r.vICMSST, 333);
+    // Without ICMS rows the ICMS-ST goes to every row, the parts adding to the header's.
+    const std::vector<Centavos> partes{334, 333, 333};
+    for (qsizetype k = 0; k < n.tributos.size(); ++k) {
+        const TributoItem& r = n.tributos[k];
+        EXPECT_EQ(r.icmsST, partes[size_t(k)]);
+        EXPECT_EQ(r.vICMSST, partes[size_t(k)]);
         EXPECT_EQ(r.cofins, 0);
     }
     EXPECT_EQ(n.tributos[0].pis, 650);
@@ -136,4 +139,47 @@ TEST(CalculosNota, TotaisEPartesPorLinha)
     RepartePorLinha(n);
     EXPECT_EQ(n.tributos[0].cofins, 3000);
     EXPECT_EQ(n.tributos[1].cofins, 600);
+}
+
+// Each amount of the header spread over the rows adds to the header's to the cent: the
+// ICMS-ST and its base over the ICMS rows (an IPI row takes none), the withholdings over every
+// row.
+TEST(CalculosNota, PartesDoCabecalhoSomamOCabecalho)
+{
+    struct Caso {
+        int icms, ipi;
+        Centavos total;
+        std::vector<Centavos> partesIcms;
+    };
+    for (const Caso& c :
+         {Caso{3, 0, 1000, {334, 333, 333}}, Caso{6, 0, 100, {17, 17, 17, 17, 16, 16}},
+          Caso{2, 2, 1000, {500, 500}}}) {
+        SCOPED_TRACE(c.total);
+        NotaFiscal n;
+        for (int k = 0; k < c.icms + c.ipi; ++k) {
+            TributoItem t;
+            t.tributo = k < c.icms ? u"ICMS"_s : u"IPI"_s;
+            n.tributos << t;
+        }
+        CabecalhoNota& h = n.cabecalho;
+        h.icmsST = h.baseIcmsST = h.irRetido = h.prevRetida = h.baseIRRF = h.basePrevRetida =
+            h.pisST = h.cofinsST = c.total;
+        RepartePorLinha(n);
+        Centavos ir = 0, prev = 0, baseIr = 0, basePrev = 0, pisST = 0, cofinsST = 0;
+        for (qsizetype k = 0; k < n.tributos.size(); ++k) {
+            const TributoItem& t = n.tributos[k];
+            const Centavos st = k < c.icms ? c.partesIcms[size_t(k)] : 0;
+            EXPECT_EQ(t.icmsST, st);
+            EXPECT_EQ(t.vICMSST, st);
+            EXPECT_EQ(t.baseIcmsST, st);
+            ir += t.irRetido;
+            prev += t.prevRetida;
+            baseIr += t.baseIRRF;
+            basePrev += t.basePrevRetida;
+            pisST += t.vPISST;
+            cofinsST += t.vCOFINSST;
+        }
+        for (const Centavos soma : {ir, prev, baseIr, basePrev, pisST, cofinsST})
+            EXPECT_EQ(soma, c.total);
+    }
 }

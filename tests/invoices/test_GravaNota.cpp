@@ -67,9 +67,9 @@ TEST_P(GravaNota_, NovaNotaEAtualizacaoEscrevemAsColunasDaJanela)
                               q.value(5).toString(),
                               q.value(6).toString()}
                       .join(u'|');
-    EXPECT_EQ(linhas,
-              (QStringList{u"ICMSIPI|3.33|3.33|0.65|0|01|S"_s, u"ICMSIPI|3.33|3.33|0.65|0|01|S"_s,
-                           u"ICMS|3.33|3.33|0.65|0|01|S"_s}));
+    // The ICMS-ST of 10,00 goes to the two ICMS rows, the item's IPI row taking none.
+    EXPECT_EQ(linhas, (QStringList{u"ICMSIPI|5|5|0.65|0|01|S"_s, u"ICMSIPI|0|0|0.65|0|01|S"_s,
+                                   u"ICMS|5|5|0.65|0|01|S"_s}));
     EXPECT_EQ(valor("SELECT TipoFrete FROM LancamentoFrete WHERE CdDoc = ?", {r.cdDoc}).toString(),
               u"9"_s);
 

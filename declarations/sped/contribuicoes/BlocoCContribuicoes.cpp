@@ -59,9 +59,9 @@ struct Contexto {
     }
 };
 
-// The C170 line of an item and its PIS and COFINS parts.
+// The C170 line of an item and its PIS and COFINS parts; `vlItem` takes its VL_ITEM.
 LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContribuicoes& i,
-                    qint64 descontoServico)
+                    qint64 descontoServico, qint64& vlItem)
 {
     const TributoDocumentoSped& v = i.valores();
     const ProdutoSped* produto = c.produto(v.produto, u"C170"_s, DocumentoDe(doc));
@@ -81,17 +81,19 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     QVariantList l{doc.numeroDoItem(*i.item), v.produto, produto ? produto->descricao : QString(),
                    i.item->quantidade, produto ? produto->unidade : QString()};
     if (servico) {
-        l << R(CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e)) << R(descontoServico)
-          << u"0"_s << u"041"_s << v.cfop << QString() << 0.0 << 0.0 << 0.0 << QVariant()
-          << QVariant() << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()
-          << QVariant() << QVariant();
+        vlItem = CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e);
+        l << R(vlItem) << R(descontoServico) << u"0"_s << u"041"_s << v.cfop << QString() << 0.0
+          << 0.0 << 0.0 << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()
+          << QVariant() << QVariant() << QVariant() << QVariant();
     } else {
         const TributoDocumentoSped* icms = i.icms;
         const TributoDocumentoSped* ipi = i.ipi;
         // The item's value is net of its discount: the line shows it before the discount, with
         // the discount beside it, so the base is the one after it.
         const qint64 desconto = i.item->desconto > 0 ? CentavosDoDecimal(i.item->desconto) : 0;
-        l << R(valor + desconto) << R(desconto) << u"0"_s << (icms ? icms->cst : QString()) << v.cfop << QString();
+        vlItem = valor + desconto;
+        l << R(vlItem) << R(desconto) << u"0"_s << (icms ? icms->cst : QString()) << v.cfop
+          << QString();
         if (icms) {
             // A received invoice states no ICMS base of its own lines unless the item has IPI too.
             const bool comBase = Emitida(doc) || ipi;
@@ -142,18 +144,20 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
         doc.desconto > 0 ? CentavosDe(doc.desconto, u"C100"_s, u"VL_DESC"_s, doc, c.e) : 0;
     const QList<qint64> descontos = Reparte(desconto, int(linhas.size()));
     QList<LinhaSped> c170;
-    qint64 pis = 0, cofins = 0;
+    // VL_MERC: the goods' value, the sum of the C170 lines' VL_ITEM.
+    qint64 pis = 0, cofins = 0, mercadoria = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const ApuracaoContribuicoes antes = c.a;
-        c170 << LinhaC170(c, doc, *linhas.at(n), descontos.value(n));
+        qint64 vlItem = 0;
+        c170 << LinhaC170(c, doc, *linhas.at(n), descontos.value(n), vlItem);
+        mercadoria += vlItem;
         pis += c.a.pis.valor - antes.pis.valor;
         cofins += c.a.cofins.valor - antes.cofins.valor;
     }
 
-    qint64 mercadoria = 0, baseIcms = 0, icms = 0, ipi = 0;
+    qint64 baseIcms = 0, icms = 0, ipi = 0;
     for (const TributoDocumentoSped& t : doc.tributos) {
         if (t.tributo == u"ICMS"_s) {
-            mercadoria += CentavosDoDecimal(t.base);
             if (t.indicadorBase == u"1"_s) {
                 baseIcms += CentavosDoDecimal(t.base - t.reducao);
                 icms += CentavosDoDecimal(t.valor);
@@ -253,12 +257,11 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
               std::tuple{u"C185"_s, &pr->cofins, &c.a.cofins}}) {
             for (auto g = grupos->cbegin(); g != grupos->cend(); ++g) {
                 const ParteContribuicao parte = soma->parte(g.key().first, g->item, g->base);
-                const bool tributado = parte.cst == u"01"_s;
                 // VL_ITEM before the discount (the items' values are net of it), so that
-                // VL_ITEM less VL_DESC is the base after it.
+                // VL_ITEM less VL_DESC is the revenue after it, taxed or not (M400 adds it).
                 linhas << LinhaSped{registro,
                                     {parte.cst, g.key().second, R(g->item + g->desconto),
-                                     R(tributado ? g->desconto : 0), R(parte.base),
+                                     R(g->desconto), R(parte.base),
                                      AliquotaPercentual(soma->aliquota), QVariant(), QVariant(),
                                      R(parte.valor), QVariant()}};
             }

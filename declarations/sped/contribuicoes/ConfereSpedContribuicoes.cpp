@@ -35,13 +35,15 @@ struct Detalhe {
     const char *cst, *base, *aliquota, *valor;
     bool pis;
     const char* item = "VL_ITEM"; // the value of the item or operation
+    // The discount beside a value before it: the revenue is the value less the discount.
+    const char* desconto = nullptr;
 };
 
 constexpr Detalhe Detalhes[] = {
-    {"C170", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true},
-    {"C170", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false},
-    {"C181", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true},
-    {"C185", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false},
+    {"C170", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true, "VL_ITEM", "VL_DESC"},
+    {"C170", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false, "VL_ITEM", "VL_DESC"},
+    {"C181", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true, "VL_ITEM", "VL_DESC"},
+    {"C185", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false, "VL_ITEM", "VL_DESC"},
     {"C381", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true},
     {"C385", "CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS", false},
     {"A170", "CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS", true},
@@ -122,8 +124,9 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
                 erros << u"linha %1: %2 %3 x %4 não dá %5"_s.arg(n + 1).arg(
                     l.codigo, campos.valor(l, d.base), campos.valor(l, d.aliquota),
                     campos.valor(l, d.valor));
-            (d.pis ? soma.pis : soma.cofins)
-                .soma({campos.valor(l, d.cst), campos.centavos(l, d.item), base, valor});
+            const qint64 item =
+                campos.centavos(l, d.item) - (d.desconto ? campos.centavos(l, d.desconto) : 0);
+            (d.pis ? soma.pis : soma.cofins).soma({campos.valor(l, d.cst), item, base, valor});
         }
     }
 

@@ -73,16 +73,19 @@ qint64 BaseContribuicao(const TributoDocumentoSped& t, QualContribuicao c, const
     const double declarada = c == QualContribuicao::Pis ? t.basePis : t.baseCofins;
     if (!std::isnan(declarada))
         return CentavosDoDecimal(declarada);
-    return ValorItemContribuicao(t, registro, campo, d, e);
+    // Without a stated base: the item's value with its own freight, insurance and other charges.
+    qint64 encargos = 0;
+    for (const double encargo : {t.frete, t.seguro, t.despesas})
+        encargos += std::isnan(encargo) ? 0 : CentavosDoDecimal(encargo);
+    return ValorItemContribuicao(t, registro, campo, d, e) + encargos;
 }
 
 QList<qint64> Reparte(qint64 total, int n)
 {
     if (n <= 0)
         return {};
-    QList<qint64> partes(n, total / n);
-    partes.last() += total - (total / n) * n;
-    return partes;
+    const std::vector<qint64> partes = CentavosEmPartesIguais(total, size_t(n));
+    return QList<qint64>(partes.cbegin(), partes.cend());
 }
 
 QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota,

@@ -42,12 +42,13 @@ qint64 ValorItemContribuicao(const TributoDocumentoSped& t, const QString& regis
 enum class QualContribuicao { Pis, Cofins };
 
 // The PIS or COFINS base of a tax row's item: the base its NF-e states for that contribution
-// (vBC of its group), else the item's value (ValorItemContribuicao). IPI and ICMS-ST are never
-// in the value; a stated base is taken as the note declares it.
+// (vBC of its group), else the item's value (ValorItemContribuicao) with the item's own shares
+// of freight, insurance and other charges. IPI and ICMS-ST are never in the value; a stated
+// base is taken as the note declares it.
 qint64 BaseContribuicao(const TributoDocumentoSped& t, QualContribuicao c, const QString& registro,
                         const QString& campo, const DocumentoSped& d, EscritorArquivo& e);
 
-// A total shared over n lines in cents, the remainder on the last (10 over 3: 3,33 3,33 3,34).
+// A total shared over n lines in cents, adding to it (10 over 3: 3,34 3,33 3,33).
 QList<qint64> Reparte(qint64 total, int n);
 
 // The CST of a contribution on a line of an issued document: the one the note states for the

@@ -55,6 +55,29 @@ struct Analitico {
     bool ok = true;
 };
 
+// The groups' part of an amount the C100 line writes from the header (the substituted ICMS and
+// its base), so that they add to it: the groups' own sums shared again by the one split. A note
+// saved before its rows' parts added to the header (10,00 over three rows stored as 3,33 each)
+// so declares 3,34 3,33 3,33; rows that already add to it are kept as they are.
+void AjustaAoCabecalho(QList<GrupoAnaliticoSped>& grupos, qint64 GrupoAnaliticoSped::*campo,
+                       std::optional<qint64> cabecalho)
+{
+    if (!cabecalho || grupos.isEmpty())
+        return;
+    std::vector<__int128> pesos;
+    qint64 soma = 0;
+    for (const GrupoAnaliticoSped& g : grupos) {
+        pesos.push_back(g.*campo);
+        soma += g.*campo;
+    }
+    if (soma == *cabecalho)
+        return;
+    const std::vector<qint64> partes = soma == 0 ? CentavosEmPartesIguais(*cabecalho, pesos.size())
+                                                 : CentavosRepartidos(*cabecalho, pesos, {});
+    for (qsizetype k = 0; k < grupos.size(); ++k)
+        grupos[k].*campo = partes[size_t(k)];
+}
+
 Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
 {
     Analitico a;
@@ -71,8 +94,11 @@ Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
             d, [](const TributoDocumentoSped& t) { return ETributo(t, "ISSQN"); }, u"C190"_s, e);
     }
     ReparteIpi(a.grupos, d);
-    if (!a.servicos)
+    if (!a.servicos) {
+        AjustaAoCabecalho(a.grupos, &GrupoAnaliticoSped::baseST, CentavosSped(d.baseIcmsST));
+        AjustaAoCabecalho(a.grupos, &GrupoAnaliticoSped::icmsST, CentavosSped(d.icmsST));
         a.ok = ReparteOperacao(a.grupos, d, u"C190"_s, e);
+    }
     return a;
 }
 
@@ -118,6 +144,25 @@ std::optional<qint64> DescontoDosItens(const DocumentoSped& d)
         if (!desconto)
             return std::nullopt;
         soma += *desconto;
+    }
+    return soma;
+}
+
+// VL_MERC of a goods document: its items' values before their discounts, each item once, as
+// its C170 lines write them; none when a value is not stored.
+std::optional<qint64> MercadoriasDosItens(const DocumentoSped& d)
+{
+    qint64 soma = 0;
+    QVarLengthArray<bool, 64> vistos(d.itens.size(), false);
+    for (const TributoDocumentoSped& t : d.tributos) {
+        const ItemDocumentoSped* item = d.itemDe(t);
+        if (ETributo(t, "ISSQN") || !item || vistos[t.item])
+            continue;
+        vistos[t.item] = true;
+        const std::optional<qint64> valor = ValorAntesDoDesconto(*item);
+        if (!valor)
+            return std::nullopt;
+        soma += *valor;
     }
     return soma;
 }
@@ -170,6 +215,11 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         const std::optional<qint64> itens = DescontoDosItens(d);
         desconto = itens ? Reais(*itens) : QVariant(std::nan(""));
     }
+    QVariant mercadorias = d.vlAdm;
+    if (!servico) {
+        const std::optional<qint64> itens = MercadoriasDosItens(d);
+        mercadorias = itens ? Reais(*itens) : QVariant(std::nan(""));
+    }
     QVariant ipi;
     if (!m65 && !servico) {
         const std::optional<double> soma = IpiDaNota(d);
@@ -179,7 +229,7 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
     QVariantList v =
         Identificacao(d, participante, d.situacao, servico ? QString() : ChaveEletronica(d));
     v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.temParcelas ? u"1"_s : u"0"_s) << desconto
-      << QString() << d.vlAdm << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
+      << QString() << mercadorias << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
       << Reais(base) << Reais(icms);
     if (m65)
         v << QString() << QString();
@@ -340,12 +390,12 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
         const TributoDocumentoSped* icms = ETributo(*t, "IPI") ? nullptr : t;
         const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : parDoItem(*t, "IPI");
         const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
-        const qint64 bruto = CentavosDoProduto(i->item->quantidade, i->item->preco);
+        const std::optional<qint64> valor = ValorAntesDoDesconto(*i->item);
         QVariantList v;
         v.reserve(36);
         v << d.numeroDoItem(*i->item) << t->produto << i->produto->descricao.trimmed()
           << i->item->quantidade << i->produto->unidade
-          << (desconto ? Reais(bruto - *desconto) : QVariant(std::nan("")))
+          << (valor ? Reais(*valor) : QVariant(std::nan("")))
           << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
         CamposIcms(icms, t->cfop, v);
         v.insert(v.size(), 3, QString());
@@ -359,15 +409,17 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
     }
     if (!bens.isEmpty())
         return;
+    // The note's discount shared over its service lines, the parts adding to it.
     const std::optional<qint64> descontoNota = CentavosSped(d.desconto);
-    for (const TributoDocumentoSped* t : servicos) {
+    const std::vector<qint64> descontos =
+        CentavosEmPartesIguais(descontoNota.value_or(0), size_t(servicos.size()));
+    for (qsizetype k = 0; k < servicos.size(); ++k) {
+        const TributoDocumentoSped* t = servicos[k];
         const std::optional<ItemC170> i = ItemDaLinha(c, d, *t);
         if (!i)
             continue;
         const QVariant desconto =
-            descontoNota
-                ? DescontoC170(std::llround(double(*descontoNota) / double(servicos.size())))
-                : QVariant(std::nan(""));
+            descontoNota ? DescontoC170(descontos[size_t(k)]) : QVariant(std::nan(""));
         QVariantList v{d.numeroDoItem(*i->item),
                        t->produto,
                        i->produto->descricao.trimmed(),

@@ -224,39 +224,37 @@ void frmNovaEmpresa2::aoMostrar()
             Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
         }
     }
+    // The generic identification's captions, colours and boxes, once the activity kind asks
+    // for them, stay when another kind is chosen later; only the CNPJ box's typing follows the
+    // kind.
     const bool semFins = rascunho().semFins;
-    if (semFins || !ProgramaLucroPresumido(programa_)) {
-        lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
-                                                : QStringLiteral("Nome da empresa"));
-        lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
-    }
-    if (!ProgramaLucroPresumido(programa_)) {
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
-            ->setText(semFins ? QStringLiteral("Dados de identificação e localização")
-                              : QStringLiteral("Dados de identificação e localização da empresa"));
-        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
-            ->setText(semFins ? QStringLiteral("Identificação e localização")
-                              : QStringLiteral("Identificação e localização da empresa"));
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
-            ->setText(semFins ? QStringLiteral("Dados de contato")
-                              : QStringLiteral("Dados de contato com a empresa"));
-    }
-    if (ProgramaLucroPresumido(programa_)) {
-        // The generic captions stay once set; Brevant keeps the registration date's colour.
-        if (semFins) {
+    const bool lucro = ProgramaLucroPresumido(programa_);
+    if (semFins) {
+        lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
+        lblCNPJ->setText(QStringLiteral("CNPJ/CPF/CEI"));
+        if (lucro) {
+            // Brevant keeps the registration date's colour.
             PintaObrigatorio(txtCNPJ, false);
             PintaObrigatorio(txtRecBrutaAnoAnt, false);
             if (programa_ == Programa::Orlumo)
                 PintaObrigatorio(txtDataReg, false);
+        } else {
+            findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
+                ->setText(QStringLiteral("Dados de identificação e localização"));
+            findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
+                ->setText(QStringLiteral("Identificação e localização"));
+            findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
+                ->setText(QStringLiteral("Dados de contato"));
+            for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtNIRE, txtDataReg})
+                PintaObrigatorio(c, false);
+            txtNumeroRegCartorio->setVisible(true);
+            findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(true);
+            cboEnquadramento->setVisible(false);
+            findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(false);
         }
-        return;
     }
-    for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtDataReg})
-        PintaObrigatorio(c, !semFins);
-    txtNumeroRegCartorio->setVisible(semFins);
-    findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(semFins);
-    cboEnquadramento->setVisible(!semFins);
-    findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(!semFins);
+    if (lucro)
+        return;
     txtCNPJ->setMaxLength(semFins ? 14 : 18);
     txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(
         semFins ? MascaraCaixaTexto::Filtro(DigitosKeyPress)

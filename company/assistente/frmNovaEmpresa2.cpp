@@ -13,7 +13,7 @@
 #include "core/interface/mod_Formatacao.h"
 #include "core/janelas/frmNotifica.h"
 #include "core/programa/Centavos.h"
-#include "core/programa/DigitosRepetidos.h"
+#include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "frmNovaEmpresa2a.h"
@@ -299,8 +299,7 @@ bool frmNovaEmpresa2::confere()
                      {txtEmpresa_NomeEmpresa->text()})
                 .toInt() > 0)
             txtEmpresa_NomeEmpresa->setText(txtEmpresa_NomeEmpresa->text() + u'.');
-        QString cnpj = txtCNPJ->text();
-        if (lucro && !semFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj)))
+        if (lucro && !semFins && !DocumentoValido(txtCNPJ->text(), Documento::CNPJ))
             return RecusaCampo(QStringLiteral("Informe corretamente o CNPJ da empresa matriz."),
                                txtCNPJ->isEnabled() ? txtCNPJ : nullptr);
         if (!semFins && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()).trimmed())) {
@@ -435,10 +434,8 @@ bool frmNovaEmpresa2::confereDados()
                            nullptr);
     if (!inicioValido)
         return RecusaCampo(mensagemInicio, txtInicioAtividade);
-    QString cnpj = txtCNPJ->text();
-    if (!semFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj)))
-        return RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
-                           txtCNPJ);
+    if (!IdentificacaoEmpresaValida(txtCNPJ->text(), semFins))
+        return RecusaCampo(MensagemIdentificacaoEmpresa(semFins), txtCNPJ);
     if (txtNIRE->text() == QLatin1String("0"))
         return RecusaCampo(
             QStringLiteral("É necessário informar corretamente número do Registro na "
@@ -476,8 +473,7 @@ void frmNovaEmpresa2::cmdCadFilial_Click()
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta, QStringLiteral("Filiais"));
     const bool confereCNPJ =
         !semFins && (!ProgramaLucroPresumido(programa_) || resposta == RespostaMensagem::Nao);
-    QString cnpj = txtCNPJ->text();
-    if (confereCNPJ && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
+    if (confereCNPJ && !DocumentoValido(txtCNPJ->text(), Documento::CNPJ)) {
         Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "
                                 "empresa matriz."),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);

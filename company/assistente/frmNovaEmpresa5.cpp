@@ -161,6 +161,9 @@ bool frmNovaEmpresa5::confere()
     if (!lucro && txtRepresentante_CPF->text().isEmpty())
         return falha(QStringLiteral("Por favor, informe o CPF do responsável."),
                      txtRepresentante_CPF);
+    // A CPF typed is the one the representative editor would take.
+    if (!confereCPF())
+        return false;
     if (!lucro && cboTratamento->currentText().isEmpty())
         return falha(QStringLiteral("Por favor, informe a forma de tratamento."), cboTratamento);
     if (QWidget* telefone = telefoneQueFalta())
@@ -169,6 +172,8 @@ bool frmNovaEmpresa5::confere()
         return falha(QStringLiteral("Informe corretamente o email do responsável pela pessoa "
                                     "jurídica."),
                      txtRepresentante_Email);
+    if (!ConfereCertificado(txtCertDigital))
+        return false;
 
     RepresentanteNovaEmpresa& r = rascunho().representante;
     r.nome = txtRepresentante_Nome->text();

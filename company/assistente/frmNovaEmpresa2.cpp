@@ -400,29 +400,29 @@ bool frmNovaEmpresa2::confereDados()
     const bool lucro = ProgramaLucroPresumido(programa_);
     if (txtEmpresa_NomeEmpresa->text().isEmpty())
         return RecusaCampo(
-            QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
+            QStringLiteral("É necessário informar o nome da empresa a ser cadastrada."),
             txtEmpresa_NomeEmpresa);
     if (cboTipoLogradouro->currentIndex() < 0)
         return RecusaCampo(QStringLiteral("Por favor, selecione o tipo de logradouro."),
                            cboTipoLogradouro);
     if (txtEmpresa_Logradouro->text().isEmpty())
-        return RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa a ser a "
+        return RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa a ser "
                                           "cadastrada."),
                            txtEmpresa_Logradouro);
     if (txtEmpresa_Numero->text().isEmpty())
         return RecusaCampo(
             QStringLiteral("É necessário informar o número do endereço da empresa a ser "
-                           "a cadastrada."),
+                           "cadastrada."),
             txtEmpresa_Numero);
     if (cboEmpresa_EstadoLoc->currentText().isEmpty())
         return RecusaCampo(
             QStringLiteral("É necessário informar o estado do endereço da empresa a ser "
-                           "a cadastrada."),
+                           "cadastrada."),
             cboEmpresa_EstadoLoc);
     if (!MunicipioEscolhido(cboMunicipio))
         return RecusaCampo(
             QStringLiteral("É necessário selecionar o município do endereço da empresa "
-                           "a ser a cadastrada."),
+                           "a ser cadastrada."),
             cboMunicipio);
     const bool inicioValido = LeDataDigitada(txtInicioAtividade->text()).isValid();
     const QString mensagemInicio =

@@ -97,8 +97,9 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
     g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
     g.campo(QStringLiteral("E-mail"), txtRepresentante_Email, {}, true);
-    g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
-            cboTratamento, {}, true);
+    g.campo(
+        QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
+        cboTratamento, {}, true);
     layout->addWidget(campos);
     // The digital journal signs with the legal responsible and the certificate below. The
     // answer has a box of its own, so the certificate's options do not clear it.

@@ -57,8 +57,9 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     g.secao(QStringLiteral("Nome e CPF do responsável"));
     g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
-    g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
-            cboTratamento, {}, true);
+    g.campo(
+        QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
+        cboTratamento, {}, true);
     g.secao(QStringLiteral("Dados de contato com o responsável pela pessoa jurídica"));
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);

@@ -354,6 +354,20 @@ TEST_P(DocumentosDigitados, CadaCaixaDeCPFOuCNPJRecusaODocumentoErrado)
                          return campo(5, "txtCertDigital");
                      },
                      [this] { avanca(5); }, certificado});
+    // The partners' page, which no page of the wizard leads to.
+    casos.push_back({u"Tervano página dos sócios CPF"_s, Documento::CPF,
+                     [this] {
+                         assistenteNaPagina2(Programa::Tervano);
+                         assistente->mostra(Pagina(3));
+                         texto(3, "txtSocios_NomeCompleto", QStringLiteral("BIA"));
+                         campo<QComboBox>(3, "cboSocios_FuncaoSociedade")
+                             ->setEditText(QStringLiteral("GERENTE"));
+                         texto(3, "txtSocios_PercentualEmpresa", QStringLiteral("50,00"));
+                         texto(3, "txtSocios_ValorEmpresa", QStringLiteral("500,00"));
+                         return campo(3, "txtSocios_CPFSocio");
+                     },
+                     [this] { campo<QPushButton>(3, "cmdSocios_IncluirSocio")->click(); },
+                     u"Informe corretamente o CPF do sócio a ser incluído."_s});
     casos.push_back({u"Brevant frmCadSocios CPF"_s, Documento::CPF,
                      [this] {
                          DefineProgramaAtual(Programa::Brevant);

@@ -20,7 +20,7 @@ frmFixBanco::frmFixBanco(QWidget* parent)
                            QStringLiteral("cmdOperacao1")))
 {
     setObjectName(QStringLiteral("frmFixBanco"));
-    setWindowTitle(QStringLiteral("Ferramente de Acesso Exclusivo"));
+    setWindowTitle(QStringLiteral("Ferramenta de Acesso Exclusivo"));
     auto* externo = new QGroupBox;
     auto* operacao = new QGroupBox(QStringLiteral("1 - Operação 1"));
     (new QVBoxLayout(operacao))->addWidget(cmdOperacao1);

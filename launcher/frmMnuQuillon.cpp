@@ -49,16 +49,16 @@ QPointer<frmMnuQuillon> JanelaAtual;
 
 const QString DicaSS = QStringLiteral(
     "Atende organizações comerciais, industriais, rurais e de serviços, optantes pelo RAZIVIV "
-    "NACIONAL. Faz a Contabilidade e confeccionando os Livros de Entradas e Saídas, Apuração do "
+    "NACIONAL. Faz a Contabilidade e confecciona os Livros de Entradas e Saídas, Apuração do "
     "ICMS e do IPI, e o Livro do ISSQN, preparando os arquivos para o Sintegra.");
 const QString DicaLP = QStringLiteral(
-    "Atende organizações comerciais, industriais, rurais e de serviços, optantes pelo BREVANT. "
-    "Faz a Contabilidade e confeccionando os Livros de Entradas e Saídas, Apuração do ICMS e do "
-    "IPI, e o Livro do ISSQN, preparando os arquivos para o Sintegra e SPEDs.");
+    "Atende organizações comerciais, industriais, rurais e de serviços, optantes pelo LUCRO "
+    "PRESUMIDO. Faz a Contabilidade e confecciona os Livros de Entradas e Saídas, Apuração do "
+    "ICMS e do IPI, e o Livro do ISSQN, preparando os arquivos para o Sintegra e SPEDs.");
 const QString DicaCT = QStringLiteral(
     "Atende organizações comerciais, industriais, rurais e de serviços, com fins lucrativos, e "
-    "também ENTIDADES SEM FINS LUCRATIVOS. Fazendo a Contabilidade, e confeccionando os Livros "
-    "de Entradas e Saídas, Apuração do ICMS e do IPI, e o Livro do ISSQN, preparando os arquivos "
+    "também ENTIDADES SEM FINS LUCRATIVOS. Faz a Contabilidade e confecciona os Livros de "
+    "Entradas e Saídas, Apuração do ICMS e do IPI, e o Livro do ISSQN, preparando os arquivos "
     "para o Sintegra e SPEDs.");
 const QString DicaFolha = QStringLiteral(
     "Executa toda a rotina do departamento de pessoal. Faz holerites, pró-labores, CAGED, SEFIP, "

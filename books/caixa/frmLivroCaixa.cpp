@@ -66,7 +66,7 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     ConfereContagem(txtNumero);
     setWindowTitle(QStringLiteral("Varnel - Livro Caixa"));
     QStringList colunas{QStringLiteral("Data"),     QStringLiteral("Histórico"),
-                        QStringLiteral("No. Doc"),  QStringLiteral("Contra-partida"),
+                        QStringLiteral("Nº Doc."),  QStringLiteral("Contrapartida"),
                         QStringLiteral("Entradas"), QStringLiteral("Saídas"),
                         QStringLiteral("Saldo")};
     if (EmTervano())

@@ -53,7 +53,7 @@ frmRazao::frmRazao(QWidget* parent)
       cboConta(Nomeado(new QComboBox, QStringLiteral("cboConta"))),
       lvwLista(ListaLivro(QStringLiteral("lvwLista"),
                           {QStringLiteral("Data"), QStringLiteral("Histórico"),
-                           QStringLiteral("No. Doc."), QStringLiteral("Débito"),
+                           QStringLiteral("Nº Doc."), QStringLiteral("Débito"),
                            QStringLiteral("Crédito"), QStringLiteral("Saldo")},
                           {}, this)),
       lblPeriodoV(Rotulo(QStringLiteral("lblPeriodoV"), QStringLiteral("Defina o período"))),

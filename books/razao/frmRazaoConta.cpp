@@ -50,7 +50,7 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
       lblContaV(Rotulo(QStringLiteral("lblContaV"), QStringLiteral("Selecione a conta"))),
       lvwLista(ListaLivro(QStringLiteral("lvwLista"),
                           {QStringLiteral("Data"), QStringLiteral("Histórico"),
-                           QStringLiteral("No. Doc."), QStringLiteral("Débito"),
+                           QStringLiteral("Nº Doc."), QStringLiteral("Débito"),
                            QStringLiteral("Crédito"), QStringLiteral("Saldo")},
                           {}, this)),
       cmdImprimir(Nomeado(new QPushButton(ProgramaAtual() == Programa::Tervano

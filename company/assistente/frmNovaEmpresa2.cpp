@@ -13,7 +13,7 @@
 #include "core/interface/mod_Formatacao.h"
 #include "core/janelas/frmNotifica.h"
 #include "core/programa/Centavos.h"
-#include "core/programa/DigitosRepetidos.h"
+#include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "frmNovaEmpresa2a.h"
@@ -224,39 +224,37 @@ void frmNovaEmpresa2::aoMostrar()
             Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
         }
     }
+    // The generic identification's captions, colours and boxes, once the activity kind asks
+    // for them, stay when another kind is chosen later; only the CNPJ box's typing follows the
+    // kind.
     const bool semFins = rascunho().semFins;
-    if (semFins || !ProgramaLucroPresumido(programa_)) {
-        lblEmpresa_NomeEmpresa->setText(semFins ? QStringLiteral("Nome")
-                                                : QStringLiteral("Nome da empresa"));
-        lblCNPJ->setText(semFins ? QStringLiteral("CNPJ/CPF/CEI") : QStringLiteral("CNPJ"));
-    }
-    if (!ProgramaLucroPresumido(programa_)) {
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
-            ->setText(semFins ? QStringLiteral("Dados de identificação e localização")
-                              : QStringLiteral("Dados de identificação e localização da empresa"));
-        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
-            ->setText(semFins ? QStringLiteral("Identificação e localização")
-                              : QStringLiteral("Identificação e localização da empresa"));
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
-            ->setText(semFins ? QStringLiteral("Dados de contato")
-                              : QStringLiteral("Dados de contato com a empresa"));
-    }
-    if (ProgramaLucroPresumido(programa_)) {
-        // The generic captions stay once set; Brevant keeps the registration date's colour.
-        if (semFins) {
+    const bool lucro = ProgramaLucroPresumido(programa_);
+    if (semFins) {
+        lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
+        lblCNPJ->setText(QStringLiteral("CNPJ/CPF/CEI"));
+        if (lucro) {
+            // Brevant keeps the registration date's colour.
             PintaObrigatorio(txtCNPJ, false);
             PintaObrigatorio(txtRecBrutaAnoAnt, false);
             if (programa_ == Programa::Orlumo)
                 PintaObrigatorio(txtDataReg, false);
+        } else {
+            findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
+                ->setText(QStringLiteral("Dados de identificação e localização"));
+            findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
+                ->setText(QStringLiteral("Identificação e localização"));
+            findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
+                ->setText(QStringLiteral("Dados de contato"));
+            for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtNIRE, txtDataReg})
+                PintaObrigatorio(c, false);
+            txtNumeroRegCartorio->setVisible(true);
+            findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(true);
+            cboEnquadramento->setVisible(false);
+            findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(false);
         }
-        return;
     }
-    for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtDataReg})
-        PintaObrigatorio(c, !semFins);
-    txtNumeroRegCartorio->setVisible(semFins);
-    findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(semFins);
-    cboEnquadramento->setVisible(!semFins);
-    findChild<QLabel*>(QStringLiteral("lblEnquadramento"))->setVisible(!semFins);
+    if (lucro)
+        return;
     txtCNPJ->setMaxLength(semFins ? 14 : 18);
     txtCNPJ->findChild<MascaraCaixaTexto*>()->defineFiltro(
         semFins ? MascaraCaixaTexto::Filtro(DigitosKeyPress)
@@ -301,8 +299,7 @@ bool frmNovaEmpresa2::confere()
                      {txtEmpresa_NomeEmpresa->text()})
                 .toInt() > 0)
             txtEmpresa_NomeEmpresa->setText(txtEmpresa_NomeEmpresa->text() + u'.');
-        QString cnpj = txtCNPJ->text();
-        if (lucro && !semFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj)))
+        if (lucro && !semFins && !DocumentoValido(txtCNPJ->text(), Documento::CNPJ))
             return RecusaCampo(QStringLiteral("Informe corretamente o CNPJ da empresa matriz."),
                                txtCNPJ->isEnabled() ? txtCNPJ : nullptr);
         if (!semFins && EmpresaComCNPJ(SemPontuacao(txtCNPJ->text()).trimmed())) {
@@ -403,29 +400,29 @@ bool frmNovaEmpresa2::confereDados()
     const bool lucro = ProgramaLucroPresumido(programa_);
     if (txtEmpresa_NomeEmpresa->text().isEmpty())
         return RecusaCampo(
-            QStringLiteral("É necessário informar o nome da empresa a ser a cadastrada."),
+            QStringLiteral("É necessário informar o nome da empresa a ser cadastrada."),
             txtEmpresa_NomeEmpresa);
     if (cboTipoLogradouro->currentIndex() < 0)
         return RecusaCampo(QStringLiteral("Por favor, selecione o tipo de logradouro."),
                            cboTipoLogradouro);
     if (txtEmpresa_Logradouro->text().isEmpty())
-        return RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa a ser a "
+        return RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa a ser "
                                           "cadastrada."),
                            txtEmpresa_Logradouro);
     if (txtEmpresa_Numero->text().isEmpty())
         return RecusaCampo(
             QStringLiteral("É necessário informar o número do endereço da empresa a ser "
-                           "a cadastrada."),
+                           "cadastrada."),
             txtEmpresa_Numero);
     if (cboEmpresa_EstadoLoc->currentText().isEmpty())
         return RecusaCampo(
             QStringLiteral("É necessário informar o estado do endereço da empresa a ser "
-                           "a cadastrada."),
+                           "cadastrada."),
             cboEmpresa_EstadoLoc);
     if (!MunicipioEscolhido(cboMunicipio))
         return RecusaCampo(
             QStringLiteral("É necessário selecionar o município do endereço da empresa "
-                           "a ser a cadastrada."),
+                           "a ser cadastrada."),
             cboMunicipio);
     const bool inicioValido = LeDataDigitada(txtInicioAtividade->text()).isValid();
     const QString mensagemInicio =
@@ -437,10 +434,8 @@ bool frmNovaEmpresa2::confereDados()
                            nullptr);
     if (!inicioValido)
         return RecusaCampo(mensagemInicio, txtInicioAtividade);
-    QString cnpj = txtCNPJ->text();
-    if (!semFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj)))
-        return RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
-                           txtCNPJ);
+    if (!IdentificacaoEmpresaValida(txtCNPJ->text(), semFins))
+        return RecusaCampo(MensagemIdentificacaoEmpresa(semFins), txtCNPJ);
     if (txtNIRE->text() == QLatin1String("0"))
         return RecusaCampo(
             QStringLiteral("É necessário informar corretamente número do Registro na "
@@ -478,8 +473,7 @@ void frmNovaEmpresa2::cmdCadFilial_Click()
                  BotoesMensagem::SimNao, IconeMensagem::Pergunta, QStringLiteral("Filiais"));
     const bool confereCNPJ =
         !semFins && (!ProgramaLucroPresumido(programa_) || resposta == RespostaMensagem::Nao);
-    QString cnpj = txtCNPJ->text();
-    if (confereCNPJ && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
+    if (confereCNPJ && !DocumentoValido(txtCNPJ->text(), Documento::CNPJ)) {
         Mensagem(QStringLiteral("Antes de cadastrar as filiais, informe corretamente o CNPJ da "
                                 "empresa matriz."),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);

@@ -7,8 +7,7 @@
 #include "company/editores/frmEdFiliais.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/mod_Formatacao.h"
-#include "core/programa/DigitosRepetidos.h"
-#include "core/programa/mod_Inicializacao.h"
+#include "core/programa/DocumentoFiscal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -144,8 +143,7 @@ int frmNovaEmpresa2a::outros(const std::function<bool(const EstabelecimentoNovaE
 bool frmNovaEmpresa2a::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
 {
     if (!rascunho_.semFins) {
-        QString cnpj = txtCNPJ->text();
-        if (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))
+        if (!DocumentoValido(txtCNPJ->text(), Documento::CNPJ))
             return falha(QStringLiteral("Por favor, informe corretamente o CNPJ de sua filial."),
                          txtCNPJ);
         if (!lucro_ && e.inscricaoMunicipal.isEmpty() && rascunho_.classificacao.tipoAtividade == 2)

@@ -97,9 +97,9 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
     g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
     g.campo(QStringLiteral("E-mail"), txtRepresentante_Email, {}, true);
-    g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
-                           "e etc.)"),
-            cboTratamento, {}, true);
+    g.campo(
+        QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
+        cboTratamento, {}, true);
     layout->addWidget(campos);
     // The digital journal signs with the legal responsible and the certificate below. The
     // answer has a box of its own, so the certificate's options do not clear it.
@@ -161,6 +161,9 @@ bool frmNovaEmpresa5::confere()
     if (!lucro && txtRepresentante_CPF->text().isEmpty())
         return falha(QStringLiteral("Por favor, informe o CPF do responsável."),
                      txtRepresentante_CPF);
+    // A CPF typed is the one the representative editor would take.
+    if (!confereCPF())
+        return false;
     if (!lucro && cboTratamento->currentText().isEmpty())
         return falha(QStringLiteral("Por favor, informe a forma de tratamento."), cboTratamento);
     if (QWidget* telefone = telefoneQueFalta())
@@ -169,6 +172,8 @@ bool frmNovaEmpresa5::confere()
         return falha(QStringLiteral("Informe corretamente o email do responsável pela pessoa "
                                     "jurídica."),
                      txtRepresentante_Email);
+    if (!ConfereCertificado(txtCertDigital))
+        return false;
 
     RepresentanteNovaEmpresa& r = rascunho().representante;
     r.nome = txtRepresentante_Nome->text();

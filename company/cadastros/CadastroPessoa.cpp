@@ -12,6 +12,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
@@ -528,6 +529,8 @@ void CadastroPessoa::salvaClicado()
         AvisaCamposChave();
         return;
     }
+    if (!txtCNPJ->text().isEmpty() && !confereCNPJ())
+        return;
     salvaPessoa();
 }
 
@@ -627,8 +630,10 @@ void CadastroPessoa::cancelaClicado()
 
 bool CadastroPessoa::confereCNPJ()
 {
-    const qsizetype tamanho = txtCNPJ->text().size();
-    if (tamanho == 11 || tamanho == 14)
+    // The company's "Consumidor" stands under eleven zeros.
+    const QString documento = txtCNPJ->text();
+    if (documento == QLatin1String("00000000000") ||
+        DocumentoValido(documento, Documento::CPFOuCNPJ))
         return true;
     Mensagem(QStringLiteral("Digite corretamente o CPF ou CNPJ"), BotoesMensagem::Ok,
              IconeMensagem::Informacao, Aviso);

@@ -2,6 +2,7 @@
 
 #include "Campos.h"
 #include "DadosEmpresa.h"
+#include "RecusaCampo.h"
 #include "core/interface/mod_Formatacao.h"
 
 #include <QComboBox>
@@ -33,4 +34,11 @@ QWidget* CaixasRepresentante::telefoneQueFalta() const
     if (txtRepresentante_Telefone1->text().isEmpty())
         return txtRepresentante_Telefone1;
     return nullptr;
+}
+
+bool CaixasRepresentante::confereCPF() const
+{
+    return ConfereDocumento(
+        txtRepresentante_CPF, Documento::CPF,
+        QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."));
 }

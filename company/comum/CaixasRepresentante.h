@@ -11,6 +11,9 @@ struct CaixasRepresentante {
     explicit CaixasRepresentante(bool telefoneSoDigitos = false);
     // The box of the first telephone still empty, DDD before number; none when both are filled.
     QWidget* telefoneQueFalta() const;
+    // The representative's CPF by the one check of documents; a refusal says so as the
+    // representative editor does and leaves the focus in the box.
+    bool confereCPF() const;
     QLineEdit* txtRepresentante_Nome;
     QLineEdit* txtRepresentante_CPF;
     QLineEdit* txtRepresentante_DDD1;

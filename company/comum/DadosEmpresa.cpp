@@ -1,4 +1,5 @@
 #include "DadosEmpresa.h"
+#include "core/programa/DocumentoFiscal.h"
 
 #include <QDate>
 #include <QPalette>
@@ -70,6 +71,21 @@ QStringList ListaFuncoesSociedade()
 QString SemPontuacao(QString texto)
 {
     return texto.remove(u'.').remove(u'/').remove(u'-');
+}
+
+bool IdentificacaoEmpresaValida(const QString& texto, bool semFins)
+{
+    if (!semFins)
+        return DocumentoValido(texto, Documento::CNPJ);
+    const qsizetype digitos = SemPontuacao(texto).size();
+    return (digitos != 11 && digitos != 14) || DocumentoValido(texto, Documento::CPFOuCNPJ);
+}
+
+QString MensagemIdentificacaoEmpresa(bool semFins)
+{
+    return semFins
+               ? QStringLiteral("É necessário informar corretamente o CNPJ ou o CPF da empresa.")
+               : QStringLiteral("É necessário informar corretamente o CNPJ da empresa.");
 }
 
 QDate LeDataDigitada(const QString& texto)

@@ -30,6 +30,13 @@ QStringList ListaFuncoesSociedade();
 // The text without ".", "/" and "-".
 QString SemPontuacao(QString texto);
 
+// The company's own document as its identification takes it: a CNPJ; for a company that needs
+// none (services, rural producer, non-profit) also nothing, a CPF, or a CEI, whose digits are
+// taken as typed. A CPF or CNPJ passes the one check of documents (DocumentoValido).
+bool IdentificacaoEmpresaValida(const QString& texto, bool semFins);
+// What a refusal of that document says.
+QString MensagemIdentificacaoEmpresa(bool semFins);
+
 // A dd/mm/yyyy text as a date; an invalid date when it is not one.
 class QDate;
 QDate LeDataDigitada(const QString& texto);

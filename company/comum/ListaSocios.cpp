@@ -8,7 +8,6 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Centavos.h"
-#include "core/programa/DigitosRepetidos.h"
 #include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
@@ -133,10 +132,9 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
     if (funcaoDaLista && c.funcao->findText(c.funcao->currentText(), Qt::MatchExactly) < 0)
         return RecusaCampo(QStringLiteral("Informe corretamente a Função do sócio a ser incluído."),
                            c.funcao);
-    QString cpf = c.cpf->text();
-    if (!ValidaCPF(cpf) || DigitosRepetidos(cpf))
-        return RecusaCampo(QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."),
-                           c.cpf);
+    if (!ConfereDocumento(c.cpf, Documento::CPF,
+                          QStringLiteral("Informe corretamente o CPF do sócio a ser incluído.")))
+        return false;
     if (naLista(1, c.cpf->text()))
         return RecusaCampo(QStringLiteral("Não é possível cadastrar dois sócios sob o mesmo CPF."),
                            c.cpf);

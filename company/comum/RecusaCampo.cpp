@@ -1,5 +1,6 @@
 #include "RecusaCampo.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 bool RecusaCampo(const QString& texto, IconeMensagem icone, QWidget* foco)
@@ -13,4 +14,18 @@ bool RecusaCampo(const QString& texto, IconeMensagem icone, QWidget* foco)
 bool RecusaCampo(const QString& texto, QWidget* foco)
 {
     return RecusaCampo(texto, IconeMensagem::Exclamacao, foco);
+}
+
+bool ConfereDocumento(QLineEdit* caixa, Documento tipo, const QString& mensagem,
+                      IconeMensagem icone)
+{
+    return DocumentoValido(caixa->text(), tipo) || RecusaCampo(mensagem, icone, caixa);
+}
+
+bool ConfereCertificado(QLineEdit* caixa)
+{
+    return caixa->text().isEmpty() ||
+           ConfereDocumento(caixa, Documento::CPFOuCNPJ,
+                            QStringLiteral("Informe corretamente o CPF ou o CNPJ do certificado "
+                                           "digital."));
 }

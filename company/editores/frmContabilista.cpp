@@ -15,9 +15,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
-#include "core/programa/DigitosRepetidos.h"
 #include "core/programa/EstadoPrograma.h"
-#include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -231,8 +229,6 @@ void frmContabilista::aoCarregar()
 void frmContabilista::cmdSalvar_Click()
 {
     const QString contabilidade = QStringLiteral("contabilista ou empresa de contabilidade.");
-    QString cpf = txtCPF->text();
-    QString cnpj = txtCNPJ->text();
     const QDate validade = LeDataDigitada(txtValidadeCRC->text());
     if (txtNome->text().isEmpty()) {
         RecusaCampo(QStringLiteral("Por favor, informe o nome do ") + contabilidade, txtNome);
@@ -245,14 +241,14 @@ void frmContabilista::cmdSalvar_Click()
             txtCPF);
         return;
     }
-    if (!txtCPF->text().isEmpty() && (!ValidaCPF(cpf) || DigitosRepetidos(cpf))) {
-        RecusaCampo(QStringLiteral("O CPF informado foi digitado incorretamente."), txtCPF);
+    if (!txtCPF->text().isEmpty() &&
+        !ConfereDocumento(txtCPF, Documento::CPF,
+                          QStringLiteral("O CPF informado foi digitado incorretamente.")))
         return;
-    }
-    if (!txtCNPJ->text().isEmpty() && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
-        RecusaCampo(QStringLiteral("O CNPJ informado foi digitado incorretamente."), txtCNPJ);
+    if (!txtCNPJ->text().isEmpty() &&
+        !ConfereDocumento(txtCNPJ, Documento::CNPJ,
+                          QStringLiteral("O CNPJ informado foi digitado incorretamente.")))
         return;
-    }
     using Checagem = std::pair<bool, std::pair<QString, QWidget*>>;
     const Checagem validadeVazia = {
         txtValidadeCRC->text().isEmpty(),
@@ -296,6 +292,8 @@ void frmContabilista::cmdSalvar_Click()
             RecusaCampo(mensagem.first, mensagem.second);
             return;
         }
+    if (!ConfereCertificado(txtCertDigital))
+        return;
     try {
         ExecutaSQL(
             ConexaoBanco,

@@ -373,7 +373,7 @@ void frmEdClasseEmpresa::montaLucroPresumido(QVBoxLayout* layout)
                      "crédito (factoring)."},
           std::tuple{chkImobiliaria, "lblImobiliaria",
                      "É imobiliária de construção, incorporação, compra e venda de imóveis que "
-                     "tenham registro de custo orçado, nos termos das normas aplicáveis à essas "
+                     "tenham registro de custo orçado, nos termos das normas aplicáveis a essas "
                      "atividades."}}) {
         auto* linha = new QHBoxLayout;
         linha->addWidget(marca);

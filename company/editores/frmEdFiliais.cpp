@@ -6,10 +6,9 @@
 #include "core/banco/Transacao.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
-#include "core/programa/DigitosRepetidos.h"
+#include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
-#include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -99,8 +98,7 @@ QVector<LinhaEstabelecimento> frmEdFiliais::linhas() const
 
 bool frmEdFiliais::salva(const EstabelecimentoNovaEmpresa& e, int codigo)
 {
-    QString cnpj = txtCNPJ->text();
-    if (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))
+    if (!DocumentoValido(txtCNPJ->text(), Documento::CNPJ))
         return falha(QStringLiteral("Por favor, informe corretamente o CNPJ do estabelecimento."),
                      txtCNPJ);
     // The checks read in the transaction that writes, so no other PC's row slips in between;

@@ -19,9 +19,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
-#include "core/programa/DigitosRepetidos.h"
 #include "core/programa/EstadoPrograma.h"
-#include "core/programa/mod_Inicializacao.h"
 #include "frmEdFiliais.h"
 
 #include <QComboBox>
@@ -279,10 +277,8 @@ void frmEdLocEmpresa::cmdSalvar_Click()
         RecusaCampo(QStringLiteral("É necessário selecionar o código IBGE do município."), nullptr);
         return;
     }
-    QString cnpj = txtCNPJ->text();
-    if (!PlanoSemFins && (!ValidaCNPJ(cnpj) || DigitosRepetidos(cnpj))) {
-        RecusaCampo(QStringLiteral("É necessário informar corretamente o CNPJ da empresa."),
-                    txtCNPJ);
+    if (!IdentificacaoEmpresaValida(txtCNPJ->text(), PlanoSemFins)) {
+        RecusaCampo(MensagemIdentificacaoEmpresa(PlanoSemFins), txtCNPJ);
         return;
     }
     if (txtNIRE->text() == QLatin1String("0")) {

@@ -11,10 +11,8 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/mod_Formatacao.h"
-#include "core/programa/DigitosRepetidos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
-#include "core/programa/mod_Inicializacao.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -59,9 +57,9 @@ frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     g.secao(QStringLiteral("Nome e CPF do responsável"));
     g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
     g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
-    g.campo(QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais "
-                           "e etc.)"),
-            cboTratamento, {}, true);
+    g.campo(
+        QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
+        cboTratamento, {}, true);
     g.secao(QStringLiteral("Dados de contato com o responsável pela pessoa jurídica"));
     g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
     g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
@@ -122,13 +120,8 @@ void frmEdResponsavel::cmdSalvar_Click()
                     exclamacao, txtRepresentante_Nome);
         return;
     }
-    QString cpf = txtRepresentante_CPF->text();
-    if (!ValidaCPF(cpf) || DigitosRepetidos(cpf)) {
-        RecusaCampo(
-            QStringLiteral("Informe corretamente o CPF do responsável pela pessoa jurídica."),
-            exclamacao, txtRepresentante_CPF);
+    if (!confereCPF())
         return;
-    }
     // Brevant and Orlumo save an empty treatment.
     if (ProgramaAtual() == Programa::Tervano && cboTratamento->currentText().isEmpty()) {
         RecusaCampo(QStringLiteral("Por favor, informe a forma de tratamento."),
@@ -147,6 +140,8 @@ void frmEdResponsavel::cmdSalvar_Click()
             exclamacao, txtRepresentante_Email);
         return;
     }
+    if (!ConfereCertificado(txtCertDigital))
+        return;
     try {
         Transacao t(ConexaoBanco);
         // The wizards create the row; a company that lacks it gets one.

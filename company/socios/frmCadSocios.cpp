@@ -6,6 +6,7 @@
 #include "company/comum/Campos.h"
 #include "company/comum/DadosEmpresa.h"
 #include "company/comum/ListaSocios.h"
+#include "company/comum/RecusaCampo.h"
 #include "core/banco/ErroBanco.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/Mensagens.h"
@@ -278,6 +279,9 @@ void frmCadSocios::salvaClicado()
         AvisaCamposChave();
         return;
     }
+    if (!ConfereDocumento(txtSocios_CPFSocio, Documento::CPF,
+                          QStringLiteral("Informe corretamente o CPF do sócio.")))
+        return;
     DadosSocio s;
     // Dates that are no dates are refused before anything is written.
     const std::pair<QLineEdit*, QDate*> datas[] = {{txtSocios_DataNascimento, &s.dataNascimento},

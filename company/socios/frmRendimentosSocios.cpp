@@ -69,7 +69,7 @@ frmRendimentosSocios::frmRendimentosSocios(QWidget* parent)
     valores->addWidget(lblAno);
     GradeCampos grade;
     const std::pair<const char*, QLineEdit*> rotulos[] = {
-        {"Remuneração do Trabalho (Pró-Labore e etc)", txtRemuneracaoTrabalho},
+        {"Remuneração do Trabalho (Pró-Labore etc.)", txtRemuneracaoTrabalho},
         {"Lucros/Dividendos", txtLucroDividendo},
         {"Juros Sobre o Capital Próprio", txtJurosCapital},
         {"Demais rendimentos", txtDemaisRendimentos},

@@ -93,7 +93,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     lvwLancamentos->setObjectName(u"lvwLancamentos"_s);
     lvwLancamentos->setRootIsDecorated(false);
     lvwLancamentos->setHeaderLabels(
-        {u"Data"_s, u"Histórico"_s, u"No. Doc."_s, u"Valor"_s, u"Conta"_s});
+        {u"Data"_s, u"Histórico"_s, u"Nº Doc."_s, u"Valor"_s, u"Conta"_s});
     lblCLFN = Rotulo(u"lblCLFN"_s, u"lblCLFN"_s);
     lblCLFN->hide();
     lblOpcional = Rotulo(u"lblOpcional"_s, u"Opcional >"_s);

@@ -33,11 +33,11 @@ frmReabrirExercicios::frmReabrirExercicios(QWidget* parent) : FormularioDialogo(
     a->addWidget(new QLabel(u"Data do encerramento"_s));
     a->addWidget(cboEncerramentos);
     a->addWidget(cmdAbrir);
-    auto* todos = Nomeado(new QGroupBox(u"Abrir todos Exercícios"_s), u"frmAbreTodos"_s);
+    auto* todos = Nomeado(new QGroupBox(u"Abrir todos os exercícios"_s), u"frmAbreTodos"_s);
     auto* t = new QHBoxLayout(todos);
-    auto* texto = new QLabel(u"Todos os exercícios fechados da empresa em uso serão reabertos, "
-                             "após as correções fácil e rapidamente poderão ser novamente "
-                             "fechados. "_s);
+    auto* texto = new QLabel(u"Todos os exercícios fechados da empresa em uso serão reabertos. "
+                             "Após as correções, poderão ser novamente fechados de forma fácil e "
+                             "rápida."_s);
     texto->setWordWrap(true);
     t->addWidget(texto, 1);
     t->addWidget(cmdContinuar);

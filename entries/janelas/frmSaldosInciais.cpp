@@ -39,7 +39,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString DataFutura = u"A data dos lançamentos não pode ser superior a data atual."_s;
+const QString DataFutura = u"A data dos lançamentos não pode ser superior à data atual."_s;
 
 void Aviso(const QString& texto)
 {

@@ -17,11 +17,11 @@ const QString MsgDocumento =
 const QString MsgCfop = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do "
                         "campo CFOP com um código válido."_s;
 const QString MsgData = u"Por favor, informe corretamente a data do lançamento."_s;
-const QString MsgInicio = u"A data do lançamento não pode ser inferior a data do \rinício das "
+const QString MsgInicio = u"A data do lançamento não pode ser inferior à data do \rinício das "
                           "atividades da empresa."_s;
 const QString MsgFutura = u"A data do lançamento não pode ser posterior a data atual \r"_s;
 const QString MsgOrdemDatas =
-    u"A data real de lançamento não pode ser superior a data de Saída/Entrada \r"_s;
+    u"A data real de lançamento não pode ser superior à data de Saída/Entrada \r"_s;
 const QString MsgHistorico = u"Por favor, informe o histórico do lançamento."_s;
 const QString MsgSituacao = u"Informe a Situação da Nota!"_s;
 const QString MsgDebito = u"Por favor, selecione a conta débito do lançamento."_s;

@@ -121,8 +121,8 @@ void ModeloRegSimplificado::box(CanvasRelatorio& c, int pagina, const PaginaReg&
     c.imprimeEm(140, 38, u"Período: "_s);
     c.imprimeEm(153, 38, TextoPeriodoReg(livro_.inicioTermos, livro_.fim));
     const QList<std::pair<double, QString>> titulos{
-        {20, u"Data"_s},  {36, u"No. Doc."_s}, {54, u"Série"_s}, {90, definicao_.pessoa()},
-        {134, u"CFOP"_s}, {157, u"Valor"_s},   {180, u"Obs"_s}};
+        {20, u"Data"_s},  {36, u"Nº Doc."_s}, {54, u"Série"_s}, {90, definicao_.pessoa()},
+        {134, u"CFOP"_s}, {157, u"Valor"_s},  {180, u"Obs"_s}};
     for (const auto& [x, titulo] : titulos)
         c.imprimeEm(x, 46, titulo);
     if (comTotal)

@@ -35,7 +35,7 @@ frmLivroRegSimplificado::frmLivroRegSimplificado(DefinicaoRegSimplificado defini
       txtDtaFinal(Nomeado(new QLineEdit, u"txtDtaFinal"_s)),
       txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
       lvwLista(ListaLivro(u"lvwLista"_s,
-                          {u"Data"_s, u"No. Doc."_s, u"Série"_s, definicao.pessoa(), u"CFOP"_s,
+                          {u"Data"_s, u"Nº Doc."_s, u"Série"_s, definicao.pessoa(), u"CFOP"_s,
                            u"Valor"_s, u"Observações"_s},
                           {2, 3, 4, 6}, this)),
       txtTotal(Nomeado(new QLineEdit, u"txtTotal"_s)),

@@ -241,7 +241,7 @@ bool frmACPV::confereData(const QDate& proposta, const QDate& data)
         return false;
     }
     if (ExistemLancamentosApos(data, proposta, false)) {
-        Avisa(u"Existem lançamentos no mesmo exercício com data superior a data de encerramento "
+        Avisa(u"Existem lançamentos no mesmo exercício com data superior à data de encerramento "
               "informada."_s,
               txtData);
         return false;

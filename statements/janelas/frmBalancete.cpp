@@ -125,7 +125,7 @@ void frmBalancete::cmdExibir_Click()
                                       {CodEmpresaAtual})
                                  .toDate();
         if (inicio.isValid() && data < inicio)
-            return Recusa(u"A data informada não pode ser inferior a data do \r"
+            return Recusa(u"A data informada não pode ser inferior à data do \r"
                           "início das atividades da empresa."_s,
                           txtData);
         QProgressDialog barra(u"Barra de progresso"_s, QString(), 0, 0, this);

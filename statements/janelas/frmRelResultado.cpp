@@ -6,11 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
-frmRelResultado::frmRelResultado(std::shared_ptr<ModeloResultado> modelo, Email email,
+frmRelResultado::frmRelResultado(std::shared_ptr<ModeloResultado> modelo,
+                                 std::shared_ptr<ModeloResultado> impresso, Email email,
                                  Acompanha acompanha, QWidget* parent)
     : frmRelDemonstracao(u"frmRelResultado"_s, TituloImpressao(u"Demonstrativo de Resultados"_s),
                          modelo, std::move(email), parent),
-      resultado_(std::move(modelo)), acompanha_(std::move(acompanha))
+      resultado_(std::move(modelo)), impresso_(std::move(impresso)),
+      acompanha_(std::move(acompanha))
 {
     cmdPrimeira->setEnabled(false);
     cmdUltima->setEnabled(false);
@@ -32,6 +34,9 @@ void frmRelResultado::paginaMudou()
 
 void frmRelResultado::imprime()
 {
-    if (ImprimeModelo(*resultado_))
-        close();
+    if (!ImprimeModelo(*impresso_))
+        return;
+    if (acompanha_ && impresso_->partes().size() > 1)
+        acompanha_(impresso_->partes().last());
+    close();
 }

@@ -111,6 +111,7 @@ void frmResultados::cmdImprimir_Click()
 {
     const int ano = cboAno->currentText().toInt();
     QVector<ParteResultado> partes{{QDate(ano, 12, 31), linhas_}};
+    QVector<ParteResultado> impressas;
     try {
         // The year before as the second part, headings only when it ends before the company
         // started; in Tervano only when the screen lists another closed year.
@@ -121,9 +122,20 @@ void frmResultados::cmdImprimir_Click()
                                           "codigo_empresa = ?"_s,
                                           {CodEmpresaAtual})
                                      .toDate();
-            partes.append({fim, !inicio.isValid() || fim >= inicio
-                                    ? linhasDoAno(ano - 1)
-                                    : QVector<LinhaDemonstrativo>()});
+            const bool antesDoInicio = inicio.isValid() && fim < inicio;
+            partes.append(
+                {fim, antesDoInicio ? QVector<LinhaDemonstrativo>() : linhasDoAno(ano - 1)});
+            // The sheets sent to the printer take the next older closed year of the list as
+            // their second part, which differs from the calendar year before when a year in
+            // between was not closed; the chosen year being the oldest listed, the calendar
+            // year before stays.
+            const int seguinte = cboAno->currentIndex() + 1;
+            const int anoSeguinte =
+                seguinte < cboAno->count() ? cboAno->itemText(seguinte).toInt() : 0;
+            if (!antesDoInicio && anoSeguinte > 0 && anoSeguinte != ano - 1) {
+                impressas = partes;
+                impressas.last() = {QDate(anoSeguinte, 12, 31), linhasDoAno(anoSeguinte)};
+            }
         }
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível calcular o demonstrativo do ano anterior."_s, e);
@@ -131,8 +143,12 @@ void frmResultados::cmdImprimir_Click()
     }
     auto modelo =
         std::make_shared<ModeloResultado>(DemonstracoesAtuais(), partes, NomeEmpresaAtual);
+    auto impresso =
+        impressas.isEmpty()
+            ? modelo
+            : std::make_shared<ModeloResultado>(DemonstracoesAtuais(), impressas, NomeEmpresaAtual);
     auto* janela = new frmRelResultado(
-        modelo,
+        modelo, impresso,
         {[modelo] { return modelo->html(); },
          u"DEMONSTRATIVO DE RESULTADOS - "_s + TextoDataLivro(QDate(ano, 12, 31))},
         [tela = QPointer(this)](const ParteResultado& parte) {

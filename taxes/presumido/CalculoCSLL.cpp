@@ -38,7 +38,7 @@ TabelaApuracao CalculaCSLL(const SomasCSLL& s, const ValoresCSLL& v)
     };
     linhas << rendimentos;
     linhas << TabelaApuracao{
-        {u"BASE DE CÁLCULO DA CONTRIBUIÇÃO SOCIAL SOBRE O BREVANT"_s, base, true},
+        {u"BASE DE CÁLCULO DA CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO PRESUMIDO"_s, base, true},
         {QString(), vazio},
         {u"CSLL APURADA"_s, apurada, true},
         {u"Adição de Créditos de CSLL s/ Depreciação Utilizados no Regime de LR"_s, V(5)},

@@ -64,9 +64,9 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
     linhas << rendimentos;
     linhas << TabelaApuracao{
         {u"(-)Divulgação Eleitoral e Partidária Gratuita"_s, V(5)},
-        {u"BASE DE CÁLCULO DO IMPOSTO SOBRE O BREVANT"_s, base, true},
+        {u"BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO PRESUMIDO"_s, base, true},
         {QString(), vazio},
-        {u"IMPOSTO APURADO COM BASE NO BREVANT"_s, vazio, true},
+        {u"IMPOSTO APURADO COM BASE NO LUCRO PRESUMIDO"_s, vazio, true},
         {u"    À Alíquota de 15%"_s, aliquota},
         {u"    Adicional"_s, adicional},
         {u"    Diferença de IR Devida pela Mudança de Coeficiente s/ Receita Bruta"_s, V(6)},

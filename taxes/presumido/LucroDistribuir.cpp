@@ -57,7 +57,7 @@ TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qin
         {u"LUCRO ACUMULADO DO ANO"_s, presumido, contabil, true},
         {},
         {u"IMPOSTO DE RENDA"_s, ir, vazio},
-        {u"CSSL"_s, cs, vazio},
+        {u"CSLL"_s, cs, vazio},
         {u"PIS"_s, pis, vazio},
         {u"COFINS"_s, cofins, vazio},
         {u"OUTROS IMPOSTOS"_s, outros, vazio},

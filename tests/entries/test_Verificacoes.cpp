@@ -17,10 +17,10 @@ const QString MsgPessoaGeral =
 const QString MsgData = u"Por favor, informe corretamente a data do lançamento."_s;
 const QString MsgDataES = u"A data de entrada/saída deve ser informada corretamente!"_s;
 const QString MsgInicio =
-    u"A data do lançamento não pode ser inferior a data do \rinício das atividades da empresa."_s;
+    u"A data do lançamento não pode ser inferior à data do \rinício das atividades da empresa."_s;
 const QString MsgFutura = u"A data do lançamento não pode ser posterior a data atual \r"_s;
 const QString MsgOrdemDatas =
-    u"A data real de lançamento não pode ser superior a data de Saída/Entrada \r"_s;
+    u"A data real de lançamento não pode ser superior à data de Saída/Entrada \r"_s;
 const QString MsgHistorico = u"Por favor, informe o histórico do lançamento."_s;
 const QString MsgEstabelecimento = u"Por favor, informe o estabelecimento."_s;
 const QString MsgValor = u"Por favor, informe o valor do lançamento."_s;

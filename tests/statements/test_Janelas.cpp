@@ -248,7 +248,7 @@ TEST_P(Janelas, BalanceteNaTelaEFalhaDoBanco)
     tela->txtData->setText(u"31/12/2019"_s);
     tela->cmdExibir_Click();
     EXPECT_EQ(mensagens.textos().last(),
-              u"A data informada não pode ser inferior a data do \rinício das atividades da "
+              u"A data informada não pode ser inferior à data do \rinício das atividades da "
               "empresa."_s);
     EXPECT_EQ(tela->lblBalancete->text(), u"Balancete"_s);
     tela->txtData->setText(u"29/02/2024"_s);

@@ -479,6 +479,53 @@ TEST_P(JanelasLucroPresumido, BalanceteEResultadoImpressosEEnviados)
     }
 }
 
+// The printed income statement's second sheet is the next older closed year of the list: with
+// 2024 chosen and 2022 and 2023 not closed, 2021, where the preview's second sheet is 2023, the
+// calendar year before. The screen then stays on the printed year.
+TEST_P(JanelasLucroPresumido, ResultadoImpressoTomaOAnoEncerradoAnteriorDaLista)
+{
+    QTemporaryDir pasta;
+    RoteiroDialogos dialogos;
+    DefineImpressaoEmPDF();
+    lanca(QDate(2021, 5, 3), Caixa, PrestacaoServicos, 1234.56, OpcoesLancamento().lp());
+    for (const int ano : {2021, 2024})
+        encerra(QDate(ano, 12, 31));
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        QPointer<frmResultados> tela = abre<frmResultados>(u"frmResultados"_s);
+        ASSERT_TRUE(tela);
+        ASSERT_EQ(tela->cboAno->currentText(), u"2024"_s);
+        const QString pdf = pasta.filePath(NomePrograma(programa) + u".pdf"_s);
+        bool impresso = false;
+        QTimer::singleShot(0, [&] {
+            auto* impressao = qobject_cast<frmImpressao*>(JanelaAberta(u"frmRelResultado"_s));
+            ASSERT_TRUE(impressao);
+            QTest::qWait(20);
+            impressao->cmdAvancar->click();
+            EXPECT_EQ(tela->cboAno->currentText(), u"2024"_s) << "2023 is not listed";
+            impressao->cmdRetornar->click();
+            dialogos.responde(pdf);
+            impressao->cmdImprimir->click();
+            impresso = true;
+        });
+        tela->cmdImprimir_Click();
+        ASSERT_TRUE(impresso);
+        const QStringList folhas = TextoPDF(pdf).split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(folhas.size(), 2) << TextoPDF(pdf).toStdString();
+        EXPECT_TRUE(folhas[0].contains(u"31/12/2024"_s)) << folhas[0].toStdString();
+        EXPECT_TRUE(folhas[1].contains(u"31/12/2021"_s)) << folhas[1].toStdString();
+        // The entries are of the presumed-profit books, which Tervano does not read.
+        if (programa != Programa::Tervano) {
+            EXPECT_TRUE(folhas[0].contains(u"500,00"_s));
+            EXPECT_TRUE(folhas[1].contains(u"1.234,56"_s));
+            EXPECT_FALSE(folhas[1].contains(u"3.000,00"_s)) << "not 2023";
+        }
+        EXPECT_EQ(tela->cboAno->currentText(), u"2021"_s);
+        tela->close();
+    }
+}
+
 // Brevant's trial balance by keys: the date typed stays in its box, Enter moves on to "Exibir"
 // and Enter there shows the list.
 TEST_P(JanelasLucroPresumido, BalanceteDoBrevantPeloTeclado)

@@ -73,7 +73,7 @@ TEST_F(ImpressoesPresumido, LucroDistribuirCadaValorNaSuaColuna)
     // Rows with one amount keep it under its own column: the taxes under "PRESUMIDO(R$)", the
     // earlier years' profits under "CONTÁBIL(R$)".
     DadosTela d = Tela(4, 0);
-    d.linhas << LinhaTela{QStringLiteral("CSSL"), 111111, std::nullopt, false}
+    d.linhas << LinhaTela{QStringLiteral("CSLL"), 111111, std::nullopt, false}
              << LinhaTela{QStringLiteral("SALDO"), std::nullopt, 222222, false};
     const DesenhoPagina desenho = DesenhaPagina(ModeloTela(d), 1, Destino::Papel);
     const auto inicio = [&desenho](const QString& texto) {

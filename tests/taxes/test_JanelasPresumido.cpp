@@ -285,7 +285,7 @@ TEST_P(JanelasPresumido, DARFComEncargosPedeADataESelic)
     ProcessaEventos();
     ASSERT_GE(mensagens.textos().size(), 2);
     EXPECT_EQ(mensagens.textos()[0],
-              QStringLiteral("A data fornecida não deve ser inferior a data atual."));
+              QStringLiteral("A data fornecida não deve ser inferior à data atual."));
     EXPECT_EQ(mensagens.textos()[1],
               QStringLiteral("Não há taxa SELIC cadastrada para 03/%1; o DARF com encargos não "
                              "pode ser emitido.")

@@ -8,7 +8,7 @@ DefinicaoApuracao DefinicaoIRPJ()
     d.tributo = DefinicaoApuracao::Tributo::IRPJ;
     d.nome = u"frmCalcLucPreDIR"_s;
     d.rodape = u"Brevant - Apuração do Imposto de Renda"_s;
-    d.subtitulo = u"Apuração do Imposto de Renda sobre o Brevant"_s;
+    d.subtitulo = u"Apuração do Imposto de Renda sobre o Lucro Presumido"_s;
     d.caixas = {
         {u"txtVlrCompA"_s, u"Realização de Valores cuja tributação tenha sido diferida: "_s},
         {u"txtVlrCompB"_s, u"Ajustes Decorrentes de Métodos - Preços de Transferências: "_s},
@@ -35,7 +35,7 @@ DefinicaoApuracao DefinicaoCSLL(bool codigoBarras)
     d.tributo = DefinicaoApuracao::Tributo::CSLL;
     d.nome = u"frmCalcLucPreCS"_s;
     d.rodape = u"Brevant - Cálculo da Contribuição Social"_s;
-    d.subtitulo = u"Cálculo da Contribuição Social sobre o Brevant"_s;
+    d.subtitulo = u"Cálculo da Contribuição Social sobre o Lucro Presumido"_s;
     d.codigoBarras = codigoBarras;
     d.manual = true;
     d.caixas = {
@@ -67,7 +67,7 @@ DefinicaoApuracao DefinicaoPisCofins()
     d.tributo = DefinicaoApuracao::Tributo::PisCofins;
     d.nome = u"frmCalcLucPrePISCOFINS"_s;
     d.rodape = u"Brevant - PIS/COFINS"_s;
-    d.subtitulo = u"Cálculo de PIS e COFINS sobre o Brevant"_s;
+    d.subtitulo = u"Cálculo de PIS e COFINS sobre o Lucro Presumido"_s;
     d.manual = true;
     d.caixas = {
         {u"txtPISVlrCompJ"_s, u"PIS Retida na Fonte por Órgãos, Aut. e Fund. Fed.: "_s},

@@ -63,7 +63,7 @@ void frmCalcRaziviv1::confirma()
     if (!data.isValid())
         recusa = u"A data fornecida não é válida."_s;
     else if (data < hoje_)
-        recusa = u"A data fornecida não deve ser inferior a data atual."_s;
+        recusa = u"A data fornecida não deve ser inferior à data atual."_s;
     else if (data > QDate(hoje_.year(), hoje_.month(), hoje_.daysInMonth()))
         recusa = u"A data fornecida não deve ser superior ao último dia do mês atual."_s;
     if (!recusa.isEmpty()) {

@@ -368,7 +368,8 @@ TEST_P(Assistente, EmpresaSemCNPJVaiDireto9EGravaAoFechar)
     texto(2, "txtDataReg", QStringLiteral("31/02/2024"));
     avanca(2);
     ASSERT_EQ(paginaAtual(), Pagina(2)) << "a registration date typed must be a date";
-    EXPECT_EQ(mensagens.textos().last(), QStringLiteral("É necessário informar a data de registro."));
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("É necessário informar a data de registro."));
     texto(2, "txtDataReg", QString());
     avanca(2);
     ASSERT_EQ(paginaAtual(), Pagina(5)) << mensagens.textos().join(u'/').toStdString();
@@ -385,6 +386,35 @@ TEST_P(Assistente, EmpresaSemCNPJVaiDireto9EGravaAoFechar)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM filiais"), QStringList{QStringLiteral("0")})
         << "no establishment for a company without CNPJ digits";
     EXPECT_TRUE(PlanoServicos);
+}
+
+// Once a services company turned the identification page generic, a commercial kind chosen
+// afterwards keeps its captions, colours and boxes; only the CNPJ box types a masked CNPJ again.
+TEST_P(Assistente, PaginaGenericaFicaAoVoltarParaUmTipoComercial)
+{
+    abre();
+    preenchePagina1(2); // services
+    avanca(1);
+    ASSERT_EQ(paginaAtual(), Pagina(2));
+    campo<QPushButton>(2, "cmdRetornar")->click();
+    ASSERT_EQ(paginaAtual(), Pagina(1));
+    escolhe(1, "cboTipoAtividade", 1); // commercial: the flag is cleared
+    avanca(1);
+    ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+    const auto rotulo = [this](const char* nome) { return campo<QLabel>(2, nome)->text(); };
+    EXPECT_EQ(rotulo("lblEmpresa_NomeEmpresa"), QStringLiteral("Nome"));
+    EXPECT_EQ(rotulo("lblCNPJ"), QStringLiteral("CNPJ/CPF/CEI"));
+    EXPECT_EQ(rotulo("lblEmpresa_TituloIdLoc"),
+              QStringLiteral("Dados de identificação e localização"));
+    EXPECT_EQ(rotulo("lblIdentificacao"), QStringLiteral("Identificação e localização"));
+    EXPECT_EQ(rotulo("lblEmpresa_TituloContato"), QStringLiteral("Dados de contato"));
+    EXPECT_TRUE(campo(2, "txtNumeroRegCartorio")->isVisible());
+    EXPECT_TRUE(campo<QLabel>(2, "Label2")->isVisible());
+    EXPECT_FALSE(campo<QComboBox>(2, "cboEnquadramento")->isVisible());
+    EXPECT_FALSE(campo<QLabel>(2, "lblEnquadramento")->isVisible());
+    for (const char* nome : {"txtCNPJ", "txtDataReg"})
+        EXPECT_EQ(campo(2, nome)->palette().color(QPalette::Base), QColor(Qt::white)) << nome;
+    EXPECT_EQ(campo(2, "txtCNPJ")->maxLength(), 18) << "a CNPJ with its mask again";
 }
 
 TEST_P(Assistente, ChecagensDaClassificacaoEmOrdem)

@@ -111,7 +111,7 @@ protected:
         sql(QStringLiteral("INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
                            "DsMunicipio, CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, "
                            "TipoRelCom, CodEmpresa, CodEstabelecimento, NUso, Situacao) VALUES "
-                           "(0, ?, ?, '12345678901', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', "
+                           "(0, ?, ?, '12345678909', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', "
                            "'89010-000', '4202404', ?, ?, 1, ?, ?)"),
             {codigo, nome, tipo, empresa, uso, ativa});
     }

@@ -21,7 +21,7 @@ protected:
         if (!botao("Novo")->isChecked())
             barra("Novo");
         escreve("txtNome", nome);
-        escreve("txtCNPJ", QStringLiteral("12345678901"));
+        escreve("txtCNPJ", QStringLiteral("12345678909"));
         escreve("txtUF", QStringLiteral("SC"));
         escreve("txtCidade", QStringLiteral("BLUMENAU"));
         escreve("txtCEP", QStringLiteral("89010-000"));

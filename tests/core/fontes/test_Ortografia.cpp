@@ -353,8 +353,9 @@ bool FormaDeCodigo(const QString& s)
         QRegularExpression(uR"(\A[\s(,]*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)"
                            uR"((?:\s*,\s*[A-Za-z_][\w.]*(?:\s+AS\s+\w+)?)+[\s,)]*\z)"_s),
         QRegularExpression(uR"(\b(dd|MM|yyyy|yy|HH|hh|mm|ss|zzz)\b)"_s),
-        // Markup: a tag, an attribute, a style.
-        QRegularExpression(uR"(</?[a-zA-Z]+[\s>/]|\w+=\\"|[\w-]+\s*:\s*[^;]*;|\A[#.]?\w+\s*\{)"_s),
+        // Markup: a tag, an attribute, a style (a property with a function's value too).
+        QRegularExpression(uR"(</?[a-zA-Z]+[\s>/]|\w+=\\"|[\w-]+\s*:\s*[^;]*;|\A[#.]?\w+\s*\{|)"
+                           uR"(\A[\w-]+\s*:\s*[a-z]+\()"_s),
         QRegularExpression(uR"(\A-{1,2}[a-z])"_s),
         // A settings file: a section, a key's line.
         QRegularExpression(uR"(\A\[\w+\]|\A\s*\w+\s*=)"_s),
@@ -476,7 +477,8 @@ QString TextoMostrado(QString s)
 }
 
 // What reads wrong in a text beyond its words: the blanks around punctuation, the crase, the
-// verb after "deve" and "pode", a sentence said twice. Empty when nothing does.
+// verb after "deve" and "pode", "No." for "Nº", "e etc.", a hyphen the spelling dropped, an
+// article said twice, a sentence said twice. Empty when nothing does.
 QStringList ErrosDeGramatica(const QString& literal)
 {
     constexpr auto U = QRegularExpression::UseUnicodePropertiesOption;
@@ -487,7 +489,8 @@ QStringList ErrosDeGramatica(const QString& literal)
          "no blank before \"(\""},
         {QRegularExpression(uR"(\p{Ll}{2}\.\p{Lu})"_s, U), "no blank after \".\""},
         {QRegularExpression(uR"(\p{L},\p{L})"_s, U), "no blank after \",\""},
-        {QRegularExpression(uR"((?<=\s)-\p{L})"_s, U), "no blank after a dash"},
+        // A dash that opens a text is a bullet (" -Suporte Contábil e Fiscal").
+        {QRegularExpression(uR"((?<=\S\s)-\p{L})"_s, U), "no blank after a dash"},
         {QRegularExpression(uR"(\bà\s+\p{L}+(?:ar|er|ir|or)\b)"_s, U | I), "\"à\" before a verb"},
         {QRegularExpression(uR"(\bà\s+(?:o|os|um|uns|este|esse|seu|meu|\p{L}*[^ãõ\W]os?)\b)"_s,
                             U | I),
@@ -496,12 +499,36 @@ QStringList ErrosDeGramatica(const QString& literal)
         {QRegularExpression(uR"((?<=\s)á(?=\s))"_s, U), "\"á\" alone"},
         // The verb "está" never follows an infinitive: there the word is "esta" ("alterar esta").
         {QRegularExpression(uR"(\b\p{L}+(?:ar|er|ir)\s+está\b)"_s, U | I), "\"está\" for \"esta\""},
+        // No crase before a demonstrative: "aplicáveis a essas atividades".
+        {QRegularExpression(uR"(\bàs?\s+(?:essa|essas|esta|estas)\b)"_s, U | I),
+         "\"à\" before a demonstrative"},
+        // "Superior" and "inferior" take "a" with the article before a feminine word: "superior
+        // à data atual" (not before a numeral, a possessive or a demonstrative).
+        {QRegularExpression(
+             uR"(\b(?:superior|inferior)(?:es)?\s+a\s+)"
+             uR"((?!(?:uma|umas|sua|suas|esta|estas|essa|essas|cada|toda|qualquer)\b))"
+             uR"(\p{L}*(?:a|as|ção|ções|dade|dades|gem|gens)\b)"_s,
+             U | I),
+         "no crase after \"superior\" or \"inferior\""},
+        // The number sign is "Nº" ("Nº Doc."), not an English "No.".
+        {QRegularExpression(uR"(\bNo\.(?=\s|$))"_s, U), "\"No.\" for \"Nº\""},
+        {QRegularExpression(uR"(\be\s+etc\b)"_s, U | I), "\"e etc.\""},
+        // "Contra" joins the next word without a hyphen but before "a" or "h" ("contrapartida",
+        // "contra-ataque").
+        {QRegularExpression(uR"(\bcontra-(?![ah])\p{L})"_s, U | I), "a hyphen after \"contra\""},
+        // An article said twice ("a a"), or again before the participle of "a ser" ("a ser a
+        // cadastrada").
+        // Case counts: "de A a F" names a letter.
+        {QRegularExpression(uR"(\b(a|o|as|os|um|uma)\s+\1\b)"_s, U), "an article said twice"},
+        {QRegularExpression(uR"(\ba\s+ser\s+(?:a|o|as|os)\s+\p{L}+(?:ad|id)(?:a|o|as|os)\b)"_s,
+                            U | I),
+         "an article said twice in \"a ser\""},
     };
     const QString texto = TextoMostrado(literal);
     QStringList erros;
     for (const auto& [padrao, nome] : padroes)
         if (const auto achado = padrao.match(texto); achado.hasMatch())
-            erros << u"%1 at \"%2\""_s.arg(QString::fromLatin1(nome), achado.captured());
+            erros << u"%1 at \"%2\""_s.arg(QString::fromUtf8(nome), achado.captured());
     // After "deve", "pode" and their forms the verb is an infinitive: "deve selecionar".
     static const QRegularExpression modal(
         uR"(\b(?:deve|devem|deverá|deverão|pode|podem|poderá|poderão)\s+)"
@@ -527,11 +554,14 @@ QStringList ErrosDeGramatica(const QString& literal)
     return erros;
 }
 
+// Every literal that is not code by its shape: the grammar's patterns are phrases, which the
+// code's names, keys and columns never are, so a caption handed to any call or kept in any list
+// ("QStringList colunas{...}" of a book's headings) is read too.
 TEST(Ortografia, TextosDoProdutoSemErrosDeGramatica)
 {
     QStringList erros;
     for (const Literal& l : LiteraisDoProduto()) {
-        if (ChamadaDeCodigo(l) || FormaDeCodigo(l.texto))
+        if (FormaDeCodigo(l.texto))
             continue;
         for (const QString& erro : ErrosDeGramatica(l.texto))
             erros << u"%1:%2: %3 in \"%4\""_s.arg(l.arquivo).arg(l.linha).arg(erro, l.texto);
@@ -604,6 +634,14 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"Não é possível alterar está conta!"_s,
         u"Assistente finalizado com sucesso. O cadastro foi gravado. Assistente finalizado com "
         "sucesso."_s,
+        u"A data dos lançamentos não pode ser superior a data atual."_s,
+        u"A data fornecida não deve ser inferior a data atual."_s,
+        u"nos termos das normas aplicáveis à essas atividades."_s,
+        u"No. Doc."_s,
+        u"(Livros Fiscais e etc.)"_s,
+        u"Contra-partida"_s,
+        u"É necessário informar o nome da empresa a ser a cadastrada."_s,
+        u"Informe a a data do encerramento."_s,
     };
     for (const QString& texto : errados)
         EXPECT_FALSE(ErrosDeGramatica(texto).isEmpty()) << texto.toStdString();
@@ -617,6 +655,13 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"Varnel - Sistema Integrado      GERAL"_s,
         u"Valor: 1,50 (S.A.)"_s,
         u"01/03/2024 a 31/03/2024: já está lá"_s,
+        u"Número do recibo (somente dígitos de A a F e de 0 a 9)"_s,
+        u"A data dos lançamentos não pode ser superior à data atual."_s,
+        u"O valor não pode ser superior a 100 nem inferior a zero, ou inferior a sua parcela."_s,
+        u"nos termos das normas aplicáveis a essas atividades, à empresa."_s,
+        u"Nº Doc. (Livros Fiscais etc.)"_s,
+        u"Contrapartida, contra-ataque"_s,
+        u"É necessário informar o nome da empresa a ser cadastrada. Não deve ser a entrada."_s,
     };
     for (const QString& texto : certos)
         EXPECT_EQ(ErrosDeGramatica(texto), QStringList()) << texto.toStdString();

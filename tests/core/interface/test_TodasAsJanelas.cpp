@@ -358,7 +358,7 @@ QList<std::function<QWidget*()>> JanelasForaDoRegistro()
         [] {
             auto modelo = std::make_shared<ModeloResultado>(DemonstracoesAtuais(),
                                                             QVector<ParteResultado>{}, QString());
-            return new frmRelResultado(modelo, {[] { return QString(); }, QString()},
+            return new frmRelResultado(modelo, modelo, {[] { return QString(); }, QString()},
                                        [](const ParteResultado&) {});
         },
         [] {

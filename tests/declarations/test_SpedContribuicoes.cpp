@@ -89,7 +89,7 @@ TEST_P(SpedContribuicoesTeste, ConferenciaAcusaAliquotaSomasBlocoMEOrdem)
     for (const Caso& c :
          {Caso{"|D201|01|200|200|0,65|1,3||", "|D201|01|200|200|0,65|1,4||",
                "D201 200 x 0,65 não dá 1,4"},
-          Caso{"|A170|3|P3|SERVICO|100|3,34|", "|A170|3|P3|SERVICO|100|3,35|",
+          Caso{"|A170|3|P3|SERVICO|103,34|3,34|", "|A170|3|P3|SERVICO|103,34|3,35|",
                "A100 VL_DESC 10, as A170 somam 10,01"},
           Caso{"|M200|0|0|0|0|0|0|0|14,95|0|0|14,95|14,95|", "|M200|0|0|0|0|0|0|0|15|0|0|15|15|",
                "M200 diz 15,00, o M210 dá 14,95"},

@@ -611,8 +611,8 @@ void ConfereSomaDasLinhas(const ApuracaoLivro& livro)
         EXPECT_EQ(t.isentas, soma.isentas);
         EXPECT_EQ(t.outras, soma.outras);
         // A P9 line's value is its base, exempt and other parts; a P8 line's holds its IPI too.
-        EXPECT_EQ(t.valor, t.base + (livro.definicao->tributo == u"IPI"_s ? t.imposto : 0) +
-                               t.isentas + t.outras);
+        EXPECT_EQ(t.valor, t.base + (livro.definicao->tributo == u"IPI"_s ? t.imposto : 0) + t.isentas +
+                               t.outras);
     }
 }
 
@@ -2659,8 +2659,8 @@ protected:
             teclado::Tecla(Qt::Key_Return);
         }
         for (const auto& [caixa, texto] : textos)
-            EXPECT_TRUE(vistas.contains(caixa))
-                << caixa.toStdString() << ": " << vistas.join(u' ').toStdString();
+            EXPECT_TRUE(vistas.contains(caixa)) << caixa.toStdString() << ": "
+                                                << vistas.join(u' ').toStdString();
         // The typed accounts taken from the chart.
         EXPECT_EQ(d->lblCodContaD->text(), u"5"_s);
         EXPECT_EQ(d->lblCodContaC->text(), u"30"_s);
@@ -2677,10 +2677,10 @@ protected:
     // The files through the batch window of the menu item, their paths typed in the box (folder
     // and names), the complement answered by completa and the questions by respostas; every
     // file imported.
-    void loteDoMenu(
-        const QString& item, const QStringList& arquivos,
-        const std::function<void(QWidget*)>& completa,
-        const QList<RespostaMensagem>& respostas = QList<RespostaMensagem>(4, RespostaMensagem::Ok))
+    void loteDoMenu(const QString& item, const QStringList& arquivos,
+                    const std::function<void(QWidget*)>& completa,
+                    const QList<RespostaMensagem>& respostas = QList<RespostaMensagem>(
+                        4, RespostaMensagem::Ok))
     {
         escolhe(item);
         auto* lote = qobject_cast<JanelaLoteXML*>(janelaAtiva());
@@ -2816,9 +2816,9 @@ protected:
                 preenche(j);
             RoteiroMensagens mensagens;
             j->cmdGerar->click();
-            EXPECT_EQ(
-                mensagens.textos(),
-                QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+            EXPECT_EQ(mensagens.textos(),
+                      QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s +
+                                  destino});
         });
         return Conteudo(destino);
     }
@@ -2934,10 +2934,10 @@ protected:
         EXPECT_EQ(conta("lancamentos", "historico LIKE '%COMPRA DE MATERIAL%'"), 2);
 
         // The service note through its window, its accounts typed.
-        loteDoMenu(QString::fromLatin1(p.servico),
-                   {ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(servico()))},
-                   [](QWidget* w) { ComplementoPorTeclas(w, Contas()); },
-                   {RespostaMensagem::Ok, RespostaMensagem::Nao});
+        loteDoMenu(
+            QString::fromLatin1(p.servico), {ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(servico()))},
+            [](QWidget* w) { ComplementoPorTeclas(w, Contas()); },
+            {RespostaMensagem::Ok, RespostaMensagem::Nao});
         EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = '901'"), 1);
         // What the SPED participants and items need beyond the notes.
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
@@ -2961,11 +2961,13 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
                                    "lancamentos ORDER BY codigo"_s);
     QStringList digitados;
     while (q.next())
-        digitados << u"%1|%2|%3|%4|%5|%6"_s.arg(
-            q.value(0).toDate().toString(Qt::ISODate), q.value(1).toString(), q.value(2).toString(),
-            q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
-    EXPECT_EQ(digitados, (QStringList{u"%1-03-12|VENDA A VISTA||5|30|15025"_s.arg(ano_),
-                                      u"%1-03-13|COMPRA A VISTA||40|5|2500"_s.arg(ano_)}));
+        digitados << u"%1|%2|%3|%4|%5|%6"_s.arg(q.value(0).toDate().toString(Qt::ISODate),
+                                               q.value(1).toString(), q.value(2).toString(),
+                                               q.value(3).toString(), q.value(4).toString(),
+                                               q.value(5).toString());
+    EXPECT_EQ(digitados,
+              (QStringList{u"%1-03-12|VENDA A VISTA||5|30|15025"_s.arg(ano_),
+                           u"%1-03-13|COMPRA A VISTA||40|5|2500"_s.arg(ano_)}));
 
     notasDoMes(p);
     // The purchases' credits: ICMS 170,00 + 60,00, IPI 100,00; none without credit, each
@@ -2977,13 +2979,14 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // own, the IPI in the ICMS line's value on a code-3 row: 1.100,00 = 1.000,00 + 100,00.
     registroDoMenu(&frmRelParam::optRegEntradas, [&](const TabelaRegistro& t) {
         ConfereSomaDasLinhas(t, u"P1"_s);
-        EXPECT_EQ(
-            Linhas(t, 7, 16),
-            (credita ? QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
-                                   u"||1102|3|100,00|||||"_s, u"||1102|||||1|1.000,00|100,00"_s,
-                                   u"500,00||2102|1|500,00|12,00|60,00|||"_s}
-                     : QStringList{u"1.100,00||1102|3|1.100,00|||||"_s, u"||1102|||||3|1.100,00|"_s,
-                                   u"500,00||2102|3|500,00|||||"_s}));
+        EXPECT_EQ(Linhas(t, 7, 16),
+                  (credita ? QStringList{u"1.100,00||1102|1|1.000,00|17,00|170,00|||"_s,
+                                        u"||1102|3|100,00|||||"_s,
+                                        u"||1102|||||1|1.000,00|100,00"_s,
+                                        u"500,00||2102|1|500,00|12,00|60,00|||"_s}
+                          : QStringList{u"1.100,00||1102|3|1.100,00|||||"_s,
+                                        u"||1102|||||3|1.100,00|"_s,
+                                        u"500,00||2102|3|500,00|||||"_s}));
         EXPECT_EQ(t.totalContabil(), 160000);
         EXPECT_EQ(Total(t, u"P1"_s, IcmsBase1), credita ? 150000 : 0);
         EXPECT_EQ(Total(t, u"P1"_s, IcmsImposto1), creditoIcms);
@@ -2994,17 +2997,18 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     registroDoMenu(&frmRelParam::optRegSaidas, [&](const TabelaRegistro& t) {
         ConfereSomaDasLinhas(t, u"P2"_s);
         EXPECT_EQ(Linhas(t, 5, 13),
-                  (QStringList{
-                      u"1.100,00||5102|ICMS|1.000,00|18,00|180,00||100,00"_s,
-                      u"||5102|IPI|1.000,00|10,00|100,00||"_s,
-                      u"550,00||5101|ICMS|550,00|18,00|99,00||"_s, u"||5101|IPI||||550,00|"_s,
-                      // The deferred item's stated 0,00, no IPI: not taxed.
-                      u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s, u"||5102|IPI||||1.000,00|"_s,
-                      // One product on two items, each on its own line.
-                      u"330,00||5102|ICMS|300,00|18,00|54,00||30,00"_s,
-                      u"||5102|IPI|300,00|10,00|30,00||"_s,
-                      u"220,00||5102|ICMS|200,00|18,00|36,00||20,00"_s,
-                      u"||5102|IPI|200,00|10,00|20,00||"_s}));
+                  (QStringList{u"1.100,00||5102|ICMS|1.000,00|18,00|180,00||100,00"_s,
+                               u"||5102|IPI|1.000,00|10,00|100,00||"_s,
+                               u"550,00||5101|ICMS|550,00|18,00|99,00||"_s,
+                               u"||5101|IPI||||550,00|"_s,
+                               // The deferred item's stated 0,00, no IPI: not taxed.
+                               u"1.000,00||5102|ICMS|1.000,00|18,00|0,00||"_s,
+                               u"||5102|IPI||||1.000,00|"_s,
+                               // One product on two items, each on its own line.
+                               u"330,00||5102|ICMS|300,00|18,00|54,00||30,00"_s,
+                               u"||5102|IPI|300,00|10,00|30,00||"_s,
+                               u"220,00||5102|ICMS|200,00|18,00|36,00||20,00"_s,
+                               u"||5102|IPI|200,00|10,00|20,00||"_s}));
         EXPECT_EQ(t.totalContabil(), 320000);
         // ICMS: base 1.000,00 + 550,00 + 1.000,00 + 300,00 + 200,00, the IPI 150,00 other.
         EXPECT_EQ(Total(t, u"P2"_s, IcmsBase1), 305000);
@@ -3022,13 +3026,14 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     apuracaoDoMenu(&frmRelParam::optRegEntradasSaidasP8, [&](const ApuracaoLivro& p8) {
         QStringList linhas = Linhas(p8);
         linhas.sort();
-        EXPECT_EQ(
-            linhas,
-            (QStringList{credita ? u"E 1102 1 110000 100000 10000 0 0"_s
-                                 : u"E 1102 3 110000 0 0 0 110000"_s,
-                         u"E 2102 3 50000 0 0 0 50000"_s, u"S 5101 2 55000 0 0 55000 0"_s,
-                         u"S 5102 1 110000 100000 10000 0 0"_s, u"S 5102 1 22000 20000 2000 0 0"_s,
-                         u"S 5102 1 33000 30000 3000 0 0"_s, u"S 5102 2 100000 0 0 100000 0"_s}));
+        EXPECT_EQ(linhas,
+                  (QStringList{credita ? u"E 1102 1 110000 100000 10000 0 0"_s
+                                       : u"E 1102 3 110000 0 0 0 110000"_s,
+                               u"E 2102 3 50000 0 0 0 50000"_s, u"S 5101 2 55000 0 0 55000 0"_s,
+                               u"S 5102 1 110000 100000 10000 0 0"_s,
+                               u"S 5102 1 22000 20000 2000 0 0"_s,
+                               u"S 5102 1 33000 30000 3000 0 0"_s,
+                               u"S 5102 2 100000 0 0 100000 0"_s}));
         EXPECT_EQ(p8.totais[TotalSaidas].valor, 320000);
         EXPECT_EQ(p8.totais[TotalSaidas].imposto, 15000);
         EXPECT_EQ(p8.totais[TotalEntradas].valor, 160000);
@@ -3039,15 +3044,15 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     apuracaoDoMenu(&frmRelParam::optRegEntradasP9, [&](const ApuracaoLivro& p9) {
         QStringList linhas = Linhas(p9);
         linhas.sort();
-        EXPECT_EQ(
-            linhas,
-            (QStringList{
-                credita ? u"E 1102 1 110000 100000 17000 0 10000"_s
-                        : u"E 1102 3 110000 0 0 0 110000"_s,
-                credita ? u"E 2102 1 50000 50000 6000 0 0"_s : u"E 2102 3 50000 0 0 0 50000"_s,
-                u"S 5101 1 55000 55000 9900 0 0"_s, u"S 5102 1 100000 100000 0 0 0"_s,
-                u"S 5102 1 110000 100000 18000 0 10000"_s, u"S 5102 1 22000 20000 3600 0 2000"_s,
-                u"S 5102 1 33000 30000 5400 0 3000"_s}));
+        EXPECT_EQ(linhas, (QStringList{credita ? u"E 1102 1 110000 100000 17000 0 10000"_s
+                                               : u"E 1102 3 110000 0 0 0 110000"_s,
+                                       credita ? u"E 2102 1 50000 50000 6000 0 0"_s
+                                               : u"E 2102 3 50000 0 0 0 50000"_s,
+                                       u"S 5101 1 55000 55000 9900 0 0"_s,
+                                       u"S 5102 1 100000 100000 0 0 0"_s,
+                                       u"S 5102 1 110000 100000 18000 0 10000"_s,
+                                       u"S 5102 1 22000 20000 3600 0 2000"_s,
+                                       u"S 5102 1 33000 30000 5400 0 3000"_s}));
         for (const LinhaLivroApuracao& l : p9.linhas)
             p9Valor[l.cfop] += l.valor;
         EXPECT_EQ(p9.totais[TotalSaidas].valor, 320000);
@@ -3076,7 +3081,8 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
 
     // The ISS books: the service's line and totals, its 60,00 due in the adjustment table.
     const QString iss = issDoMenu(&frmRelParamISSQN::optRegISSQNContribuinte).join(u'|');
-    EXPECT_TRUE(iss.contains(u"|901|Ativa|2.000,00|0|001|2000|3,00|60,00|"_s)) << iss.toStdString();
+    EXPECT_TRUE(iss.contains(u"|901|Ativa|2.000,00|0|001|2000|3,00|60,00|"_s))
+        << iss.toStdString();
     EXPECT_TRUE(iss.endsWith(u"|2.000,00|2.000,00|60,00"_s)) << iss.toStdString();
     const QStringList quadro = issDoMenu(&frmRelParamISSQN::optQuadroAjuste);
     EXPECT_EQ(quadro.count(u"60,00"_s), 2) << quadro.join(u'|').toStdString();
@@ -3114,24 +3120,26 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // 1101's 5102 at 18 %: S1 and D1, 1.100,00 + 1.000,00, base 2.000,00, ICMS 180,00, S1's
     // IPI other; its 5101 S2; 1102 the one product's two items.
     registros50.sort();
-    EXPECT_EQ(registros50,
-              (QStringList{credita ? u"1102 110000 100000 17000 0 10000"_s
-                                   : u"1102 110000 0 0 0 110000"_s,
-                           credita ? u"2102 50000 50000 6000 0 0"_s : u"2102 50000 0 0 0 50000"_s,
-                           u"5101 55000 55000 9900 0 0"_s, u"5102 210000 200000 18000 0 10000"_s,
-                           u"5102 55000 50000 9000 0 5000"_s}));
+    EXPECT_EQ(registros50, (QStringList{credita ? u"1102 110000 100000 17000 0 10000"_s
+                                                : u"1102 110000 0 0 0 110000"_s,
+                                        credita ? u"2102 50000 50000 6000 0 0"_s
+                                                : u"2102 50000 0 0 0 50000"_s,
+                                        u"5101 55000 55000 9900 0 0"_s,
+                                        u"5102 210000 200000 18000 0 10000"_s,
+                                        u"5102 55000 50000 9000 0 5000"_s}));
     EXPECT_EQ(debitos, 36900);
     EXPECT_EQ(creditos, creditoIcms);
 
     // SPED Fiscal: its structure and sums; C190 by CFOP is P9's, E110 its assessment, E510
     // P8's lines by CFOP and IPI CST, E520 the IPI's.
-    const QByteArray fiscal = spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
-        j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-    });
-    EXPECT_EQ(
-        ConfereArquivo(
-            LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())), fiscal),
-        QStringList());
+    const QByteArray fiscal =
+        spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
+            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+        });
+    EXPECT_EQ(ConfereArquivo(
+                  LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
+                  fiscal),
+              QStringList());
     const TotaisSped t(fiscal);
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);
@@ -3141,11 +3149,12 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // 601 credited (50; without credit its IPI in the value alone), 602 without IPI among the
     // other entries (49); S1 and S3's two items
     // taxed, 1.100,00 + 330,00 + 220,00; S2 and D1 without an IPI row not taxed (53).
-    EXPECT_EQ(
-        t.linhasDe(u"E510"_s),
-        (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s : u"|E510|1102|50|1100|0|0|"_s,
-                     u"|E510|2102|49|500|0|0|"_s, u"|E510|5101|53|550|0|0|"_s,
-                     u"|E510|5102|50|1650|1500|150|"_s, u"|E510|5102|53|1000|0|0|"_s}));
+    EXPECT_EQ(t.linhasDe(u"E510"_s),
+              (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s
+                                   : u"|E510|1102|50|1100|0|0|"_s,
+                           u"|E510|2102|49|500|0|0|"_s,
+                           u"|E510|5101|53|550|0|0|"_s, u"|E510|5102|50|1650|1500|150|"_s,
+                           u"|E510|5102|53|1000|0|0|"_s}));
     EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);
     EXPECT_EQ(t.soma(u"E520"_s, 3), 15000);
     EXPECT_EQ(t.soma(u"E520"_s, 4), creditoIpi);
@@ -3166,7 +3175,8 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // EFD Contribuições: the service taxed at the company's rates (A100, A170 CST 01), the
     // goods at zero rate; PIS 13,00 and COFINS 60,00.
     const QByteArray arquivo = spedDoMenu<frmSpedPisCofins>(u"mnu_SPEDContribuicoes"_s);
-    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 1)), arquivo), QStringList());
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 1)), arquivo),
+              QStringList());
     const TotaisSped c(arquivo);
     EXPECT_EQ(c.divergencias(), QStringList());
     QStringList a100;

@@ -1563,7 +1563,7 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
                                u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
                                u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DA COFINS 31,54"_s,
                                u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
-                               u"PIS A RECOLHER NO DARF 6,83"_s,
+                               u"PIS A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. 68) 6,83"_s,
                                u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
                                u"COFINS A RECOLHER NO DARF 31,54"_s}));
         {

@@ -277,7 +277,11 @@ void JanelaApuracao::dimensionaTabela()
     int altura = 0;
     for (int i = 0; i < lvwTabela->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lvwTabela->topLevelItem(i);
-        legenda = std::max(legenda, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)));
+        // A slip's row is as wide as its caption for an amount carried on.
+        const QString maior = i == linhaDARF_ || i == linhaDARFCofins_
+                                  ? LegendaDARF(item->text(0).section(u' ', 0, 0), 1)
+                                  : item->text(0);
+        legenda = std::max(legenda, QFontMetrics(item->font(0)).horizontalAdvance(maior));
         altura += lvwTabela->sizeHintForRow(i) > 0 ? lvwTabela->sizeHintForRow(i)
                                                    : QFontMetrics(item->font(0)).height() + 2;
     }
@@ -418,8 +422,11 @@ void JanelaApuracao::mostra(TabelaApuracao tabela)
         break;
     }
     tabela_ = std::move(tabela);
-    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
+    // The slip's rows name the amount carried on when it prints none.
+    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i) {
+        lvwTabela->topLevelItem(i)->setText(0, tabela_[i].legenda);
         lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
+    }
 }
 
 int JanelaApuracao::linhaDARF(TributoDARF tributo) const

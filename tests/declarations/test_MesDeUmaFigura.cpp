@@ -1555,17 +1555,18 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         std::unique_ptr<JanelaApuracao> janela = janelaDoMes(3, linhas);
         ASSERT_TRUE(janela);
         EXPECT_EQ(linhas,
-                  (QStringList{u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS 1.051,21"_s,
-                               u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS 1.051,21"_s,
-                               u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
-                               u"BASE DO PIS 1.051,21"_s, u"BASE DA COFINS 1.051,21"_s,
-                               u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE 113,78"_s,
-                               u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
-                               u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DA COFINS 31,54"_s,
-                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
-                               u"PIS A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. 68) 6,83"_s,
-                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
-                               u"COFINS A RECOLHER NO DARF 31,54"_s}));
+                  (QStringList{
+                      u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS 1.051,21"_s,
+                      u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS 1.051,21"_s,
+                      u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
+                      u"BASE DO PIS 1.051,21"_s, u"BASE DA COFINS 1.051,21"_s,
+                      u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE 113,78"_s,
+                      u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
+                      u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DA COFINS 31,54"_s,
+                      u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                      u"PIS A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. 68) 6,83"_s,
+                      u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                      u"COFINS A RECOLHER NO DARF 31,54"_s}));
         {
             RoteiroMensagens mensagens;
             AtendeModais modais([](QWidget* w) { w->close(); });

@@ -1460,6 +1460,12 @@ protected:
         semIcms.totais = Totais("500.00", "85.00", "0.00", "0.00", "2.70", "12.45", "500.00");
         lote(p, semIcms);
         vendaPeloLancamento(QDate(ano_, 5, 12), u"1.234,56"_s);
+        // June: interest received (group 3.3, "JUROS ATIVOS"), nothing else.
+        const int juros = valor("SELECT MIN(codigo) FROM planoLPSS WHERE N1 = 3 AND N2 = 3 AND "
+                                "N3 = 1 AND N4 = 1 AND N5 = 1 AND LP = TRUE")
+                              .toInt();
+        ASSERT_GT(juros, 0);
+        lancamentoSemNota(QDate(ano_, 6, 8), u"185,60"_s, juros, u"JUROS ATIVOS RECEBIDOS"_s);
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CInProduto SET codtipoitem = '00'");
     }
@@ -1477,6 +1483,14 @@ protected:
     // credited.
     void vendaPeloLancamento(const QDate& data, const QString& quantia) const
     {
+        lancamentoSemNota(data, quantia, receita_, u"VENDA A VISTA SEM NOTA"_s);
+    }
+
+    // An entry typed in the general entry window with no document: cash debited, the account
+    // credited.
+    void lancamentoSemNota(const QDate& data, const QString& quantia, int credito,
+                           const QString& historico) const
+    {
         std::unique_ptr<frmExtraCaixa> geral(
             qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s)));
         ASSERT_TRUE(geral);
@@ -1485,18 +1499,18 @@ protected:
         const QString dia = data.toString(u"dd/MM/yyyy"_s);
         geral->txtData->setText(dia);
         geral->txtDtaEntradaSaida->setText(dia);
-        geral->cboHistorico->setEditText(u"VENDA A VISTA SEM NOTA"_s);
+        geral->cboHistorico->setEditText(historico);
         geral->lblCodContaD->setText(u"5"_s);
-        geral->lblCodContaC->setText(QString::number(receita_));
+        geral->lblCodContaC->setText(QString::number(credito));
         geral->txtValor->setText(quantia);
         geral->txtNoDoc->clear();
         geral->txtCfop->setText(u"0000"_s);
         RoteiroMensagens mensagens;
         geral->cmdAdicionar->click();
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA A VISTA SEM "
-                        "NOTA' AND LP = TRUE")
-                      .toInt(),
-                  1)
+        EXPECT_EQ(
+            valor("SELECT COUNT(*) FROM lancamentos WHERE historico = ? AND LP = TRUE", {historico})
+                .toInt(),
+            1)
             << mensagens.textos().join(u'\n').toStdString();
     }
 
@@ -1652,6 +1666,28 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         EXPECT_EQ(maio.soma(u"M610"_s, 4), BaseMaio);
         EXPECT_EQ(maio.soma(u"M610"_s, 16), cofins(BaseMaio));
         EXPECT_EQ(maio.soma(u"M600"_s, 12), cofins(BaseMaio));
+
+        // June: interest alone is financial income, outside the cumulative base: no PIS or
+        // COFINS in the window, its slips or the file, and the distributable profit as May's.
+        linhas.clear();
+        janela = janelaDoMes(6, linhas);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(linhas.mid(2, 3),
+                  (QStringList{u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
+                               u"BASE DO PIS 0,00"_s, u"BASE DA COFINS 0,00"_s}));
+        EXPECT_EQ(linhas.mid(7),
+                  (QStringList{u"CÁLCULO DO PIS 0,00"_s, u" "_s, u"CÁLCULO DA COFINS 0,00"_s,
+                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"PIS A RECOLHER NO DARF 0,00"_s,
+                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"COFINS A RECOLHER NO DARF 0,00"_s}));
+        janela->close();
+        EXPECT_EQ(lucroAte(6), (QStringList{u"24,12"_s, u"111,33"_s}));
+        const TotaisSped junho = contribuicoesDoMes(6);
+        EXPECT_EQ(junho.linhas(u"F100"_s), 0);
+        EXPECT_EQ(junho.soma(u"M210"_s, 4), 0);
+        EXPECT_EQ(junho.soma(u"M200"_s, 12), 0);
+        EXPECT_EQ(junho.soma(u"M600"_s, 12), 0);
     });
 }
 

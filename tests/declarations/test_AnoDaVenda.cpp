@@ -1,4 +1,5 @@
 #include "ApoioAnoPresumido.h"
+#include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "statements/JanelasMutacoesFluxo.h"
 #include "statements/fluxo/frmDFC.h"
 #include "taxes/JanelasImpostos.h"
@@ -208,5 +209,68 @@ TEST_P(DoisBensNoTrimestre, CadaBemComSeuGanho)
 }
 
 INSTANCIA_MOTORES(DoisBensNoTrimestre);
+
+// A first quarter whose presumed profit passes the limit of the additional, every entry through
+// the entry save: sales of 120.000,00 (8 %) on 10/02/2025 and services of 170.000,00 (32 %) on
+// 14/03. By hand: presumed 9.600,00 + 54.400,00 = 64.000,00; IRPJ 15 % = 9.600,00 and the
+// additional 10 % of 4.000,00 = 400,00: 10.000,00 in the window, its DARF and the ECF's P300
+// lines; CSLL (14.400,00 + 54.400,00) x 9 % = 6.192,00.
+class TrimestreComAdicional : public AnoDaVenda {
+protected:
+    static constexpr int Servicos = 2021;
+    void lancaAno() override
+    {
+        contasLP({{2020, {3, 1, 1, 3, 0}, "SERVICOS"},
+                  {Servicos, {3, 1, 1, 3, 1}, "SERVICOS PRESTADOS"}});
+        gravaLP({2025, 2, 10}, Caixa, Vendas, 120000.00);
+        gravaLP({2025, 3, 14}, Caixa, Servicos, 170000.00);
+    }
+};
+
+TEST_P(TrimestreComAdicional, OEcfDeclaraOAdicionalQueODarfPaga)
+{
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(programa == Programa::Brevant ? "Brevant" : "Orlumo");
+        DefineProgramaAtual(programa);
+        const std::unique_ptr<JanelaApuracao> irpj =
+            AbreNoPeriodo(u"frmCalcLucPreDIR"_s, 2025, &JanelaApuracao::cboPeriodo, 0);
+        ASSERT_TRUE(irpj);
+        EXPECT_EQ(Valor(*irpj, 5), u"64.000,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAliquota), u"9.600,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAdicional), u"400,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"10.000,00"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"10.000,00"_s), 4)
+            << "principal and total, two copies";
+        irpj->close();
+    }
+    // The quarters dialog shows the first quarter's revenue by rate, as the file writes it.
+    QStringList renda, csll;
+    const QByteArray conteudo = ecfPelaJanela([&](frmSpedContFiscalTrimestres* d) {
+        for (const auto& [lista, linhas] : {std::pair{d->lvwReceitasImpRenda[0], &renda},
+                                            std::pair{d->lvwReceitasCSLL[0], &csll}}) {
+            EXPECT_FALSE(lista->isHidden());
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                *linhas << lista->topLevelItem(i)->text(0) + u' ' + lista->topLevelItem(i)->text(1);
+        }
+        EXPECT_TRUE(d->cboPercentualImpRenda[0]->isHidden());
+        EXPECT_TRUE(d->lvwReceitasImpRenda[1]->isHidden()) << "a quarter without books is typed";
+        for (const int t : {1, 2, 3}) {
+            d->txtReceitaBrutaImpRenda[t]->setText(u"1.000,00"_s);
+            d->cboPercentualImpRenda[t]->setCurrentIndex(1);
+            d->cboPercentualCSLL[t]->setCurrentIndex(0);
+        }
+    });
+    EXPECT_EQ(renda, (QStringList{u"4 - 8% 120.000,00"_s, u"8 - 32% 170.000,00"_s}));
+    EXPECT_EQ(csll, (QStringList{u"2 - 12% 120.000,00"_s, u"4 - 32% 170.000,00"_s}));
+    EXPECT_TRUE(conteudo.contains("|P030|01012025|31032025|T01|\r\n|P200|4||120000,00|\r\n"
+                                  "|P200|8||170000,00|\r\n|P300|3||9600,00|\r\n"
+                                  "|P300|4||400,00|\r\n|P400|2||120000,00|\r\n"
+                                  "|P400|4||170000,00|\r\n|P500|2||6192,00|\r\n"))
+        << conteudo.toStdString();
+    // A typed quarter under the limit has no additional line.
+    EXPECT_TRUE(conteudo.contains("|P200|4||1000,00|\r\n|P300|3||12,00|\r\n|P400|"));
+}
+
+INSTANCIA_MOTORES(TrimestreComAdicional);
 
 } // namespace

@@ -76,7 +76,7 @@ BensDoAno PareiaBens(const QVector<LancamentoBem>& vendas, const QVector<Lancame
             bens.vendas[*d].vendas << v;
             continue;
         }
-        VendaBem venda{{v}, {}, RegraPar::SemBaixa};
+        VendaBem venda{{v}, {}, RegraPar::Nenhuma};
         for (const LancamentoBem& b : baixas)
             if (b.documento == v.documento && !usadas.contains(b.codigo)) {
                 venda.baixas << b;
@@ -91,7 +91,7 @@ BensDoAno PareiaBens(const QVector<LancamentoBem>& vendas, const QVector<Lancame
     for (const LancamentoBem& v : vendas) {
         if (escolhidas.contains(v.codigo) || !v.documento.isEmpty())
             continue;
-        VendaBem venda{{v}, {}, RegraPar::SemBaixa};
+        VendaBem venda{{v}, {}, RegraPar::Nenhuma};
         for (const LancamentoBem& b : baixas)
             if (b.documento.isEmpty() && b.data == v.data && b.centavos > 0 &&
                 !usadas.contains(b.codigo)) {

@@ -24,14 +24,15 @@ enum class RegraPar {
     Documento, // the write-offs of its document number, wherever in the year
     Dia,       // without a number: the write-off of the same day in the order of the entries
     Escolhido, // the write-off the user chose
-    SemBaixa,  // none: the user said so, or the rule found none; the sale counts whole
+    SemBaixa,  // none, as the user chose: the sale counts whole
+    Nenhuma,   // the rule found none: the sale counts whole
 };
 
 // A sale (the entries of one document number, or one entry without a number) with the
 // write-offs paired with it.
 struct VendaBem {
     QVector<LancamentoBem> vendas, baixas;
-    RegraPar regra = RegraPar::SemBaixa;
+    RegraPar regra = RegraPar::Nenhuma;
 
     int mes() const;
     qint64 preco() const;

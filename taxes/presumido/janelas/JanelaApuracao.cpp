@@ -402,7 +402,7 @@ namespace {
 
 QString TextoLancamentoBem(const LancamentoBem& l)
 {
-    return u"%1 lanç. %2 - %3"_s.arg(l.data.toString(u"dd/MM/yyyy"_s))
+    return u"%1 lançamento %2 - %3"_s.arg(l.data.toString(u"dd/MM/yyyy"_s))
         .arg(l.codigo)
         .arg(l.historico);
 }

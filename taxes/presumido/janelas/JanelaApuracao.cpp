@@ -400,11 +400,12 @@ void JanelaApuracao::escolhePeriodo()
 
 namespace {
 
-QString TextoLancamentoBem(const LancamentoBem& l)
+// An entry as the list names it, its date and code; with its history where room allows.
+QString TextoLancamentoBem(const LancamentoBem& l, bool comHistorico = false)
 {
-    return u"%1 lançamento %2 - %3"_s.arg(l.data.toString(u"dd/MM/yyyy"_s))
-        .arg(l.codigo)
-        .arg(l.historico);
+    const QString texto =
+        u"%1, lançamento %2"_s.arg(l.data.toString(u"dd/MM/yyyy"_s)).arg(l.codigo);
+    return comHistorico ? texto + u" - "_s + l.historico : texto;
 }
 
 QString TextoPar(const VendaBem& v)
@@ -456,6 +457,7 @@ void JanelaApuracao::mostraBens()
                       v.baixas.isEmpty() ? QString() : TextoValor(v.baixa()), TextoPar(v),
                       TextoValor(v.ganho())});
         item->setData(0, Qt::UserRole, v.vendas.first().codigo);
+        item->setToolTip(0, v.vendas.first().historico);
         direita(item);
         if (v.vendas.first().codigo == escolhida)
             lvwBens->setCurrentItem(item);
@@ -493,7 +495,7 @@ void JanelaApuracao::mostraParBem()
                                                     : -1;
     for (const LancamentoBem& b : bens.baixas)
         if (b.centavos > 0)
-            cboParBem->addItem(TextoLancamentoBem(b) + u" - R$ "_s + TextoValor(b.centavos),
+            cboParBem->addItem(TextoLancamentoBem(b, true) + u" - R$ "_s + TextoValor(b.centavos),
                                b.codigo);
     cboParBem->setCurrentIndex(std::max(0, cboParBem->findData(atual)));
 }

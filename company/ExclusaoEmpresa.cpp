@@ -24,6 +24,7 @@ const QVector<TabelaDaEmpresa>& TabelasPorCodigo()
         {QStringLiteral("encerramentos"), QStringLiteral("codempresa")},
         {QStringLiteral("histfat"), QStringLiteral("codempresa")},
         {QStringLiteral("inventario"), QStringLiteral("codempresa")},
+        {QStringLiteral("pares_baixa_bem"), QStringLiteral("codempresa")},
         {QStringLiteral("participacoes"), QStringLiteral("codempresa")},
         {QStringLiteral("representante"), QStringLiteral("codigo_empresa")},
         {QStringLiteral("socios"), QStringLiteral("codigo_empresa")},

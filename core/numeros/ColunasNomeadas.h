@@ -65,6 +65,8 @@ inline constexpr ColunaNomeada Colunas[] = {
     {{}, u"CdDoc", PeloTipo, u"Código da nota"},
     {{}, u"Linha", PeloTipo, u"Linha do item"},
     {{}, u"CodLancamento", PeloTipo, u"Código do lançamento"},
+    {u"pares_baixa_bem", u"CodLancamentoVenda", PeloTipo, u"Lançamento da venda do bem"},
+    {u"pares_baixa_bem", u"CodLancamentoBaixa", PeloTipo, u"Lançamento da baixa do bem"},
     {{}, u"codcdebito", PeloTipo, u"Conta de débito"},
     {{}, u"codccredito", PeloTipo, u"Conta de crédito"},
     {{}, u"codencerramento", PeloTipo, u"Código do encerramento"},

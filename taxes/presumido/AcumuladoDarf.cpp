@@ -104,13 +104,20 @@ AcumuladoDARF LeAcumuladoDARF(QSqlDatabase db, int empresa, const PeriodoApuraca
     return r;
 }
 
+QString LegendaDARF(const QString& tributo, qint64 aRecolher)
+{
+    if (aRecolher > 0 && aRecolher < MinimoDARF)
+        return u"%1 A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. 68)"_s.arg(tributo);
+    return u"%1 A RECOLHER NO DARF"_s.arg(tributo);
+}
+
 int AcrescentaLinhasDARF(TabelaApuracao& tabela, const QString& tributo, int linhaDevida,
                          qint64 acumulado)
 {
     const qint64 devido = std::max<qint64>(0, EmCentavos(Valor(tabela, linhaDevida)));
     tabela << LinhaApuracao{u"(+)%1 DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00"_s.arg(tributo),
                             DeCentavos(acumulado)}
-           << LinhaApuracao{u"%1 A RECOLHER NO DARF"_s.arg(tributo), DeCentavos(devido + acumulado),
-                            true};
+           << LinhaApuracao{LegendaDARF(tributo, devido + acumulado),
+                            DeCentavos(devido + acumulado), true};
     return int(tabela.size()) - 1;
 }

@@ -30,6 +30,10 @@ AcumuladoDARF LeAcumuladoDARF(QSqlDatabase db, int empresa, const PeriodoApuraca
                               const QDate& inicioAtividade, const QDate& hoje,
                               const CreditosAno& doAno);
 
+// The caption of the row of the slip: "<TRIBUTO> A RECOLHER NO DARF", or, for an amount under the
+// minimum that prints no slip, that it is carried to the next period.
+QString LegendaDARF(const QString& tributo, qint64 aRecolher);
+
 // Appends to a computation the two rows of its DARF: the amount carried from earlier periods
 // and the amount of the slip, the row due plus the carried; answers the row of the slip.
 int AcrescentaLinhasDARF(TabelaApuracao& tabela, const QString& tributo, int linhaDevida,

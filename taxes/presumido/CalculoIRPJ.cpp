@@ -34,6 +34,12 @@ qint64 LimiteAdicional(const QDate& inicio, const PeriodoApuracao& p)
     return PorMes * meses;
 }
 
+ImpostoIRPJ ImpostoSobreOPresumido(Milionesimos base, qint64 limiteCentavos)
+{
+    const Milionesimos limite = DeCentavos(limiteCentavos);
+    return {Fracao(base, 15, 100), base > limite ? Fracao(base - limite, 10, 100) : 0};
+}
+
 TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate& inicio,
                            const PeriodoApuracao& p)
 {
@@ -47,9 +53,7 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& s, const ValoresIRPJ& v, const QDate
     const TabelaApuracao rendimentos =
         LinhasRendimentos(s.rendimentos, v[0], v[1], v[2], v[3], v[4]);
     const Milionesimos base = presumido + SomaRendimentos(rendimentos) - V(5);
-    const Milionesimos aliquota = Fracao(base, 15, 100);
-    const Milionesimos limite = DeCentavos(LimiteAdicional(inicio, p));
-    const Milionesimos adicional = base > limite ? Fracao(base - limite, 10, 100) : 0;
+    const auto [aliquota, adicional] = ImpostoSobreOPresumido(base, LimiteAdicional(inicio, p));
     const Milionesimos aPagar = aliquota + adicional + V(6) - (V(7) + V(8) + V(9) + V(10) + V(11));
     const std::optional<Milionesimos> vazio;
     TabelaApuracao linhas{

@@ -39,6 +39,14 @@ TabelaApuracao CalculaIRPJ(const SomasIRPJ& somas, const ValoresIRPJ& valores,
                            const QDate& inicioAtividade, const PeriodoApuracao& periodo);
 
 inline constexpr int LinhaIRPJAPagar = 34;
-// Rows 1 to 4: the gross revenue at 1,6 %, 8 %, 16 % and 32 %; row 24: the tax at 15 %.
+// Rows 1 to 4: the gross revenue at 1,6 %, 8 %, 16 % and 32 %; row 24: the tax at 15 %; row 25:
+// the additional of 10 % above the limit.
 inline constexpr int LinhaIRPJReceitas = 1;
 inline constexpr int LinhaIRPJAliquota = 24;
+inline constexpr int LinhaIRPJAdicional = 25;
+
+// The IRPJ of a presumed profit: 15 % of it and the additional of 10 % of what exceeds the limit.
+struct ImpostoIRPJ {
+    Milionesimos aliquota = 0, adicional = 0;
+};
+ImpostoIRPJ ImpostoSobreOPresumido(Milionesimos base, qint64 limiteCentavos);

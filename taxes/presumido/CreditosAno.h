@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BensVendidos.h"
+
 #include <QSqlDatabase>
 #include <QVector>
 #include <array>
@@ -26,16 +28,9 @@ public:
         qint64 centavos = 0;
     };
 
-    // One fixed asset sold: the month of its sale, its price and the book value written off
-    // for it (the write-offs less their reversals).
-    struct VendaAtivo {
-        int mes = 0;
-        qint64 preco = 0, baixa = 0;
-    };
-
     CreditosAno() = default;
-    CreditosAno(int ano, QVector<Credito> creditos, QVector<VendaAtivo> vendas = {})
-        : ano_(ano), creditos_(std::move(creditos)), vendas_(std::move(vendas))
+    CreditosAno(int ano, QVector<Credito> creditos, BensDoAno bens = {})
+        : ano_(ano), creditos_(std::move(creditos)), bens_(std::move(bens))
     {
     }
 
@@ -46,16 +41,15 @@ public:
     // The capital gain of the fixed assets sold in months primeiro to ultimo: each sale's price
     // less its own book value, counted when positive (a loss deducts nothing).
     qint64 ganhoAtivo(int primeiro, int ultimo) const;
+    // The year's fixed assets sold, each with its write-off.
+    const BensDoAno& bens() const { return bens_; }
 
 private:
     int ano_ = 0;
     QVector<Credito> creditos_;
-    QVector<VendaAtivo> vendas_;
+    BensDoAno bens_;
 };
 
-// Two grouped queries over the company's entries of the year. A write-off (a debit to
-// 5.1.1.1.1, a credit there reversing it) belongs to the sale (a credit to 3.4.1.1.1) of the
-// same document number; entries without a number pair by their date. So a sale whose write-off
-// is dated in another month of the year keeps its book value, and two assets sold on one day
-// stay apart when each carries its note's number. Closing entries are left out.
+// A grouped query over the company's entries of the year, and its fixed assets sold, each sale
+// paired with its own write-off (LeBensVendidos).
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);

@@ -237,18 +237,23 @@ TEST_P(AnoCompleto, CadaDemonstracaoEArquivoDaUmSoResultado)
 
     // The ECF through its window: the quarters dialog shows each quarter's books, the fourth
     // (income alone) with no rate of its own, and takes no typing.
-    QStringList taxas, receitasDialogo;
+    QStringList receitasDialogo;
     const QByteArray conteudo = ecfPelaJanela([&](frmSpedContFiscalTrimestres* d) {
         for (int t = 0; t < 4; ++t) {
-            taxas << d->cboPercentualImpRenda[t]->currentText() + u'/' +
-                         d->cboPercentualCSLL[t]->currentText();
-            receitasDialogo << d->txtReceitaBrutaImpRenda[t]->text();
+            QStringList linhas;
+            for (QTreeWidget* lista : {d->lvwReceitasImpRenda[t], d->lvwReceitasCSLL[t]})
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    linhas << lista->topLevelItem(i)->text(0) + u' ' +
+                                  lista->topLevelItem(i)->text(1);
+            receitasDialogo << linhas.join(u'/');
         }
     });
-    EXPECT_EQ(taxas,
-              (QStringList{u"4 - 8%/2 - 12%"_s, u"4 - 8%/2 - 12%"_s, u"4 - 8%/2 - 12%"_s, u"/"_s}));
     EXPECT_EQ(receitasDialogo,
-              (QStringList{u"20.000,00"_s, u"15.000,00"_s, u"20.300,50"_s, u"0,00"_s}));
+              (QStringList{u"4 - 8% 20.000,00/2 - 12% 20.000,00"_s,
+                           u"4 - 8% 15.000,00/2 - 12% 15.000,00"_s,
+                           u"4 - 8% 20.300,50/2 - 12% 20.300,50"_s,
+                           u"9 - RECEITAS FINANCEIRAS E DEMAIS RECEITAS 120,35/9 - RECEITAS "
+                           "FINANCEIRAS E DEMAIS RECEITAS 120,35"_s}));
     const std::array<ApuracaoTrimestreEcf, 4> livros =
         ApuracoesDosLivros(db(), Empresa, 2025, QDate(2026, 3, 10));
     const char* esperado[4] = {

@@ -1,4 +1,5 @@
 #include "ApoioAnoPresumido.h"
+#include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "statements/JanelasMutacoesFluxo.h"
 #include "statements/fluxo/frmDFC.h"
 #include "taxes/JanelasImpostos.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -208,5 +210,183 @@ TEST_P(DoisBensNoTrimestre, CadaBemComSeuGanho)
 }
 
 INSTANCIA_MOTORES(DoisBensNoTrimestre);
+
+// A first quarter whose presumed profit passes the limit of the additional, every entry through
+// the entry save: sales of 120.000,00 (8 %) on 10/02/2025 and services of 170.000,00 (32 %) on
+// 14/03. By hand: presumed 9.600,00 + 54.400,00 = 64.000,00; IRPJ 15 % = 9.600,00 and the
+// additional 10 % of 4.000,00 = 400,00: 10.000,00 in the window, its DARF and the ECF's P300
+// lines; CSLL (14.400,00 + 54.400,00) x 9 % = 6.192,00.
+class TrimestreComAdicional : public AnoDaVenda {
+protected:
+    static constexpr int Servicos = 2021;
+    void lancaAno() override
+    {
+        contasLP({{2020, {3, 1, 1, 3, 0}, "SERVICOS"},
+                  {Servicos, {3, 1, 1, 3, 1}, "SERVICOS PRESTADOS"}});
+        gravaLP({2025, 2, 10}, Caixa, Vendas, 120000.00);
+        gravaLP({2025, 3, 14}, Caixa, Servicos, 170000.00);
+    }
+};
+
+TEST_P(TrimestreComAdicional, OEcfDeclaraOAdicionalQueODarfPaga)
+{
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(programa == Programa::Brevant ? "Brevant" : "Orlumo");
+        DefineProgramaAtual(programa);
+        const std::unique_ptr<JanelaApuracao> irpj =
+            AbreNoPeriodo(u"frmCalcLucPreDIR"_s, 2025, &JanelaApuracao::cboPeriodo, 0);
+        ASSERT_TRUE(irpj);
+        EXPECT_EQ(Valor(*irpj, 5), u"64.000,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAliquota), u"9.600,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAdicional), u"400,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"10.000,00"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"10.000,00"_s), 4)
+            << "principal and total, two copies";
+        irpj->close();
+    }
+    // The quarters dialog shows the first quarter's revenue by rate, as the file writes it.
+    QStringList renda, csll;
+    const QByteArray conteudo = ecfPelaJanela([&](frmSpedContFiscalTrimestres* d) {
+        for (const auto& [lista, linhas] : {std::pair{d->lvwReceitasImpRenda[0], &renda},
+                                            std::pair{d->lvwReceitasCSLL[0], &csll}}) {
+            EXPECT_FALSE(lista->isHidden());
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                *linhas << lista->topLevelItem(i)->text(0) + u' ' + lista->topLevelItem(i)->text(1);
+        }
+        EXPECT_TRUE(d->cboPercentualImpRenda[0]->isHidden());
+        EXPECT_TRUE(d->lvwReceitasImpRenda[1]->isHidden()) << "a quarter without books is typed";
+        for (const int t : {1, 2, 3}) {
+            d->txtReceitaBrutaImpRenda[t]->setText(u"1.000,00"_s);
+            d->cboPercentualImpRenda[t]->setCurrentIndex(1);
+            d->cboPercentualCSLL[t]->setCurrentIndex(0);
+        }
+    });
+    EXPECT_EQ(renda, (QStringList{u"4 - 8% 120.000,00"_s, u"8 - 32% 170.000,00"_s}));
+    EXPECT_EQ(csll, (QStringList{u"2 - 12% 120.000,00"_s, u"4 - 32% 170.000,00"_s}));
+    EXPECT_TRUE(conteudo.contains("|P030|01012025|31032025|T01|\r\n|P200|4||120000,00|\r\n"
+                                  "|P200|8||170000,00|\r\n|P300|3||9600,00|\r\n"
+                                  "|P300|4||400,00|\r\n|P400|2||120000,00|\r\n"
+                                  "|P400|4||170000,00|\r\n|P500|2||6192,00|\r\n"))
+        << conteudo.toStdString();
+    // A typed quarter under the limit has no additional line.
+    EXPECT_TRUE(conteudo.contains("|P200|4||1000,00|\r\n|P300|3||12,00|\r\n|P400|"));
+}
+
+INSTANCIA_MOTORES(TrimestreComAdicional);
+
+// Two fixed assets sold on 20/08/2025 without a document number, beside sales of 27.900,00 on
+// 10/07 (and sales in the other quarters), each entry through the entry save in this order:
+// furniture A sold for 3.000,00 and its book value of 1.000,00 written off, then furniture B sold
+// for 500,00 and its 2.000,00 written off. By hand, Q3: A gains 2.000,00, B loses 1.500,00 (no
+// deduction); IRPJ (8 % of 27.900,00 = 2.232,00 + 2.000,00) x 15 % = 634,80, CSLL (3.348,00
+// + 2.000,00) x 9 % = 481,32. Netting the day (3.500,00 - 3.000,00) would give 409,80. With B
+// chosen without a write-off it counts whole: (2.232,00 + 2.500,00) x 15 % = 709,80 and (3.348,00
+// + 2.500,00) x 9 % = 526,32.
+class DoisBensNoDia : public AnoDaVenda {
+protected:
+    void lancaAno() override
+    {
+        gravaLP({2025, 2, 10}, Caixa, Vendas, 25000.00);
+        gravaLP({2025, 4, 15}, Moveis, Caixa, 5000.00);
+        gravaLP({2025, 5, 20}, Caixa, Vendas, 10000.00);
+        gravaLP({2025, 11, 5}, Caixa, Vendas, 5000.00);
+        gravaLP({2025, 7, 10}, Caixa, Vendas, 27900.00);
+        gravaLP({2025, 8, 20}, Bancos, Alienacao, 3000.00);
+        gravaLP({2025, 8, 20}, ValorContabil, Moveis, 1000.00);
+        gravaLP({2025, 8, 20}, Caixa, Alienacao, 500.00);
+        gravaLP({2025, 8, 20}, ValorContabil, Moveis, 2000.00);
+    }
+
+    // The list of the window's assets: each row's pair and gain.
+    static QStringList Bens(const JanelaApuracao& j)
+    {
+        QStringList linhas;
+        for (int i = 0; i < j.lvwBens->topLevelItemCount(); ++i)
+            linhas << j.lvwBens->topLevelItem(i)->text(1) + u'|' +
+                          j.lvwBens->topLevelItem(i)->text(3) + u'|' +
+                          j.lvwBens->topLevelItem(i)->text(4) + u'|' +
+                          j.lvwBens->topLevelItem(i)->text(5);
+        return linhas;
+    }
+};
+
+TEST_P(DoisBensNoDia, CadaVendaComSuaBaixaPelaRegraQueOUsuarioMuda)
+{
+    for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(programa == Programa::Brevant ? "Brevant" : "Orlumo");
+        DefineProgramaAtual(programa);
+        const std::unique_ptr<JanelaApuracao> irpj = TerceiroTrimestre(u"frmCalcLucPreDIR"_s);
+        ASSERT_TRUE(irpj);
+        EXPECT_EQ(Bens(*irpj), (QStringList{u"3.000,00|1.000,00|mesmo dia|2.000,00"_s,
+                                            u"500,00|2.000,00|mesmo dia|0,00"_s}));
+        EXPECT_EQ(Valor(*irpj, 16), u"2.000,00"_s);
+        EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"634,80"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"634,80"_s), 4) << "principal and total, two copies";
+        irpj->close();
+        const std::unique_ptr<JanelaApuracao> csll = TerceiroTrimestre(u"frmCalcLucPreCS"_s);
+        ASSERT_TRUE(csll);
+        EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"481,32"_s);
+        csll->close();
+    }
+
+    // In the IRPJ window, by keys: the second sale chosen, then "Sem baixa" for it.
+    DefineProgramaAtual(Programa::Brevant);
+    std::unique_ptr<JanelaApuracao> irpj = TerceiroTrimestre(u"frmCalcLucPreDIR"_s);
+    ASSERT_TRUE(irpj);
+    irpj->lvwBens->setFocus();
+    QTest::keyClick(irpj->lvwBens, Qt::Key_Down);
+    QTest::keyClick(irpj->lvwBens, Qt::Key_Down);
+    ASSERT_EQ(irpj->lvwBens->currentItem(), irpj->lvwBens->topLevelItem(1));
+    ASSERT_TRUE(irpj->cboParBem->isEnabled());
+    EXPECT_EQ(irpj->cboParBem->currentIndex(), 0) << "the rule's pair";
+    irpj->cboParBem->setFocus();
+    QTest::keyClick(irpj->cboParBem, Qt::Key_Down);
+    EXPECT_EQ(irpj->cboParBem->currentText(), u"Sem baixa: a venda conta inteira"_s);
+    EXPECT_EQ(Bens(*irpj),
+              (QStringList{u"3.000,00|1.000,00|mesmo dia|2.000,00"_s,
+                           u"500,00||sem baixa (escolhido)|500,00"_s, u"|2.000,00|não deduz|"_s}));
+    EXPECT_EQ(irpj->lvwBens->currentItem(), irpj->lvwBens->topLevelItem(1)) << "still chosen";
+    EXPECT_EQ(Valor(*irpj, 16), u"2.500,00"_s);
+    EXPECT_EQ(Valor(*irpj, LinhaIRPJAPagar), u"709,80"_s);
+    EXPECT_EQ(TextosDoDARF(*irpj).count(u"709,80"_s), 4);
+    irpj->close();
+    // The choice is the company's: Orlumo's CSLL window and the ECF take it.
+    DefineProgramaAtual(Programa::Orlumo);
+    std::unique_ptr<JanelaApuracao> csll = TerceiroTrimestre(u"frmCalcLucPreCS"_s);
+    ASSERT_TRUE(csll);
+    EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"526,32"_s);
+    QByteArray conteudo = ecfPelaJanela();
+    EXPECT_TRUE(conteudo.contains("|P200|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|2500,00|\r\n"
+                                  "|P300|3||709,80|\r\n"))
+        << conteudo.toStdString();
+    // The second sale back to the rule; then the first given the second one's write-off: A gains
+    // 1.000,00 and B, taking by the rule the day's write-off left, nothing: CSLL (3.348,00 +
+    // 1.000,00) x 9 % = 391,32.
+    csll->lvwBens->setCurrentItem(csll->lvwBens->topLevelItem(1));
+    csll->cboParBem->setCurrentIndex(0);
+    Q_EMIT csll->cboParBem->activated(0);
+    EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"481,32"_s);
+    csll->lvwBens->setCurrentItem(csll->lvwBens->topLevelItem(0));
+    const int baixaB = csll->cboParBem->count() - 1;
+    ASSERT_TRUE(csll->cboParBem->itemText(baixaB).endsWith(u"R$ 2.000,00"_s))
+        << csll->cboParBem->itemText(baixaB).toStdString();
+    csll->cboParBem->setCurrentIndex(baixaB);
+    Q_EMIT csll->cboParBem->activated(baixaB);
+    EXPECT_EQ(Bens(*csll), (QStringList{u"3.000,00|2.000,00|escolhida|1.000,00"_s,
+                                        u"500,00|1.000,00|mesmo dia|0,00"_s}));
+    EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"391,32"_s);
+    // Back to the rule: 481,32, and the ECF as the first computation.
+    csll->cboParBem->setCurrentIndex(0);
+    Q_EMIT csll->cboParBem->activated(0);
+    EXPECT_EQ(Valor(*csll, LinhaCSLLAPagar), u"481,32"_s);
+    csll->close();
+    conteudo = ecfPelaJanela();
+    EXPECT_TRUE(conteudo.contains("|P200|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|2000,00|\r\n"
+                                  "|P300|3||634,80|\r\n"))
+        << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains("|P500|2||481,32|\r\n")) << conteudo.toStdString();
+}
+
+INSTANCIA_MOTORES(DoisBensNoDia);
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -289,11 +290,15 @@ TEST_P(frmSpedContFiscalTeste, TrimestreDosLivrosTemAApuracaoDasJanelas)
     QuandoModal([](QWidget* w) {
         auto* d = qobject_cast<frmSpedContFiscalTrimestres*>(w);
         ASSERT_TRUE(d);
-        // The third quarter shows the books' revenue, its largest share's rate, and takes no
-        // typing; the second and fourth, without books, are typed.
-        EXPECT_EQ(d->txtReceitaBrutaImpRenda[2]->text(), u"15.000,00"_s);
+        // The third quarter shows the books' revenue by rate and the financial income, as the
+        // file writes them, and takes no typing; the second and fourth, without books, are typed.
+        QStringList linhas;
+        for (int i = 0; i < d->lvwReceitasImpRenda[2]->topLevelItemCount(); ++i)
+            linhas << d->lvwReceitasImpRenda[2]->topLevelItem(i)->text(0) + u' ' +
+                          d->lvwReceitasImpRenda[2]->topLevelItem(i)->text(1);
+        EXPECT_EQ(linhas, (QStringList{u"4 - 8% 10.000,00"_s, u"8 - 32% 5.000,00"_s,
+                                       u"9 - RECEITAS FINANCEIRAS E DEMAIS RECEITAS 200,00"_s}));
         EXPECT_TRUE(d->txtReceitaBrutaImpRenda[2]->isReadOnly());
-        EXPECT_EQ(d->cboPercentualImpRenda[2]->currentText(), u"4 - 8%"_s);
         EXPECT_FALSE(d->cboPercentualImpRenda[2]->isEnabled());
         // Every tab shows its own quarter in a dialog that keeps the size it was shown at: the
         // tabs stay where they were clicked.

@@ -1344,18 +1344,25 @@ protected:
         nova.issRetido = u"1"_s;
         nova.pis = u"6.50"_s;
         nova.cofins = u"30.00"_s;
-        for (NFSeGerada* g : {&antiga, &nova}) {
-            g->prestador = u"11222333000181"_s;
-            g->prestadorNome = u"EMPRESA"_s;
-            g->tomador = u"12345678000195"_s;
-            g->tomadorNome = u"CLIENTE DE SERVICO"_s;
-        }
+        importa({antiga, nova});
+    }
+
+    // The issued service notes through "NF-e Serviço - Saída", the company's own, one file each.
+    void importa(QList<NFSeGerada> notas)
+    {
         std::unique_ptr<JanelaLoteXML> j(
             qobject_cast<JanelaLoteXML*>(CriaJanela(u"frmXMLNFsMunSaida"_s)));
         ASSERT_TRUE(j);
         const QString pasta = banco->arquivo(u"xml"_s);
-        j->defineArquivos({ArquivoXML(pasta, u"901.xml"_s, TextoNFSe(antiga)),
-                           ArquivoXML(pasta, u"902.xml"_s, TextoNFSe(nova))});
+        QStringList arquivos;
+        for (NFSeGerada& g : notas) {
+            g.prestador = u"11222333000181"_s;
+            g.prestadorNome = u"EMPRESA"_s;
+            g.tomador = u"12345678000195"_s;
+            g.tomadorNome = u"CLIENTE DE SERVICO"_s;
+            arquivos << ArquivoXML(pasta, g.numero + u".xml"_s, TextoNFSe(g));
+        }
+        j->defineArquivos(arquivos);
         QuandoModal([](QWidget* w) {
             auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
             ASSERT_NE(d, nullptr);
@@ -1369,7 +1376,7 @@ protected:
         j->cmdImportaXML->click();
         ASSERT_EQ(
             valor("SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ?", {Empresa}).toInt(),
-            2)
+            notas.size())
             << roteiro.textos().join(u'\n').toStdString();
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CGePessoa SET inscMunicipal = '55501' WHERE CdPessoa = '900'");
@@ -1449,6 +1456,62 @@ TEST_P(MesDeServico, OIssDeCadaNotaComoOArquivoODeclaraNosLivrosENoArquivo)
 
 INSTANCIA_MOTORES(MesDeServico);
 
+// A note of Rio de Janeiro's portal (ABRASF 1.0 without BaseCalculo): services 1.000,00 less an
+// unconditional discount of 10,00, rate 0.05, ISS 49,50. By hand: base 1.000,00 - 10,00 =
+// 990,00, ISS 990,00 x 5 % = 49,50 in the tax row, the ISS book and A100.
+class MesDeServicoSemBase : public MesDeServico {
+protected:
+    void gravaMes(const ProgramaDoMes&) override
+    {
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        NFSeGerada rio;
+        rio.numero = u"903"_s;
+        rio.codigo = u"V903"_s;
+        rio.data = u"%1-03-15T09:00:00"_s.arg(ano_);
+        rio.valor = u"1000.00"_s;
+        rio.base = QString();
+        rio.descontoIncondicionado = u"10.00"_s;
+        rio.aliquota = u"0.05"_s;
+        rio.iss = u"49.50"_s;
+        rio.issRetido = u"2"_s;
+        rio.pis = rio.cofins = u"0.00"_s;
+        importa({rio});
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CGePessoa SET inscMunicipal = '55501' WHERE CdPessoa = '900'");
+    }
+};
+
+TEST_P(MesDeServicoSemBase, BaseDosServicosMenosODescontoNoLivroENoArquivo)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        QSqlQuery q = ExecutaSQL(
+            db(), u"SELECT VlBaseCalculo, VlAliquota FROM CLFNFItensTrib WHERE CodEmpresa = ?"_s,
+            {Empresa});
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 990);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 5);
+        const QString livro = paginaISS(&frmRelParamISSQN::optRegISSQNContribuinte).join(u'|');
+        EXPECT_TRUE(livro.contains(u"|903|Ativa|1.000,00|0|001|990|5,00|49,50|"_s))
+            << livro.toStdString();
+        EXPECT_TRUE(livro.endsWith(u"|1.000,00|990,00|49,50"_s)) << livro.toStdString();
+        if (!p.presumido)
+            return;
+        const TotaisSped c = contribuicoesDoMes();
+        QStringList a100;
+        for (const QString& l : c.linhasDe(u"A100"_s))
+            a100 << l.section(u'|', 8, 8) + u' ' + l.section(u'|', 12, 21);
+        // VL_DOC, IND_PGTO, VL_DESC, the PIS and COFINS bases and values (990,00 at 0,65 % and
+        // 3 %), the withheld, VL_ISS.
+        EXPECT_EQ(a100, (QStringList{u"903 1000|0|10|990|6,44|990|29,7|0|0|49,5"_s}));
+        // A170: VL_ITEM before the discount, VL_DESC, the PIS base after it.
+        EXPECT_EQ(c.linhasDe(u"A170"_s).value(0).section(u'|', 5, 6) + u'|' +
+                      c.linhasDe(u"A170"_s).value(0).section(u'|', 10, 10),
+                  u"1000|10|990"_s);
+    });
+}
+
+INSTANCIA_MOTORES(MesDeServicoSemBase);
+
 // Two months of taxed and zero-rated sales brought in by the XML batch, the revenue credited to
 // the chart's sales account; Brevant and Orlumo. Each note states its items' PIS and COFINS
 // base, freight and IPI outside it. Hand computation (this year):
@@ -1525,6 +1588,12 @@ protected:
         semIcms.totais = Totais("500.00", "85.00", "0.00", "0.00", "2.70", "12.45", "500.00");
         lote(p, semIcms);
         vendaPeloLancamento(QDate(ano_, 5, 12), u"1.234,56"_s);
+        // June: interest received (group 3.3, "JUROS ATIVOS"), nothing else.
+        const int juros = valor("SELECT MIN(codigo) FROM planoLPSS WHERE N1 = 3 AND N2 = 3 AND "
+                                "N3 = 1 AND N4 = 1 AND N5 = 1 AND LP = TRUE")
+                              .toInt();
+        ASSERT_GT(juros, 0);
+        lancamentoSemNota(QDate(ano_, 6, 8), u"185,60"_s, juros, u"JUROS ATIVOS RECEBIDOS"_s);
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CInProduto SET codtipoitem = '00'");
     }
@@ -1542,6 +1611,14 @@ protected:
     // credited.
     void vendaPeloLancamento(const QDate& data, const QString& quantia) const
     {
+        lancamentoSemNota(data, quantia, receita_, u"VENDA A VISTA SEM NOTA"_s);
+    }
+
+    // An entry typed in the general entry window with no document: cash debited, the account
+    // credited.
+    void lancamentoSemNota(const QDate& data, const QString& quantia, int credito,
+                           const QString& historico) const
+    {
         std::unique_ptr<frmExtraCaixa> geral(
             qobject_cast<frmExtraCaixa*>(CriaJanela(u"frmExtraCaixa"_s)));
         ASSERT_TRUE(geral);
@@ -1550,18 +1627,18 @@ protected:
         const QString dia = data.toString(u"dd/MM/yyyy"_s);
         geral->txtData->setText(dia);
         geral->txtDtaEntradaSaida->setText(dia);
-        geral->cboHistorico->setEditText(u"VENDA A VISTA SEM NOTA"_s);
+        geral->cboHistorico->setEditText(historico);
         geral->lblCodContaD->setText(u"5"_s);
-        geral->lblCodContaC->setText(QString::number(receita_));
+        geral->lblCodContaC->setText(QString::number(credito));
         geral->txtValor->setText(quantia);
         geral->txtNoDoc->clear();
         geral->txtCfop->setText(u"0000"_s);
         RoteiroMensagens mensagens;
         geral->cmdAdicionar->click();
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA A VISTA SEM "
-                        "NOTA' AND LP = TRUE")
-                      .toInt(),
-                  1)
+        EXPECT_EQ(
+            valor("SELECT COUNT(*) FROM lancamentos WHERE historico = ? AND LP = TRUE", {historico})
+                .toInt(),
+            1)
             << mensagens.textos().join(u'\n').toStdString();
     }
 
@@ -1620,17 +1697,18 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         std::unique_ptr<JanelaApuracao> janela = janelaDoMes(3, linhas);
         ASSERT_TRUE(janela);
         EXPECT_EQ(linhas,
-                  (QStringList{u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS 1.051,21"_s,
-                               u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS 1.051,21"_s,
-                               u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
-                               u"BASE DO PIS 1.051,21"_s, u"BASE DA COFINS 1.051,21"_s,
-                               u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE 113,78"_s,
-                               u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
-                               u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DA COFINS 31,54"_s,
-                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
-                               u"PIS A RECOLHER NO DARF 6,83"_s,
-                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
-                               u"COFINS A RECOLHER NO DARF 31,54"_s}));
+                  (QStringList{
+                      u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DO PIS 1.051,21"_s,
+                      u"RECEITAS DOS DOCUMENTOS FISCAIS - BASE DA COFINS 1.051,21"_s,
+                      u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
+                      u"BASE DO PIS 1.051,21"_s, u"BASE DA COFINS 1.051,21"_s,
+                      u"RECEITAS SEM PIS (CST 04 A 09), FORA DA BASE 113,78"_s,
+                      u"RECEITAS SEM COFINS (CST 04 A 09), FORA DA BASE 113,78"_s,
+                      u"CÁLCULO DO PIS 6,83"_s, u" "_s, u"CÁLCULO DA COFINS 31,54"_s,
+                      u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                      u"PIS A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. 68) 6,83"_s,
+                      u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                      u"COFINS A RECOLHER NO DARF 31,54"_s}));
         {
             RoteiroMensagens mensagens;
             AtendeModais modais([](QWidget* w) { w->close(); });
@@ -1716,6 +1794,28 @@ TEST_P(MesSemContribuicao, UmPisEUmaCofinsNaJanelaNoDarfENoArquivo)
         EXPECT_EQ(maio.soma(u"M610"_s, 4), BaseMaio);
         EXPECT_EQ(maio.soma(u"M610"_s, 16), cofins(BaseMaio));
         EXPECT_EQ(maio.soma(u"M600"_s, 12), cofins(BaseMaio));
+
+        // June: interest alone is financial income, outside the cumulative base: no PIS or
+        // COFINS in the window, its slips or the file, and the distributable profit as May's.
+        linhas.clear();
+        janela = janelaDoMes(6, linhas);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(linhas.mid(2, 3),
+                  (QStringList{u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS) 0,00"_s,
+                               u"BASE DO PIS 0,00"_s, u"BASE DA COFINS 0,00"_s}));
+        EXPECT_EQ(linhas.mid(7),
+                  (QStringList{u"CÁLCULO DO PIS 0,00"_s, u" "_s, u"CÁLCULO DA COFINS 0,00"_s,
+                               u"(+)PIS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"PIS A RECOLHER NO DARF 0,00"_s,
+                               u"(+)COFINS DE PERÍODOS ANTERIORES ABAIXO DE R$ 10,00 0,00"_s,
+                               u"COFINS A RECOLHER NO DARF 0,00"_s}));
+        janela->close();
+        EXPECT_EQ(lucroAte(6), (QStringList{u"24,12"_s, u"111,33"_s}));
+        const TotaisSped junho = contribuicoesDoMes(6);
+        EXPECT_EQ(junho.linhas(u"F100"_s), 0);
+        EXPECT_EQ(junho.soma(u"M210"_s, 4), 0);
+        EXPECT_EQ(junho.soma(u"M200"_s, 12), 0);
+        EXPECT_EQ(junho.soma(u"M600"_s, 12), 0);
     });
 }
 

@@ -89,7 +89,7 @@ TEST_P(SpedContribuicoesTeste, ConferenciaAcusaAliquotaSomasBlocoMEOrdem)
     for (const Caso& c :
          {Caso{"|D201|01|200|200|0,65|1,3||", "|D201|01|200|200|0,65|1,4||",
                "D201 200 x 0,65 não dá 1,4"},
-          Caso{"|A170|3|P3|SERVICO|100|3,33|", "|A170|3|P3|SERVICO|100|3,34|",
+          Caso{"|A170|3|P3|SERVICO|103,33|3,33|", "|A170|3|P3|SERVICO|103,33|3,34|",
                "A100 VL_DESC 10, as A170 somam 10,01"},
           Caso{"|M200|0|0|0|0|0|0|0|14,95|0|0|14,95|14,95|", "|M200|0|0|0|0|0|0|0|15|0|0|15|15|",
                "M200 diz 15,00, o M210 dá 14,95"},
@@ -442,10 +442,10 @@ TEST_P(SpedContribuicoesTeste, BaseDeclaradaDeCadaContribuicao)
 }
 
 // The revenue booked without a document in block F: one F100 per entry that credits group 3.1
-// or 3.3 and that no note names, taxed at both rates on its value and added to M210/M610. The
-// entry to 3.3.1.1.8, the debit to a revenue account, July's entry, an entry outside the
-// presumed-profit books and another company's stay out. 1.000,05 + 200,00 = 1.200,05: PIS
-// 6,500325 and 1,30 on the lines, 7,800325 in M210 (7,80); COFINS 30,0015, 6,00 and 36,00.
+// and that no note names, taxed at both rates on its value and added to M210/M610. Financial
+// income (3.3.1.1.6) and the entry to 3.3.1.1.8 are outside the cumulative base; the debit to a
+// revenue account, July's entry, an entry outside the presumed-profit books and another
+// company's stay out. 1.000,05: PIS 6,500325 (6,50), COFINS 30,0015 (30,00).
 TEST_P(SpedContribuicoesTeste, ReceitaSemDocumentoNoBlocoF)
 {
     for (const auto& [codigo, n3, n4, n5] :
@@ -472,27 +472,24 @@ TEST_P(SpedContribuicoesTeste, ReceitaSemDocumentoNoBlocoF)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     EXPECT_EQ(Linha(e, u"F001"_s), u"|F001|0|"_s);
     EXPECT_EQ(Linha(e, u"F010"_s), u"|F010|%1|"_s.arg(Linha(e, u"0000"_s).split(u'|').value(9)));
-    EXPECT_EQ(
-        Linhas(e, u"F100"_s),
-        (QStringList{u"|F100|1|||10082024|1000,05|01|1000,05|0,65|6,5|01|1000,05|3|30|||9101||"
-                     u"VENDA A VISTA SEM NOTA|"_s,
-                     u"|F100|1|||15082024|200|01|200|0,65|1,3|01|200|3|6|||9102||"
-                     u"RENDIMENTO DE APLICACAO|"_s}));
-    EXPECT_EQ(Linha(e, u"F990"_s), u"|F990|5|"_s);
+    EXPECT_EQ(Linhas(e, u"F100"_s),
+              QStringList{u"|F100|1|||10082024|1000,05|01|1000,05|0,65|6,5|01|1000,05|3|30|||9101||"
+                          u"VENDA A VISTA SEM NOTA|"_s});
+    EXPECT_EQ(Linha(e, u"F990"_s), u"|F990|4|"_s);
     const QStringList m210 = Linha(e, u"M210"_s).split(u'|');
     const QStringList m610 = Linha(e, u"M610"_s).split(u'|');
-    EXPECT_EQ(m210.value(4), u"1200,05"_s);
-    EXPECT_EQ(m210.value(16), u"7,8"_s);
-    EXPECT_EQ(m610.value(4), u"1200,05"_s);
-    EXPECT_EQ(m610.value(16), u"36"_s);
-    EXPECT_EQ(Linha(e, u"M205"_s), u"|M205|12|810902|7,8|"_s);
+    EXPECT_EQ(m210.value(4), u"1000,05"_s);
+    EXPECT_EQ(m210.value(16), u"6,5"_s);
+    EXPECT_EQ(m610.value(4), u"1000,05"_s);
+    EXPECT_EQ(m610.value(16), u"30"_s);
+    EXPECT_EQ(Linha(e, u"M205"_s), u"|M205|12|810902|6,5|"_s);
     const TotaisSped totais(e.conteudo());
     EXPECT_EQ(totais.divergencias(), QStringList());
 
     // The computation takes the same revenue, apart from the documents'.
     const ContribuicoesDocumentos c =
         ContribuicoesDoPeriodo(db(), Empresa, {2024, 8, 1}, {2024, 8, 31});
-    EXPECT_EQ(c.semDocumento, 120005);
+    EXPECT_EQ(c.semDocumento, 100005);
     EXPECT_EQ(c.basePis, 0);
     EXPECT_EQ(c.baseCofins, 0);
 }

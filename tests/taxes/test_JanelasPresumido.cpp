@@ -219,6 +219,19 @@ TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
     EXPECT_TRUE(j->optPis->isChecked());
     EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("6,50"));
     EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("30,00"));
+    // The PIS slip's row says that its 6,50 goes to the next month; the COFINS one is paid. Each
+    // caption is whole in its column.
+    const auto linhaDoDARF = [&j](TributoDARF t) {
+        const QTreeWidgetItem* item = j->lvwTabela->topLevelItem(j->linhaDARF(t));
+        EXPECT_LE(QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)),
+                  j->lvwTabela->columnWidth(0))
+            << item->text(0).toStdString();
+        return item->text(0) + u' ' + item->text(1);
+    };
+    EXPECT_EQ(linhaDoDARF(TributoDARF::PIS),
+              QStringLiteral("PIS A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. 68) "
+                             "6,50"));
+    EXPECT_EQ(linhaDoDARF(TributoDARF::COFINS), QStringLiteral("COFINS A RECOLHER NO DARF 30,00"));
     Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->setText(QStringLiteral("19,00"));
     Filho<QLineEdit>(j, QStringLiteral("txtCOFINSPISVlrCompL"))->setText(QStringLiteral("10,00"));
     EXPECT_EQ(Valor(j, LinhaPisAPagar),
@@ -232,6 +245,9 @@ TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
     j->cmdRecalcular->click();
     EXPECT_EQ(Valor(j, LinhaCofinsAPagar), QStringLiteral("5,00"));
     EXPECT_EQ(Valor(j, j->lvwTabela->topLevelItemCount() - 1), QStringLiteral("5,00"));
+    EXPECT_EQ(linhaDoDARF(TributoDARF::COFINS),
+              QStringLiteral("COFINS A SOMAR AO PRÓXIMO PERÍODO, SEM DARF (LEI 9.430/1996, ART. "
+                             "68) 5,00"));
     {
         RoteiroMensagens roteiro;
         AtendeModais modais([](QWidget* w) { w->close(); });

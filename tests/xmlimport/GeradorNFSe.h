@@ -17,7 +17,9 @@ struct NFSeGerada {
     QString descricao = QStringLiteral("CONSULTORIA CONTABIL");
     QString valor = QStringLiteral("1500.75");
     QString pis = QStringLiteral("9.75"), cofins = QStringLiteral("45.02");
+    // The base, left out of the file when null (ABRASF 1.0 lets a note omit it).
     QString base = QStringLiteral("1500.75");
+    QString deducoes;
     QString descontoIncondicionado, descontoCondicionado;
     // The note's ISS, written only when set: the rate as the layout writes it (1.0 a fraction,
     // 2.0x a per cent), the ISS, IssRetido ("1" withheld, "2" not) and, in 1.0, the amount
@@ -54,8 +56,10 @@ inline QString NotaNFSe(const NFSeGerada& g)
     const QString issDaNota = opcional("Aliquota", g.aliquota) + opcional("ValorIss", g.iss);
     if (!g.versao2)
         valores += opcional("IssRetido", g.issRetido) +
-                   opcional("ValorIssRetido", g.valorIssRetido) + e("BaseCalculo", g.base) +
+                   opcional("ValorIssRetido", g.valorIssRetido) + opcional("BaseCalculo", g.base) +
                    issDaNota;
+    if (!g.deducoes.isNull())
+        valores += e("ValorDeducoes", g.deducoes);
     if (!g.descontoIncondicionado.isNull())
         valores += e("DescontoIncondicionado", g.descontoIncondicionado);
     if (!g.descontoCondicionado.isNull())
@@ -85,7 +89,7 @@ inline QString NotaNFSe(const NFSeGerada& g)
         e("Numero", g.numero) + e("CodigoVerificacao", g.codigo) + e("DataEmissao", g.data);
     if (g.versao2)
         corpo +=
-            e("ValoresNfse", e("BaseCalculo", g.base) + issDaNota) + prestador +
+            e("ValoresNfse", opcional("BaseCalculo", g.base) + issDaNota) + prestador +
             e("DeclaracaoPrestacaoServico",
               e("InfDeclaracaoPrestacaoServico",
                 e("Rps", rps) + servico + e("Prestador", documento(g.prestador, false)) + tomador));

@@ -69,14 +69,15 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
     NFSeGerada g;
     g.descontoIncondicionado = u"10.00"_s;
     g.descontoCondicionado = u"0.00"_s;
+    g.base = u"1490.75"_s;
     NFSeGerada outra = g;
     outra.numero = u"322"_s;
     outra.codigo = u"EFGH-5678"_s;
-    // The second note states its ISS, withheld by the company.
+    // The second note states its ISS, withheld by the company: 1.490,75 x 2 % = 29,815.
     outra.aliquota = u"0.02"_s;
-    outra.iss = u"30.02"_s;
+    outra.iss = u"29.82"_s;
     outra.issRetido = u"1"_s;
-    outra.valorIssRetido = u"30.02"_s;
+    outra.valorIssRetido = u"29.82"_s;
     const ContextoImportacao ctx = servico(JanelaImportacao::ServicoEntrada);
     EXPECT_TRUE(lote(ctx, {TextoNFSe(g), TextoNFSe(outra)}, nullptr, QDate(Ano, 3, 15)).isEmpty());
     EXPECT_EQ(complementos, 2);
@@ -110,7 +111,7 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
             .value(0),
         u"900|E|321|00|"_s + fornecedor +
             Anual(u"|900|SC|AAAA-03-12|AAAA-03-15|10|1500.75|0|9.75|45.02|ABCD-1234|1500.75|1|"
-                  "NFe|1933|1500.75|AAAA-03-12|1|0"_s));
+                  "NFe|1933|1490.75|AAAA-03-12|1|0"_s));
     EXPECT_EQ(linhas("CLFNFItens", "CdCST, VlPrVeProduto, QtProduto, DescTotItem", "CodEmpresa = ?",
                      "CdDoc", {Empresa}),
               (QStringList{u"001|1500.75|1|10"_s, u"001|1500.75|1|10"_s}));
@@ -121,9 +122,9 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
                      "ICMS_IPI, VlDescontoItem, VlFinalItem, IndicadorESTrib, FormaImp, modBC, "
                      "EspecieDoc, vISSRet",
                      "CodEmpresa = ?", "CdDoc", {Empresa}),
-              (QStringList{u"ISSQN|1933|3|0|1500.75|sem|001|0|ISSQN|10|1500.75|E|NFeSe|3|00|0"_s,
-                           u"ISSQN|1933|3|2|1500.75|30.02|001|0|ISSQN|10|1500.75|E|NFeSe|3|00|"
-                           "30.02"_s}));
+              (QStringList{u"ISSQN|1933|3|0|1490.75|sem|001|0|ISSQN|10|1490.75|E|NFeSe|3|00|0"_s,
+                           u"ISSQN|1933|3|2|1490.75|29.82|001|0|ISSQN|10|1490.75|E|NFeSe|3|00|"
+                           "29.82"_s}));
     EXPECT_EQ(linhas("CLFNotasFiscais", "RetencaoFonte", "CodEmpresa = ?", "CdDoc", {Empresa}),
               (QStringList{u"0"_s, u"1"_s}));
     EXPECT_EQ(linhas("LancamentoFrete f JOIN lancamentos l ON l.codigo = f.CodLancamento",

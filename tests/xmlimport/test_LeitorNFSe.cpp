@@ -90,7 +90,8 @@ TEST(LeitorNFSe, BaseAliquotaIssERetencaoDeCadaLeiaute)
         // A rate of 1 that the ISS shows to be a per cent.
         {"2.0x, 1 por cento", nota(true, {}, "1.00", "20.00", nullptr, nullptr), 1, 20, 0, true,
          false},
-        {"sem o ISS", nota(false, {}, "0.05", nullptr, nullptr, nullptr), 5, 0, 0, false, false},
+        // A missing ISS is the base at the rate.
+        {"sem o ISS", nota(false, {}, "0.05", nullptr, nullptr, nullptr), 5, 100, 0, false, false},
         {"sem nada", nota(true, {}, nullptr, nullptr, nullptr, nullptr), 0, 0, 0, false, false},
     };
     for (const auto& c : casos) {
@@ -113,12 +114,72 @@ TEST(LeitorNFSe, BaseAliquotaIssERetencaoDeCadaLeiaute)
     }
 }
 
+// A note that leaves its base out (ABRASF 1.0, as Rio de Janeiro's portal writes it) takes the
+// services' value less the deductions and the unconditional discount: 1.000,00 - 10,00 =
+// 990,00, whose 5 % is the file's 49,50; a missing ISS is the base at the rate. Stated figures
+// that disagree beyond the cent refuse the file, naming the element and both values.
+TEST(LeitorNFSe, BaseQueONotaDeixaDeFora)
+{
+    const auto nota = [](bool versao2, const char* base, const char* deducoes, const char* iss) {
+        NFSeGerada g;
+        g.versao2 = versao2;
+        g.valor = u"1000.00"_s;
+        g.descontoIncondicionado = u"10.00"_s;
+        g.base = base ? QString::fromLatin1(base) : QString();
+        g.deducoes = deducoes ? QString::fromLatin1(deducoes) : QString();
+        g.aliquota = versao2 ? u"5.00"_s : u"0.05"_s;
+        g.iss = iss ? QString::fromLatin1(iss) : QString();
+        return TextoNFSe(g);
+    };
+    const struct {
+        const char* caso;
+        QString texto;
+        double base, iss;
+    } lidas[] = {
+        {"1.0 sem a base", nota(false, nullptr, nullptr, "49.50"), 990, 49.50},
+        {"2.0x sem a base", nota(true, nullptr, nullptr, "49.50"), 990, 49.50},
+        {"sem a base nem o ISS", nota(false, nullptr, nullptr, nullptr), 990, 49.50},
+        {"base dentro do centavo", nota(false, "990.01", nullptr, "49.50"), 990.01, 49.50},
+        {"deduções", nota(false, nullptr, "90.00", "45.00"), 900, 45},
+        {"deduções e a base", nota(false, "900.00", "90.00", nullptr), 900, 45},
+    };
+    for (const auto& c : lidas) {
+        SCOPED_TRACE(c.caso);
+        const LeituraNota l = Le(c.texto);
+        ASSERT_TRUE(l.lida()) << l.mensagem.toStdString();
+        const IssqnXML& iss = l.nota.itens.value(0).issqn;
+        EXPECT_DOUBLE_EQ(iss.vBC, c.base);
+        EXPECT_DOUBLE_EQ(l.nota.totais.vBC, c.base);
+        EXPECT_NEAR(iss.aliquota, 5, 1e-9);
+        EXPECT_DOUBLE_EQ(iss.vISS, c.iss);
+    }
+    const struct {
+        const char* caso;
+        QString texto;
+        QString mensagem;
+    } recusadas[] = {
+        {"a base sem o desconto", nota(false, "1000.00", nullptr, "50.00"),
+         u"O elemento <BaseCalculo> da nota contém 1000.00, mas <ValorServicos> menos "
+         "<ValorDeducoes> e <DescontoIncondicionado> dá 990,00: a nota não pode ser importada."_s},
+        {"o ISS fora da base", nota(true, nullptr, nullptr, "50.00"),
+         u"O elemento <ValorIss> da nota contém 50.00, mas <BaseCalculo> a <Aliquota> 5 % dá "
+         "49,50: a nota não pode ser importada."_s},
+    };
+    for (const auto& c : recusadas) {
+        SCOPED_TRACE(c.caso);
+        const LeituraNota l = Le(c.texto);
+        EXPECT_EQ(l.situacao, SituacaoLeitura::ValorInvalido);
+        EXPECT_EQ(l.mensagem, c.mensagem);
+    }
+}
+
 TEST(LeitorNFSe, DescricaoDescontoETelefone)
 {
     NFSeGerada g;
     g.descricao = QString(150, u'A');
     g.descontoIncondicionado = u"10.00"_s;
     g.descontoCondicionado = u"0.00"_s;
+    g.base = u"1490.75"_s;
     g.telefone = u"4833334444"_s;
     g.prestador = u"12345678909"_s;
     g.prestadorPorCpf = true;

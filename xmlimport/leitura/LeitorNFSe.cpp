@@ -1,6 +1,7 @@
 #include "LeitorNFSe.h"
 
 #include "ArvoreXML.h"
+#include "core/numeros/Dinheiro.h"
 #include "core/numeros/FaixasCampos.h"
 
 #include <cmath>
@@ -75,6 +76,23 @@ double AliquotaPercentual(double aliquota, double base, double iss, bool temISS)
     return aliquota < 1 ? fracao : aliquota;
 }
 
+// Stated figures of a note that disagree beyond the cent with what its other values give: the
+// note is refused, naming the element, what the file writes and what the others give.
+struct FiguraDivergente {
+    QString elemento, escrito, calculo;
+    qint64 esperado = 0;
+};
+
+// The ISS of a base at a rate in per cent, in cents, formed exactly and rounded once (half away
+// from zero): 990,00 at 5 % is 49,50.
+qint64 IssNaAliquota(double base, double aliquota)
+{
+    const __int128 exato = ProdutoExato(base, aliquota); // base x rate, in 10^-10
+    constexpr __int128 PorCentavo = 10000000000LL;       // 10^-10 of a per cent of a real
+    const __int128 metade = PorCentavo / 2;
+    return qint64(exato >= 0 ? (exato + metade) / PorCentavo : -((-exato + metade) / PorCentavo));
+}
+
 void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
 {
     const pugi::xml_node servico = Descendente(infNfse, "Servico");
@@ -97,13 +115,40 @@ void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
     iss.presente = true;
     iss.vDescIncond = item.vDesc;
     iss.vDescCond = Valor(valores, "DescontoCondicionado");
-    iss.vBC = Valor(fonte("BaseCalculo"), "BaseCalculo");
+    // The base is the services' value less the deductions and the unconditional discount; a
+    // note may leave it out (ABRASF 1.0), and one that states it must agree.
+    const qint64 baseCalculada = CentavosDoValor(item.vProd) -
+                                 CentavosDoValor(Valor(valores, "ValorDeducoes")) -
+                                 CentavosDoValor(item.vDesc);
+    const pugi::xml_node daBase = fonte("BaseCalculo");
+    if (Tem(daBase, "BaseCalculo")) {
+        iss.vBC = Valor(daBase, "BaseCalculo");
+        if (std::llabs(CentavosDoValor(iss.vBC) - baseCalculada) > 1)
+            throw FiguraDivergente{u"BaseCalculo"_s, Texto(daBase, "BaseCalculo"),
+                                   u"<ValorServicos> menos <ValorDeducoes> e "
+                                   "<DescontoIncondicionado>"_s,
+                                   baseCalculada};
+    } else {
+        iss.vBC = double(std::max<qint64>(0, baseCalculada)) / 100.0;
+    }
     iss.temISS = Tem(fonte("ValorIss"), "ValorIss");
     iss.vISS = Valor(fonte("ValorIss"), "ValorIss");
+    const bool temAliquota = Tem(fonte("Aliquota"), "Aliquota");
     const double aliquota = NumeroNaFaixa(fonte("Aliquota"), "Aliquota", u"VlAliquota");
     iss.aliquota = AliquotaPercentual(aliquota, iss.vBC, iss.vISS, iss.temISS);
     if (!TabelaFaixas::Aliquota.contem(iss.aliquota))
         throw ValorInvalido{u"Aliquota"_s, Texto(fonte("Aliquota"), "Aliquota")};
+    // A missing ISS is the base at the rate; a stated one must be it.
+    if (temAliquota) {
+        const qint64 calculado = IssNaAliquota(iss.vBC, iss.aliquota);
+        if (!iss.temISS)
+            iss.vISS = double(calculado) / 100.0;
+        else if (std::llabs(CentavosDoValor(iss.vISS) - calculado) > 1)
+            throw FiguraDivergente{u"ValorIss"_s, Texto(fonte("ValorIss"), "ValorIss"),
+                                   u"<BaseCalculo> a <Aliquota> %1 %"_s.arg(
+                                       QString::number(iss.aliquota, 'g', 15).replace(u'.', u',')),
+                                   calculado};
+    }
     // IssRetido 1: the taker withheld the ISS (1.0 in the values, 2.0x in the service).
     const pugi::xml_node retencao = Tem(valores, "IssRetido") ? valores : servico;
     iss.retido = Texto(retencao, "IssRetido") == u"1"_s;
@@ -147,6 +192,11 @@ LeituraNota LeNFSe(const QByteArray& conteudo)
         LeParte(tomador, {}, n.dest);
     } catch (const ValorInvalido& v) {
         return ElementoInvalido(v);
+    } catch (const FiguraDivergente& d) {
+        return RecusaLeitura(SituacaoLeitura::ValorInvalido,
+                             u"O elemento <%1> da nota contém %2, mas %3 dá %4: a nota não pode "
+                             "ser importada."_s.arg(d.elemento, d.escrito, d.calculo,
+                                                    TextoValorCentavos(d.esperado)));
     }
     if (!n.dEmi.isValid())
         return ElementoInvalido({u"DataEmissao"_s, QString()});

@@ -202,7 +202,8 @@ NotaFiscal MontaNotaServico(const NotaXML& xml, const VarianteImportacao& v,
     t.valorDeclarado = iss.temISS;
     t.cstISS = u"001"_s;
     t.cfps = u"0"_s;
-    t.valorFinalItem = c.totalNota;
+    // The row's value after the unconditional discount, as every note's rows keep it.
+    t.valorFinalItem = c.totalNota - desconto;
     t.desconto = desconto;
     t.outros = {{u"FormaImp"_s, u"NFeSe"_s}, {u"modBC"_s, u"3"_s}, {u"vISSRet"_s, iss.vISSRet}};
     for (const QString& coluna :

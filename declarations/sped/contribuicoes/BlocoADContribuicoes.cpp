@@ -50,6 +50,8 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
     qint64 basePis = 0, pis = 0, baseCofins = 0, cofins = 0, iss = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const TributoDocumentoSped& t = *linhas.at(n);
+        // The row's value is after its discount, the contributions' base; VL_ITEM is the value
+        // before it, beside the line's VL_DESC.
         const qint64 base = ValorItemContribuicao(t, u"A170"_s, u"VL_ITEM"_s, doc, e);
         // The ISS the document states, whatever credit code its rows carry; a taxed line bears
         // the contributions on its whole base, the note's PIS and COFINS being withheld amounts.
@@ -67,13 +69,13 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
             e.falha(u"A170"_s, u"COD_ITEM"_s, t.produto, u"produto sem cadastro na empresa"_s,
                     documento);
         coletor.usaItem(t.produto);
-        a170 << LinhaSped{u"A170"_s,
-                          {int(n + 1), t.produto,
-                           produto == d.produtos.cend() ? QString() : produto->descricao, R(base),
-                           R(descontos.value(n)), QVariant(), QVariant(), p.cst, R(p.base),
-                           AliquotaPercentual(AliquotaPis), R(p.valor), c.cst, R(c.base),
-                           AliquotaPercentual(AliquotaCofins), R(c.valor), QVariant(), QVariant()},
-                          documento};
+        a170 << LinhaSped{
+            u"A170"_s,
+            {int(n + 1), t.produto, produto == d.produtos.cend() ? QString() : produto->descricao,
+             R(base + descontos.value(n)), R(descontos.value(n)), QVariant(), QVariant(), p.cst,
+             R(p.base), AliquotaPercentual(AliquotaPis), R(p.valor), c.cst, R(c.base),
+             AliquotaPercentual(AliquotaCofins), R(c.valor), QVariant(), QVariant()},
+            documento};
     }
     const qint64 valor = ValorDoLancamento(doc, u"A100"_s, e);
     return QList<LinhaSped>{{u"A100"_s,

@@ -17,16 +17,16 @@ QVariant R(qint64 centavos)
 }
 
 // The month's revenue booked without a document: the presumed-profit entries that credit an
-// account of group 3.1, or of group 3.3 other than 3.3.1.1.8 (income kept out of the bases),
-// and that no note of the company names. An entry that debits a revenue account reduces
+// account of group 3.1 (the gross revenue of sales and services, the cumulative regime's base)
+// and that no note of the company names. Group 3.3 (financial income, rents, other revenue
+// outside the activity) is no part of that base. An entry that debits a revenue account reduces
 // nothing. In the order of their dates and codes.
 QString ReceitasSemDocumentoSQL()
 {
     return u"SELECT l.lancamento, "_s + CentavosSQL(u"l.valor"_s) +
            u", l.codccredito, l.historico FROM lancamentos l "
            u"INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
-           u"WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 AND (p.N2 = 1 OR (p.N2 = 3 "
-           u"AND NOT (p.N3 = 1 AND p.N4 = 1 AND p.N5 = 8))) "
+           u"WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 AND p.N2 = 1 "
            u"AND l.lancamento >= ? AND l.lancamento <= ? "
            u"AND NOT EXISTS (SELECT 1 FROM CLFNotasFiscais n WHERE n.CodEmpresa = l.codempresa "
            u"AND n.CodNotaSS_LP = l.codigo) "

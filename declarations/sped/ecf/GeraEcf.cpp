@@ -132,6 +132,15 @@ qint64 CentavosDaLinha(const TabelaApuracao& tabela, int linha)
     return EmCentavos(tabela.value(linha).valor.value_or(0));
 }
 
+// The IRPJ of a quarter in P300: the tax at 15 % (code 3) and, above the quarter's limit, the
+// additional of 10 % on its own line (code 4), so the file declares what the DARF pays.
+void LinhasIrpj(qint64 irpj, qint64 adicional, QList<LinhaSped>& linhas)
+{
+    linhas.append({u"P300"_s, {u"3"_s, QString(), double(std::abs(irpj)) / 100.0}});
+    if (adicional != 0)
+        linhas.append({u"P300"_s, {u"4"_s, QString(), double(std::abs(adicional)) / 100.0}});
+}
+
 // A quarter of the books: one revenue line per presumption rate that has revenue and one of the
 // income the base takes in full, then the tax, so the tax's base is in the lines before it.
 void LinhasDosLivros(const ApuracaoTrimestreEcf& a, QList<LinhaSped>& linhas)
@@ -144,13 +153,12 @@ void LinhasDosLivros(const ApuracaoTrimestreEcf& a, QList<LinhaSped>& linhas)
                                {QString(taxas.at(i).codigo), QString(),
                                 double(std::abs(valores[i])) / 100.0}});
         if (rendimentos != 0)
-            linhas.append(
-                {registro,
-                 {QString(CodigoRendimentosEcf), u"RECEITAS FINANCEIRAS E DEMAIS RECEITAS"_s,
-                  double(std::abs(rendimentos)) / 100.0}});
+            linhas.append({registro,
+                           {QString(CodigoRendimentosEcf), TextoRendimentosEcf,
+                            double(std::abs(rendimentos)) / 100.0}});
     };
     receitas(u"P200"_s, TaxasIrpj(), a.receitasIrpj, a.rendimentosIrpj);
-    linhas.append({u"P300"_s, {u"3"_s, QString(), double(std::abs(a.irpj)) / 100.0}});
+    LinhasIrpj(a.irpj, a.adicional, linhas);
     receitas(u"P400"_s, TaxasCsll(), a.receitasCsll, a.rendimentosCsll);
     linhas.append({u"P500"_s, {u"2"_s, QString(), double(std::abs(a.csll)) / 100.0}});
 }
@@ -160,6 +168,10 @@ QList<LinhaSped> BlocoP(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e)
     QList<LinhaSped> linhas;
     const std::array<ApuracaoTrimestreEcf, 4> livros =
         ApuracoesDosLivros(db, p.empresa, p.fim.year(), p.hoje);
+    const QDate inicio =
+        ValorSQL(db, u"SELECT inicio_atividade FROM empresas WHERE codigo_empresa = ?"_s,
+                 {p.empresa})
+            .toDate();
     for (const Trimestre& t : TrimestresEscritos(p)) {
         const TrimestreEcf& dados = p.trimestres.at(t.numero - 1);
         linhas.append({u"P030"_s, {t.inicio, t.fim, t.rotulo}});
@@ -179,7 +191,12 @@ QList<LinhaSped> BlocoP(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e)
         const double receitaIrpj = std::abs(double(dados.receitaIrpj)) / 100.0;
         const double receitaCsll = std::abs(double(dados.receitaCsll)) / 100.0;
         linhas.append({u"P200"_s, {QString(ti.codigo), QString(), receitaIrpj}});
-        linhas.append({u"P300"_s, {u"3"_s, QString(), receitaIrpj * ti.percentual / 100.0 * 0.15}});
+        // The typed revenue presumed at its rate, taxed as the IRPJ window taxes it.
+        const Milionesimos presumido = Fracao(DeCentavos(std::abs(dados.receitaIrpj)),
+                                              int(std::lround(ti.percentual * 10)), 1000);
+        const ImpostoIRPJ imposto = ImpostoSobreOPresumido(
+            presumido, LimiteAdicional(inicio, PeriodoApuracao{p.fim.year(), t.numero, 0}));
+        LinhasIrpj(EmCentavos(imposto.aliquota), EmCentavos(imposto.adicional), linhas);
         linhas.append({u"P400"_s, {QString(tc.codigo), QString(), receitaCsll}});
         linhas.append({u"P500"_s, {u"2"_s, QString(), tc.percentual / 100.0 * 0.09 * receitaCsll}});
     }
@@ -288,6 +305,7 @@ std::array<ApuracaoTrimestreEcf, 4> ApuracoesDosLivros(QSqlDatabase db, int empr
         for (int i = 0; i < 2; ++i)
             a.receitasCsll[i] = CentavosDaLinha(csll, LinhaCSLLReceitas + i);
         a.irpj = CentavosDaLinha(irpj, LinhaIRPJAliquota);
+        a.adicional = CentavosDaLinha(irpj, LinhaIRPJAdicional);
         a.csll = CentavosDaLinha(csll, LinhaCSLLApurada);
     }
     return apuracoes;

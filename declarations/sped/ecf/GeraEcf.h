@@ -19,6 +19,7 @@ const QList<TaxaPresuncao>& TaxasIrpj(); // 1,6 %, 8 %, 16 %, 32 %
 const QList<TaxaPresuncao>& TaxasCsll(); // 12 %, 32 %
 // The code of the revenue line of the income a base takes in full, beside the rates' codes.
 inline constexpr QChar CodigoRendimentosEcf = u'9';
+inline const QString TextoRendimentosEcf = QStringLiteral("RECEITAS FINANCEIRAS E DEMAIS RECEITAS");
 
 // One quarter as the dialog returns it: the gross revenues in cents and the chosen rates (an
 // index of the lists above).
@@ -36,7 +37,9 @@ struct ApuracaoTrimestreEcf {
     std::array<qint64, 2> receitasCsll{};
     // The income each base takes in full (financial income, other income and gains).
     qint64 rendimentosIrpj = 0, rendimentosCsll = 0;
-    qint64 irpj = 0, csll = 0;
+    // The IRPJ at 15 % and its additional of 10 % above the quarter's limit, as the IRPJ window
+    // and its DARF compute them.
+    qint64 irpj = 0, adicional = 0, csll = 0;
     // Whether the books hold revenue or income in the quarter.
     bool temLivros() const;
 };

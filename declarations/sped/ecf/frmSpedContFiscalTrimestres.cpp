@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,18 @@ QComboBox* ListaTaxas(const QString& nome, const QList<TaxaPresuncao>& taxas)
     for (const TaxaPresuncao& t : taxas)
         lista->addItem(t.texto);
     lista->setCurrentIndex(-1);
+    return lista;
+}
+
+// A quarter's revenue lines as the file writes them, hidden until the books fill the quarter.
+QTreeWidget* ListaReceitas(const QString& nome)
+{
+    auto* lista = Nomeado(new QTreeWidget, nome);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderLabels({u"Percentual"_s, u"Receita Bruta"_s});
+    lista->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    lista->setFocusPolicy(Qt::NoFocus);
+    lista->setVisible(false);
     return lista;
 }
 
@@ -65,14 +78,20 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
             Nomeado(new QLineEdit(u"0,00"_s), u"txt%1ReceitaBrutaCSLL"_s.arg(n));
         cboPercentualImpRenda[i] = ListaTaxas(u"cbo%1PercentualImpRenda"_s.arg(n), TaxasIrpj());
         cboPercentualCSLL[i] = ListaTaxas(u"cbo%1PercentualCSLL"_s.arg(n), TaxasCsll());
+        lvwReceitasImpRenda[i] = ListaReceitas(u"lvw%1ReceitasImpRenda"_s.arg(n));
+        lvwReceitasCSLL[i] = ListaReceitas(u"lvw%1ReceitasCSLL"_s.arg(n));
         auto* renda = new QGroupBox(u"Imposto de renda"_s);
         auto* campos = new QFormLayout(renda);
         campos->addRow(u"Receita Bruta"_s, txtReceitaBrutaImpRenda[i]);
         campos->addRow(u"Percentual Aplicado Sobre a Receita Bruta"_s, cboPercentualImpRenda[i]);
+        campos->addRow(lvwReceitasImpRenda[i]);
         auto* csll = new QGroupBox(u"CSLL"_s);
         auto* camposCsll = new QFormLayout(csll);
         camposCsll->addRow(u"Receita Bruta"_s, txtReceitaBrutaCSLL[i]);
         camposCsll->addRow(u"Percentual Aplicado Sobre a Receita Bruta"_s, cboPercentualCSLL[i]);
+        camposCsll->addRow(lvwReceitasCSLL[i]);
+        camposImpRenda_[i] = campos;
+        camposCSLL_[i] = camposCsll;
         auto* pagina = new QHBoxLayout(fra[i]);
         pagina->addWidget(renda);
         pagina->addWidget(csll);
@@ -102,29 +121,38 @@ frmSpedContFiscalTrimestres::frmSpedContFiscalTrimestres(QWidget* parent)
 
 void frmSpedContFiscalTrimestres::mostraLivros(const std::array<ApuracaoTrimestreEcf, 4>& livros)
 {
-    // The rate of the quarter's largest revenue; a quarter of income alone has no rate of its
-    // own and shows none.
-    const auto mostra = [](QLineEdit* caixa, QComboBox* taxa, const auto& receitas) {
-        qint64 total = 0;
-        int maior = -1;
-        for (int i = 0; i < int(receitas.size()); ++i) {
-            total += receitas[i];
-            if (receitas[i] != 0 &&
-                (maior < 0 || std::abs(receitas[i]) > std::abs(receitas[maior])))
-                maior = i;
-        }
-        QString texto = QString::number(std::abs(total));
-        caixa->setText(FormataValor(texto));
+    // Each presumption rate with revenue on its line, then the income the base takes in full: the
+    // lines the file writes. The typed box and rate give way to them.
+    const auto mostra = [](QFormLayout* campos, QLineEdit* caixa, QComboBox* taxa,
+                           QTreeWidget* lista, const QList<TaxaPresuncao>& taxas,
+                           const auto& receitas, qint64 rendimentos) {
+        const auto linha = [lista](const QString& texto, qint64 valor) {
+            QString numero = QString::number(std::abs(valor));
+            auto* item = new QTreeWidgetItem(lista, {texto, FormataValor(numero)});
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        };
+        lista->clear();
+        for (int i = 0; i < taxas.size(); ++i)
+            if (receitas[i] != 0)
+                linha(taxas.at(i).texto, receitas[i]);
+        if (rendimentos != 0)
+            linha(QString(CodigoRendimentosEcf) + u" - "_s + TextoRendimentosEcf, rendimentos);
         caixa->setReadOnly(true);
-        taxa->setCurrentIndex(maior);
         taxa->setEnabled(false);
+        campos->setRowVisible(caixa, false);
+        campos->setRowVisible(taxa, false);
+        lista->setVisible(true);
+        lista->resizeColumnToContents(0);
     };
     for (int i = 0; i < 4; ++i) {
         doLivro_[i] = livros[i].temLivros();
         if (!doLivro_[i])
             continue;
-        mostra(txtReceitaBrutaImpRenda[i], cboPercentualImpRenda[i], livros[i].receitasIrpj);
-        mostra(txtReceitaBrutaCSLL[i], cboPercentualCSLL[i], livros[i].receitasCsll);
+        mostra(camposImpRenda_[i], txtReceitaBrutaImpRenda[i], cboPercentualImpRenda[i],
+               lvwReceitasImpRenda[i], TaxasIrpj(), livros[i].receitasIrpj,
+               livros[i].rendimentosIrpj);
+        mostra(camposCSLL_[i], txtReceitaBrutaCSLL[i], cboPercentualCSLL[i], lvwReceitasCSLL[i],
+               TaxasCsll(), livros[i].receitasCsll, livros[i].rendimentosCsll);
     }
 }
 

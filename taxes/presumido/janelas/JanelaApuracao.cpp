@@ -2,6 +2,7 @@
 
 #include "ControlesApuracao.h"
 #include "EnderecosImpostos.h"
+#include "books/relatorio/TextoRelatorio.h"
 #include "chart/apoio/JanelasApoio.h"
 #include "core/banco/LeituraInstantanea.h"
 #include "core/interface/CentralizaJanela.h"
@@ -170,6 +171,36 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     titulos->addWidget(Negrito(Rotulo(u"lblValores"_s, u"Valores (R$)"_s)));
     direita->addLayout(titulos);
     direita->addWidget(lvwTabela, 1);
+    if (!pis) {
+        lvwBens = Nomeado(new QTreeWidget, u"lvwBens"_s);
+        lvwBens->setRootIsDecorated(false);
+        lvwBens->setUniformRowHeights(true);
+        lvwBens->setHeaderLabels(
+            {u"Venda"_s, u"Valor"_s, u"Baixa"_s, u"Valor da baixa"_s, u"Par"_s, u"Ganho"_s});
+        for (const int c : {1, 3, 5})
+            lvwBens->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        lvwBens->setFixedHeight(4 * QFontMetrics(lvwBens->font()).height() +
+                                lvwBens->header()->sizeHint().height() + 12);
+        cboParBem = Nomeado(new QComboBox, u"cboParBem"_s);
+        cboParBem->setEnabled(false);
+        lblRegraBens = Rotulo(
+            u"lblRegraBens"_s,
+            u"Cada venda de bem (crédito em 3.4.1.1.1) tem por par a baixa (débito em 5.1.1.1.1) "
+            "do mesmo Nº Doc.; sem número, a do mesmo dia, na ordem dos lançamentos. Uma venda "
+            "sem baixa conta inteira como ganho."_s);
+        lblRegraBens->setWordWrap(true);
+        direita->addWidget(Negrito(Rotulo(u"lblBens"_s, u"Bens do ativo vendidos no período"_s)));
+        direita->addWidget(lvwBens);
+        auto* par = new QHBoxLayout;
+        auto* rotuloPar = Rotulo(u"lblParBem"_s, u"Baixa da venda &escolhida:"_s);
+        rotuloPar->setBuddy(cboParBem);
+        par->addWidget(rotuloPar);
+        par->addWidget(cboParBem, 1);
+        direita->addLayout(par);
+        direita->addWidget(lblRegraBens);
+        connect(lvwBens, &QTreeWidget::currentItemChanged, this, &JanelaApuracao::mostraParBem);
+        connect(cboParBem, &QComboBox::activated, this, &JanelaApuracao::escolheParBem);
+    }
 
     auto* corpo = new QHBoxLayout;
     corpo->addLayout(esquerda);
@@ -277,7 +308,11 @@ void JanelaApuracao::dimensionaTabela()
     int altura = 0;
     for (int i = 0; i < lvwTabela->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lvwTabela->topLevelItem(i);
-        legenda = std::max(legenda, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)));
+        // A slip's row is as wide as its caption for an amount carried on.
+        const QString maior = i == linhaDARF_ || i == linhaDARFCofins_
+                                  ? LegendaDARF(item->text(0).section(u' ', 0, 0), 1)
+                                  : item->text(0);
+        legenda = std::max(legenda, QFontMetrics(item->font(0)).horizontalAdvance(maior));
         altura += lvwTabela->sizeHintForRow(i) > 0 ? lvwTabela->sizeHintForRow(i)
                                                    : QFontMetrics(item->font(0)).height() + 2;
     }
@@ -358,8 +393,126 @@ void JanelaApuracao::escolhePeriodo()
     documentos_ = documentos;
     acumulado_ = acumulado;
     AtualizaValores();
+    mostraBens();
     if (definicao_.tributo == Tributo::IRPJ && creditos_)
         avisaReceitaAcumulada(SomasIRPJDe(*creditos_, p, QDate::currentDate()).receitaAcumulada);
+}
+
+namespace {
+
+// An entry as the list names it, its date and code; with its history where room allows.
+QString TextoLancamentoBem(const LancamentoBem& l, bool comHistorico = false)
+{
+    const QString texto =
+        u"%1, lançamento %2"_s.arg(l.data.toString(u"dd/MM/yyyy"_s)).arg(l.codigo);
+    return comHistorico ? texto + u" - "_s + l.historico : texto;
+}
+
+QString TextoPar(const VendaBem& v)
+{
+    switch (v.regra) {
+    case RegraPar::Documento:
+        return u"Nº Doc. %1"_s.arg(v.vendas.first().documento);
+    case RegraPar::Dia:
+        return u"mesmo dia"_s;
+    case RegraPar::Escolhido:
+        return u"escolhida"_s;
+    case RegraPar::SemBaixa:
+        return u"sem baixa (escolhido)"_s;
+    case RegraPar::Nenhuma:
+        break;
+    }
+    return u"sem baixa"_s;
+}
+
+} // namespace
+
+// The period's sales, each with its write-offs and gain, then the period's write-offs no sale
+// took; the chosen sale stays chosen.
+void JanelaApuracao::mostraBens()
+{
+    if (!lvwBens)
+        return;
+    const int escolhida =
+        lvwBens->currentItem() ? lvwBens->currentItem()->data(0, Qt::UserRole).toInt() : 0;
+    lvwBens->clear();
+    const PeriodoApuracao p = periodo();
+    const auto noPeriodo = [&p](const QDate& d) {
+        return d.month() >= p.primeiroMes() && d.month() <= p.ultimoMes();
+    };
+    const BensDoAno bens = creditos_ ? creditos_->bens() : BensDoAno();
+    const auto direita = [](QTreeWidgetItem* item) {
+        for (const int c : {1, 3, 5})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    for (const VendaBem& v : bens.vendas) {
+        if (v.mes() < p.primeiroMes() || v.mes() > p.ultimoMes())
+            continue;
+        QStringList baixas;
+        for (const LancamentoBem& b : v.baixas)
+            baixas << TextoLancamentoBem(b);
+        auto* item = new QTreeWidgetItem(
+            lvwBens, {TextoLancamentoBem(v.vendas.first()), TextoValor(v.preco()),
+                      baixas.isEmpty() ? u"sem baixa"_s : baixas.join(u"; "_s),
+                      v.baixas.isEmpty() ? QString() : TextoValor(v.baixa()), TextoPar(v),
+                      TextoValor(v.ganho())});
+        item->setData(0, Qt::UserRole, v.vendas.first().codigo);
+        item->setToolTip(0, v.vendas.first().historico);
+        direita(item);
+        if (v.vendas.first().codigo == escolhida)
+            lvwBens->setCurrentItem(item);
+    }
+    for (const LancamentoBem& b : bens.baixasSemVenda) {
+        if (!noPeriodo(b.data))
+            continue;
+        direita(new QTreeWidgetItem(lvwBens, {u"sem venda"_s, QString(), TextoLancamentoBem(b),
+                                              TextoValor(b.centavos), u"não deduz"_s, QString()}));
+    }
+    for (int c = 0; c < lvwBens->columnCount(); ++c)
+        lvwBens->resizeColumnToContents(c);
+    mostraParBem();
+}
+
+// The choices for the chosen sale: the rule's pair, no write-off, or any write-off of the year.
+void JanelaApuracao::mostraParBem()
+{
+    if (!cboParBem)
+        return;
+    cboParBem->clear();
+    const QTreeWidgetItem* item = lvwBens->currentItem();
+    const int venda = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    cboParBem->setEnabled(venda != 0);
+    if (venda == 0 || !creditos_)
+        return;
+    cboParBem->addItem(u"Pela regra (Nº Doc., ou o mesmo dia na ordem dos lançamentos)"_s, -1);
+    cboParBem->addItem(u"Sem baixa: a venda conta inteira"_s, 0);
+    const BensDoAno& bens = creditos_->bens();
+    int atual = 0;
+    for (const VendaBem& v : bens.vendas)
+        if (v.vendas.first().codigo == venda)
+            atual = v.regra == RegraPar::Escolhido  ? v.baixas.first().codigo
+                    : v.regra == RegraPar::SemBaixa ? 0
+                                                    : -1;
+    for (const LancamentoBem& b : bens.baixas)
+        if (b.centavos > 0)
+            cboParBem->addItem(TextoLancamentoBem(b, true) + u" - R$ "_s + TextoValor(b.centavos),
+                               b.codigo);
+    cboParBem->setCurrentIndex(std::max(0, cboParBem->findData(atual)));
+}
+
+void JanelaApuracao::escolheParBem(int indice)
+{
+    const QTreeWidgetItem* item = lvwBens->currentItem();
+    if (!item || indice < 0)
+        return;
+    const int venda = item->data(0, Qt::UserRole).toInt();
+    const int escolha = cboParBem->itemData(indice).toInt();
+    const bool guardado = SemFalhaBanco([&] {
+        GuardaParDoBem(ConexaoBanco, CodEmpresaAtual, venda,
+                       escolha > 0 ? std::optional<int>(escolha) : std::nullopt, escolha < 0);
+    });
+    if (guardado)
+        escolhePeriodo();
 }
 
 void JanelaApuracao::avisaReceitaAcumulada(qint64 receitaAcumulada)
@@ -418,8 +571,11 @@ void JanelaApuracao::mostra(TabelaApuracao tabela)
         break;
     }
     tabela_ = std::move(tabela);
-    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i)
+    // The slip's rows name the amount carried on when it prints none.
+    for (int i = 0; i < tabela_.size() && i < lvwTabela->topLevelItemCount(); ++i) {
+        lvwTabela->topLevelItem(i)->setText(0, tabela_[i].legenda);
         lvwTabela->topLevelItem(i)->setText(1, TextoApuracao(tabela_[i].valor));
+    }
 }
 
 int JanelaApuracao::linhaDARF(TributoDARF tributo) const

@@ -61,6 +61,11 @@ public:
     QPushButton* cmdRecalcular = nullptr;
     QPushButton* imgCodigoBarras = nullptr;
     QTreeWidget* lvwTabela;
+    // IRPJ and CSLL: the quarter's fixed assets sold and written off, each sale with its pair,
+    // the rule that pairs them, and the pair of the chosen sale, which the user may change.
+    QTreeWidget* lvwBens = nullptr;
+    QComboBox* cboParBem = nullptr;
+    QLabel* lblRegraBens = nullptr;
     QPushButton* cmdManual = nullptr;
     QPushButton* cmdFechar;
     QPushButton* cmdCalculo;
@@ -88,6 +93,9 @@ private:
     PeriodoApuracao periodo() const;
     QVector<qint64> valores() const;
     void avisaReceitaAcumulada(qint64 receitaAcumulada);
+    void mostraBens();
+    void mostraParBem();
+    void escolheParBem(int indice);
     void imprimeTela();
     void geraDARF(bool comEncargos);
 

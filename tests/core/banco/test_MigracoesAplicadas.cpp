@@ -130,6 +130,8 @@ const Aplicada Aplicadas[] = {
      u"a887d1fbe697f2ad09f96411a438fe9900290b126ceea2ec193965c874007918"_s},
     {u"1660_gatilhos_de_identidade_condicionais.postgres.sql"_s,
      u"fc8f52ca766a9ca929413c8c74ab542149c68bb6ff6e5d5cad4413f1b2b29964"_s},
+    {u"1680_pares_de_bens_vendidos.sql"_s,
+     u"dd2e716b7dda3d0617e7e1b23ace110fafae88897343550b26e57515b26cd449"_s},
     {u"1710_reserva_na_confirmacao.postgres.sql"_s,
      u"faf455ead77575f0574181a5ebc234331be55faab42e1cbdd3bfbebbda885585"_s},
 };

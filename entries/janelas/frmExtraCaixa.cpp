@@ -197,9 +197,12 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             } else {
                 cmdAdicionaCliente->setEnabled(true);
                 cmdAdicionaClienteFornecedor->setEnabled(true);
-                // Without a person the entry is saved with both dates: the caption says so.
-                if (cboFornecedor->currentText().isEmpty() && cboCliente->currentText().isEmpty())
+                // Without a person the entry is saved with both dates, as a plain entry: the
+                // caption says so, and no person chosen before stays behind the empty boxes.
+                if (cboFornecedor->currentText().isEmpty() && cboCliente->currentText().isEmpty()) {
                     lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
+                    pessoaEscolhida_ = false;
+                }
             }
             pessoaMudou(t);
         });
@@ -234,6 +237,13 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
 void frmExtraCaixa::aoAtivar()
 {
     carregaListas();
+    // The list shows what the database holds when the user comes back (an entry deleted or
+    // changed meanwhile): the month of the last save, else of the date typed.
+    try {
+        listaDoMes(mesDaLista_.isValid() ? mesDaLista_ : LeData(txtData->text()));
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A lista de lançamentos não pôde ser lida."_s, e.descricao());
+    }
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtData, txtDtaEntradaSaida, cboHistorico, txtValor,
                                          cboEstabelecimento, txtContaD, txtContaC})
@@ -389,7 +399,8 @@ void frmExtraCaixa::cmdAdicionar_Click()
     lblCodLF->setText(r->cdDoc ? QString::number(r->cdDoc) : u"lblCodLF"_s);
     lblCodAntigo->setText(u"lblCodAntigo"_s);
     try {
-        atualizaLista(LeData(e.data), l.debito, true, 0);
+        mesDaLista_ = l.lancamento;
+        listaDoMes(mesDaLista_);
         avisaDocumentoRepetido(e.documento);
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());

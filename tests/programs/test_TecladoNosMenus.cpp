@@ -841,6 +841,130 @@ TEST_P(TecladoNosMenus, DeclaracoesAbremNaDataInicial)
     }
 }
 
+// A client chosen in "Lançamentos" (F5) is taken back by the keys a user tries first: Backspace,
+// and Delete after choosing it again, empty the box, and the receipt is saved as the plain entry
+// the boxes then show (no person, no note), in the three programs.
+TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa = '501'"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        ExecutaSQL(db(),
+                   u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
+                   "DsMunicipio, CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, "
+                   "CodEmpresa, CodEstabelecimento, NUso, Situacao) VALUES (0, '501', 'CLAUDIA "
+                   "MODAS', '11444777000161', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', "
+                   "'89010-000', '4202404', 'CLIE', ?, ?, 0, TRUE)"_s,
+                   {EmpresaTeste, CodEstabelecimentoAtual});
+        const auto lancamentos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+            auto* cliente = Filho<QComboBox>(janela, lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
+            teclado::Digita(QDate::currentDate().toString(u"ddMMyyyy"_s));
+            DigitaNasCaixas({{"cboHistorico", "RECEBIMENTO DE CLIENTE"},
+                             {"txtContaD", "1.1.1.1.1"},
+                             {"txtContaC", "1.1.2.1.1"},
+                             {"txtValor", "45000"}});
+            // The client chosen in the register's lookup, opened by its first letter.
+            const auto escolhe = [&] {
+                teclado::TabAte(cliente->objectName());
+                std::function<void(QWidget*)> naBusca = [&](QWidget* modal) {
+                    auto* lista = modal->findChild<QTreeWidget*>(u"lvwBusca"_s);
+                    if (!lista || !lista->isVisible()) {
+                        teclado::NoModal(naBusca);
+                        return;
+                    }
+                    teclado::Tecla(Qt::Key_Return);
+                };
+                teclado::NoModal(naBusca);
+                teclado::Tecla(Qt::Key_C, Qt::ShiftModifier);
+                for (int i = 0; i < 200 && QApplication::activeModalWidget() &&
+                                QApplication::activeModalWidget() != janela;
+                     ++i)
+                    QTest::qWait(10);
+                cliente->setFocus();
+                teclado::Assenta();
+            };
+            escolhe();
+            ASSERT_EQ(cliente->currentText(), u"CLAUDIA MODAS"_s)
+                << mensagens.textos().join(u'/').toStdString();
+            teclado::Tecla(Qt::Key_Backspace);
+            EXPECT_EQ(cliente->currentText(), QString());
+            escolhe();
+            ASSERT_EQ(cliente->currentText(), u"CLAUDIA MODAS"_s);
+            teclado::Tecla(Qt::Key_Delete);
+            EXPECT_EQ(cliente->currentText(), QString());
+            EXPECT_EQ(Filho<QLabel>(janela, u"lblDtaEntradaSaida"_s)->text(),
+                      u"Data de Entrada/Saída"_s);
+            const qsizetype antes = mensagens.textos().size();
+            teclado::TabAte(u"cmdAdicionar"_s);
+            teclado::Tecla(Qt::Key_Return);
+            EXPECT_EQ(mensagens.textos().mid(antes), QStringList())
+                << mensagens.textos().join(u'/').toStdString();
+            EXPECT_EQ(Linhas(db(), u"SELECT TRIM(historico), COALESCE(Tipo, ''), COALESCE("
+                                   "fornecedor, ''), COALESCE(CodPessoa, 0), cfop, "
+                                   "CAST(ROUND(valor * 100) AS INTEGER) FROM lancamentos"_s),
+                      QStringList{u"RECEBIMENTO DE CLIENTE   0 0000 45000"_s});
+            EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM CLFNotasFiscais"_s).toInt(), 0);
+            janela->close();
+        };
+        if (lp) {
+            teclado::NoModal(lancamentos);
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+        } else {
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            lancamentos(janela);
+        }
+        fecha();
+    }
+}
+
+// Home and End in an open menu of the menu bar go to its first and last item, as the arrows'
+// ends do, in each program.
+TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        for (QAction* acao : principal->menuBar()->actions()) {
+            if (!acao->isVisible() || !acao->menu())
+                continue;
+            QMenu* menu = acao->menu();
+            QList<QAction*> itens;
+            for (QAction* item : menu->actions())
+                if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+                    itens << item;
+            if (itens.size() < 2)
+                continue;
+            SCOPED_TRACE(acao->text().toStdString());
+            const qsizetype marca = acao->text().indexOf(u'&');
+            const QString letra = ChaveDeProcura(acao->text().mid(marca + 1, 1));
+            QTest::keyClick(principal.data(), Qt::Key(Qt::Key_A + (letra.at(0).unicode() - u'a')),
+                            Qt::AltModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                                      static_cast<QWidget*>(menu), 2000);
+            QTest::keyClick(menu, Qt::Key_End);
+            EXPECT_EQ(menu->activeAction(), itens.last());
+            QTest::keyClick(menu, Qt::Key_Home);
+            EXPECT_EQ(menu->activeAction(), itens.first());
+            menu->close();
+            ProcessaEventos();
+        }
+        fecha();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TecladoNosMenus, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

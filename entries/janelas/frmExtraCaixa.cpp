@@ -211,6 +211,13 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     Teclas(cboCliente).teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true).enterAvanca();
     Teclas(cboFornecedor).teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true).enterAvanca();
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
+    // A date of another month typed: the list shows that month's entries.
+    connect(txtData, &QLineEdit::textChanged, this, [this] {
+        const QDate dia = LeData(txtData->text());
+        if (dia.isValid() &&
+            (dia.year() != mesDaLista_.year() || dia.month() != mesDaLista_.month()))
+            mostraMes(dia);
+    });
     // A complete entry/exit date confirmed with Enter moves on to the history.
     Teclas(txtDtaEntradaSaida).enter([this] {
         if (txtDtaEntradaSaida->text().size() == 10 && cboHistorico->isEnabled())
@@ -234,16 +241,22 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     connect(cmdAltLancamentos, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void frmExtraCaixa::mostraMes(const QDate& dia)
+{
+    mesDaLista_ = dia;
+    try {
+        listaDoMes(dia);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A lista de lançamentos não pôde ser lida."_s, e.descricao());
+    }
+}
+
 void frmExtraCaixa::aoAtivar()
 {
     carregaListas();
     // The list shows what the database holds when the user comes back (an entry deleted or
-    // changed meanwhile): the month of the last save, else of the date typed.
-    try {
-        listaDoMes(mesDaLista_.isValid() ? mesDaLista_ : LeData(txtData->text()));
-    } catch (const ErroBanco& e) {
-        AvisaFalha(u"A lista de lançamentos não pôde ser lida."_s, e.descricao());
-    }
+    // changed meanwhile).
+    mostraMes(mesDaLista_);
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtData, txtDtaEntradaSaida, cboHistorico, txtValor,
                                          cboEstabelecimento, txtContaD, txtContaC})
@@ -399,8 +412,7 @@ void frmExtraCaixa::cmdAdicionar_Click()
     lblCodLF->setText(r->cdDoc ? QString::number(r->cdDoc) : u"lblCodLF"_s);
     lblCodAntigo->setText(u"lblCodAntigo"_s);
     try {
-        mesDaLista_ = l.lancamento;
-        listaDoMes(mesDaLista_);
+        mostraMes(l.lancamento);
         avisaDocumentoRepetido(e.documento);
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());

@@ -67,7 +67,9 @@ private:
     // The arrow's left edge at rest: further right on a screen exactly 1600 pixels wide.
     int repousoSeta() const;
 
-    // The month the list shows: that of the last entry saved.
+    // The list shows every entry of the month of that day (none for no day).
+    void mostraMes(const QDate& dia);
+    // The month the list shows: of the last entry saved, or of the date typed.
     QDate mesDaLista_;
     qint64 pessoa_ = 0;
     bool pessoaEscolhida_ = false;

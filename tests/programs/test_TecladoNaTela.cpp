@@ -1,4 +1,5 @@
 #include "ApoioPrincipal.h"
+#include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/Teclado.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +207,43 @@ TEST_P(TecladoNaTela, GeracaoPorTeclaDeAcesso)
         delete principal.data();
         ProcessaEventos();
     }
+}
+
+// Brevant's entry list from the menu: Enter on an entry opens "Alteração de lançamento", Escape
+// closes it, and the focus is back in the list below, so the first Alt and a menu's letter opens
+// that menu.
+TEST_P(TecladoNaTela, AltDepoisDoEscDaAlteracaoAbreOMenu)
+{
+    const QDate dia = QDate::currentDate().addDays(-1);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+               "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, LP) VALUES "
+               "(30, ?, ?, ?, 5, 30, 'VENDA', '', '', 10, '0000', TRUE)"_s,
+               {dia, dia, dia});
+    abreNaTela(Programa::Brevant);
+    teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+    QWidget* busca = subJanela(u"frmAltLancamentosNew"_s);
+    ASSERT_NE(busca, nullptr);
+    auto* lista = Filho<QTreeWidget>(busca, u"lvwLista"_s);
+    ASSERT_GE(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    lista->setFocus();
+    teclado::Assenta();
+    QString aberta;
+    teclado::NoModal([&](QWidget* alteracao) {
+        aberta = alteracao->objectName();
+        teclado::Tecla(Qt::Key_Escape);
+    });
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_EQ(aberta, u"frmAltLancamentos1"_s);
+    // The focus the window manager gives back, waited for as a user's next key would be.
+    QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() && busca->isAncestorOf(teclado::Foco()), 3000);
+    EXPECT_EQ(QApplication::activeWindow(), principal.data());
+    QTest::keyClick(teclado::Foco(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                              static_cast<QWidget*>(menu(u"mnuLivrosFiscais"_s)), 2000);
+    QApplication::activePopupWidget()->close();
+    busca->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TecladoNaTela, ::testing::ValuesIn(MotoresDeTeste()),

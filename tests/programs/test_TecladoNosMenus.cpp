@@ -482,8 +482,8 @@ TEST_P(TecladoNosMenus, ParcelasCanceladasCancelamOLancamento)
 // On a screen framed by a window manager, Brevant's "Lançamentos" (F5): a typed NFC-e sale to the
 // consumer, then a telephone bill typed while the sale's fiscal offer stands. The bill's form is a
 // plain entry's (no exit date caption, the first save caption, the offer withdrawn once the bill
-// is being typed), and after each save the list holds the entries of the saved entry's debit
-// account from its date on, the newest first.
+// is being typed), and after each save the list holds every entry of the saved entry's month,
+// in date order.
 TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
 {
     if (QGuiApplication::platformName() != u"xcb"_s)
@@ -587,11 +587,16 @@ TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
                       .toString(),
                   QStringLiteral("|0000||41235"))
             << mensagens.textos().join(u'/').toStdString();
-        EXPECT_EQ(
-            linhas(lista),
-            QStringList(
-                {dia + QStringLiteral("|TELEFONE E INTERNET DEZEMBRO||412,35|TELEFONE E INTERNET"),
-                 dia + QStringLiteral("|INTERNET FIBRA||189,90|TELEFONE E INTERNET")}));
+        // Every entry of the month, in date order: the day before's when it is of this month.
+        QStringList doMes{
+            dia + QStringLiteral("|VENDA NFC-E 205 "
+                                 "Consumidor|205|3.120,00|CLIENTES - DUPLICATAS A RECEBER"),
+            dia + QStringLiteral("|INTERNET FIBRA||189,90|TELEFONE E INTERNET"),
+            dia + QStringLiteral("|TELEFONE E INTERNET DEZEMBRO||412,35|TELEFONE E INTERNET")};
+        if (hoje.addDays(-1).month() == hoje.month())
+            doMes.prepend(hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral("|TELEFONE FIXO||97,35|TELEFONE E INTERNET"));
+        EXPECT_EQ(linhas(lista), doMes);
         EXPECT_FALSE(visivel("prbProgresso"));
         EXPECT_FALSE(visivel("cmdConcluirFiscal"));
         janela->close();
@@ -926,6 +931,110 @@ TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
             ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
             lancamentos(janela);
         }
+        fecha();
+    }
+}
+
+// "Lançamentos" (F5) lists every entry of the month saved, in date order, after each of three
+// saves of different accounts and dates typed out of order (an entry of another month left out);
+// in Tervano, where the window stays open beside the menu, an entry deleted in the entry list
+// ("Alteração ou Exclusão de Lançamentos") leaves it, and the question named that entry.
+TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const QDate mes = QDate::currentDate().addMonths(-1);
+    const auto dia = [&mes](int d) { return QDate(mes.year(), mes.month(), d); };
+    const auto texto = [](const QDate& d) { return d.toString(u"dd/MM/yyyy"_s); };
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        // The month before: not listed.
+        const QDate antes = dia(1).addDays(-1);
+        ExecutaSQL(db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+                   "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, LP, SS) "
+                   "VALUES (?, ?, ?, ?, 5, 30, 'VENDA ANTERIOR', '', '', 99, '0000', ?, ?)"_s,
+                   {EmpresaTeste, antes, antes, antes, lp, !lp});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        QStringList depois;
+        const auto lancamentos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+            auto* lista = Filho<QTreeWidget>(janela, u"lvwLancamentos"_s);
+            const auto linhas = [lista] {
+                QStringList r;
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    r << lista->topLevelItem(i)->text(0) + u' ' +
+                             lista->topLevelItem(i)->text(1).trimmed() + u' ' +
+                             lista->topLevelItem(i)->text(3);
+                return r;
+            };
+            const std::tuple<int, const char*, const char*, const char*, const char*> entradas[] = {
+                {10, "VENDA A VISTA", "1.1.1.1.1", "3.1.1.1.1", "150000"},
+                {3, "TARIFA BANCARIA", "1.1.2.1.2", "1.1.1.1.1", "1250"},
+                {20, "RECEBIMENTO", "1.1.1.1.1", "1.1.2.1.1", "30000"}};
+            QList<QStringList> vistas;
+            for (const auto& [d, historico, debito, credito, valor] : entradas) {
+                teclado::Digita(dia(d).toString(u"ddMMyyyy"_s));
+                DigitaNasCaixas({{"cboHistorico", historico},
+                                 {"txtContaD", debito},
+                                 {"txtContaC", credito},
+                                 {"txtValor", valor}});
+                teclado::TabAte(u"cmdAdicionar"_s);
+                teclado::Tecla(Qt::Key_Return);
+                vistas << linhas();
+                ASSERT_EQ(teclado::NomeFoco(), u"txtData"_s)
+                    << mensagens.textos().join(u'/').toStdString();
+            }
+            const QString venda = texto(dia(10)) + u" VENDA A VISTA 1.500,00"_s;
+            const QString tarifa = texto(dia(3)) + u" TARIFA BANCARIA 12,50"_s;
+            const QString recebimento = texto(dia(20)) + u" RECEBIMENTO 300,00"_s;
+            EXPECT_EQ(vistas,
+                      (QList<QStringList>{{venda}, {tarifa, venda}, {tarifa, venda, recebimento}}));
+            if (lp) {
+                janela->close();
+                return;
+            }
+            // The entry list from the menu, beside the open window: the sale deleted.
+            QString pergunta;
+            teclado::NoModal([&](QWidget* busca) {
+                ASSERT_EQ(busca->objectName(), u"frmAltLancamentosNew"_s);
+                auto* achados = Filho<QTreeWidget>(busca, u"lvwLista"_s);
+                for (int i = 0; i < achados->topLevelItemCount(); ++i)
+                    if (achados->topLevelItem(i)->text(0) == texto(dia(10)))
+                        achados->setCurrentItem(achados->topLevelItem(i));
+                achados->setFocus();
+                teclado::Assenta();
+                mensagens.responde(RespostaMensagem::Sim);
+                teclado::Tecla(Qt::Key_Delete);
+                pergunta = mensagens.textos().value(mensagens.textos().size() - 1);
+                busca->close();
+            });
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            teclado::Reativa(principal.data());
+            QTRY_COMPARE_WITH_TIMEOUT(linhas(), (QStringList{tarifa, recebimento}), 5000);
+            EXPECT_EQ(pergunta, u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, "
+                                "crédito 3.1.1.1.1, valor 1.500,00."_s.arg(texto(dia(10))));
+            depois = linhas();
+            janela->close();
+        };
+        if (lp) {
+            teclado::NoModal(lancamentos);
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+        } else {
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            lancamentos(janela);
+            EXPECT_EQ(depois.size(), 2);
+        }
+        EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), lp ? 4 : 3);
         fecha();
     }
 }

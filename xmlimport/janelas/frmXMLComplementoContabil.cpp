@@ -302,6 +302,7 @@ void frmXMLComplementoContabil::aoCarregar()
         tipoItemDaEmpresa_ = u"04"_s;
     else if (atividade == u"SE"_s || atividade == u"SF"_s)
         tipoItemDaEmpresa_ = u"09"_s;
+    txtCodTipoItem->setText(tipoItemDaEmpresa_);
 }
 
 void frmXMLComplementoContabil::aoAtivar()

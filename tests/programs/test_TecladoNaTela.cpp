@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,9 +240,23 @@ TEST_P(TecladoNaTela, AltDepoisDoEscDaAlteracaoAbreOMenu)
     // The focus the window manager gives back, waited for as a user's next key would be.
     QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() && busca->isAncestorOf(teclado::Foco()), 3000);
     EXPECT_EQ(QApplication::activeWindow(), principal.data());
-    QTest::keyClick(teclado::Foco(), Qt::Key_F, Qt::AltModifier);
+    // A menu whose letter no button of the list takes.
+    QSet<QChar> usadas;
+    for (const QAbstractButton* b : busca->findChildren<QAbstractButton*>())
+        if (const qsizetype i = b->text().indexOf(u'&'); i >= 0 && i + 1 < b->text().size())
+            usadas.insert(b->text().at(i + 1).toUpper());
+    QAction* livre = nullptr;
+    for (QAction* a : principal->menuBar()->actions())
+        if (const qsizetype i = a->text().indexOf(u'&');
+            a->isVisible() && a->menu() && i >= 0 &&
+            !usadas.contains(a->text().at(i + 1).toUpper()))
+            livre = livre ? livre : a;
+    ASSERT_NE(livre, nullptr);
+    const QChar letra = livre->text().at(livre->text().indexOf(u'&') + 1).toUpper();
+    QTest::keyClick(teclado::Foco(), Qt::Key(Qt::Key_A + (letra.unicode() - u'A')),
+                    Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                              static_cast<QWidget*>(menu(u"mnuLivrosFiscais"_s)), 2000);
+                              static_cast<QWidget*>(livre->menu()), 2000);
     QApplication::activePopupWidget()->close();
     busca->close();
 }

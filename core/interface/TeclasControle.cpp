@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,6 +70,19 @@ bool DigitaCaractere(const QKeyEvent* e)
 bool DentroDaJanela(const QFocusEvent* e)
 {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+// A box whose choice is taken back: its text emptied, as a change the box's handlers see.
+void Esvazia(QWidget* controle)
+{
+    if (auto* caixa = qobject_cast<QLineEdit*>(controle))
+        caixa->clear();
+    else if (auto* combo = qobject_cast<QComboBox*>(controle)) {
+        if (combo->isEditable())
+            combo->setEditText(QString());
+        else
+            combo->setCurrentIndex(-1);
+    }
 }
 
 void SelecionaTudo(QWidget* controle)
@@ -290,7 +304,14 @@ Teclas& Teclas::tecla(int tecla, Acao acao)
 Teclas& Teclas::teclaAbre(Acao abre, bool soCaracteres)
 {
     regras_->escolhePorTeclas = true;
-    regras_->aoApertar.push_back([abre, soCaracteres](const QKeyEvent* e) {
+    QWidget* controle = regras_->controle_;
+    regras_->aoApertar.push_back([abre, soCaracteres, controle](const QKeyEvent* e) {
+        // The choice is taken back by the keys a user tries first: the box is emptied, and
+        // what it then shows (nothing) is the entry's.
+        if ((e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) && !Atalho(e)) {
+            Esvazia(controle);
+            return true;
+        }
         if (SaiDoControle(e->key()) || Modificador(e->key()) || Atalho(e) ||
             (soCaracteres && !DigitaCaractere(e)))
             return false;
@@ -522,10 +543,34 @@ void AbreMenuDaPrincipal(QAction* menu)
     quadro->menuBar()->setActiveAction(menu);
 }
 
+// Home and End in an open menu go to its first and last item, where the arrows' ends go: an
+// item shown and enabled, no separator.
+bool FimDoMenu(QObject* objeto, QEvent* evento)
+{
+    auto* menu = qobject_cast<QMenu*>(objeto);
+    if (!menu || evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if ((tecla->key() != Qt::Key_Home && tecla->key() != Qt::Key_End) ||
+        (tecla->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    QList<QAction*> itens = menu->actions();
+    if (tecla->key() == Qt::Key_End)
+        std::reverse(itens.begin(), itens.end());
+    for (QAction* item : itens)
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            menu->setActiveAction(item);
+            break;
+        }
+    return true;
+}
+
 class TeclasDeAcesso : public QObject {
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (FimDoMenu(objeto, evento))
+            return true;
         const QEvent::Type tipo = evento->type();
         if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress)
             return false;

@@ -2,9 +2,9 @@
 
 #include "MascaraCaixaTexto.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +45,7 @@ public:
     // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter), lone
     // modifiers and keys held with Ctrl, Alt or Meta (an access key); soCaracteres: only keys that
     // type a character. The character typed is the start of the lookup's search (TomaTextoDaBusca).
+    // Delete and Backspace open nothing: they empty the box, taking its choice back.
     Teclas& teclaAbre(Acao abre, bool soCaracteres = false);
     // On the release of any key but Enter, Tab, the Down arrow and lone modifiers: the code
     // chosen for the control before is dropped, so typed text never stands for a choice.
@@ -133,7 +134,8 @@ bool NuncaPadraoNoDialogo(const QPushButton* botao);
 // wins over the main window's menu bar with the same letter. In a window of its own that is not
 // modal, a letter no button of the form takes opens the main window's menu of that letter, as it
 // does from a work window inside the main window. An accented access letter answers the key of
-// its plain letter ("&Última", Alt+U). Installed once for the program.
+// its plain letter ("&Última", Alt+U). Home and End in an open menu go to its first and last
+// item. Installed once for the program.
 void TeclasDeAcessoDosFormularios();
 
 // A yes/no question answered by two options that start with neither chosen: the arrows choose

@@ -2,14 +2,32 @@
 
 #include "ApoioJanelas.h"
 #include "core/banco/ErroBanco.h"
+#include "core/banco/Recordset.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "entries/nucleo/Busca.h"
 #include "entries/nucleo/Exclusao.h"
 #include "entries/nucleo/Exercicio.h"
 
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The entry the question names, as the user knows it: its date, its accounts and its value.
+QString LancamentoNomeado(qint64 codigo)
+{
+    Recordset rs;
+    AbreLancamentoComContas(rs, ConexaoBanco, CodEmpresaAtual, codigo);
+    if (rs.eof())
+        return {};
+    return u"%1, débito %2, crédito %3, valor %4"_s.arg(
+        TextoData(rs.field(u"lancamento"_s).toDate()), ClassificacaoLida(rs, u"d"_s),
+        ClassificacaoLida(rs, u"c"_s), ValorDaLista(rs.field(u"valor"_s).toDouble()));
+}
+
+} // namespace
 
 bool ExcluiLancamentoDaLista(QTreeWidget* lista)
 {
@@ -18,8 +36,17 @@ bool ExcluiLancamentoDaLista(QTreeWidget* lista)
         lista->setFocus();
         return false;
     }
-    if (Mensagem(u"Confirma a exclusão deste lançamento?"_s, BotoesMensagem::SimNao,
-                 IconeMensagem::Pergunta, u"Confirmação"_s) != RespostaMensagem::Sim) {
+    QString nomeado;
+    try {
+        nomeado = LancamentoNomeado(codigo);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"Não foi possível ler o lançamento."_s, e.descricao());
+        return false;
+    }
+    const QString pergunta = u"Confirma a exclusão deste lançamento?"_s;
+    if (Mensagem(nomeado.isEmpty() ? pergunta : pergunta + u"\r\r"_s + nomeado + u"."_s,
+                 BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                 u"Confirmação"_s) != RespostaMensagem::Sim) {
         lista->setFocus();
         return false;
     }

@@ -590,7 +590,6 @@ std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& gra
 void FormularioLancamento::atualizaLista(const QDate& desde, int conta, bool soDebito,
                                          int contaOculta)
 {
-    lvwLancamentos->clear();
     Recordset rs;
     rs.open(ConexaoBanco,
             u"SELECT l.codigo, l.lancamento, l.historico, l.fornecedor, l.no_doc, l.valor, "
@@ -600,6 +599,29 @@ void FormularioLancamento::atualizaLista(const QDate& desde, int conta, bool soD
             "(l.codccredito = ? AND ? = 0)) AND l.codempresa = ? ORDER BY l.lancamento DESC, "
             "l.codigo DESC"_s,
             {contaOculta, CodEmpresaAtual, desde, conta, conta, soDebito ? 1 : 0, CodEmpresaAtual});
+    preencheLista(rs);
+}
+
+void FormularioLancamento::listaDoMes(const QDate& dia)
+{
+    if (!dia.isValid()) {
+        lvwLancamentos->clear();
+        return;
+    }
+    const QDate inicio(dia.year(), dia.month(), 1);
+    Recordset rs;
+    rs.open(ConexaoBanco,
+            u"SELECT l.codigo, l.lancamento, l.historico, l.fornecedor, l.no_doc, l.valor, "
+            "p.Descricao FROM lancamentos l LEFT JOIN planoLPSS p ON p.codigo = l.codcdebito AND "
+            "(p.codEmpresa = ? OR p.codEmpresa = 0) WHERE l.codempresa = ? AND l.lancamento "
+            ">= ? AND l.lancamento <= ? ORDER BY l.lancamento, l.codigo"_s,
+            {CodEmpresaAtual, CodEmpresaAtual, inicio, inicio.addMonths(1).addDays(-1)});
+    preencheLista(rs);
+}
+
+void FormularioLancamento::preencheLista(Recordset& rs)
+{
+    lvwLancamentos->clear();
     for (; !rs.eof(); rs.moveNext()) {
         auto* item = new QTreeWidgetItem(
             lvwLancamentos,

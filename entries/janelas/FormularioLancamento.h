@@ -7,6 +7,7 @@
 #include <optional>
 
 class PainelModelos;
+class Recordset;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -125,6 +126,9 @@ protected:
     std::optional<LancamentoGravado> grava(const Gravacao& g);
     // Refills the list with the company's entries of the account from the date on.
     void atualizaLista(const QDate& desde, int conta, bool soDebito, int contaOculta);
+    // Refills the list with every entry of the company in the month of that day, in date order
+    // (empty for no day).
+    void listaDoMes(const QDate& dia);
     void focaControle(const QString& nome);
     void avisaDocumentoRepetido(const QString& documento);
     // The values of the fiscal fields common to both saves.
@@ -169,6 +173,8 @@ protected:
     qint64 ultimoLancamento_ = 0;
 
 private:
+    // The list's rows, one per entry the read holds.
+    void preencheLista(Recordset& rs);
     bool estabelecimentosLidos_ = false;
     // The CFOP the box took last (typed or chosen), so leaving it again counts no further use.
     QString cfopTomado_;

@@ -197,9 +197,12 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             } else {
                 cmdAdicionaCliente->setEnabled(true);
                 cmdAdicionaClienteFornecedor->setEnabled(true);
-                // Without a person the entry is saved with both dates: the caption says so.
-                if (cboFornecedor->currentText().isEmpty() && cboCliente->currentText().isEmpty())
+                // Without a person the entry is saved with both dates, as a plain entry: the
+                // caption says so, and no person chosen before stays behind the empty boxes.
+                if (cboFornecedor->currentText().isEmpty() && cboCliente->currentText().isEmpty()) {
                     lblDtaEntradaSaida->setText(u"Data de Entrada/Saída"_s);
+                    pessoaEscolhida_ = false;
+                }
             }
             pessoaMudou(t);
         });
@@ -208,6 +211,13 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     Teclas(cboCliente).teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true).enterAvanca();
     Teclas(cboFornecedor).teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true).enterAvanca();
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
+    // A date of another month typed: the list shows that month's entries.
+    connect(txtData, &QLineEdit::textChanged, this, [this] {
+        const QDate dia = LeData(txtData->text());
+        if (dia.isValid() &&
+            (dia.year() != mesDaLista_.year() || dia.month() != mesDaLista_.month()))
+            mostraMes(dia);
+    });
     // A complete entry/exit date confirmed with Enter moves on to the history.
     Teclas(txtDtaEntradaSaida).enter([this] {
         if (txtDtaEntradaSaida->text().size() == 10 && cboHistorico->isEnabled())
@@ -231,9 +241,22 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
     connect(cmdAltLancamentos, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void frmExtraCaixa::mostraMes(const QDate& dia)
+{
+    mesDaLista_ = dia;
+    try {
+        listaDoMes(dia);
+    } catch (const ErroBanco& e) {
+        AvisaFalha(u"A lista de lançamentos não pôde ser lida."_s, e.descricao());
+    }
+}
+
 void frmExtraCaixa::aoAtivar()
 {
     carregaListas();
+    // The list shows what the database holds when the user comes back (an entry deleted or
+    // changed meanwhile).
+    mostraMes(mesDaLista_);
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtData, txtDtaEntradaSaida, cboHistorico, txtValor,
                                          cboEstabelecimento, txtContaD, txtContaC})
@@ -389,7 +412,7 @@ void frmExtraCaixa::cmdAdicionar_Click()
     lblCodLF->setText(r->cdDoc ? QString::number(r->cdDoc) : u"lblCodLF"_s);
     lblCodAntigo->setText(u"lblCodAntigo"_s);
     try {
-        atualizaLista(LeData(e.data), l.debito, true, 0);
+        mostraMes(l.lancamento);
         avisaDocumentoRepetido(e.documento);
     } catch (const ErroBanco& erro) {
         AvisaFalha(u"O lançamento foi gravado, mas a lista não pôde ser lida."_s, erro.descricao());

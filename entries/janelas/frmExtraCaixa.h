@@ -2,6 +2,8 @@
 
 #include "FormularioLancamento.h"
 
+#include <QDate>
+
 // The general double-entry window: any debit and credit account, with an optional customer or
 // supplier and fiscal side. Filled by the edit dialog, it posts an entry anew in place of the
 // one named in lblCodAntigo.
@@ -65,6 +67,10 @@ private:
     // The arrow's left edge at rest: further right on a screen exactly 1600 pixels wide.
     int repousoSeta() const;
 
+    // The list shows every entry of the month of that day (none for no day).
+    void mostraMes(const QDate& dia);
+    // The month the list shows: of the last entry saved, or of the date typed.
+    QDate mesDaLista_;
     qint64 pessoa_ = 0;
     bool pessoaEscolhida_ = false;
 };

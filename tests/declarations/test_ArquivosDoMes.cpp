@@ -20,6 +20,7 @@ protected:
     {
         PedidoSpedFiscal p = pedido(inicio, fim, Programa::Tervano);
         p.vencimento = {2024, 4, 10};
+        p.codigoReceita = QStringLiteral("1490");
         return GeraSpedFiscal(db(), p);
     }
     EscritorArquivo contribuicoes(QDate inicio = {2024, 3, 1}, QDate fim = {2024, 3, 31}) const

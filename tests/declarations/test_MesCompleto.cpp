@@ -143,6 +143,7 @@ protected:
     {
         PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, programa);
         p.vencimento = {2024, 4, 10};
+        p.codigoReceita = QStringLiteral("1490");
         EscritorArquivo e = GeraSpedFiscal(db(), p);
         ConfereEstrutura(e);
         EXPECT_EQ(TotaisSped(e.conteudo()).divergencias(), QStringList());
@@ -532,6 +533,7 @@ std::vector<Escritor> EscritoresDeBrevant(int empresa, const PedidoEcd& ecd)
     fiscal.perfil = PerfilSpedFiscalDoPrograma(Programa::Brevant);
     fiscal.hoje = {2024, 4, 10};
     fiscal.vencimento = {2024, 4, 10};
+    fiscal.codigoReceita = QStringLiteral("1490");
     PedidoSpedContribuicoes contribuicoes;
     contribuicoes.empresa = empresa;
     contribuicoes.inicio = inicio;

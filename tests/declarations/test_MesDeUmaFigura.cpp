@@ -317,6 +317,7 @@ protected:
         const QByteArray fiscal =
             ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
                 j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+                j->txtCodReceitaSEFAZ->setText(QStringLiteral("1490"));
             });
         EXPECT_EQ(ConfereArquivo(
                       LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
@@ -781,6 +782,7 @@ TEST_P(MesDeUmaFigura, OImpostoDoMesEUmaFiguraEmCadaLivroEArquivo)
         // SPED Fiscal: C190 with its reduced parts, E520 the purchase's IPI.
         PedidoSpedFiscal pedidoFiscal = pedido({2024, 3, 1}, {2024, 3, 31}, p.programa);
         pedidoFiscal.vencimento = {2024, 4, 10};
+        pedidoFiscal.codigoReceita = QStringLiteral("1490");
         const TotaisSped t(GeraSpedFiscal(db(), pedidoFiscal).conteudo());
         EXPECT_EQ(t.soma(u"E520"_s, 4), 417);
         qint64 reduzidas = 0;
@@ -1044,6 +1046,7 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
         PedidoSpedFiscal pedidoFiscal = pedido(QDate(ano_, 3, 1), QDate(ano_, 3, 31), p.programa);
         pedidoFiscal.hoje = QDate(ano_, 4, 10);
         pedidoFiscal.vencimento = QDate(ano_, 4, 10);
+        pedidoFiscal.codigoReceita = QStringLiteral("1490");
         const TotaisSped t(GeraSpedFiscal(db(), pedidoFiscal).conteudo());
         qint64 c100 = 0, c190 = 0;
         for (const QString& l : t.linhasDe(u"C100"_s))
@@ -2591,6 +2594,7 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
         const QByteArray fiscal =
             ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
                 j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+                j->txtCodReceitaSEFAZ->setText(QStringLiteral("1490"));
             });
         const TotaisSped t(fiscal);
         // C190's value of operation is P9's of each CFOP (the service's ISSQN line aside), and
@@ -3290,13 +3294,24 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
 
     // SPED Fiscal: its structure and sums; C190 by CFOP is P9's, E110 its assessment, E510
     // P8's lines by CFOP and IPI CST, E520 the IPI's.
-    const QByteArray fiscal = spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
-        j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
-    });
-    EXPECT_EQ(
-        ConfereArquivo(
-            LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())), fiscal),
-        QStringList());
+    const QByteArray fiscal =
+        spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
+            j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
+            // The revenue code E116 requires, left empty: no file, the message names its box,
+            // which takes the focus.
+            RoteiroMensagens recusa;
+            j->cmdGerar->click();
+            EXPECT_EQ(recusa.textos(),
+                      QStringList{u"O arquivo não foi gerado. Corrija os dados abaixo:\n\"Código "
+                                  "Receita SEFAZ\" (registro E116, COD_REC): obrigatório\nTotal: "
+                                  "1 problema."_s});
+            EXPECT_EQ(j->focusWidget(), j->txtCodReceitaSEFAZ);
+            j->txtCodReceitaSEFAZ->setText(u"1490"_s);
+        });
+    EXPECT_EQ(ConfereArquivo(
+                  LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
+                  fiscal),
+              QStringList());
     const TotaisSped t(fiscal);
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);

@@ -141,6 +141,7 @@ protected:
     {
         PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, programa);
         p.vencimento = {2024, 4, 10};
+        p.codigoReceita = QStringLiteral("1490");
         const EscritorArquivo e = GeraSpedFiscal(db(), p);
         ConfereEstrutura(e);
         return e;

@@ -342,6 +342,7 @@ TEST_P(NotasComBaseReduzida, ImportadasDaoAsMesmasBasesEImpostosEmLivrosEArquivo
     // SPED Fiscal: C100 and C190 with the taxed bases; E110's debits are the month's ICMS.
     PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
     p.vencimento = {2024, 4, 10};
+    p.codigoReceita = QStringLiteral("1490");
     const EscritorArquivo e = GeraSpedFiscal(db(), p);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
@@ -401,6 +402,7 @@ TEST_P(NotasComBaseReduzida, OrigemEParteReduzidaDaVendaEmCadaArquivo)
     // untaxed; E110's debits the note's ICMS.
     PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31}, Programa::Brevant);
     p.vencimento = {2024, 4, 10};
+    p.codigoReceita = QStringLiteral("1490");
     const EscritorArquivo e = GeraSpedFiscal(db(), p);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());

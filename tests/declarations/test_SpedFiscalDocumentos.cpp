@@ -33,6 +33,7 @@ protected:
     {
         PedidoSpedFiscal p = pedido(inicio, fim, programa);
         p.vencimento = {2024, 4, 10};
+        p.codigoReceita = QStringLiteral("1490");
         EscritorArquivo e = GeraSpedFiscal(db(), p);
         EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
@@ -462,6 +463,7 @@ TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
     PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31});
     p.hoje = {2025, 1, 10};
     p.vencimento = {2024, 4, 10};
+    p.codigoReceita = QStringLiteral("1490");
     const EscritorArquivo v11 = GeraSpedFiscal(db(), p);
     EXPECT_EQ(LinhaCom(v11, u"D100"_s, 9, u"4567"_s).count(u'|'), 24);
 }
@@ -536,6 +538,7 @@ TEST_P(SpedFiscalDocumentosTeste, DadoQueFaltaEFalhaQueNomeiaANota)
 
     PedidoSpedFiscal p = pedido({2024, 3, 1}, {2024, 3, 31});
     p.vencimento = {2024, 4, 10};
+    p.codigoReceita = QStringLiteral("1490");
     const EscritorArquivo e = GeraSpedFiscal(db(), p);
     QStringList falhas;
     for (const FalhaArquivo& f : e.falhas())

@@ -293,13 +293,25 @@ TEST_P(frmSpedFiscalRecusas, DadosDeArquivoInvalidoSaoRecusadosAntesDoArquivo)
         u"Registro 0200, DESCR_ITEM \"P1\": a descrição do produto tem 343 caracteres, o arquivo "
         u"aceita até 255: encurte-a no cadastro do produto"_s))
         << falhas.join(u'\n').toStdString();
-    // ICMS to pay without its due date names the window's box.
+    // ICMS to pay without its due date and revenue code names the window's boxes; the first
+    // takes the focus.
     EXPECT_TRUE(
         falhas.contains(u"\"Data de recolhimento\" (registro E116, DT_VCTO): obrigatório"_s))
         << falhas.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        falhas.contains(u"\"Código Receita SEFAZ\" (registro E116, COD_REC): obrigatório"_s))
+        << falhas.join(u'\n').toStdString();
+    EXPECT_EQ(janela->focusWidget(), janela->txtDtaRecolhimento);
 
+    // The date alone: the revenue code the layout requires is still asked for, in its box.
     sql("UPDATE CInProduto SET DsProduto = 'CADEIRA' WHERE CdProduto = 'P1'");
     janela->txtDtaRecolhimento->setText(u"10/04/2024"_s);
+    EXPECT_EQ(recusa(*janela, destino),
+              u"O arquivo não foi gerado. Corrija os dados abaixo:\n\"Código Receita SEFAZ\" "
+              "(registro E116, COD_REC): obrigatório\nTotal: 1 problema."_s);
+    EXPECT_EQ(janela->focusWidget(), janela->txtCodReceitaSEFAZ);
+
+    janela->txtCodReceitaSEFAZ->setText(u"1490"_s);
     RoteiroMensagens gerado;
     janela->cmdGerar->click();
     // The note 13 stored without items is left out of the file, and the message names it.
@@ -322,7 +334,7 @@ TEST_P(frmSpedFiscalRecusas, DadosDeArquivoInvalidoSaoRecusadosAntesDoArquivo)
             EXPECT_TRUE(doc.isValid() && es >= doc) << linha.toStdString();
         }
     // E116: the exit's 51,00 less the entry's 17,00, due on the typed date.
-    EXPECT_TRUE(conteudo.contains("|E116|000|34|10042024|")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains("|E116|000|34|10042024|1490|")) << conteudo.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, frmSpedFiscalRecusas, ::testing::ValuesIn(MotoresDeTeste()),

@@ -99,7 +99,10 @@ TEST_P(ListaPresumido, EnterExcluiComParcelasEContaForaDoPlanoApareceVazia)
     mensagens.responde(RespostaMensagem::Sim);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(lista->lvwLista, &enter);
-    EXPECT_EQ(mensagens.textos().last(), u"Confirma a exclusão deste lançamento?"_s);
+    // The question names the entry it deletes: its date, accounts and value.
+    EXPECT_EQ(mensagens.textos().last(),
+              u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, crédito 3.1.1.1.1, "
+              "valor 10,00."_s.arg(QDate::currentDate().addDays(-2).toString(u"dd/MM/yyyy"_s)));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codigo = ?", {aPrazo}).toInt(), 0);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM LancamentosParcelas").toInt(), 0);
     EXPECT_EQ(Codigos(lista->lvwLista), QStringList{u"C"_s + QString::number(semConta)});
@@ -127,7 +130,8 @@ TEST_P(ListaPresumido, ExclusaoRecusadaEmAnoEncerrado)
     mensagens.responde(RespostaMensagem::Sim);
     lista->cmdExcluir->click();
     EXPECT_EQ(mensagens.textos(),
-              (QStringList{u"Confirma a exclusão deste lançamento?"_s,
+              (QStringList{u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, "
+                           "crédito 3.1.1.1.1, valor 10,00."_s.arg(data.toString(u"dd/MM/yyyy"_s)),
                            u"Você não pode fazer lançamentos em um período já encerrado.\r"_s}));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codigo = ?", {codigo}).toInt(), 1);
     EXPECT_EQ(Codigos(lista->lvwLista), QStringList{u"C"_s + QString::number(codigo)});

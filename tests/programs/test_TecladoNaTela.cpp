@@ -1,4 +1,5 @@
 #include "ApoioPrincipal.h"
+#include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/Teclado.h"
 
@@ -11,9 +12,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +208,57 @@ TEST_P(TecladoNaTela, GeracaoPorTeclaDeAcesso)
         delete principal.data();
         ProcessaEventos();
     }
+}
+
+// Brevant's entry list from the menu: Enter on an entry opens "Alteração de lançamento", Escape
+// closes it, and the focus is back in the list below, so the first Alt and a menu's letter opens
+// that menu.
+TEST_P(TecladoNaTela, AltDepoisDoEscDaAlteracaoAbreOMenu)
+{
+    const QDate dia = QDate::currentDate().addDays(-1);
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+               "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, LP) VALUES "
+               "(30, ?, ?, ?, 5, 30, 'VENDA', '', '', 10, '0000', TRUE)"_s,
+               {dia, dia, dia});
+    abreNaTela(Programa::Brevant);
+    teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+    QWidget* busca = subJanela(u"frmAltLancamentosNew"_s);
+    ASSERT_NE(busca, nullptr);
+    auto* lista = Filho<QTreeWidget>(busca, u"lvwLista"_s);
+    ASSERT_GE(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    lista->setFocus();
+    teclado::Assenta();
+    QString aberta;
+    teclado::NoModal([&](QWidget* alteracao) {
+        aberta = alteracao->objectName();
+        teclado::Tecla(Qt::Key_Escape);
+    });
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_EQ(aberta, u"frmAltLancamentos1"_s);
+    // The focus the window manager gives back, waited for as a user's next key would be.
+    QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() && busca->isAncestorOf(teclado::Foco()), 3000);
+    EXPECT_EQ(QApplication::activeWindow(), principal.data());
+    // A menu whose letter no button of the list takes.
+    QSet<QChar> usadas;
+    for (const QAbstractButton* b : busca->findChildren<QAbstractButton*>())
+        if (const qsizetype i = b->text().indexOf(u'&'); i >= 0 && i + 1 < b->text().size())
+            usadas.insert(b->text().at(i + 1).toUpper());
+    QAction* livre = nullptr;
+    for (QAction* a : principal->menuBar()->actions())
+        if (const qsizetype i = a->text().indexOf(u'&');
+            a->isVisible() && a->menu() && i >= 0 &&
+            !usadas.contains(a->text().at(i + 1).toUpper()))
+            livre = livre ? livre : a;
+    ASSERT_NE(livre, nullptr);
+    const QChar letra = livre->text().at(livre->text().indexOf(u'&') + 1).toUpper();
+    QTest::keyClick(teclado::Foco(), Qt::Key(Qt::Key_A + (letra.unicode() - u'A')),
+                    Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                              static_cast<QWidget*>(livre->menu()), 2000);
+    QApplication::activePopupWidget()->close();
+    busca->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TecladoNaTela, ::testing::ValuesIn(MotoresDeTeste()),

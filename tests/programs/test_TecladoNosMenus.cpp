@@ -482,8 +482,8 @@ TEST_P(TecladoNosMenus, ParcelasCanceladasCancelamOLancamento)
 // On a screen framed by a window manager, Brevant's "Lançamentos" (F5): a typed NFC-e sale to the
 // consumer, then a telephone bill typed while the sale's fiscal offer stands. The bill's form is a
 // plain entry's (no exit date caption, the first save caption, the offer withdrawn once the bill
-// is being typed), and after each save the list holds the entries of the saved entry's debit
-// account from its date on, the newest first.
+// is being typed), and after each save the list holds every entry of the saved entry's month,
+// in date order.
 TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
 {
     if (QGuiApplication::platformName() != u"xcb"_s)
@@ -587,11 +587,16 @@ TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
                       .toString(),
                   QStringLiteral("|0000||41235"))
             << mensagens.textos().join(u'/').toStdString();
-        EXPECT_EQ(
-            linhas(lista),
-            QStringList(
-                {dia + QStringLiteral("|TELEFONE E INTERNET DEZEMBRO||412,35|TELEFONE E INTERNET"),
-                 dia + QStringLiteral("|INTERNET FIBRA||189,90|TELEFONE E INTERNET")}));
+        // Every entry of the month, in date order: the day before's when it is of this month.
+        QStringList doMes{
+            dia + QStringLiteral("|VENDA NFC-E 205 "
+                                 "Consumidor|205|3.120,00|CLIENTES - DUPLICATAS A RECEBER"),
+            dia + QStringLiteral("|INTERNET FIBRA||189,90|TELEFONE E INTERNET"),
+            dia + QStringLiteral("|TELEFONE E INTERNET DEZEMBRO||412,35|TELEFONE E INTERNET")};
+        if (hoje.addDays(-1).month() == hoje.month())
+            doMes.prepend(hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral("|TELEFONE FIXO||97,35|TELEFONE E INTERNET"));
+        EXPECT_EQ(linhas(lista), doMes);
         EXPECT_FALSE(visivel("prbProgresso"));
         EXPECT_FALSE(visivel("cmdConcluirFiscal"));
         janela->close();
@@ -838,6 +843,234 @@ TEST_P(TecladoNosMenus, DeclaracoesAbremNaDataInicial)
             EXPECT_TRUE(foco.endsWith(u":txtDataIni"_s)) << foco.toStdString();
             fecha();
         }
+    }
+}
+
+// A client chosen in "Lançamentos" (F5) is taken back by the keys a user tries first: Backspace,
+// and Delete after choosing it again, empty the box, and the receipt is saved as the plain entry
+// the boxes then show (no person, no note), in the three programs.
+TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa = '501'"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        ExecutaSQL(db(),
+                   u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
+                   "DsMunicipio, CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, "
+                   "CodEmpresa, CodEstabelecimento, NUso, Situacao) VALUES (0, '501', 'CLAUDIA "
+                   "MODAS', '11444777000161', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', "
+                   "'89010-000', '4202404', 'CLIE', ?, ?, 0, TRUE)"_s,
+                   {EmpresaTeste, CodEstabelecimentoAtual});
+        const auto lancamentos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+            auto* cliente = Filho<QComboBox>(janela, lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
+            teclado::Digita(QDate::currentDate().toString(u"ddMMyyyy"_s));
+            DigitaNasCaixas({{"cboHistorico", "RECEBIMENTO DE CLIENTE"},
+                             {"txtContaD", "1.1.1.1.1"},
+                             {"txtContaC", "1.1.2.1.1"},
+                             {"txtValor", "45000"}});
+            // The client chosen in the register's lookup, opened by its first letter.
+            const auto escolhe = [&] {
+                teclado::TabAte(cliente->objectName());
+                std::function<void(QWidget*)> naBusca = [&](QWidget* modal) {
+                    auto* lista = modal->findChild<QTreeWidget*>(u"lvwBusca"_s);
+                    if (!lista || !lista->isVisible()) {
+                        teclado::NoModal(naBusca);
+                        return;
+                    }
+                    teclado::Tecla(Qt::Key_Return);
+                };
+                teclado::NoModal(naBusca);
+                teclado::Tecla(Qt::Key_C, Qt::ShiftModifier);
+                for (int i = 0; i < 200 && QApplication::activeModalWidget() &&
+                                QApplication::activeModalWidget() != janela;
+                     ++i)
+                    QTest::qWait(10);
+                cliente->setFocus();
+                teclado::Assenta();
+            };
+            escolhe();
+            ASSERT_EQ(cliente->currentText(), u"CLAUDIA MODAS"_s)
+                << mensagens.textos().join(u'/').toStdString();
+            teclado::Tecla(Qt::Key_Backspace);
+            EXPECT_EQ(cliente->currentText(), QString());
+            escolhe();
+            ASSERT_EQ(cliente->currentText(), u"CLAUDIA MODAS"_s);
+            teclado::Tecla(Qt::Key_Delete);
+            EXPECT_EQ(cliente->currentText(), QString());
+            EXPECT_EQ(Filho<QLabel>(janela, u"lblDtaEntradaSaida"_s)->text(),
+                      u"Data de Entrada/Saída"_s);
+            const qsizetype antes = mensagens.textos().size();
+            teclado::TabAte(u"cmdAdicionar"_s);
+            teclado::Tecla(Qt::Key_Return);
+            EXPECT_EQ(mensagens.textos().mid(antes), QStringList())
+                << mensagens.textos().join(u'/').toStdString();
+            EXPECT_EQ(Linhas(db(), u"SELECT TRIM(historico), COALESCE(Tipo, ''), COALESCE("
+                                   "fornecedor, ''), COALESCE(CodPessoa, 0), cfop, "
+                                   "CAST(ROUND(valor * 100) AS INTEGER) FROM lancamentos"_s),
+                      QStringList{u"RECEBIMENTO DE CLIENTE   0 0000 45000"_s});
+            EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM CLFNotasFiscais"_s).toInt(), 0);
+            janela->close();
+        };
+        if (lp) {
+            teclado::NoModal(lancamentos);
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+        } else {
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            lancamentos(janela);
+        }
+        fecha();
+    }
+}
+
+// "Lançamentos" (F5) lists every entry of the month saved, in date order, after each of three
+// saves of different accounts and dates typed out of order (an entry of another month left out);
+// in Tervano, where the window stays open beside the menu, an entry deleted in the entry list
+// ("Alteração ou Exclusão de Lançamentos") leaves it, and the question named that entry.
+TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const QDate mes = QDate::currentDate().addMonths(-1);
+    const auto dia = [&mes](int d) { return QDate(mes.year(), mes.month(), d); };
+    const auto texto = [](const QDate& d) { return d.toString(u"dd/MM/yyyy"_s); };
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        // The month before: not listed.
+        const QDate antes = dia(1).addDays(-1);
+        ExecutaSQL(db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+                   "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, LP, SS) "
+                   "VALUES (?, ?, ?, ?, 5, 30, 'VENDA ANTERIOR', '', '', 99, '0000', ?, ?)"_s,
+                   {EmpresaTeste, antes, antes, antes, lp, !lp});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        QStringList depois;
+        const auto lancamentos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+            auto* lista = Filho<QTreeWidget>(janela, u"lvwLancamentos"_s);
+            const auto linhas = [lista] {
+                QStringList r;
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    r << lista->topLevelItem(i)->text(0) + u' ' +
+                             lista->topLevelItem(i)->text(1).trimmed() + u' ' +
+                             lista->topLevelItem(i)->text(3);
+                return r;
+            };
+            const std::tuple<int, const char*, const char*, const char*, const char*> entradas[] = {
+                {10, "VENDA A VISTA", "1.1.1.1.1", "3.1.1.1.1", "150000"},
+                {3, "TARIFA BANCARIA", "1.1.2.1.2", "1.1.1.1.1", "1250"},
+                {20, "RECEBIMENTO", "1.1.1.1.1", "1.1.2.1.1", "30000"}};
+            QList<QStringList> vistas;
+            for (const auto& [d, historico, debito, credito, valor] : entradas) {
+                teclado::Digita(dia(d).toString(u"ddMMyyyy"_s));
+                DigitaNasCaixas({{"cboHistorico", historico},
+                                 {"txtContaD", debito},
+                                 {"txtContaC", credito},
+                                 {"txtValor", valor}});
+                teclado::TabAte(u"cmdAdicionar"_s);
+                teclado::Tecla(Qt::Key_Return);
+                vistas << linhas();
+                ASSERT_EQ(teclado::NomeFoco(), u"txtData"_s)
+                    << mensagens.textos().join(u'/').toStdString();
+            }
+            const QString venda = texto(dia(10)) + u" VENDA A VISTA 1.500,00"_s;
+            const QString tarifa = texto(dia(3)) + u" TARIFA BANCARIA 12,50"_s;
+            const QString recebimento = texto(dia(20)) + u" RECEBIMENTO 300,00"_s;
+            EXPECT_EQ(vistas,
+                      (QList<QStringList>{{venda}, {tarifa, venda}, {tarifa, venda, recebimento}}));
+            if (lp) {
+                janela->close();
+                return;
+            }
+            // The entry list from the menu, beside the open window: the sale deleted.
+            QString pergunta;
+            teclado::NoModal([&](QWidget* busca) {
+                ASSERT_EQ(busca->objectName(), u"frmAltLancamentosNew"_s);
+                auto* achados = Filho<QTreeWidget>(busca, u"lvwLista"_s);
+                for (int i = 0; i < achados->topLevelItemCount(); ++i)
+                    if (achados->topLevelItem(i)->text(0) == texto(dia(10)))
+                        achados->setCurrentItem(achados->topLevelItem(i));
+                achados->setFocus();
+                teclado::Assenta();
+                mensagens.responde(RespostaMensagem::Sim);
+                teclado::Tecla(Qt::Key_Delete);
+                pergunta = mensagens.textos().value(mensagens.textos().size() - 1);
+                busca->close();
+            });
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            teclado::Reativa(principal.data());
+            QTRY_COMPARE_WITH_TIMEOUT(linhas(), (QStringList{tarifa, recebimento}), 5000);
+            EXPECT_EQ(pergunta, u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, "
+                                "crédito 3.1.1.1.1, valor 1.500,00."_s.arg(texto(dia(10))));
+            depois = linhas();
+            janela->close();
+        };
+        if (lp) {
+            teclado::NoModal(lancamentos);
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+        } else {
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            lancamentos(janela);
+            EXPECT_EQ(depois.size(), 2);
+        }
+        EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), lp ? 4 : 3);
+        fecha();
+    }
+}
+
+// Home and End in an open menu of the menu bar go to its first and last item, as the arrows'
+// ends do, in each program.
+TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
+{
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        abreNaTela(programa);
+        for (QAction* acao : principal->menuBar()->actions()) {
+            if (!acao->isVisible() || !acao->menu())
+                continue;
+            QMenu* menu = acao->menu();
+            QList<QAction*> itens;
+            for (QAction* item : menu->actions())
+                if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+                    itens << item;
+            if (itens.size() < 2)
+                continue;
+            SCOPED_TRACE(acao->text().toStdString());
+            const qsizetype marca = acao->text().indexOf(u'&');
+            const QString letra = ChaveDeProcura(acao->text().mid(marca + 1, 1));
+            QTest::keyClick(principal.data(), Qt::Key(Qt::Key_A + (letra.at(0).unicode() - u'a')),
+                            Qt::AltModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
+                                      static_cast<QWidget*>(menu), 2000);
+            QTest::keyClick(menu, Qt::Key_End);
+            EXPECT_EQ(menu->activeAction(), itens.last());
+            QTest::keyClick(menu, Qt::Key_Home);
+            EXPECT_EQ(menu->activeAction(), itens.first());
+            menu->close();
+            ProcessaEventos();
+        }
+        fecha();
     }
 }
 

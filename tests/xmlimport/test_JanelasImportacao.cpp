@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
@@ -359,27 +360,109 @@ TEST_P(JanelasImportacao, TipoDoItemMostraADescricaoInteira)
     EXPECT_EQ(cortadas, QStringList());
 }
 
-// Each opening of the complement proposes the company's item type (a trading company: 00) when
-// the last one was of the other direction or a service window's fixed 09: a purchase's raw
-// material does not stay for the sales.
-TEST_P(JanelasImportacao, TipoDoItemDaEmpresaACadaDirecao)
+// What the complement shows the user when it opens: every box, option and row it proposes.
+QStringList EstadoDoComplemento(const frmXMLComplementoContabil& d)
 {
-    sql("UPDATE empresas SET tipoatividade = 'CO' WHERE codigo_empresa = ?", {Empresa});
+    const auto caixa = [](const QLineEdit* c) {
+        return u"%1=%2%3%4"_s.arg(c->objectName(), c->text(),
+                                  c->isVisibleTo(c->window()) ? u""_s : u" oculta"_s,
+                                  c->isEnabled() ? u""_s : u" fechada"_s);
+    };
+    return {caixa(d.txtCfop),
+            caixa(d.txtCST),
+            caixa(d.txtCodTipoItem),
+            caixa(d.txtComplemento),
+            caixa(d.txtContaD),
+            caixa(d.txtContaC),
+            caixa(d.txtDtaSaiEnt),
+            u"debito=%1 credito=%2"_s.arg(d.escolhas().debito).arg(d.escolhas().credito),
+            u"base=%1%2"_s.arg(d.cboBase->currentIndex())
+                .arg(d.cboBase->isVisibleTo(&d) ? u""_s : u" oculta"_s),
+            d.optSim->isChecked()   ? u"Sim"_s
+            : d.optNao->isChecked() ? u"Não"_s
+                                    : u"nenhuma"_s};
+}
+
+// What a user changes in the complement of a batch: another credit option, accounts, item type,
+// CFOP, CST and base.
+void MudaComplemento(frmXMLComplementoContabil& d)
+{
+    (d.optSim->isChecked() ? d.optNao : d.optSim)->click();
+    d.txtContaD->setText(u"1.1.1.1.1"_s);
+    d.lblCodContaD->setText(u"5"_s);
+    d.txtContaC->setText(u"3.1.1.1.1"_s);
+    d.lblCodContaC->setText(u"30"_s);
+    if (d.txtCodTipoItem->isEnabled())
+        d.txtCodTipoItem->setText(u"01"_s);
+    d.txtCfop->setText(u"2949"_s);
+    d.txtCST->setText(u"040"_s);
+    d.cboBase->setCurrentIndex(2);
+}
+
+// Each batch's complement opens as its own kind and the company's saved choices give it (its
+// item type from the activity, its credit option), whatever kind of batch came before and
+// whatever the user changed there: every kind of every program opened after every other.
+TEST_P(JanelasImportacao, ComplementoDeCadaLoteComecaLimpoDepoisDeQualquerOutro)
+{
+    sql("UPDATE empresas SET tipoatividade = 'CO', CreditoIcms = 'Sim' WHERE codigo_empresa = ?",
+        {Empresa});
+    const JanelaImportacao tipos[] = {
+        JanelaImportacao::LoteSaida,           JanelaImportacao::LoteEntrada,
+        JanelaImportacao::LoteEntradaEspecial, JanelaImportacao::LoteNFC,
+        JanelaImportacao::ArquivoSaida,        JanelaImportacao::ArquivoEntrada,
+        JanelaImportacao::UmaPassagem,         JanelaImportacao::ServicoEntrada,
+        JanelaImportacao::ServicoSaida,        JanelaImportacao::NFCUnica};
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        DefineProgramaAtual(programa);
+        QMap<int, QStringList> limpo;
+        for (const JanelaImportacao tipo : tipos) {
+            delete &FormXMLComplementoContabil(); // a new run of the program
+            FormXMLComplementoContabil().prepara(Variante(tipo, programa), u"n.xml"_s);
+            limpo[int(tipo)] = EstadoDoComplemento(FormXMLComplementoContabil());
+        }
+        for (const JanelaImportacao antes : tipos)
+            for (const JanelaImportacao depois : tipos) {
+                SCOPED_TRACE(int(antes));
+                SCOPED_TRACE(int(depois));
+                delete &FormXMLComplementoContabil();
+                frmXMLComplementoContabil& d = FormXMLComplementoContabil();
+                d.prepara(Variante(antes, programa), u"a.xml"_s);
+                MudaComplemento(d);
+                d.prepara(Variante(depois, programa), u"b.xml"_s);
+                EXPECT_EQ(EstadoDoComplemento(d), limpo[int(depois)]);
+            }
+    }
+}
+
+// From the windows, as the user imports: a purchase batch whose complement the user changes
+// (item type 01, the other credit option, accounts), then the issued service notes, a sale and
+// another purchase: each complement opens with the company's item type (a trading company: 00)
+// or the service's fixed 09, none with the last batch's choices.
+TEST_P(JanelasImportacao, ServicoDepoisDaCompraComSeuProprioComplemento)
+{
+    sql("UPDATE empresas SET tipoatividade = 'CO', CreditoIcms = 'Sim' WHERE codigo_empresa = ?",
+        {Empresa});
     delete &FormXMLComplementoContabil(); // a new run of the program
     QStringList propostos;
     const auto numerada = [](NFeGerada g, const char* numero) {
         g.numero = QString::fromLatin1(numero);
         return g;
     };
-    const auto importa = [&](const char* nome, const QString& texto, const QString& tipo) {
+    const auto importa = [&](const char* nome, const QString& texto, bool muda) {
         auto j = janela(nome);
         j->defineArquivos(arquivos({texto}));
         QuandoModal([&](QWidget* w) {
             auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
             ASSERT_NE(d, nullptr);
-            propostos << d->txtCodTipoItem->text();
-            if (!tipo.isEmpty())
-                d->txtCodTipoItem->setText(tipo);
+            propostos << d->txtCodTipoItem->text() + u' ' +
+                             (d->optSim->isChecked() ? u"Sim"_s : u"Não"_s) +
+                             (d->txtCST->isVisibleTo(d) ? u" CST"_s : QString()) + u' ' +
+                             QString::number(d->escolhas().debito);
+            if (muda) {
+                d->txtCodTipoItem->setText(u"01"_s);
+                d->optNao->click();
+            }
             if (d->txtCfop->isVisible() && !d->txtCfop->text().startsWith(u'1'))
                 d->txtCfop->setText(u"1102"_s);
             d->txtContaD->setText(u"1.1.1.1.1"_s);
@@ -391,18 +474,17 @@ TEST_P(JanelasImportacao, TipoDoItemDaEmpresaACadaDirecao)
         RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
         j->cmdImportaXML->click();
     };
-    importa("frmLoteXMLEntrada", TextoNFe(recebida()), u"01"_s);
-    importa("frmLoteXMLEntrada", TextoNFe(numerada(recebida(), "502")), {});
-    importa("frmLoteXML", TextoNFe(NFeGerada{}), {});
+    importa("frmLoteXMLEntrada", TextoNFe(recebida()), true);
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     NFSeGerada servico;
     servico.prestador = QString::fromLatin1(CnpjEmpresa);
     servico.tomador = u"12345678000195"_s;
-    importa("frmXMLNFsMunSaida", TextoNFSe(servico), {});
-    importa("frmLoteXML", TextoNFe(numerada(NFeGerada{}, "124")), {});
-    // The purchase's 01 kept for the next purchase only; the service's fixed 09 for itself.
-    EXPECT_EQ(propostos, (QStringList{u"00"_s, u"01"_s, u"00"_s, u"09"_s, u"00"_s}));
-    EXPECT_EQ(conta("lancamentos"), 5);
+    importa("frmXMLNFsMunSaida", TextoNFSe(servico), false);
+    importa("frmLoteXML", TextoNFe(NFeGerada{}), false);
+    importa("frmLoteXMLEntrada", TextoNFe(numerada(recebida(), "502")), false);
+    EXPECT_EQ(propostos, (QStringList{u"00 Sim CST 0"_s, u"09 Sim CST 0"_s, u"00 Sim 0"_s,
+                                      u"00 Sim CST 0"_s}));
+    EXPECT_EQ(conta("lancamentos"), 4);
 }
 
 TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
@@ -673,9 +755,9 @@ TEST_P(JanelasImportacao, ProcurasDoComplementoEscrevemOCodigoEscolhido)
     frmXMLComplementoContabil& d = FormXMLComplementoContabil();
     d.prepara(Variante(JanelaImportacao::LoteEntrada, Programa::Tervano), u"x.xml"_s);
     // A cancelled lookup leaves its box as it was.
-    for (auto [caixa, botao] :
-         {std::pair<QLineEdit*, QAbstractButton*>{d.txtCST, d.cmdCST},
-          {d.txtCodTipoItem, d.cmdBuscaTipoItem}, {d.txtCfop, d.imgCFOP}}) {
+    for (auto [caixa, botao] : {std::pair<QLineEdit*, QAbstractButton*>{d.txtCST, d.cmdCST},
+                                {d.txtCodTipoItem, d.cmdBuscaTipoItem},
+                                {d.txtCfop, d.imgCFOP}}) {
         caixa->setText(u"00"_s);
         QuandoModal([](QWidget* w) { w->close(); });
         botao->click();

@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -96,8 +97,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
         cmdImporta = BotaoUmaPassagem(this, txtCaminho);
     grade->setRowStretch(linha + 1, 1);
     setMinimumWidth(560);
-    TeclasDaImportacao(this, txtCaminho, cmdBuscaXML, cmdImportaXML,
-                       {cmdNfePortal, cmdInstrucoes});
+    TeclasDaImportacao(this, txtCaminho, cmdBuscaXML, cmdImportaXML, {cmdNfePortal, cmdInstrucoes});
 
     connect(txtCaminho, &QLineEdit::textChanged, this,
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
@@ -233,9 +233,11 @@ void JanelaLoteXML::cmdImportaXML_Click()
             AdicionaErroImportacao(numero, linha.first, linha.second);
         linhas.clear();
     };
-    eventos.complementoDaNota = [this, &complemento](const NotaXML& nota,
-                                                     const ArquivoLote& arquivo) {
-        complemento.prepara(variante_, arquivo.nome);
+    // The batch's first note starts the complement clean; the next ones keep its choices.
+    bool primeiraNota = true;
+    eventos.complementoDaNota = [this, &complemento, &primeiraNota](const NotaXML& nota,
+                                                                    const ArquivoLote& arquivo) {
+        complemento.prepara(variante_, arquivo.nome, false, !std::exchange(primeiraNota, false));
         complemento.defineDatas(nota.dEmi);
         return complemento.pede();
     };

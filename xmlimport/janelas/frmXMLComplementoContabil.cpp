@@ -293,13 +293,9 @@ void frmXMLComplementoContabil::procuraEmDominio(const QString& dominio, const Q
 void frmXMLComplementoContabil::aoCarregar()
 {
     Recordset empresa;
-    empresa.open(ConexaoBanco,
-                 u"SELECT tipoatividade, CreditoIcms FROM empresas WHERE codigo_empresa = ?"_s,
+    empresa.open(ConexaoBanco, u"SELECT tipoatividade FROM empresas WHERE codigo_empresa = ?"_s,
                  {CodEmpresaAtual});
     const QString atividade = empresa.eof() ? QString() : empresa.text(u"tipoatividade"_s);
-    // The company's own ICMS credit setting is proposed.
-    const bool credito = !empresa.eof() && empresa.text(u"CreditoIcms"_s) == u"Sim"_s;
-    (credito ? optSim : optNao)->setChecked(true);
     if (atividade == u"CO"_s)
         tipoItemDaEmpresa_ = u"00"_s;
     else if (atividade == u"IN"_s)
@@ -314,37 +310,28 @@ void frmXMLComplementoContabil::aoAtivar()
     BuscaParametro();
 }
 
-void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QString& arquivo,
-                                        bool pasta)
+void frmXMLComplementoContabil::iniciaLote(const VarianteImportacao& v)
 {
-    carrega();
-    lblDtaSaiEnt->setText(v.rotuloData);
-    // The dates are the note's, set after the presets: none kept from the dialog's last use.
-    txtDataEmissao->clear();
-    txtDtaSaiEnt->clear();
-    txtDtaSaiEnt->setEnabled(v.dataHabilitada);
-    txtDtaSaiEnt->setVisible(v.dataVisivel);
-    lblDtaSaiEnt->setVisible(v.dataVisivel);
-    // Another direction's accounts (a sale's customers and revenue) and item type (a
-    // purchase's raw material) do not carry over, nor a service window's fixed item type: the
-    // company's is proposed again.
-    const bool outraDirecao = lblEntSai->text() != v.entSai;
-    if (outraDirecao) {
-        txtContaD->clear();
-        txtContaC->clear();
-        lblCodContaD->setText(lblCodContaD->objectName());
-        lblCodContaC->setText(lblCodContaC->objectName());
+    // Each batch's complement starts clean: what its own kind and the company's saved choices
+    // give, nothing of the last batch's (its accounts, credit option, CST, base, CFOP or item
+    // type).
+    const bool credito =
+        ValorSQL(ConexaoBanco, u"SELECT CreditoIcms FROM empresas WHERE codigo_empresa = ?"_s,
+                 {CodEmpresaAtual})
+            .toString() == u"Sim"_s;
+    (credito ? optSim : optNao)->setChecked(true);
+    for (auto [caixa, codigo] : {std::pair{txtContaD, lblCodContaD}, {txtContaC, lblCodContaC}}) {
+        caixa->clear();
+        caixa->setToolTip(QString());
+        codigo->setText(codigo->objectName());
     }
-    if (outraDirecao || tipoItemFixado_)
-        txtCodTipoItem->setText(tipoItemDaEmpresa_);
-    lblEntSai->setText(v.entSai);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
-        w->setVisible(v.pedeCfopCst && v.pedeCfop);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblBase, cboBase})
-        w->setVisible(v.pedeCfopCst);
-    // The CST as the credit option stands: "Não" keeps it hidden at the next opening too.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST})
-        w->setVisible(v.pedeCfopCst && optSim->isChecked());
+    txtCfop->clear();
+    txtCST->clear();
+    cboBase->setCurrentIndex(-1);
+    txtCodTipoItem->setText(tipoItemDaEmpresa_);
+    txtCodPessoalParam->clear();
+    lvwParametros->clearSelection();
+    lvwParametros->setCurrentItem(nullptr);
     if (v.pedeCfopCst) {
         if (v.pedeCfop)
             txtCfop->setText(v.cfopInicial);
@@ -354,8 +341,30 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
         txtCST->setText(comCredito ? v.cstComCredito : v.cstInicial);
         cboBase->setCurrentIndex(comCredito ? v.baseComCredito : v.baseInicial);
     }
+}
+
+void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QString& arquivo,
+                                        bool pasta, bool mesmoLote)
+{
+    carrega();
+    if (!mesmoLote)
+        iniciaLote(v);
+    lblDtaSaiEnt->setText(v.rotuloData);
+    // The dates are the note's, set after the presets.
+    txtDataEmissao->clear();
+    txtDtaSaiEnt->clear();
+    txtDtaSaiEnt->setEnabled(v.dataHabilitada);
+    txtDtaSaiEnt->setVisible(v.dataVisivel);
+    lblDtaSaiEnt->setVisible(v.dataVisivel);
+    lblEntSai->setText(v.entSai);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCFOP, txtCfop, imgCFOP})
+        w->setVisible(v.pedeCfopCst && v.pedeCfop);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblBase, cboBase})
+        w->setVisible(v.pedeCfopCst);
+    // The CST row as the company's credit option stands.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCST, txtCST, cmdCST})
+        w->setVisible(v.pedeCfopCst && optSim->isChecked());
     const bool tipoFixo = !v.tipoItemFixo.isEmpty();
-    tipoItemFixado_ = tipoFixo;
     if (tipoFixo)
         txtCodTipoItem->setText(v.tipoItemFixo);
     txtCodTipoItem->setEnabled(!tipoFixo);

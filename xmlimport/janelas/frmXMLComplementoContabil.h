@@ -28,8 +28,11 @@ public:
     explicit frmXMLComplementoContabil(QWidget* parent = nullptr);
 
     // The caller's presets: direction, captions, boxes shown, initial texts, the chosen file.
-    // pasta: arquivo is the folder of a batch's files, not one note's file.
-    void prepara(const VarianteImportacao& v, const QString& arquivo, bool pasta = false);
+    // pasta: arquivo is the folder of a batch's files, not one note's file. Each batch starts
+    // clean (iniciaLote); mesmoLote: the next note of a batch that asks for each note, which
+    // keeps what the user chose for the last one.
+    void prepara(const VarianteImportacao& v, const QString& arquivo, bool pasta = false,
+                 bool mesmoLote = false);
     // The note's emission date and its exit or entry date (the emission date when none).
     void defineDatas(const QDate& emissao, const QDate& saida = {});
     // Shows the dialog modally; the choices after "Avançar", nothing when it was closed.
@@ -97,11 +100,12 @@ private:
     // The box the user fills after that one (the first for none), shown and taking the focus;
     // "Avançar" after the last.
     QWidget* caixaDepois(const QWidget* caixa) const;
+    // What a batch's first opening shows: the kind's presets and the company's saved choices.
+    void iniciaLote(const VarianteImportacao& v);
     QList<QWidget*> caixas_; // the boxes the user fills, in reading order
     bool avancou_ = false;
     bool lote_ = false;
-    QString tipoItemDaEmpresa_;   // the item type the company's activity proposes
-    bool tipoItemFixado_ = false; // the last opening fixed the item type (a service window)
+    QString tipoItemDaEmpresa_; // the item type the company's activity proposes
 };
 
 // "Complemento de importação" in its older batch layout, which no window opens.

@@ -277,15 +277,34 @@ void frmSpedFiscal::gera()
     p.codigoReceita = txtCodReceitaSEFAZ->text();
     p.hoje = AgoraDeclaracoes().date();
 
-    GeraEEntregaSped(
+    // The fields of the file the user gives in this window: a failure of one names its box,
+    // and the first box named takes the focus, so it is filled where it is asked for.
+    const struct {
+        const char16_t* campo;
+        QString nome;
+        QLineEdit* caixa;
+    } caixas[] = {{u"DT_VCTO", u"Data de recolhimento"_s, txtDtaRecolhimento},
+                  {u"COD_REC", u"Código Receita SEFAZ"_s, txtCodReceitaSEFAZ}};
+    QString recusada;
+    const bool gerado = GeraEEntregaSped(
         this, cmdGerar, u"Gerando o SPED Fiscal..."_s, 8,
-        [&p](const std::function<void(int)>& etapa) {
+        [&p, &caixas, &recusada](const std::function<void(int)>& etapa) {
             p.progresso = etapa;
             EscritorArquivo e = GeraSpedFiscal(ConexaoBanco, p);
-            e.nomeiaCaixa(u"E116"_s, u"DT_VCTO"_s, u"Data de recolhimento"_s);
-            e.nomeiaCaixa(u"E116"_s, u"COD_REC"_s, u"Código Receita SEFAZ"_s);
+            for (const auto& c : caixas)
+                e.nomeiaCaixa(u"E116"_s, QString::fromUtf16(c.campo), c.nome);
+            for (const FalhaArquivo& f : e.falhas())
+                if (!f.caixa.isEmpty()) {
+                    recusada = f.caixa;
+                    break;
+                }
             return e;
         },
         ArquivoDoCaminhoSped(txtCaminho->text(), NomeArquivoSpedFiscal(NomeEmpresaAtual, aberta_)),
         u"Registro Gerado. Esse arquivo está localizado em: "_s);
+    if (gerado)
+        return;
+    for (const auto& c : caixas)
+        if (c.nome == recusada)
+            c.caixa->setFocus(Qt::OtherFocusReason);
 }

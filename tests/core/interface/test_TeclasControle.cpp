@@ -2,6 +2,7 @@
 #include "core/interface/mod_Formatacao.h"
 #include "tests/apoio/Teclado.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,32 +56,49 @@ TEST_F(TeclasControle, EnterAvancaSoComACondicaoENaoDigitaNada)
     EXPECT_EQ(NomeFoco(), QStringLiteral("d"));
 }
 
-TEST_F(TeclasControle, TeclaAbreBuscaMenosAsQueSaemDaCaixa)
+// Any key opens the lookup but those that leave the box; Delete and Backspace open nothing and
+// take the choice back, emptying the box (a code box, a person's name box).
+TEST_F(TeclasControle, TeclaAbreBuscaMenosAsQueSaemOuEsvaziamACaixa)
 {
     struct Caso {
         Qt::Key tecla;
         Qt::KeyboardModifiers modificadores;
         bool soCaracteres;
         int aberturas;
+        QString texto; // the box's text afterwards, from "5102"
     };
-    for (const Caso& c :
-         {Caso{Qt::Key_X, Qt::NoModifier, false, 1}, Caso{Qt::Key_Delete, Qt::NoModifier, false, 1},
-          Caso{Qt::Key_Delete, Qt::NoModifier, true, 0}, Caso{Qt::Key_X, Qt::NoModifier, true, 1},
-          Caso{Qt::Key_Return, Qt::NoModifier, false, 0},
-          Caso{Qt::Key_Shift, Qt::ShiftModifier, false, 0},
-          Caso{Qt::Key_Tab, Qt::NoModifier, false, 0},
-          Caso{Qt::Key_Backtab, Qt::ShiftModifier, false, 0}}) {
+    const QString escolhido = QStringLiteral("5102");
+    for (const Caso& c : {Caso{Qt::Key_X, Qt::NoModifier, false, 1, escolhido},
+                          Caso{Qt::Key_Delete, Qt::NoModifier, false, 0, QString()},
+                          Caso{Qt::Key_Backspace, Qt::NoModifier, false, 0, QString()},
+                          Caso{Qt::Key_Delete, Qt::NoModifier, true, 0, QString()},
+                          Caso{Qt::Key_Backspace, Qt::NoModifier, true, 0, QString()},
+                          Caso{Qt::Key_X, Qt::NoModifier, true, 1, escolhido},
+                          Caso{Qt::Key_Return, Qt::NoModifier, false, 0, escolhido},
+                          Caso{Qt::Key_Shift, Qt::ShiftModifier, false, 0, escolhido},
+                          Caso{Qt::Key_Tab, Qt::NoModifier, false, 0, escolhido},
+                          Caso{Qt::Key_Backtab, Qt::ShiftModifier, false, 0, escolhido}}) {
         SCOPED_TRACE(int(c.tecla));
-        auto* caixa = new QLineEdit(&janela);
-        caixa->show();
-        caixa->setFocus();
-        Assenta();
-        vezes = 0;
-        Teclas(caixa).teclaAbre([this] { ++vezes; }, c.soCaracteres);
-        Tecla(c.tecla, c.modificadores);
-        EXPECT_EQ(vezes, c.aberturas);
-        EXPECT_EQ(caixa->text(), QString()) << "a key that opens types nothing";
+        SCOPED_TRACE(c.soCaracteres);
+        // A code box the lookup fills, and a person box whose name only the lookup writes.
+        auto* caixa = new QLineEdit(escolhido, &janela);
+        auto* pessoa = new QComboBox(&janela);
+        pessoa->setEditable(true);
+        pessoa->lineEdit()->setReadOnly(true);
+        pessoa->setEditText(escolhido);
+        for (QWidget* controle : std::initializer_list<QWidget*>{caixa, pessoa}) {
+            controle->show();
+            controle->setFocus();
+            Assenta();
+            vezes = 0;
+            Teclas(controle).teclaAbre([this] { ++vezes; }, c.soCaracteres);
+            Tecla(c.tecla, c.modificadores);
+            EXPECT_EQ(vezes, c.aberturas) << controle->metaObject()->className();
+            EXPECT_EQ(controle == caixa ? caixa->text() : pessoa->currentText(), c.texto)
+                << "a key that opens types nothing";
+        }
         delete caixa;
+        delete pessoa;
     }
 }
 
@@ -185,4 +203,3 @@ TEST(OrdemDeLeitura, CaixasPorLinhaEBotoesDepoisDasCaixasQueServem)
 }
 
 } // namespace
-

@@ -9,6 +9,7 @@
 #include "core/banco/Transacao.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QCryptographicHash>
@@ -577,6 +578,16 @@ QList<Linha> LinhasDoDump(QSqlDatabase db, const QList<Registro>& registros)
             campos << coluna->nome;
             marcas << QStringLiteral("?");
             linha.valores << ValorParaGravar(valor, motor);
+        }
+        // Through the writers' door: each number within its column's range, each text within its
+        // width, before anything is written.
+        try {
+            ExigeLinhaNasFaixas(tabela, campos, FaixasResolvidas(tabela, campos), linha.valores);
+        } catch (const ErroBanco& e) {
+            throw ErroBackup(QStringLiteral("O registro %1 (%2) do backup não pode ser restaurado: "
+                                            "%3 Nada foi restaurado.")
+                                 .arg(r.numero)
+                                 .arg(tabela, e.descricao()));
         }
         linha.sql =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")

@@ -579,10 +579,14 @@ QList<Linha> LinhasDoDump(QSqlDatabase db, const QList<Registro>& registros)
             marcas << QStringLiteral("?");
             linha.valores << ValorParaGravar(valor, motor);
         }
-        // Through the writers' door: each number within its column's range, each text within its
-        // width, before anything is written.
+        // Each text within its column's width, as the writers keep it, before anything is
+        // written.
         try {
-            ExigeLinhaNasFaixas(tabela, campos, FaixasResolvidas(tabela, campos), linha.valores);
+            const QList<FaixasDaColuna> larguras = FaixasResolvidas(tabela, campos);
+            for (qsizetype i = 0; i < linha.valores.size(); ++i)
+                if (linha.valores[i].typeId() == QMetaType::QString)
+                    ExigeTextoNaColuna(tabela, campos, larguras, i,
+                                       linha.valores[i].toString().size());
         } catch (const ErroBanco& e) {
             throw ErroBackup(QStringLiteral("O registro %1 (%2) do backup não pode ser restaurado: "
                                             "%3 Nada foi restaurado.")

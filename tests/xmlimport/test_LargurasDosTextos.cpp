@@ -7,6 +7,7 @@
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Pastas.h"
 #include "core/numeros/FaixasCampos.h"
+#include "tests/apoio/ColunasNaMensagem.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -133,6 +134,7 @@ TEST_P(LargurasDosTextos, CadaCaminhoRecusaOTextoMaisLongoQueSuaColunaSemGravarN
             ADD_FAILURE() << "gravado";
         } catch (const ErroBanco& e) {
             EXPECT_TRUE(e.descricao().contains(c.recusa)) << e.descricao().left(300).toStdString();
+            EXPECT_EQ(ColunasNaMensagem(banco, e.descricao()), QStringList());
         } catch (const ErroBackup& e) {
             EXPECT_TRUE(e.descricao().startsWith(c.recusa)) << e.descricao().toStdString();
             EXPECT_TRUE(e.descricao().contains(nome)) << e.descricao().left(300).toStdString();

@@ -165,6 +165,14 @@ const MarcasDoComando& MarcasDe(const QString& sql)
 
 void ExigeTextosDoComando(const QString& sql, const QVariantList& valores)
 {
+    // Only an INSERT or an UPDATE puts values into columns: a read is not looked up.
+    qsizetype inicio = 0;
+    while (inicio < sql.size() && sql[inicio].isSpace())
+        ++inicio;
+    const QStringView palavra = QStringView(sql).sliced(inicio);
+    if (!palavra.startsWith(u"INSERT", Qt::CaseInsensitive) &&
+        !palavra.startsWith(u"UPDATE", Qt::CaseInsensitive))
+        return;
     bool textos = false;
     for (const QVariant& v : valores)
         if (v.typeId() == QMetaType::QString) {

@@ -29,7 +29,7 @@ inline constexpr ColunaDeTexto Colunas[] = {
     // The company: its identification, address and contact boxes.
     {u"empresas", u"nome_empresa", DaCaixa, u"Nome da empresa"},
     {u"empresas", u"cnpj", 18, u"CNPJ"},
-    {u"empresas", u"inscricaoEst", 15, u"Inscrição Estadual"},
+    {u"empresas", u"inscricaoEst", 20, u"Inscrição Estadual"},
     {u"empresas", u"inscricao", 15, u"Inscrição Municipal"},
     {u"empresas", u"nire", 30, u"NIRE"},
     {u"empresas", u"NRegistroCartorio", 15, u"Nº de Reg. no cartório de Tit. e Doc."},
@@ -42,7 +42,6 @@ inline constexpr ColunaDeTexto Colunas[] = {
     {u"empresas", u"ddd2", 2, u"DDD"},
     {u"empresas", u"caixapostal", 10, u"Caixa postal"},
     {u"empresas", u"cep_contato", 9, u"CEP caixa postal"},
-    {u"empresas", u"email", 80, u"E-mail"},
     {u"empresas", u"site", 255, u"Website"},
     {u"empresas", u"tipoatividade", 2, u"Tipo de atividade"},
     {u"empresas", u"uf_endereco", 2, u"Estado"},

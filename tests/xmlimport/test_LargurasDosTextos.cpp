@@ -123,6 +123,14 @@ TEST_P(LargurasDosTextos, CadaCaminhoRecusaOTextoMaisLongoQueSuaColunaSemGravarN
          },
          u"Texto longo demais no campo Obs./Dados adicionais: 5.001 caracteres, e o campo "
          "aceita até 5.000."_s},
+        {"lote de NF-e",
+         [&] {
+             const QStringList recusadas = lote(JanelaImportacao::LoteSaida, {TextoNFe(longa)});
+             if (!recusadas.isEmpty())
+                 throw ErroBanco(recusadas.first().section(u": "_s, 1)); // after the file's name
+         },
+         u"Texto longo demais no campo Obs./Dados adicionais: 5.001 caracteres, e o campo "
+         "aceita até 5.000."_s},
         {"restauração de backup", [&] { RestauraBackupTexto(banco, dumpComNome(Nome30MB)); },
          u"O registro "_s},
     };

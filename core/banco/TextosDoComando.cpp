@@ -147,18 +147,27 @@ bool MarcasDoUpdate(const QString& sql, MarcasDoComando& m)
 
 const MarcasDoComando& MarcasDe(const QString& sql)
 {
+    // A batch writes one statement text row after row, mostly the same string: its last one is
+    // found by its storage, before any hash of the text.
+    static thread_local QString ultimoTexto;
+    static thread_local MarcasDoComando ultimas;
+    if (sql.constData() == ultimoTexto.constData() && sql.size() == ultimoTexto.size() &&
+        !ultimoTexto.isNull())
+        return ultimas;
     constexpr qsizetype Maximo = 256;
     static thread_local QHash<QString, MarcasDoComando> marcas;
-    if (const auto achada = marcas.constFind(sql); achada != marcas.cend())
-        return *achada;
-    if (marcas.size() >= Maximo)
-        marcas.clear();
-    MarcasDoComando m;
-    if (MarcasDoInsert(sql, m) || MarcasDoUpdate(sql, m)) {
-        if (m.algumaColuna)
+    auto achada = marcas.constFind(sql);
+    if (achada == marcas.cend()) {
+        if (marcas.size() >= Maximo)
+            marcas.clear();
+        MarcasDoComando m;
+        if ((MarcasDoInsert(sql, m) || MarcasDoUpdate(sql, m)) && m.algumaColuna)
             m.faixas = FaixasResolvidas(m.tabela, m.colunas);
+        achada = marcas.insert(sql, m);
     }
-    return *marcas.insert(sql, m);
+    ultimoTexto = sql;
+    ultimas = *achada;
+    return ultimas;
 }
 
 } // namespace

@@ -17,9 +17,9 @@
 
 namespace {
 
-double Valor(QString texto)
+double Valor(const QString& texto, const QString& campo, const QString& onde = {})
 {
-    return ConverteValor(texto);
+    return ConverteValor(texto, campo, onde);
 }
 
 // The numbers of the draft's masked boxes, each with its field (Valor: the last two digits are
@@ -34,7 +34,7 @@ void ExigeValoresNosCampos(std::initializer_list<std::pair<QString, QString>> te
         const QString numero = QString(texto).remove(u'%').remove(u'.').remove(u',').trimmed();
         if (!digitos.match(numero).hasMatch())
             throw ErroBanco(RecusaTextoNaoNumero(campo, texto, onde));
-        ExigeNumerosNosCampos({{campo, Valor(texto)}}, onde);
+        ExigeNumerosNosCampos({{campo, Valor(texto, campo, onde)}}, onde);
     }
 }
 
@@ -81,7 +81,7 @@ double ReceitaAnoAnterior(const QVector<FaturamentoNovaEmpresa>& meses)
 {
     qint64 soma = 0;
     for (const FaturamentoNovaEmpresa& m : meses)
-        soma += Centavos(Valor(m.valor));
+        soma += Centavos(Valor(m.valor, QStringLiteral("RecBruta")));
     return double(soma) / 100.0;
 }
 
@@ -120,8 +120,8 @@ QVector<std::pair<QString, QVariant>> ColunasEmpresa(const RascunhoNovaEmpresa& 
         {QStringLiteral("uf_contato"), SiglaUF(i.estadoContato)},
         {QStringLiteral("cep_contato"), QString(i.cepContato).remove(u'-')},
         {QStringLiteral("site"), i.site},
-        {QStringLiteral("capital"), Valor(c.capital)},
-        {QStringLiteral("ativosext"), Valor(c.ativosExt)},
+        {QStringLiteral("capital"), Valor(c.capital, QStringLiteral("capital"))},
+        {QStringLiteral("ativosext"), Valor(c.ativosExt, QStringLiteral("ativosext"))},
         {QStringLiteral("codmunicipio"), i.codMunicipio},
         {QStringLiteral("nire"), i.nire},
         {QStringLiteral("data_registro"), DataOuNula(dataRegistro)},
@@ -149,18 +149,19 @@ QVector<std::pair<QString, QVariant>> ColunasEmpresa(const RascunhoNovaEmpresa& 
         inscricaoEst = i.inscricaoEstadual;
     else if (inscricaoEst.isEmpty())
         inscricaoEst = QStringLiteral("0");
-    colunas += {{QStringLiteral("inscricaoEst"), inscricaoEst},
-                {QStringLiteral("Enquadramento"), QStringLiteral("Brevant")},
-                {QStringLiteral("RecBrutAnoAnt"), Valor(i.recBrutaAnoAnt)},
-                {QStringLiteral("EntidadeFinan"), false},
-                {QStringLiteral("LucExterior"), false},
-                {QStringLiteral("BenFiscais"), false},
-                {QStringLiteral("Factoring"), false},
-                {QStringLiteral("Imobiliaria"), false},
-                {QStringLiteral("ipi"), i.ipi},
-                {QStringLiteral("icms"), i.icms},
-                {QStringLiteral("iss"), i.iss},
-                {QStringLiteral("LP"), true}};
+    colunas += {
+        {QStringLiteral("inscricaoEst"), inscricaoEst},
+        {QStringLiteral("Enquadramento"), QStringLiteral("Brevant")},
+        {QStringLiteral("RecBrutAnoAnt"), Valor(i.recBrutaAnoAnt, QStringLiteral("RecBrutAnoAnt"))},
+        {QStringLiteral("EntidadeFinan"), false},
+        {QStringLiteral("LucExterior"), false},
+        {QStringLiteral("BenFiscais"), false},
+        {QStringLiteral("Factoring"), false},
+        {QStringLiteral("Imobiliaria"), false},
+        {QStringLiteral("ipi"), i.ipi},
+        {QStringLiteral("icms"), i.icms},
+        {QStringLiteral("iss"), i.iss},
+        {QStringLiteral("LP"), true}};
     if (programa == Programa::Orlumo)
         colunas.append({QStringLiteral("Orlumo"), true});
     return colunas;
@@ -200,7 +201,8 @@ void GravaParticipacoes(QSqlDatabase db, int codigo,
                    QStringLiteral("INSERT INTO participacoes (codempresa, nome_empresa, "
                                   "faturamento_empresa, porcentual_empresa, cpf_socio, "
                                   "FuncSociedade, OptSS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {codigo, p.empresa, Valor(p.faturamento), Valor(p.percentual),
+                   {codigo, p.empresa, Valor(p.faturamento, QStringLiteral("faturamento_empresa")),
+                    Valor(p.percentual, QStringLiteral("porcentual_empresa")),
                     QString(p.cpfSocio).remove(u'.').remove(u'-'), p.funcao, p.optanteSS});
 }
 
@@ -228,7 +230,7 @@ void GravaFaturamento(QSqlDatabase db, int codigo, const QVector<FaturamentoNova
                    QStringLiteral("INSERT INTO HistFatSS (CodEmpresa, Data, RecBruta) VALUES "
                                   "(?, ?, ?)"),
                    {codigo, QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth()),
-                    Valor(m.valor)});
+                    Valor(m.valor, QStringLiteral("RecBruta"))});
     }
 }
 
@@ -238,7 +240,8 @@ void GravaReceitaAnoAnterior(QSqlDatabase db, int codigo, const IdentificacaoNov
     ExecutaSQL(db,
                QStringLiteral("INSERT INTO histfat (codempresa, data, vendas, servicos, "
                               "cancelamentos) VALUES (?, ?, ?, 0, 0)"),
-               {codigo, QDate(QDate::currentDate().year() - 1, 12, 31), Valor(i.recBrutaAnoAnt)});
+               {codigo, QDate(QDate::currentDate().year() - 1, 12, 31),
+                Valor(i.recBrutaAnoAnt, QStringLiteral("RecBrutAnoAnt"))});
 }
 
 void GravaEstabelecimentos(QSqlDatabase db, const RascunhoNovaEmpresa& r)

@@ -21,9 +21,9 @@ QString Porte(const QString& enquadramento)
     return QStringLiteral("OUTRA");
 }
 
-qint64 CentavosDe(QString texto)
+qint64 CentavosDe(const QString& texto, const QString& campo, const QString& onde)
 {
-    return Centavos(ConverteValor(texto));
+    return Centavos(ConverteValor(texto, campo, onde));
 }
 
 } // namespace
@@ -34,7 +34,8 @@ AvaliacaoNovaEmpresa AvaliaRequisitos(const RascunhoNovaEmpresa& r)
     a.porte = Porte(r.identificacao.enquadramento);
     QVector<qint64> meses;
     for (const FaturamentoNovaEmpresa& m : r.faturamento)
-        meses << CentavosDe(m.valor);
+        meses << CentavosDe(m.valor, QStringLiteral("RecBruta"),
+                            QStringLiteral(" de %1/%2").arg(m.mes, m.ano));
     a.faturamento = FaturamentoDentroDoLimite(meses);
     try {
         a.atividadePermitida =
@@ -49,7 +50,11 @@ AvaliacaoNovaEmpresa AvaliaRequisitos(const RascunhoNovaEmpresa& r)
         QVector<ParticipacaoSocio> participacoes;
         for (const ParticipacaoNovaEmpresa& p : r.participacoes)
             participacoes.append(
-                {SemPontuacao(p.cpfSocio), CentavosDe(p.percentual), CentavosDe(p.faturamento)});
+                {SemPontuacao(p.cpfSocio),
+                 CentavosDe(p.percentual, QStringLiteral("porcentual_empresa"),
+                            QStringLiteral(" da participação em %1").arg(p.empresa)),
+                 CentavosDe(p.faturamento, QStringLiteral("faturamento_empresa"),
+                            QStringLiteral(" da participação em %1").arg(p.empresa))});
         a.limiteSocios =
             ParticipacoesDentroDoLimite(cpfs, participacoes, 0, LimiteEppCentavos(ConexaoBanco));
     } catch (const ErroBanco& e) {

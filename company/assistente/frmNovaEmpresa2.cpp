@@ -9,6 +9,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/ListasPequenas.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/janelas/frmNotifica.h"
@@ -344,7 +345,8 @@ bool frmNovaEmpresa2::confereLucroPresumido()
         return RecusaCampo(QStringLiteral("É necessário informar a receita bruta do ano anterior."),
                            txtRecBrutaAnoAnt);
     QString receita = txtRecBrutaAnoAnt->text();
-    if (ReceitaAcimaDoLimiteLP(Centavos(ConverteValor(receita)), meses) &&
+    if (ReceitaAcimaDoLimiteLP(Centavos(ConverteValor(receita, NomeDaCaixa(txtRecBrutaAnoAnt))),
+                               meses) &&
         Mensagem(QStringLiteral("Devido a receita bruta do ano anterior ser maior do que R$ "
                                 "4.000.000,00 por mês, \resta empresa não poderá ser enquadrada "
                                 "na modalidade de Brevant!\rDeseja continuar mesmo assim?"),

@@ -50,7 +50,8 @@ void frmNovaEmpresa3::cmdSocios_RemoverSocio_Click()
 bool frmNovaEmpresa3::confere()
 {
     QString capital = rascunho().classificacao.capital;
-    if (!ConfereListaSocios(campos.lista, Centavos(ConverteValor(capital))))
+    if (!ConfereListaSocios(campos.lista, Centavos(ConverteValor(capital, QStringLiteral("capital"),
+                                                                 QStringLiteral(" da empresa")))))
         return false;
     rascunho().socios = SociosDaLista(campos.lista);
     return true;

@@ -169,7 +169,9 @@ void frmNovaEmpresa9::avaliaReceita()
     const IdentificacaoNovaEmpresa& i = rascunho().identificacao;
     const int meses = MesesAtividadeAnoAnterior(LeDataDigitada(i.inicioAtividade));
     QString receita = i.recBrutaAnoAnt;
-    if (ReceitaAcimaDoLimiteLP(Centavos(ConverteValor(receita)), meses)) {
+    if (ReceitaAcimaDoLimiteLP(
+            Centavos(ConverteValor(receita, QStringLiteral("Receita Bruta Ano Anterior"))),
+            meses)) {
         txtTexto1->setText(TextoImpedimentoLucroPresumido());
         return;
     }

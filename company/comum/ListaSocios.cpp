@@ -6,6 +6,7 @@
 #include "core/buscas/ListasPequenas.h"
 #include "core/interface/MascaraTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Centavos.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -16,13 +17,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int CelulaCodigo = 16;
 
-qint64 CentavosDe(QString texto)
+qint64 CentavosDe(QString texto, const QString& campo)
 {
-    return Centavos(ConverteValor(texto));
+    return Centavos(ConverteValor(texto, campo));
 }
 
 QList<QLineEdit*> Caixas(const CamposSocio& c)
@@ -143,7 +146,7 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
             QStringLiteral("Seleciona a função mais semelhante a exercida pelo sócio a "
                            "ser incluído."),
             c.funcao);
-    const qint64 percentual = CentavosDe(c.percentual->text());
+    const qint64 percentual = CentavosDe(c.percentual->text(), NomeDaCaixa(c.percentual));
     if (percentual <= 0)
         return RecusaCampo(
             QStringLiteral("Informe o porcentual na sociedade referente ao sócio a ser "
@@ -155,12 +158,12 @@ bool IncluiSocio(const CamposSocio& c, const QString& codigo, bool funcaoDaLista
             c.percentual);
     qint64 soma = percentual;
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        soma += CentavosDe(lista->topLevelItem(i)->text(3));
+        soma += CentavosDe(lista->topLevelItem(i)->text(3), u"participacao"_s);
     if (soma > Centavos(100.0))
         return RecusaCampo(
             QStringLiteral("A soma dos porcentuais dos sócios não deve exceder 100%."),
             c.percentual);
-    if (CentavosDe(c.valor->text()) == 0)
+    if (CentavosDe(c.valor->text(), NomeDaCaixa(c.valor)) == 0)
         return RecusaCampo(QStringLiteral("Informe o capital na sociedade referente ao sócio a ser "
                                           "incluído."),
                            c.valor);
@@ -244,8 +247,8 @@ bool ConfereListaSocios(QTreeWidget* lista, std::optional<qint64> capitalCentavo
     qint64 percentuais = 0;
     qint64 valores = 0;
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        percentuais += CentavosDe(lista->topLevelItem(i)->text(3));
-        valores += CentavosDe(lista->topLevelItem(i)->text(4));
+        percentuais += CentavosDe(lista->topLevelItem(i)->text(3), u"participacao"_s);
+        valores += CentavosDe(lista->topLevelItem(i)->text(4), u"socios.capital"_s);
     }
     if (percentuais != Centavos(100.0))
         return RecusaCampo(QStringLiteral("Verifique os porcentuais dos sócios.\rA soma das "
@@ -295,8 +298,8 @@ QVariantList ValoresSocio(const SocioNovaEmpresa& s)
     return {s.nome,
             QString(s.cpf).remove(u'.').remove(u'-'),
             s.funcao.toUpper(),
-            ConverteValor(percentual),
-            ConverteValor(valor),
+            ConverteValor(percentual, u"participacao"_s, u" do sócio %1"_s.arg(s.nome)),
+            ConverteValor(valor, u"socios.capital"_s, u" do sócio %1"_s.arg(s.nome)),
             s.localNascimento,
             nascimento.isValid() ? nascimento : QDate(1900, 1, 1),
             s.logradouro,
@@ -306,5 +309,5 @@ QVariantList ValoresSocio(const SocioNovaEmpresa& s)
             s.cidade,
             SiglaUF(s.estado),
             dependentes.toInt(),
-            ConverteValor(contribuicao)};
+            ConverteValor(contribuicao, u"contribuicao"_s, u" do sócio %1"_s.arg(s.nome))};
 }

@@ -172,17 +172,20 @@ void frmEdParticipacoes::cmdSalvar_Click()
                    {CodEmpresaAtual});
         for (int i = 0; i < lvwParticipacoes_ListaEmpresaSocios->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* l = lvwParticipacoes_ListaEmpresaSocios->topLevelItem(i);
-            QString faturamento = l->text(2), percentual = l->text(3);
-            ExigeNumerosNosCampos(
-                {{QStringLiteral("faturamento_empresa"), ConverteValor(faturamento)},
-                 {QStringLiteral("porcentual_empresa"), ConverteValor(percentual)}},
-                QStringLiteral(" da participação em %1").arg(l->text(0)));
+            const QString onde = QStringLiteral(" da participação em %1").arg(l->text(0));
+            const double faturamento =
+                ConverteValor(l->text(2), QStringLiteral("faturamento_empresa"), onde);
+            const double percentual =
+                ConverteValor(l->text(3), QStringLiteral("porcentual_empresa"), onde);
+            ExigeNumerosNosCampos({{QStringLiteral("faturamento_empresa"), faturamento},
+                                   {QStringLiteral("porcentual_empresa"), percentual}},
+                                  onde);
             ExecutaSQL(ConexaoBanco,
                        QStringLiteral("INSERT INTO participacoes (codempresa, nome_empresa, "
                                       "faturamento_empresa, porcentual_empresa, cpf_socio) "
                                       "VALUES (?, ?, ?, ?, ?)"),
-                       {CodEmpresaAtual, l->text(0), ConverteValor(faturamento),
-                        ConverteValor(percentual), QString(l->text(4)).remove(u'.').remove(u'-')});
+                       {CodEmpresaAtual, l->text(0), faturamento, percentual,
+                        QString(l->text(4)).remove(u'.').remove(u'-')});
         }
         t.confirma();
     } catch (const ErroBanco& e) {

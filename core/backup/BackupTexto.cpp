@@ -9,6 +9,7 @@
 #include "core/banco/Transacao.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QCryptographicHash>
@@ -577,6 +578,20 @@ QList<Linha> LinhasDoDump(QSqlDatabase db, const QList<Registro>& registros)
             campos << coluna->nome;
             marcas << QStringLiteral("?");
             linha.valores << ValorParaGravar(valor, motor);
+        }
+        // Each text within its column's width, as the writers keep it, before anything is
+        // written.
+        try {
+            const QList<FaixasDaColuna> larguras = FaixasResolvidas(tabela, campos);
+            for (qsizetype i = 0; i < linha.valores.size(); ++i)
+                if (linha.valores[i].typeId() == QMetaType::QString)
+                    ExigeTextoNaColuna(tabela, campos, larguras, i,
+                                       linha.valores[i].toString().size());
+        } catch (const ErroBanco& e) {
+            throw ErroBackup(QStringLiteral("O registro %1 (%2) do backup não pode ser restaurado: "
+                                            "%3 Nada foi restaurado.")
+                                 .arg(r.numero)
+                                 .arg(tabela, e.descricao()));
         }
         linha.sql =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")

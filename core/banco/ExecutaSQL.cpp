@@ -5,6 +5,7 @@
 #include "LeituraDireta.h"
 #include "MotorNativo.h"
 #include "Reconexao.h"
+#include "TextosDoComando.h"
 #include "Transacao.h"
 
 #include <QDate>
@@ -75,6 +76,7 @@ bool ExecutaPreparado(QSqlQuery& q, const QVariantList& valores, Motor motor)
 QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& valores)
 {
     RecusaDuranteLeitura(db, sql);
+    ExigeTextosDoComando(sql, valores);
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     const QString texto = AjustaSQL(sql, motor);
@@ -159,6 +161,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
     if (valores.isEmpty())
         return ExecutaSQL(db, sql).numRowsAffected();
     RecusaDuranteLeitura(db, sql);
+    ExigeTextosDoComando(sql, valores);
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;
@@ -177,6 +180,7 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
         return q.next() ? q.value(0) : QVariant();
     }
     RecusaDuranteLeitura(db, sql);
+    ExigeTextosDoComando(sql, valores);
     AplicaRegraDeEscrita(db, sql);
     const Motor motor = MotorDe(db);
     std::shared_ptr<QSqlQuery> q;

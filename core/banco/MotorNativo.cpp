@@ -425,6 +425,7 @@ void LinhaMotor::comeca()
     usado_ = 0;
     colunas_ = 0;
     contados_ = 0;
+    textosContados_ = 0;
 }
 
 void LinhaMotor::cresceNumeros()
@@ -462,6 +463,7 @@ void LinhaMotor::texto(const QString& v)
         return;
     }
     char* p = espaco(5 + 3 * v.size());
+    tamanho(v.size());
     fecha(sqlite_ ? EscreveBytesSqlite(p, TipoSqlite::Texto,
                                        [&v](char* t) { return EscreveUtf8(t, v, false); })
                   : EscreveUtf8(p, v, true));
@@ -604,8 +606,14 @@ void LinhasMotor::acrescenta(const LinhaMotor& linha, const QString& tabela,
                              const QStringList& colunas)
 {
     Q_ASSERT(linha.sqlite_ == sqlite);
-    if (linha.contados_ > 0) {
+    if (linha.contados_ > 0 || linha.textosContados_ > 0)
         resolveFaixas(tabela, colunas);
+    for (const LinhaMotor::Texto& t :
+         std::span(linha.textos_.data(), size_t(linha.textosContados_)))
+        if (size_t(t.coluna) < larguras_.size() && t.tamanho > larguras_[size_t(t.coluna)])
+            [[unlikely]]
+            ExigeTextoNaColuna(tabela, colunas, faixas_, t.coluna, t.tamanho);
+    if (linha.contados_ > 0) {
         const double* limites = limites_.data();
         const size_t conferidos = limites_.size();
         for (const LinhaMotor::Numero& n :
@@ -635,9 +643,12 @@ void LinhasMotor::resolveFaixas(const QString& tabela, const QStringList& coluna
     tabelaDasFaixas_ = tabela;
     colunasDasFaixas_ = colunas;
     limites_.clear();
-    for (qsizetype i = 0; i < std::min(colunas.size(), faixas_.size()); ++i)
+    larguras_.clear();
+    for (qsizetype i = 0; i < std::min(colunas.size(), faixas_.size()); ++i) {
         limites_.insert(limites_.end(), {faixas_[i].inteira.minimo, faixas_[i].inteira.maximo,
                                          faixas_[i].decimal.minimo, faixas_[i].decimal.maximo});
+        larguras_.push_back(faixas_[i].largura);
+    }
 }
 
 namespace {

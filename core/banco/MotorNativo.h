@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -150,6 +151,17 @@ private:
         numeros_[size_t(contados_++)] = {v, 4 * (colunas_ - 1) + (inteiro ? 0 : 2)};
     }
     void cresceNumeros();
+    // A text's length and its column, for the check of its column's width.
+    struct Texto {
+        qsizetype coluna;
+        qsizetype tamanho;
+    };
+    void tamanho(qsizetype n)
+    {
+        if (size_t(textosContados_) == textos_.size())
+            textos_.resize(std::max<size_t>(32, 2 * textos_.size()));
+        textos_[size_t(textosContados_++)] = {colunas_ - 1, n};
+    }
     void poeLento(const QVariant& v);
     bool sqlite_;
     std::vector<char> dados_;
@@ -157,6 +169,8 @@ private:
     qsizetype colunas_ = 0;
     std::vector<Numero> numeros_; // room; the row's are the first `contados_`
     qsizetype contados_ = 0;
+    std::vector<Texto> textos_; // room; the row's are the first `textosContados_`
+    qsizetype textosContados_ = 0;
 };
 
 // Rows converted ahead into what the engine takes, so that binding or sending them converts
@@ -171,8 +185,9 @@ struct LinhasMotor {
     // A row of values, unchecked (a statement's parameters, checked by its caller).
     void poe(const QVariantList& linha);
     // The row written of the table's columns, every number of it first checked against its
-    // column's range (ExigeNumeroNaColuna): throws ErroBanco with the first refusal, adding
-    // nothing. Every bulk write's rows enter here.
+    // column's range (ExigeNumeroNaColuna) and every text against its column's width
+    // (ExigeTextoNaColuna): throws ErroBanco with the first refusal, adding nothing. Every bulk
+    // write's rows enter here.
     void acrescenta(const LinhaMotor& linha, const QString& tabela, const QStringList& colunas);
 
 private:
@@ -185,8 +200,9 @@ private:
     QStringList colunasDasFaixas_; // held, so its storage is no other list's while kept
     QList<FaixasDaColuna> faixas_;
     // Each column's limits in a row, a whole number's then a decimal's (minimum and maximum),
-    // read in the check of every number.
+    // read in the check of every number; each column's width, in the check of every text.
     std::vector<double> limites_;
+    std::vector<qsizetype> larguras_;
 };
 
 // The values a statement holds bound, column by column (each one's bytes in the prepared rows),

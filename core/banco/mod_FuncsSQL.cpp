@@ -240,6 +240,8 @@ QVariantList ValoresNasFaixas(const QString& tabela, const QStringList& campos,
     ligados.reserve(campos.size());
     for (qsizetype i = 0; i < campos.size(); ++i) {
         if (!TipoNumerico(tipos[i])) {
+            if (tipos[i] == QLatin1String("string"))
+                ExigeTextoNaColuna(tabela, campos, faixas, i, valores[i].size());
             ligados.append(ValorPorTipo(valores[i], tipos[i]));
             continue;
         }

@@ -61,8 +61,9 @@ std::optional<QString> ConferenciaValor::conferido(const QString& texto) const
         return TextoConferido(texto, decimais_);
     if (texto.trimmed().isEmpty())
         return QString();
-    // A count of none or more takes no sign ("-0" is no count typed).
-    if (minimo_ >= 0 && texto.trimmed().startsWith(u'-'))
+    // A count of none or more takes no sign ("-0" is no count typed); a lone "-" is 0, as in
+    // every box.
+    if (const QString t = texto.trimmed(); minimo_ >= 0 && t.startsWith(u'-') && t.size() > 1)
         return std::nullopt;
     const std::optional<qint64> n = LeContagemDigitada(texto, minimo_, maximo_);
     if (!n)

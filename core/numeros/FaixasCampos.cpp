@@ -1,6 +1,7 @@
 #include "FaixasCampos.h"
 
 #include "core/banco/ErroBanco.h"
+#include "core/numeros/LargurasTextos.h"
 
 #include <QLocale>
 #include <QMutex>
@@ -27,9 +28,13 @@ struct NomeTabela {
     QStringView onde;
 };
 constexpr NomeTabela NomesTabelas[] = {
-    {u"Compensacao", u" da compensação de ISS"},       {u"CInProduto", u" do cadastro de produtos"},
-    {u"CInUnidades", u" do cadastro de unidades"},     {u"CGePessoa", u" do cadastro de pessoas"},
-    {u"filiais", u" do cadastro de estabelecimentos"}, {u"selic", u" da tabela SELIC"},
+    {u"Compensacao", u" da compensação de ISS"},
+    {u"CInProduto", u" do cadastro de produtos"},
+    {u"CInUnidades", u" do cadastro de unidades"},
+    {u"CGePessoa", u" do cadastro de pessoas"},
+    {u"filiais", u" do cadastro de estabelecimentos"},
+    {u"selic", u" da tabela SELIC"},
+    {u"empresas", u" da empresa"},
 };
 
 QString TextoLimite(double v, int decimais)
@@ -45,6 +50,12 @@ FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira)
         c && c->faixa)
         return *c->faixa;
     return inteira ? TabelaFaixas::Inteiro : TabelaFaixas::Valor;
+}
+
+qsizetype LarguraDaColuna(QStringView tabela, QStringView coluna)
+{
+    const TabelaLarguras::ColunaDeTexto* c = TabelaLarguras::NaTabela(tabela, coluna);
+    return c ? c->largura : TabelaLarguras::DaCaixa;
 }
 
 namespace {
@@ -72,7 +83,8 @@ QList<FaixasDaColuna> FaixasDoProcesso(const QString& tabela, const QStringList&
     QList<FaixasDaColuna> faixas;
     faixas.reserve(colunas.size());
     for (const QString& c : colunas)
-        faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false)});
+        faixas.append({FaixaDaColuna(tabela, c, true), FaixaDaColuna(tabela, c, false),
+                       LarguraDaColuna(tabela, c)});
     const QMutexLocker travada(&trava);
     if (listas.size() < Maximo)
         listas.append({tabela, colunas, faixas});
@@ -213,6 +225,10 @@ void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
             valor = double(v.value<float>());
             inteiro = false;
             break;
+        case QMetaType::QString:
+            ExigeTextoNaColuna(tabela, colunas, faixas, i,
+                               static_cast<const QString*>(v.constData())->size());
+            continue;
         default:
             continue;
         }
@@ -225,6 +241,29 @@ void RecusaNumeroNaColuna(const QString& tabela, const QString& coluna, const Fa
 {
     throw ErroBanco(
         *RecusaNumeroNaFaixa(faixa, NomeDaColuna(tabela, coluna), valor, OndeDaTabela(tabela)));
+}
+
+QString RecusaTextoLongo(const QString& nome, qsizetype tamanho, qsizetype largura,
+                         const QString& onde)
+{
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return u"Texto longo demais no campo %1%2: %3 caracteres, e o campo aceita até %4."_s.arg(
+        NomeDoCampo(nome), onde, brasil.toString(qint64(tamanho)),
+        brasil.toString(qint64(largura)));
+}
+
+QString NomeDoTexto(QStringView tabela, QStringView coluna)
+{
+    if (const TabelaLarguras::ColunaDeTexto* c = TabelaLarguras::NaTabela(tabela, coluna))
+        return c->nome.toString();
+    return NomeDaColuna(tabela, coluna);
+}
+
+void RecusaTextoLongoNaColuna(const QString& tabela, const QString& coluna, qsizetype largura,
+                              qsizetype tamanho)
+{
+    throw ErroBanco(
+        RecusaTextoLongo(NomeDoTexto(tabela, coluna), tamanho, largura, OndeDaTabela(tabela)));
 }
 
 QString RecusaTextoNaoNumero(const QString& nome, const QString& texto, const QString& onde)

@@ -33,11 +33,17 @@ struct CampoNumerico {
 // (-2.147.483.648 to 2.147.483.647), a decimal one an amount's.
 FaixaCampo FaixaDaColuna(QStringView tabela, QStringView coluna, bool inteira);
 
+// The width of a table's text column in characters (core/numeros/LargurasTextos.h): its row's,
+// else what a box with no limit of its own takes.
+qsizetype LarguraDaColuna(QStringView tabela, QStringView coluna);
+
 // The ranges of a list of a table's columns, a whole-number column's and a decimal one's
-// (FaixaDaColuna), worked out once for each list: rows built alike share their list of names
-// (their storage tells them apart), so a save resolves a column once, not at each value.
+// (FaixaDaColuna), and the width of a text in it (LarguraDaColuna), worked out once for each
+// list: rows built alike share their list of names (their storage tells them apart), so a save
+// resolves a column once, not at each value.
 struct FaixasDaColuna {
     FaixaCampo inteira, decimal;
+    qsizetype largura = 0;
 };
 QList<FaixasDaColuna> FaixasResolvidas(const QString& tabela, const QStringList& colunas);
 
@@ -74,9 +80,10 @@ std::optional<QString> RecusaNumeroDoCampo(const CampoNumerico& campo, double va
 }
 
 // The numbers among the typed values of a table's rows (whole ones by the range of a
-// whole-number column), each checked against its column's range (FaixaDaColuna), the ranges
-// worked out once for the columns: throws ErroBanco with the first refusal, the column and the
-// table named as the user knows them. Texts, dates and nulls are left to their columns.
+// whole-number column), each checked against its column's range (FaixaDaColuna), and their texts
+// against their columns' widths (LarguraDaColuna), the ranges worked out once for the columns:
+// throws ErroBanco with the first refusal, the column and the table named as the user knows
+// them. Dates and nulls are left to their columns.
 void ExigeLinhasNaFaixa(const QString& tabela, const QStringList& colunas,
                         const QList<QVariantList>& linhas);
 // The same for one row, its columns' ranges resolved by the caller (FaixasResolvidas, once per
@@ -88,6 +95,27 @@ void ExigeLinhaNasFaixas(const QString& tabela, const QStringList& colunas,
 inline void ExigeNumeroNaColuna(const QString& tabela, const QStringList& colunas,
                                 const QList<FaixasDaColuna>& faixas, qsizetype i, double valor,
                                 bool inteiro);
+
+// The refusal of a text longer than its field's width: "Texto longo demais no campo
+// <nome><onde>: 31.457.293 caracteres, e o campo aceita até 32.767." The text itself is not
+// quoted: its length is what is wrong.
+QString RecusaTextoLongo(const QString& nome, qsizetype tamanho, qsizetype largura,
+                         const QString& onde = {});
+// A text column as the user knows it: its row among the widths, else among the ranges' names,
+// else its own name.
+QString NomeDoTexto(QStringView tabela, QStringView coluna);
+
+// The refusal ExigeTextoNaColuna throws, formed only for a text past its width.
+[[noreturn]] void RecusaTextoLongoNaColuna(const QString& tabela, const QString& coluna,
+                                           qsizetype largura, qsizetype tamanho);
+// The same for the text of column i of a row whose columns' widths the caller resolved
+// (FaixasResolvidas): a length compared with a number, no text formed unless it is refused.
+inline void ExigeTextoNaColuna(const QString& tabela, const QStringList& colunas,
+                               const QList<FaixasDaColuna>& faixas, qsizetype i, qsizetype tamanho)
+{
+    if (i < colunas.size() && i < faixas.size() && tamanho > faixas[i].largura) [[unlikely]]
+        RecusaTextoLongoNaColuna(tabela, colunas[i], faixas[i].largura, tamanho);
+}
 
 // The refusal of a text that is no number where the field takes one: "Valor inválido no campo
 // <nome><onde>: "abc" não é um número."

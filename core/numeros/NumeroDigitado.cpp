@@ -51,10 +51,18 @@ std::optional<Partes> PartesDoTexto(const QString& bruto, int decimais)
     return p;
 }
 
+// A lone "-", the sign typed before any digit: no digit, as an empty box, so 0.
+bool SoOSinal(const QString& texto)
+{
+    return texto.trimmed() == u"-";
+}
+
 } // namespace
 
 std::optional<qint64> LeValorDigitado(const QString& texto, int decimais)
 {
+    if (SoOSinal(texto))
+        return 0;
     decimais = std::clamp(decimais, 2, 6);
     const std::optional<Partes> p = PartesDoTexto(texto, decimais);
     if (!p)
@@ -79,6 +87,8 @@ std::optional<qint64> LeValorDigitado(const QString& texto, int decimais)
 
 std::optional<qint64> LeContagemDigitada(const QString& texto, qint64 minimo, qint64 maximo)
 {
+    if (SoOSinal(texto))
+        return minimo <= 0 && maximo >= 0 ? std::optional<qint64>(0) : std::nullopt;
     static const QRegularExpression forma(QStringLiteral("^-?(\\d{1,3}(?:\\.\\d{3})+|\\d+)$"));
     const QString t = texto.trimmed();
     if (!forma.match(t).hasMatch())

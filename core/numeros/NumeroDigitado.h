@@ -17,13 +17,14 @@
 inline constexpr qint64 MaiorValorCentavos = 999'999'999'999'999;
 
 // The number in units of its last decimal (cents for 2), or nothing when the text is no such
-// number. Blanks around the text are ignored; an empty text is no number; "-0" reads as 0. A box
+// number. Blanks around the text are ignored; an empty text is no number; "-0" reads as 0, and
+// so does a lone "-" (a sign without digits, in every box). A box
 // of more decimals (a quantity of 4) takes as many, up to the same 9.999.999.999.999,99...; at
 // most 6 decimals.
 std::optional<qint64> LeValorDigitado(const QString& texto, int decimais = 2);
 
 // A whole count as typed ("12", "1.500"), or nothing when the text is no whole number or lies
-// outside minimo..maximo.
+// outside minimo..maximo; a lone "-" is 0, as in an amount box.
 std::optional<qint64> LeContagemDigitada(const QString& texto, qint64 minimo, qint64 maximo);
 
 // The text an amount box shows for a number in units of its last decimal: "1.234,56", "-0,05",

@@ -5,6 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/impressao/FontesRelatorio.h"
 #include "core/interface/NumeroDaCaixa.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
 
 #include <QApplication>
@@ -96,14 +97,14 @@ bool ValidaCPF(QString& texto)
     return texto[10] == QChar(u'0' + segundo);
 }
 
-double ConverteValor(const QString& texto)
+double ConverteValor(const QString& texto, const QString& campo, const QString& onde)
 {
     const QString semPorcento = QString(texto).remove(u'%');
     if (semPorcento.trimmed().isEmpty())
         return 0;
     if (const std::optional<qint64> centavos = LeValorDigitado(semPorcento))
         return double(*centavos) / 100.0;
-    throw ErroBanco(RecusaDoTexto(QStringLiteral("valor"), semPorcento));
+    throw ErroBanco(RecusaDoTexto(NomeDoCampo(campo) + onde, semPorcento));
 }
 
 int NumeroMes(const QString& texto)

@@ -25,9 +25,11 @@ bool ValidaCPF(QString& texto);
 
 // The amount or percentage a text shows, read through the one reader of typed numbers
 // ("1.234,56" -> 1234.56, "12,50%" -> 12.5, "1500" -> 1500, "5.50" -> 5.5); an empty text is 0.
-// A text that is no amount throws ErroBanco ("Valor inválido no campo valor: ..."): a box's
-// own reading (ValorDaCaixa) names the box.
-double ConverteValor(const QString& texto);
+// A text that is no amount throws ErroBanco naming the field the user typed it into, `campo`
+// (a box's label, or a column as NomeDoCampo names it) where `onde` ("Valor inválido no campo
+// Capital social da empresa: maior que o campo aceita ..."), as a box's own reading
+// (ValorDaCaixa) names the box.
+double ConverteValor(const QString& texto, const QString& campo, const QString& onde = {});
 
 // 1 to 12 for a Portuguese month name in any letter case ("março"), 0 otherwise.
 int NumeroMes(const QString& texto);

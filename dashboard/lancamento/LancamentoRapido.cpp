@@ -14,8 +14,7 @@ constexpr int ContaCaixa = 5;
 
 qint64 CentavosDigitados(const QString& texto)
 {
-    QString copia = texto;
-    return Centavos(ConverteValor(copia));
+    return Centavos(ConverteValor(texto, QStringLiteral("Valor")));
 }
 
 // Money received needs an establishment unless the company's state framing is "Nenhuma Delas"

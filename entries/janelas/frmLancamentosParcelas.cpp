@@ -107,8 +107,7 @@ void frmLancamentosParcelas::recomeca()
 
 double frmLancamentosParcelas::valorTotal() const
 {
-    QString t = lblValorTotal->text();
-    return ConverteValor(t);
+    return ConverteValor(lblValorTotal->text(), QStringLiteral("Valor total"));
 }
 
 bool frmLancamentosParcelas::ValidaParcela()

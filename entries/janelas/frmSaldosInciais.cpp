@@ -51,7 +51,7 @@ const QString MensagemValor = u"Por favor, informe o valor do lançamento."_s;
 double ValorDoTexto(QString texto)
 {
     const bool negativo = texto.trimmed().startsWith(u'-');
-    const double v = ConverteValor(texto);
+    const double v = ConverteValor(texto, QStringLiteral("valor"));
     return negativo && v > 0 ? -v : v;
 }
 

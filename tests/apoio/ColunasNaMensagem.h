@@ -3,6 +3,7 @@
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/ColunasNomeadas.h"
+#include "core/numeros/LargurasTextos.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -38,6 +39,9 @@ inline QStringList ColunasNaMensagem(QSqlDatabase db, const QString& mensagem)
     static const QSet<QString> palavrasDosNomes = [] {
         QSet<QString> p;
         for (const TabelaFaixas::ColunaNomeada& c : TabelaFaixas::Colunas)
+            for (auto m = palavra.globalMatch(c.nome); m.hasNext();)
+                p.insert(m.next().captured(0));
+        for (const TabelaLarguras::ColunaDeTexto& c : TabelaLarguras::Colunas)
             for (auto m = palavra.globalMatch(c.nome); m.hasNext();)
                 p.insert(m.next().captured(0));
         return p;

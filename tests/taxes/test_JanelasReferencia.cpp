@@ -67,7 +67,8 @@ TEST_P(JanelasReferencia, FaturamentoAnteriorSalvoDuasVezes)
     janela->cmdAdicionar->click();
     EXPECT_EQ(mensagens.textos().last(),
               QStringLiteral("O faturamento referente ao mês informado já foi preenchido!"));
-    janela->txtRecBruta->setText(QStringLiteral("-"));
+    // A text that is no amount asks for it (a lone "-" is 0, as in every box).
+    janela->txtRecBruta->setText(QStringLiteral("abc"));
     janela->cmdAdicionar->click();
     EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Por favor, informe a receita bruta."));
 

@@ -193,6 +193,20 @@ const std::vector<Caso>& Casos()
              GravaNovaEmpresa(db, Empresa(u"-1.000,00"_s, u"100"_s), Programa::Tervano);
          },
          u"Valor inválido no campo Capital social da empresa: -1.000"_s},
+        {"nova empresa com capital maior que o campo", "empresas",
+         [](QSqlDatabase db) {
+             GravaNovaEmpresa(db, Empresa(u"10.000.000.000.000,00"_s, u"100"_s), Programa::Tervano);
+         },
+         u"Valor inválido no campo Capital social da empresa: maior que o campo aceita (aceito "
+         "de 0,00 a 9.999.999.999.999,99)."_s},
+        {"nova empresa com receita do ano anterior maior que o campo", "empresas",
+         [](QSqlDatabase db) {
+             RascunhoNovaEmpresa r = Empresa(u"1.000,00"_s, u"100"_s);
+             r.identificacao.recBrutaAnoAnt = u"10.000.000.000.000,00"_s;
+             GravaNovaEmpresa(db, r, Programa::Brevant);
+         },
+         u"Valor inválido no campo Receita bruta do ano anterior da empresa: maior que o campo "
+         "aceita"_s},
         {"nova empresa com sócio de 150 %", "empresas",
          [](QSqlDatabase db) {
              GravaNovaEmpresa(db, Empresa(u"1.000,00"_s, u"150,00"_s), Programa::Tervano);

@@ -231,7 +231,7 @@ TEST_P(CalcSS, AnexoVSemTabelaEFolhaDeSalarios)
     }
     EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM HistSalariosSS")).toInt(), 1);
     EXPECT_EQ(janela->lvwSalarios->topLevelItem(2)->text(2), QStringLiteral("2.500,00"));
-    janela->txtSalario->setText(QStringLiteral("-"));
+    janela->txtSalario->setText(QStringLiteral("abc"));
     janela->cmdAdicionarSalario->click();
     EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Por favor, informe o valor total de "
                                                         "salários."));

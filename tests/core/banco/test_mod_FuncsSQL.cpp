@@ -236,7 +236,7 @@ TEST(ValorPorTipo, LeCadaFormaComoOsChamadoresEsperam)
         {"long", "2,6", qint64(3)},
         {"long", "1.234", qint64(1234)},
         {"long", "", qint64(0)},
-        {"long", "-", QVariant()},
+        {"long", "-", qint64(0)},
         {"long", "1,2,3", QVariant()},
         {"long", "abc", QVariant()},
         {"long", "1e19", QVariant()},

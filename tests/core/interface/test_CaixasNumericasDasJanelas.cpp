@@ -67,6 +67,8 @@ const QList<Texto> Textos{
     {u"-0"_s, 0, std::nullopt},
     {u"  12,5  "_s, 1250, std::nullopt},
     {u" 1.500 "_s, 150000, 1500},
+    // A lone sign: 0 in every box.
+    {u"-"_s, 0, 0},
 };
 
 // The number of a whole count box's text as it shows it.

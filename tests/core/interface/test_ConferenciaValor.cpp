@@ -44,11 +44,7 @@ protected:
     }
 
     // The amount the forms store from the box.
-    double Gravado()
-    {
-        QString texto = caixa.text();
-        return ConverteValor(texto);
-    }
+    double Gravado() { return ConverteValor(caixa.text(), QStringLiteral("Frete")); }
 
     QLineEdit caixa;
     RoteiroMensagens roteiro;

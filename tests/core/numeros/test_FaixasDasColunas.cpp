@@ -4,9 +4,12 @@
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/numeros/FaixasCampos.h"
+#include "core/numeros/LargurasTextos.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/ColunasNaMensagem.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
@@ -170,6 +173,53 @@ TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaColunaPeloNomeDoUsuario)
         }
         EXPECT_EQ(ValorSQL(db, contagem).toLongLong(), antes) << c.tabela.toStdString();
     }
+}
+
+// Each text column of the schema has the width the writers check it by, and the engine keeps a
+// text of that width whole: a column the schema declares of a width (VARCHAR) has that width in
+// the table of widths, and every row of that table names a text column of the schema by a name
+// of the user's words.
+TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
+{
+    QSqlDatabase db = banco.db();
+    QSqlQuery q =
+        MotorDe(db) == Motor::SQLite
+            ? ExecutaSQL(db, u"SELECT m.name, c.name, c.type FROM sqlite_master m, "
+                             "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name NOT "
+                             "LIKE 'sqlite_%' ORDER BY 1, c.cid"_s)
+            : ExecutaSQL(db, u"SELECT c.relname, a.attname, format_type(a.atttypid, "
+                             "a.atttypmod) FROM pg_attribute a JOIN pg_class c ON c.oid = "
+                             "a.attrelid WHERE c.relnamespace = current_schema()::regnamespace "
+                             "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                             "ORDER BY 1, a.attnum"_s);
+    static const QRegularExpression declarada(u"^(?:VARCHAR|character varying)\\((\\d+)\\)$"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> doEsquema;
+    qsizetype textos = 0;
+    while (q.next()) {
+        const QString tabela = q.value(0).toString(), coluna = q.value(1).toString();
+        const QString tipo = q.value(2).toString();
+        if (TipoCampoDeclarado(tipo) != TipoCampo::Texto)
+            continue;
+        ++textos;
+        SCOPED_TRACE((tabela + u'.' + coluna + u' ' + tipo).toStdString());
+        doEsquema.insert((tabela + u'.' + coluna).toLower());
+        const qsizetype largura = LarguraDaColuna(tabela, coluna);
+        if (const QRegularExpressionMatch m = declarada.match(tipo); m.hasMatch()) {
+            EXPECT_EQ(largura, m.captured(1).toLongLong());
+        }
+        const QString texto(largura, u'Ç');
+        EXPECT_EQ(ValorSQL(db, u"SELECT LENGTH(CAST(? AS %1))"_s.arg(tipo), {texto}).toLongLong(),
+                  largura);
+        if (TabelaLarguras::NaTabela(tabela, coluna)) {
+            EXPECT_EQ(ColunasNaMensagem(db, NomeDoTexto(tabela, coluna)), QStringList());
+        }
+    }
+    EXPECT_GT(textos, 300);
+    for (const TabelaLarguras::ColunaDeTexto& c : TabelaLarguras::Colunas)
+        EXPECT_TRUE(
+            doEsquema.contains((c.tabela.toString() + u'.' + c.coluna.toString()).toLower()))
+            << c.tabela.toString().toStdString() << '.' << c.coluna.toString().toStdString();
 }
 
 // A list of columns is resolved once, but for each table it is written to: the same names take

@@ -73,7 +73,8 @@ TEST(ValidaCPF, DigitosVerificadores)
     }
 }
 
-// Whatever formed the text, the amount is what it reads as; a text that is no amount is refused.
+// Whatever formed the text, the amount is what it reads as; a text that is no amount is refused
+// naming the field the user typed it into.
 TEST(ConverteValor, LeComoOTextoSeLeERecusaOQueNaoEValor)
 {
     const struct {
@@ -89,12 +90,25 @@ TEST(ConverteValor, LeComoOTextoSeLeERecusaOQueNaoEValor)
         {"-1.234,56", -1234.56},
         {"1500.50", 1500.5},
         {"1.234.567.890.123,45", 1234567890123.45},
+        {"-", 0},
     };
     for (const auto& caso : casos)
-        EXPECT_DOUBLE_EQ(ConverteValor(caso.entrada), caso.valor) << caso.entrada.toStdString();
+        EXPECT_DOUBLE_EQ(ConverteValor(caso.entrada, QStringLiteral("Valor")), caso.valor)
+            << caso.entrada.toStdString();
     for (const char* recusado : {"abc12", "12abc", "1e3", "999999999999999999"}) {
         SCOPED_TRACE(recusado);
-        EXPECT_THROW(ConverteValor(QString::fromLatin1(recusado)), ErroBanco);
+        EXPECT_THROW(ConverteValor(QString::fromLatin1(recusado), QStringLiteral("Valor")),
+                     ErroBanco);
+    }
+    try {
+        ConverteValor(QStringLiteral("10.000.000.000.000,00"), QStringLiteral("capital"),
+                      QStringLiteral(" da empresa"));
+        ADD_FAILURE() << "lido";
+    } catch (const ErroBanco& e) {
+        EXPECT_EQ(e.descricao(),
+                  QStringLiteral("Valor inválido no campo Capital social da empresa: "
+                                 "maior que o campo aceita (aceito de 0,00 a "
+                                 "9.999.999.999.999,99)."));
     }
 }
 

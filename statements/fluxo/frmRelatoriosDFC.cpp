@@ -17,13 +17,3 @@ void frmRelatoriosDFC::mostra(std::shared_ptr<ModeloImpressao> modelo)
     defineModelo(std::move(modelo));
     vaiParaPagina(1);
 }
-
-void frmRelatoriosDFC::aoAtivar()
-{
-    // The sheet is set up again as on every activation; the page shown stays.
-    const int pagina = preparada_ ? this->pagina() : 1;
-    preparada_ = true;
-    frmImpressao::aoAtivar();
-    if (pagina > 1)
-        vaiParaPagina(pagina);
-}

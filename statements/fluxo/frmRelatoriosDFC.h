@@ -3,8 +3,8 @@
 #include "books/relatorio/frmImpressao.h"
 
 // The preview of the cash-flow statement, not modal, over the snapshot it was given: it stays
-// when the statement window closes, and coming back to it keeps the page shown. No first-page
-// and last-page buttons.
+// when the statement window closes, and every activation reads the heading again and shows
+// page 1. No first-page and last-page buttons.
 class frmRelatoriosDFC : public frmImpressao {
     Q_OBJECT
 public:
@@ -12,10 +12,4 @@ public:
 
     // A new snapshot, shown from page 1.
     void mostra(std::shared_ptr<ModeloImpressao> modelo);
-
-protected:
-    void aoAtivar() override;
-
-private:
-    bool preparada_ = false;
 };

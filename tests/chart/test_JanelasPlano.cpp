@@ -161,6 +161,69 @@ TEST_P(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
     EXPECT_TRUE(plano->trvPlanos->isEnabled());
 }
 
+// The buttons follow the kind of node chosen; Cancelar puts the chosen node's name back, both
+// after renaming and after starting a new account.
+TEST_P(JanelasPlano, BotoesPeloNoEscolhidoECancelarDevolveONome)
+{
+    const int propria = Conta(12, {1, 1, 1, 1, 90}, "CAIXA DA FILIAL");
+    auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    // Before any node is chosen only Salvar and Cancelar are on, as the root leaves them.
+    EXPECT_TRUE(plano->cmdSalvar->isEnabled() && plano->cmdCancelar->isEnabled());
+    EXPECT_FALSE(plano->cmdIncluir->isEnabled() || plano->cmdAlterar->isEnabled() ||
+                 plano->cmdExcluir->isEnabled() || plano->cmdCopiaConta->isEnabled());
+
+    struct Caso {
+        const char* no;
+        bool incluir, alterar, excluir, exportar;
+    };
+    for (const Caso& c : {Caso{"1.0.0.0.0 - ", false, false, false, false},
+                          Caso{"1.1.0.0.0 - ", false, false, false, false},
+                          Caso{"1.1.1.0.0 - ", false, true, false, false},
+                          Caso{"4.1.1.0.0 - ", true, true, false, false},
+                          Caso{"1.1.1.1.0 - ", true, true, true, false},
+                          Caso{"1.1.1.1.1 - ", false, true, true, true}}) {
+        QTreeWidgetItem* no = Item(plano->trvPlanos, QString::fromLatin1(c.no));
+        ASSERT_TRUE(no) << c.no;
+        plano->trvPlanos->setCurrentItem(no);
+        EXPECT_EQ(plano->cmdIncluir->isEnabled(), c.incluir) << c.no;
+        EXPECT_EQ(plano->cmdAlterar->isEnabled(), c.alterar) << c.no;
+        EXPECT_EQ(plano->cmdExcluir->isEnabled(), c.excluir) << c.no;
+        EXPECT_EQ(plano->cmdCopiaConta->isEnabled(), c.exportar) << c.no;
+        EXPECT_FALSE(plano->cmdSalvar->isEnabled()) << c.no;
+        EXPECT_EQ(plano->txtIdConta->text() + QStringLiteral(" - "), QString::fromLatin1(c.no));
+    }
+
+    QTreeWidgetItem* conta = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.90 - "));
+    ASSERT_TRUE(conta);
+    EXPECT_EQ(CodigoDoItem(conta), propria);
+    plano->trvPlanos->setCurrentItem(conta);
+    plano->cmdAlterar->click();
+    EXPECT_EQ(plano->txtDescricao->selectedText(), QStringLiteral("CAIXA DA FILIAL"));
+    plano->txtDescricao->setText(QStringLiteral("OUTRO NOME"));
+    plano->cmdCancelar->click();
+    EXPECT_EQ(plano->txtDescricao->text(), QStringLiteral("CAIXA DA FILIAL"));
+    EXPECT_FALSE(plano->txtDescricao->isEnabled());
+    EXPECT_TRUE(plano->trvPlanos->isEnabled());
+    EXPECT_FALSE(plano->cmdCancelar->isEnabled());
+    EXPECT_TRUE(plano->cmdAlterar->isEnabled());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Descricao FROM planoLPSS WHERE Codigo = ?"), {propria})
+                  .toString(),
+              QStringLiteral("CAIXA DA FILIAL"));
+
+    QTreeWidgetItem* grupo = Item(plano->trvPlanos, QStringLiteral("1.1.1.1.0 - "));
+    plano->trvPlanos->setCurrentItem(grupo);
+    plano->cmdIncluir->click();
+    EXPECT_TRUE(plano->txtDescricao->text().isEmpty());
+    QTest::keyClicks(plano->txtDescricao, QStringLiteral("nova"));
+    plano->cmdCancelar->click();
+    EXPECT_EQ(plano->txtDescricao->text(), SeparaRotulo(grupo->text(0)).nome);
+    EXPECT_EQ(grupo->childCount(), Valor(QStringLiteral("SELECT COUNT(*) FROM planoLPSS WHERE "
+                                                        "N1 = 1 AND N2 = 1 AND N3 = 1 AND N4 = 1 "
+                                                        "AND N5 <> 0 AND SS = TRUE AND "
+                                                        "codempresa IN (0, 12)"))
+                                       .toInt());
+}
+
 TEST_P(JanelasPlano, PresumidoMostraLegendaEBotoesDeReferencia)
 {
     Seleciona(Programa::Brevant, 12);

@@ -142,9 +142,9 @@ TEST_P(JanelasMutacoesFluxo, DMPLDeCadaProgramaImprimeEmPDF)
     }
 }
 
-// The DFC preview keeps its snapshot: the page the user went to stays when the window becomes
-// active again, and it outlives the statement window.
-TEST_P(JanelasMutacoesFluxo, DFCPreviaGuardaAFotografia)
+// The DFC preview keeps its snapshot and outlives the statement window; coming back to it shows
+// page 1 again, whatever page it showed.
+TEST_P(JanelasMutacoesFluxo, DFCPreviaGuardaAFotografiaEVoltaAPrimeiraPagina)
 {
     DefineProgramaAtual(Programa::Brevant);
     // Seventeen fixed-asset accounts bought for cash: 31 rows, two pages.
@@ -179,13 +179,15 @@ TEST_P(JanelasMutacoesFluxo, DFCPreviaGuardaAFotografia)
     ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
     previa->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(previa));
-    QTest::qWait(150);
-    EXPECT_EQ(previa->pagina(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previa->pagina() == 1; }, 5000));
 
     tela->close();
-    QTest::qWait(20);
     ASSERT_TRUE(previa);
+    previa->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(previa));
     EXPECT_EQ(previa->totalPaginas(), 2);
+    previa->cmdAvancar->click();
+    EXPECT_EQ(previa->pagina(), 2);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             for (const ItemDesenho& i : previa->picRelatorio->desenho())

@@ -143,6 +143,13 @@ QString NomeDoCampo(const QString& campo)
     return nome.isEmpty() ? campo : nome.toString();
 }
 
+// A field's name followed by where it stands, unless the name already says it ("Nome da
+// empresa" is not written "Nome da empresa da empresa").
+static QString CampoEOnde(const QString& campo, const QString& onde)
+{
+    return campo.endsWith(onde) ? campo : campo + onde;
+}
+
 QString OndeDaTabela(QStringView tabela)
 {
     for (const NomeTabela& n : NomesTabelas)
@@ -180,8 +187,8 @@ std::optional<QString> RecusaNumeroNaFaixa(const FaixaCampo& f, const QString& c
         std::isfinite(valor) && std::fabs(valor) >= limite
             ? (valor > 0 ? u"maior que o campo aceita"_s : u"menor que o campo aceita"_s)
             : TextoNumeroDigitado(valor);
-    return u"Valor inválido no campo %1%2: %3 (aceito de %4 a %5)."_s.arg(
-        NomeDoCampo(campo), onde, texto, TextoLimite(f.minimo, f.decimais),
+    return u"Valor inválido no campo %1: %2 (aceito de %3 a %4)."_s.arg(
+        CampoEOnde(NomeDoCampo(campo), onde), texto, TextoLimite(f.minimo, f.decimais),
         TextoLimite(f.maximo, f.decimais));
 }
 
@@ -247,8 +254,8 @@ QString RecusaTextoLongo(const QString& nome, qsizetype tamanho, qsizetype largu
                          const QString& onde)
 {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    return u"Texto longo demais no campo %1%2: %3 caracteres, e o campo aceita até %4."_s.arg(
-        NomeDoCampo(nome), onde, brasil.toString(qint64(tamanho)),
+    return u"Texto longo demais no campo %1: %2 caracteres, e o campo aceita até %3."_s.arg(
+        CampoEOnde(NomeDoCampo(nome), onde), brasil.toString(qint64(tamanho)),
         brasil.toString(qint64(largura)));
 }
 
@@ -269,8 +276,8 @@ void RecusaTextoLongoNaColuna(const QString& tabela, const QString& coluna, qsiz
 QString RecusaTextoNaoNumero(const QString& nome, const QString& texto, const QString& onde)
 {
     const QString citado = texto.size() > 40 ? texto.left(40) + u"..."_s : texto;
-    return u"Valor inválido no campo %1%2: \"%3\" não é um número."_s.arg(NomeDoCampo(nome), onde,
-                                                                          citado);
+    return u"Valor inválido no campo %1: \"%2\" não é um número."_s.arg(
+        CampoEOnde(NomeDoCampo(nome), onde), citado);
 }
 
 void ExigeNumerosNosCampos(std::initializer_list<std::pair<QString, double>> valores,

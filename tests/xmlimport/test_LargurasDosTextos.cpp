@@ -70,7 +70,7 @@ TEST_P(LargurasDosTextos, CadaCaminhoRecusaOTextoMaisLongoQueSuaColunaSemGravarN
         std::function<void()> grava;
         QString recusa; // how the refusal begins
     };
-    const QString nome = u"Texto longo demais no campo Nome da empresa da empresa: 31.457.293 "
+    const QString nome = u"Texto longo demais no campo Nome da empresa: 31.457.293 "
                          "caracteres, e o campo aceita até 32.767."_s;
     NFeGerada longa;
     longa.infCpl = ObsLonga;

@@ -48,6 +48,8 @@ LayoutLivro LayoutAntigo(const QString& codigo)
     for (CampoLayout& c : l.direita.campos)
         if (c.campo == novo.campo)
             c = novo;
+    // Their fields are cut only to their column's length, never at the frame's edge.
+    l.cortaNaMoldura = false;
     // The older P1A's totals boxes reach 33 mm below the last line.
     if (codigo == u"P1A"_s)
         l.alturaTotais = l.alturaCaixas = 33;

@@ -142,11 +142,14 @@ TEST(RegistrosAntigosTotais, PosicoesDaLinhaDeTotais)
     EXPECT_TRUE(desenho(QString(), {1, 1, 1, 1, 1, 1, 1, 1}).isEmpty());
 }
 
-// Through the registry: the window reads the register of its caption at every activation.
+// Through the registry: the window reads the register of its caption at every activation; the
+// issuer's long state registration runs whole past the frame's edge.
 TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
 {
     RegistraJanelasDoSistema();
     notaComCodigo(u"E"_s, u"1"_s, true);
+    sql("UPDATE CGePessoa SET CdInscEstadual = '1234567890123456789012' WHERE CdPessoa = 'F1'");
+    sql("UPDATE CLFNotasFiscais SET Emitente = 'F1'");
     std::unique_ptr<frmRelatoriosOLD> w(
         qobject_cast<frmRelatoriosOLD*>(CriaJanela(u"frmRelatoriosOLD"_s)));
     ASSERT_NE(w, nullptr);
@@ -157,6 +160,7 @@ TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
     ASSERT_TRUE(EsperaTexto(*w, u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s));
     EXPECT_TRUE(EsperaTexto(*w, u"PESSOA E1"_s));
     EXPECT_TRUE(EsperaTexto(*w, u" 11"_s));
+    EXPECT_TRUE(EsperaTexto(*w, u"1234567890123456789012"_s));
     QTest::mouseClick(w->cmdAvancar, Qt::LeftButton);
     EXPECT_TRUE(EsperaTexto(*w, u"800"_s));
     EXPECT_TRUE(EsperaTexto(*w, u"TOTAIS"_s));

@@ -244,6 +244,12 @@ TEST_P(RegistrosAntigos, JanelaSemObsECaixasAltasDoP1A)
                        i.x2 == x2 && i.y2 == 60 + altura;
             });
         };
+        // The accounting values' total under "VALOR CONT." (1.000,00 ending at 29 on the totals
+        // line) in P1 alone.
+        const bool totalContabil = std::any_of(d.begin(), d.end(), [](const ItemDesenho& i) {
+            return i.texto == u"1.000,00"_s && i.x == 21 && i.y == 60;
+        });
+        EXPECT_EQ(totalContabil, modelo == u"P1"_s);
         if (modelo == u"P1A"_s) {
             EXPECT_TRUE(caixa(50, 69, 33));
             EXPECT_TRUE(caixa(69, 158, 33));

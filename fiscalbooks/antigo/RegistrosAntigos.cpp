@@ -48,9 +48,14 @@ LayoutLivro LayoutAntigo(const QString& codigo)
     for (CampoLayout& c : l.direita.campos)
         if (c.campo == novo.campo)
             c = novo;
-    // The older P1A's totals boxes reach 33 mm below the last line.
-    if (codigo == u"P1A"_s)
+    // Their fields are cut only to their column's length, never at the frame's edge.
+    l.cortaNaMoldura = false;
+    // The older P1A's totals boxes reach 33 mm below the last line, and its totals line holds
+    // the eight tax totals alone, none under "VALOR CONT.".
+    if (codigo == u"P1A"_s) {
         l.alturaTotais = l.alturaCaixas = 33;
+        l.totais.removeIf([](const PosicaoTotal& p) { return p.total == 9; });
+    }
     return l;
 }
 

@@ -116,8 +116,9 @@ void DesenhaMeiaPagina(CanvasRelatorio& canvas, const LayoutLivro& layout,
             if (texto.isEmpty())
                 continue;
             const double x = c.alinha == CampoLayout::Alinha::Direita ? c.x - texto.size() : c.x;
+            const QString cortado = c.corte > 0 ? texto.left(c.corte) : texto;
             Texto(canvas, x, y,
-                  CabeNaMoldura(canvas, x, c.corte > 0 ? texto.left(c.corte) : texto));
+                  layout.cortaNaMoldura ? CabeNaMoldura(canvas, x, cortado) : cortado);
         }
     const bool ultima = pagina == total;
     if (ultima && m.totais)

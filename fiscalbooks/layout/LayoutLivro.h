@@ -86,6 +86,8 @@ struct LayoutLivro {
     int linhasPorFolha = 35;
     double primeiraLinha = 56;
     double passo = 4;
+    // A line's field is cut at the frame's right edge; the older registers print it whole.
+    bool cortaNaMoldura = true;
 };
 
 // The sheet's height: the totals block must end above it.

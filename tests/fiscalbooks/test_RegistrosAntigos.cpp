@@ -1,5 +1,6 @@
 #include "ApoioLivrosFiscais.h"
 #include "books/relatorio/CanvasRelatorio.h"
+#include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "fiscalbooks/antigo/RegistrosAntigos.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
@@ -142,11 +143,14 @@ TEST(RegistrosAntigosTotais, PosicoesDaLinhaDeTotais)
     EXPECT_TRUE(desenho(QString(), {1, 1, 1, 1, 1, 1, 1, 1}).isEmpty());
 }
 
-// Through the registry: the window reads the register of its caption at every activation.
+// Through the registry: the window reads the register of its caption at every activation; the
+// issuer's long state registration runs whole past the frame's edge.
 TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
 {
     RegistraJanelasDoSistema();
     notaComCodigo(u"E"_s, u"1"_s, true);
+    sql("UPDATE CGePessoa SET CdInscEstadual = '1234567890123456789012' WHERE CdPessoa = 'F1'");
+    sql("UPDATE CLFNotasFiscais SET Emitente = 'F1'");
     std::unique_ptr<frmRelatoriosOLD> w(
         qobject_cast<frmRelatoriosOLD*>(CriaJanela(u"frmRelatoriosOLD"_s)));
     ASSERT_NE(w, nullptr);
@@ -157,6 +161,7 @@ TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
     ASSERT_TRUE(EsperaTexto(*w, u"LIVRO REGISTRO DE ENTRADAS - RE - MODELO P1"_s));
     EXPECT_TRUE(EsperaTexto(*w, u"PESSOA E1"_s));
     EXPECT_TRUE(EsperaTexto(*w, u" 11"_s));
+    EXPECT_TRUE(EsperaTexto(*w, u"1234567890123456789012"_s));
     QTest::mouseClick(w->cmdAvancar, Qt::LeftButton);
     EXPECT_TRUE(EsperaTexto(*w, u"800"_s));
     EXPECT_TRUE(EsperaTexto(*w, u"TOTAIS"_s));
@@ -168,6 +173,49 @@ TEST_P(RegistrosAntigos, JanelaDesenhaORegistroDaLegenda)
     QTest::qWait(100);
     EXPECT_EQ(outro->totalPaginas(), 0);
     EXPECT_TRUE(outro->picRelatorio->desenho().isEmpty());
+}
+
+// Coming back from a window that is no form of the program (a message box, another program)
+// reads the register again and shows its first page; a read that fails is not repeated by the
+// closing of its message.
+TEST_P(RegistrosAntigos, JanelaLeDeNovoACadaAtivacao)
+{
+    RegistraJanelasDoSistema();
+    notaComCodigo(u"E"_s, u"1"_s, true);
+    std::unique_ptr<frmRelatoriosOLD> w(
+        qobject_cast<frmRelatoriosOLD*>(CriaJanela(u"frmRelatoriosOLD"_s)));
+    ASSERT_NE(w, nullptr);
+    w->defineParametros(parametros(u"P1"_s));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(EsperaTexto(*w, u"PESSOA E1"_s));
+    QTest::mouseClick(w->cmdAvancar, Qt::LeftButton);
+    ASSERT_TRUE(EsperaTexto(*w, u"TOTAIS"_s));
+    sql("UPDATE CLFNotasFiscais SET NrDoc = '777'");
+    const auto voltaDeOutraJanela = [&] {
+        QWidget outra;
+        outra.show();
+        outra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    };
+    voltaDeOutraJanela();
+    EXPECT_TRUE(EsperaTexto(*w, u"777"_s));
+    EXPECT_TRUE(EsperaTexto(*w, u"PESSOA E1"_s));
+
+    // A failing read tells once; the return from its message reads no more, the next one does.
+    RoteiroMensagens mensagens;
+    sql("ALTER TABLE CLFNFItensTrib RENAME TO CLFNFItensTribFora");
+    voltaDeOutraJanela();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mensagens.mostradas().size() == 1; }, 5000));
+    voltaDeOutraJanela();
+    QTest::qWait(200);
+    EXPECT_EQ(mensagens.mostradas().size(), 1);
+    sql("ALTER TABLE CLFNFItensTribFora RENAME TO CLFNFItensTrib");
+    sql("UPDATE CLFNotasFiscais SET NrDoc = '778'");
+    voltaDeOutraJanela();
+    EXPECT_TRUE(EsperaTexto(*w, u"778"_s));
 }
 
 // The older registers keep no remarks, and the older P1A's totals boxes reach 33 mm below the
@@ -196,6 +244,12 @@ TEST_P(RegistrosAntigos, JanelaSemObsECaixasAltasDoP1A)
                        i.x2 == x2 && i.y2 == 60 + altura;
             });
         };
+        // The accounting values' total under "VALOR CONT." (1.000,00 ending at 29 on the totals
+        // line) in P1 alone.
+        const bool totalContabil = std::any_of(d.begin(), d.end(), [](const ItemDesenho& i) {
+            return i.texto == u"1.000,00"_s && i.x == 21 && i.y == 60;
+        });
+        EXPECT_EQ(totalContabil, modelo == u"P1"_s);
         if (modelo == u"P1A"_s) {
             EXPECT_TRUE(caixa(50, 69, 33));
             EXPECT_TRUE(caixa(69, 158, 33));

@@ -31,9 +31,14 @@ QRect Lugar(const QWidget* w, const QWidget* raiz)
     return {w->mapTo(raiz, QPoint(0, 0)), w->size()};
 }
 
+// Two controls share a row when they start within the lower one's height of each other and
+// overlap by half of it: a list that begins a row stands in it, the boxes beside it lower down
+// stand in rows of their own.
 bool MesmaLinha(const QRect& a, const QRect& b)
 {
-    return std::abs(a.top() - b.top()) * 2 < std::min(a.height(), b.height());
+    const int menor = std::min(a.height(), b.height());
+    const int cobre = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return std::abs(a.top() - b.top()) < menor && cobre * 2 >= menor;
 }
 
 // The options a radio button excludes: its button group's when exclusive, else the auto-exclusive

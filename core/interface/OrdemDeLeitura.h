@@ -7,9 +7,9 @@ class QWidget;
 
 // Tab in reading order, the one rule of every form: the controls that take Tab, by where they
 // stand in the form now (hidden, disabled and read-only ones left out), row by row from the top
-// and left to right within a row. A control stands in the row of its top edge, so a list or a
-// box of several lines stands where it begins; controls whose tops differ by less than half the
-// lower one's height share a row. Of a group of options that exclude one another only the chosen
+// and left to right within a row. Controls share a row when they start within the lower one's
+// height of each other and overlap by half of it, so a list or a box of several lines stands in
+// the row where it begins. Of a group of options that exclude one another only the chosen
 // one is a stop (the first when none is), the arrows moving between them. The form that holds
 // the focus (a work window or a dialog, with the forms inside it) answers Tab and Shift+Tab by
 // it (PassaNaLeitura), so the order follows whatever the form shows.
@@ -29,8 +29,7 @@ bool OrdemDaJanelaMantida(const QWidget* forma);
 // The first stop of the form, or nullptr.
 QWidget* PrimeiroNaLeitura(QWidget* forma);
 
-// Whether b stands after a as a window reads: in the same row (tops within half the lower one's
-// height), to its right; else below it.
+// Whether b stands after a as a window reads: in the same row, to its right; else below it.
 bool DepoisNaLeitura(const QRect& a, const QRect& b);
 
 // A text box of several lines hands Tab to the next control as every box does; Ctrl+Tab types a

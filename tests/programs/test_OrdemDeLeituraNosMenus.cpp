@@ -66,11 +66,14 @@ QRect Lugar(const QWidget* w, const QWidget* janela)
     return {w->mapTo(janela, QPoint(0, 0)), w->size()};
 }
 
-// Whether b stands after a as the window reads: on one row (their tops closer than half the
-// lower one's height), to its right; else below it. A list stands where it begins.
+// Whether b stands after a as the window reads: on one row (starting within the lower one's
+// height of each other, overlapping by half of it), to its right; else below it. A list stands
+// in the row where it begins.
 bool DepoisDe(const QRect& a, const QRect& b)
 {
-    if (std::abs(a.top() - b.top()) * 2 < std::min(a.height(), b.height()))
+    const int menor = std::min(a.height(), b.height());
+    const int cobre = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    if (std::abs(a.top() - b.top()) < menor && cobre * 2 >= menor)
         return b.left() > a.left();
     return b.top() > a.top();
 }

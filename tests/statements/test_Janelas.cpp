@@ -137,7 +137,7 @@ TEST_P(Janelas, EncerramentoListaAsContasPeloCodigo)
         linhas << ecr->lvwDemonstrativo->topLevelItem(i)->text(1) + u' ' +
                       ecr->lvwDemonstrativo->topLevelItem(i)->text(2);
     EXPECT_EQ(linhas, (QStringList{u"3.1.1.1.50 VENDAS DA LOJA"_s, u"3.3.1.1.1 JUROS ATIVOS"_s,
-                                   u"4.2.2.1.1 ALUGUEL"_s}));
+                                   u"4.2.2.1.1 ALUGUÉIS DE IMÓVEIS"_s}));
     ecr->close();
 }
 

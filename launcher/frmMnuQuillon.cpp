@@ -309,9 +309,6 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     // The programs' pictures are buttons: Tab reaches them in reading order, Enter starts them.
     for (ImagemClicavel* programa : {imgLP, imgSS, imgCT, imgFolha})
         programa->tomaFoco();
-    setTabOrder(imgLP, imgSS);
-    setTabOrder(imgSS, imgCT);
-    setTabOrder(imgCT, imgFolha);
     connect(imgSS, &ImagemClicavel::clicado, this,
             [this] { iniciaSuite(QStringLiteral("Tervano")); });
     connect(imgLP, &ImagemClicavel::clicado, this,

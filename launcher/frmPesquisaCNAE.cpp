@@ -142,8 +142,6 @@ frmPesquisaCNAE::frmPesquisaCNAE(QWidget* parent)
     layout->addWidget(
         Nomeado(new QLabel(QStringLiteral("Exceções")), QStringLiteral("lblExcecoes")));
     layout->addWidget(txtExecoes);
-    setTabOrder(txtPalavras, txtCNAEF);
-    setTabOrder(txtCNAEF, lvwLista);
     layout->addWidget(cmdFechar, 0, Qt::AlignRight);
     resize(720, 520);
 

@@ -122,9 +122,6 @@ frmRazao::frmRazao(QWidget* parent)
                             static_cast<QWidget*>(cmdTermoAberturaEncerramento)})
         layout->addWidget(oculto);
     resize(860, 540);
-    // The date boxes, made before the others, come after the order number in the Tab order.
-    OrdemTab({txtNumOrdem, txtDataI, txtDataF, cboConta, cmdVisualizar, cmdImprimir, cmdSelecionar,
-              cmdManual, cmdFechar});
     Teclas(cboConta).enterAvanca([this] { return cboConta->currentIndex() >= 0; });
     Teclas(txtDataF).aoEntrar([this] {
         if (!txtDataF->text().isEmpty()) {

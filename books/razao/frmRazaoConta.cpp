@@ -107,11 +107,6 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     layout->addWidget(lvwLista, 1);
     layout->addLayout(botoes);
     layout->addWidget(lblCodConta);
-    // Tervano asks the period first; the presumed-profit programs the account.
-    if (ProgramaAtual() == Programa::Tervano)
-        OrdemTab({txtDataI, txtDataF, cboConta, cmdExibir});
-    else
-        OrdemTab({cboConta, txtDataI, txtDataF, cmdExibir});
     Teclas(cboConta).enterAvanca([this] { return cboConta->currentIndex() >= 0; });
     resize(820, 520);
 

@@ -141,8 +141,6 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     }
     AdicionaEndereco(g, endereco(), QStringLiteral("Município"));
     layout->addWidget(campos);
-    // Tab follows the boxes as they read.
-    OrdemDeLeitura(campos);
     layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
                              QStringLiteral("Dados de contato com a empresa")));
     layout->addWidget(MontaContato(contato(), lucro));

@@ -91,9 +91,6 @@ JanelaEstabelecimentos::JanelaEstabelecimentos(QWidget* parent)
     layout->addLayout(LinhaBotoes({cmdFechar}));
     resize(760, 520);
 
-    OrdemTab({cmdIncluir, cmdAlterar, cmdExcluir, cmdSalvar, cmdCancelar, cboEstado, cboMunicipio,
-              txtEndereco, txtComplemento, cboTipo, txtCNPJ, txtIE, txtInscMunicipal,
-              lvwEstabelecimentos, cmdFechar});
     Teclas(txtEndereco).selecionaAoEntrar().enterAvanca();
     Teclas(txtComplemento).selecionaAoEntrar().enterAvanca();
     // A municipality or a type chosen by the user moves on; a list refilled for a new state

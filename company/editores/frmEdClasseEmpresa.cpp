@@ -195,8 +195,6 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
         g.campo(QStringLiteral("Receita Bruta Ano Anterior"), txtRecBrutaAnoAnt,
                 QStringLiteral("lblRecBrutaAnoAnt"));
     layout->addWidget(campos);
-    // Tab follows the boxes as they read.
-    OrdemDeLeitura(campos);
     layout->addWidget(new QLabel(QStringLiteral(" Se esta empresa possui parcelamentos, assinale "
                                                 "a opção correspondente ")));
     auto* parcelamentos = new QHBoxLayout;
@@ -215,8 +213,8 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     connect(cmdEmpresa_LocCadNatJur, &QPushButton::clicked, this,
             &frmEdClasseEmpresa::cmdEmpresa_LocCadNatJur_Click);
     // An emptied code box drops the description its tool tips showed.
-    for (auto [caixa, imagem] : {std::pair{txtEmpresa_CNAE, imgCNAE},
-                                 std::pair{txtEmpresa_CodNatJur, imgNJ}})
+    for (auto [caixa, imagem] :
+         {std::pair{txtEmpresa_CNAE, imgCNAE}, std::pair{txtEmpresa_CodNatJur, imgNJ}})
         Teclas(caixa).aoSair([caixa, imagem] {
             if (caixa->text().isEmpty()) {
                 caixa->setToolTip(QString());

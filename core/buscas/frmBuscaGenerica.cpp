@@ -81,11 +81,6 @@ frmBuscaGenerica::frmBuscaGenerica(QWidget* parent)
     janela->addWidget(lblNPesquisa);
     resize(560, 420);
 
-    setTabOrder(Command1, cmdCancelar);
-    setTabOrder(cmdCancelar, lvwBusca);
-    setTabOrder(lvwBusca, optUso);
-    setTabOrder(optUso, optAlfabetica);
-
     connect(Command1, &QPushButton::clicked, this, &frmBuscaGenerica::confirma);
     connect(lvwBusca, &QTreeWidget::itemDoubleClicked, this, &frmBuscaGenerica::confirma);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmBuscaGenerica::cancela);

@@ -94,6 +94,18 @@ private:
 
 } // namespace
 
+namespace {
+
+// A column of figures (amounts, counts): its heading stands at the right, as its figures do.
+bool ColunaDeFiguras(const QAbstractItemView* lista, int coluna)
+{
+    const QVariant alinhamento =
+        lista->model()->headerData(coluna, Qt::Horizontal, Qt::TextAlignmentRole);
+    return alinhamento.isValid() && (alinhamento.toInt() & Qt::AlignRight);
+}
+
+} // namespace
+
 void AjustaColunasAoConteudo(QAbstractItemView* lista)
 {
     QHeaderView* cabecalho = Cabecalho(lista);
@@ -110,21 +122,26 @@ void AjustaColunasAoConteudo(QAbstractItemView* lista)
             cabecalho->resizeSection(coluna, largura);
     }
     // In a list whose last column must stay in sight, columns wider together than the list give
-    // up the excess, the widest first and none below its heading; not once the user dragged one.
+    // up the excess, the widest first and none below its heading, a column of figures none below
+    // its widest figure; not once the user dragged one.
     if (!lista->property(UltimaVisivel).toBool() || lista->viewport()->width() <= 0 ||
         lista->property(ColunasDoUsuario).toBool())
         return;
+    QList<int> minimos;
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna)
+        minimos << (ColunaDeFiguras(lista, coluna) ? std::max(lista->sizeHintForColumn(coluna),
+                                                              cabecalho->sectionSizeHint(coluna))
+                                                   : cabecalho->sectionSizeHint(coluna));
     for (int excesso = cabecalho->length() - lista->viewport()->width(); excesso > 0;) {
         int larga = -1;
         for (int coluna = 0; coluna < cabecalho->count(); ++coluna)
             if (!cabecalho->isSectionHidden(coluna) &&
-                cabecalho->sectionSize(coluna) > cabecalho->sectionSizeHint(coluna) &&
+                cabecalho->sectionSize(coluna) > minimos[coluna] &&
                 (larga < 0 || cabecalho->sectionSize(coluna) > cabecalho->sectionSize(larga)))
                 larga = coluna;
         if (larga < 0)
             return;
-        const int cede =
-            std::min(excesso, cabecalho->sectionSize(larga) - cabecalho->sectionSizeHint(larga));
+        const int cede = std::min(excesso, cabecalho->sectionSize(larga) - minimos[larga]);
         cabecalho->resizeSection(larga, cabecalho->sectionSize(larga) - cede);
         excesso -= cede;
     }

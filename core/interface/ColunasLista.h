@@ -16,7 +16,8 @@ void AcompanhaColunasListas(QWidget* janela);
 void AcompanhaColunas(QAbstractItemView* lista);
 
 // A list whose last column (a value) must stay in sight: columns wider together than the list
-// give up the excess, the widest first and none below its heading, until the user drags one.
+// give up the excess, the widest first and none below its heading (a column of figures, whose
+// heading stands at the right, none below its widest figure), until the user drags one.
 void MantemUltimaColunaVisivel(QAbstractItemView* lista);
 
 // One adjustment now.

@@ -3,6 +3,7 @@
 #include "CaixasSomenteLeitura.h"
 #include "ColunasLista.h"
 #include "LarguraTitulo.h"
+#include "OrdemDeLeitura.h"
 #include "TeclasControle.h"
 
 #include <QApplication>
@@ -33,18 +34,28 @@ bool EmUso(const QWidget* janela)
 }
 
 // A sub-window first activated with the focus on its frame gives it to the form's first control
-// in the Tab order, as a window shown on its own does: typing goes into the form.
+// in reading order, as a window shown on its own does: typing goes into the form.
 void FocoNoPrimeiroControle(QWidget* janela)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
     if (!sub || !janela->isVisible() || janela->isAncestorOf(QApplication::focusWidget()))
         return;
-    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
-        if (janela->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (QWidget* primeiro = PrimeiroNaLeitura(janela); primeiro && !OrdemDaJanelaMantida(janela))
+        primeiro->setFocus(Qt::TabFocusReason);
+}
+
+// The window's focus chain in the form's reading order, so that the window system's first focus
+// and Qt's own walks agree with Tab.
+void CadeiaNaLeitura(QWidget* janela)
+{
+    if (OrdemDaJanelaMantida(janela))
+        return;
+    QWidget* anterior = nullptr;
+    for (QWidget* w : OrdemDeLeitura(janela)) {
+        if (anterior)
+            QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
 }
 
 } // namespace
@@ -66,7 +77,13 @@ void CicloFormulario::carrega()
     EnterPressionaBotoes(janela_);
     TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);
+    CaixasDeVariasLinhasPassamOTab(janela_);
     LarguraParaOTitulo(janela_);
+}
+
+void CicloFormulario::mostrado()
+{
+    CadeiaNaLeitura(janela_);
 }
 
 void CicloFormulario::talvezAtivo()
@@ -117,11 +134,17 @@ bool Formulario::event(QEvent* e)
     return tratado;
 }
 
+bool Formulario::focusNextPrevChild(bool frente)
+{
+    return PassaNaLeitura(this, frente) || QWidget::focusNextPrevChild(frente);
+}
+
 void Formulario::showEvent(QShowEvent* e)
 {
     // A sub-window shown by its own show() does not pass through the form's setVisible.
     carrega();
     QWidget::showEvent(e);
+    mostrado();
 }
 
 void Formulario::hideEvent(QHideEvent* e)
@@ -168,6 +191,17 @@ bool FormularioDialogo::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         talvezAtivo();
     return tratado;
+}
+
+bool FormularioDialogo::focusNextPrevChild(bool frente)
+{
+    return PassaNaLeitura(this, frente) || QDialog::focusNextPrevChild(frente);
+}
+
+void FormularioDialogo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    mostrado();
 }
 
 void FormularioDialogo::hideEvent(QHideEvent* e)

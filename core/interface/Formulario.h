@@ -8,7 +8,9 @@
 //   caller fills the form's controls before showing it); the form's list views then size
 //   their columns to their contents and let the user widen them (ColunasLista.h), and Enter
 //   presses the button that has the focus (TeclasControle.h); a box the user cannot change
-//   takes no focus (CaixasSomenteLeitura.h);
+//   takes no focus (CaixasSomenteLeitura.h); a text box of several lines hands Tab on;
+// - Tab and Shift+Tab follow the form's reading order (OrdemDeLeitura.h), as it stands when the
+//   key is pressed; the window's focus chain takes that order each time the form is shown;
 // - aoAtivar runs when the form becomes the program's current form: when its window (or its
 //   MDI sub-window) becomes the active one after another form of the program, or after none,
 //   as when it is first shown or a form it opened closes. A message box, a file dialog, a tool
@@ -35,6 +37,7 @@ protected:
 
     // The steps the two bases below call from their events.
     void talvezAtivo();
+    void mostrado();
     void ocultado();
     bool descarrega();
 
@@ -54,6 +57,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool frente) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -73,6 +77,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool frente) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };

@@ -150,12 +150,3 @@ void AvancaFoco(QWidget* controle);
 // ran, moves the focus on from wherever it then is (the focus-out checks of the fields it
 // leaves run in between).
 void EnviaTab(int vezes = 1);
-
-// The tab order of a window: the controls in this order.
-void OrdemTab(std::initializer_list<QWidget*> controles);
-
-// The tab order of a window in reading order, from its layouts: row by row, left to right; the
-// buttons that stand beside boxes (a box's "..." or "Incluir") after the boxes of their group, a
-// row of buttons alone in its place. A box added to a layout takes its place by where it
-// stands. The order set, as a list.
-QList<QWidget*> OrdemDeLeitura(QWidget* janela);

@@ -101,12 +101,6 @@ frmLogin::frmLogin(QWidget* parent)
     layout->addWidget(itcSeparador1);
     layout->addLayout(botoes);
 
-    setTabOrder(txtUsuario, txtSenha);
-    setTabOrder(txtSenha, txtSenha1);
-    setTabOrder(txtSenha1, chkLogar);
-    setTabOrder(chkLogar, cmdConectar);
-    setTabOrder(cmdConectar, cmdCancelar);
-
     Teclas(txtUsuario).enter([this] { enterUsuario(); });
     Teclas(txtSenha).enter([this] { enterSenha(); });
     Teclas(txtSenha1).enter([this] { conecta(); });

@@ -438,13 +438,6 @@ void frmDashboard::montaLancamento()
     g->addWidget(cboEstabelecimento, 6, 3);
     g->addWidget(cmdRegistrar, 6, 4, 1, 2);
 
-    setTabOrder(txtData, txtDtaEntradaSaida);
-    setTabOrder(txtDtaEntradaSaida, cboHistorico);
-    setTabOrder(cboHistorico, txtNoDoc);
-    setTabOrder(txtNoDoc, cmdBuscaCodigo);
-    setTabOrder(cmdBuscaCodigo, txtValor);
-    setTabOrder(txtValor, cmdRegistrar);
-
     connect(cmdEntrada, &QPushButton::clicked, this, [this] { escolheMovimento(true); });
     connect(cmdSaida, &QPushButton::clicked, this, [this] { escolheMovimento(false); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, &frmDashboard::buscaPessoa);

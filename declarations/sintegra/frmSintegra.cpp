@@ -85,9 +85,7 @@ frmSintegra::frmSintegra(QWidget* parent) : FormularioDialogo(parent)
         cmdGerarArquivo->setFocus();
     });
     LigaEstabelecimento(txtEstabelecimento, txtEstabelecimentoNome, cmdBuscaEstabelecimento);
-    // The controls in the order the window lists them; it opens in the first box typed in.
-    OrdemTab(
-        {cmdBuscaEstabelecimento, txtDataIni, txtDataFim, cboMeses, cmdGerarArquivo, cmdManual});
+    // The window opens in the first box typed in.
     txtDataIni->setFocus();
     connect(cmdGerarArquivo, &QPushButton::clicked, this, &frmSintegra::geraArquivo);
     connect(cmdManual, &QPushButton::clicked, this, [] { MostraAjuda(u"Sintegra"_s); });

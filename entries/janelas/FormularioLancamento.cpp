@@ -396,9 +396,6 @@ void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const Q
     tudo->addLayout(esquerda);
     tudo->addWidget(Frame1);
     tudo->addWidget(cmdFechaListaParam);
-    // Tab follows the boxes as they read (the access key where its row stands), the buttons
-    // beside them after them.
-    OrdemDeLeitura(this);
 }
 
 void FormularioLancamento::aoCarregar()

@@ -130,8 +130,6 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     v->addLayout(b);
     for (QLabel* l : {lblCodLancamento, lblCodContaD, lblCodContaC})
         v->addWidget(l);
-    // Tab follows the boxes as they read, the "..." and lookup buttons after them.
-    OrdemDeLeitura(this);
 
     connect(cmdSalvar, &QPushButton::clicked, this, [this] { cmdSalvar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);

@@ -158,10 +158,6 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
                 cmdAbreListaParamInferior,
                 {lblCLFN, lblCodContaD, lblCodContaC, lblCodAntigo, lblCodLan, lblCodLF});
 
-    // A person box takes no typing but the letter that opens its lookup: Tab goes from it to its
-    // "Buscar", then on to the next box.
-    QWidget::setTabOrder(cboCliente, cmdBuscaCodClie);
-    QWidget::setTabOrder(cboFornecedor, cmdBuscaCodigo);
     connect(cmdAdicionar, &QPushButton::clicked, this, [this] { cmdAdicionar_Click(); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(u"FORN"_s); });
     connect(cmdBuscaCodClie, &QPushButton::clicked, this, [this] { buscaPessoa(u"CLIE"_s); });

@@ -11,6 +11,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/MesDoPeriodo.h"
 #include "core/interface/NumeroDaCaixa.h"
+#include "core/interface/OrdemDeLeitura.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
@@ -180,6 +181,7 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
           << cmdVoltar << cmdExibir;
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+    MantemOrdemDaJanela(this);
     // The dialog opens in the first box of its order; Enter goes on to the summary, not back.
     txtDeducoes01->setFocus();
     cmdExibir->setDefault(true);

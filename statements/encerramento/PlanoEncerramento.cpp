@@ -19,13 +19,16 @@ QList<int> Niveis(const ContaPlano& c)
     return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
 }
 
+// The chart's accounts that meet the condition, by their code (the levels, then the row for two
+// rows of one code), as the closing window lists them on both engines.
 QVector<ContaPlano> ContasDoPlano(QSqlDatabase db, const PedidoEncerramento& p,
                                   const QString& condicao)
 {
     return LeContas(db,
                     u"SELECT codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS WHERE "_s +
                         condicao + u" AND (codempresa = 0 OR codempresa = ?) AND "_s +
-                        p.programa->filtroPlano(p.variante) + u" ORDER BY codigo"_s,
+                        p.programa->filtroPlano(p.variante) +
+                        u" ORDER BY N1, N2, N3, N4, N5, codigo"_s,
                     {p.empresa});
 }
 

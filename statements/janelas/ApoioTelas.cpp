@@ -2,6 +2,7 @@
 
 #include "chart/apoio/JanelasApoio.h"
 #include "core/banco/ErroBanco.h"
+#include "core/interface/ColunasLista.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 
@@ -63,6 +64,8 @@ QTreeWidget* ListaDemonstracao(const QString& nome, const QStringList& colunas, 
     for (int i = 1; i < colunas.size(); ++i)
         lista->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     lista->setColumnWidth(0, 320);
+    // The figures stay whole and in sight: the description gives up the width they need.
+    MantemUltimaColunaVisivel(lista);
     return lista;
 }
 

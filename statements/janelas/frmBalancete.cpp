@@ -98,9 +98,6 @@ frmBalancete::frmBalancete(QWidget* parent)
     layout->addWidget(txtDebitoAnterior);
     layout->addWidget(txtCreditoAnterior);
     resize(760, 520);
-    // Enter in the date box moves on as Tab does: to "Exibir", then the list.
-    setTabOrder(txtData, cmdExibir);
-    setTabOrder(cmdExibir, lvwLista);
 
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancete::cmdExibir_Click);
     connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, &frmBalancete::lvwLista_DblClick);

@@ -68,9 +68,6 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     layout->addLayout(LayoutBalanco(lvwAtivo, lvwPassivo), 1);
     layout->addLayout(botoes);
     resize(980, 600);
-    setTabOrder(txtDataF, txtinventario);
-    setTabOrder(txtinventario, cmdExibir);
-    setTabOrder(cmdExibir, lvwAtivo);
 
     connect(txtDataF, &QLineEdit::textChanged, this,
             [this](const QString& t) { cmdExibir->setEnabled(LeDataLivro(t).isValid()); });

@@ -89,7 +89,8 @@ frmDMPL::frmDMPL(QWidget* parent)
     layout->addWidget(lvwPassado, 1);
     layout->addWidget(Faixa(u"lblAtual"_s, lblAnoAtual));
     layout->addWidget(lvwAtual, 1);
-    resize(900, 600);
+    // Wide enough for its seven columns, each figure whole, at 1366 x 768.
+    resize(1040, 600);
 
     connect(cboAno, &QComboBox::currentIndexChanged, this, &frmDMPL::cboAno_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmDMPL::cmdImprimir_Click);

@@ -598,7 +598,7 @@ TEST_P(Dashboard, EnterMovesOnInTheQuickEntryAsEachBoxSays)
         {p->txtData, u"15/04/2024"_s, u"txtDtaEntradaSaida"_s},
         {p->txtData, u"15/04/20"_s, u"txtData"_s},
         {p->txtDtaEntradaSaida, u"15/04/2024"_s, u"txtDtaEntradaSaida"_s},
-        {p->txtNoDoc, QString(), u"cmdBuscaCodigo"_s},
+        {p->txtNoDoc, QString(), u"txtSerie"_s},
         {p->txtValor, u"0,00"_s, u"txtValor"_s},
         {p->txtValor, u"0,01"_s, u"cmdRegistrar"_s},
     };

@@ -252,9 +252,9 @@ TEST_P(TecladoLancamentos, PainelDeModelosAbrePeloMouseEPorBaixoDaLista)
     EXPECT_TRUE(Filho<QWidget>(janela.get(), u"Frame1"_s)->isVisible());
 }
 
-// The general entry typed box after box, as the boxes read: Tab passes over the buttons beside
-// the boxes ("Incluir Hist.", the lookups), which come after the boxes; after "Registrar" the
-// focus is in the date of the next entry, so a month is typed without a click.
+// The general entry typed box after box, as the window reads: a button beside a box ("Incluir
+// Hist.", the CFOP's and the kind's lookups) right after its box; after "Registrar" the focus is
+// in the date of the next entry, so a month is typed without a click.
 TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
 {
     for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
@@ -268,11 +268,16 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
             Tecla(Qt::Key_Tab);
             paradas << NomeFoco();
         }
-        const QStringList caixas{u"txtData"_s,   u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
-                                 u"txtContaD"_s, u"txtContaC"_s,          u"txtValor"_s};
+        const QStringList caixas{
+            u"txtData"_s,   u"txtDtaEntradaSaida"_s, u"cboHistorico"_s, u"cmdIncluirHistorico"_s,
+            u"txtContaD"_s, u"txtContaC"_s,          u"txtValor"_s};
         EXPECT_EQ(paradas.mid(0, caixas.size()), caixas);
-        for (const char* botao : {"cmdIncluirHistorico", "imgCFOP", "cmdBuscaEspecie"})
-            EXPECT_FALSE(paradas.contains(QString::fromLatin1(botao))) << botao;
+        for (const auto& [caixa, botao] :
+             {std::pair{"txtCfop", "imgCFOP"}, std::pair{"txtEspecie", "cmdBuscaEspecie"}}) {
+            const qsizetype i = paradas.indexOf(QString::fromLatin1(caixa));
+            ASSERT_GE(i, 0) << caixa;
+            EXPECT_EQ(paradas.value(i + 1), QString::fromLatin1(botao)) << caixa;
+        }
         // Serie and sub-series, on one row, follow each other.
         const qsizetype serie = paradas.indexOf(u"txtSerie"_s);
         ASSERT_GE(serie, 0);
@@ -289,6 +294,8 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
     Digita(DigitosDeHoje());
     TabAte(u"cboHistorico"_s);
     Digita(u"VENDA A VISTA"_s);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(NomeFoco(), u"cmdIncluirHistorico"_s);
     Tecla(Qt::Key_Tab);
     ASSERT_EQ(NomeFoco(), u"txtContaD"_s);
     Digita(u"1.1.1.1.1"_s);

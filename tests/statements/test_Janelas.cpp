@@ -117,6 +117,30 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     balanco->close();
 }
 
+// The closing window lists the result accounts by their code, whatever order the chart's rows
+// were made in: a company's own sales account, made after the shared chart, before the interest
+// and the rent.
+TEST_P(Janelas, EncerramentoListaAsContasPeloCodigo)
+{
+    const int vendas = conta({3, 1, 1, 1, 50}, "VENDAS DA LOJA", Empresa);
+    lanca(QDate(2023, 9, 1), Caixa, vendas, 1250.40);
+    QPointer<frmACPV> acpv = abre<frmACPV>(u"frmACPV"_s);
+    ASSERT_TRUE(acpv);
+    acpv->opt1Sim->setChecked(true);
+    acpv->opt2SemEstoque->setChecked(true);
+    acpv->cmdRegistrar_Click();
+    QTest::qWait(20);
+    QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+    ASSERT_TRUE(ecr);
+    QStringList linhas;
+    for (int i = 0; i < ecr->lvwDemonstrativo->topLevelItemCount(); ++i)
+        linhas << ecr->lvwDemonstrativo->topLevelItem(i)->text(1) + u' ' +
+                      ecr->lvwDemonstrativo->topLevelItem(i)->text(2);
+    EXPECT_EQ(linhas, (QStringList{u"3.1.1.1.50 VENDAS DA LOJA"_s, u"3.3.1.1.1 JUROS ATIVOS"_s,
+                                   u"4.2.2.1.1 ALUGUÉIS DE IMÓVEIS"_s}));
+    ecr->close();
+}
+
 // Tervano's year through its windows: a bank charge and a meal allowance reach the lines that
 // name them in the statement up to the month and in the closed year's, which show one gross
 // profit; the closed year's balance sheet shows the profit positive on the liability side,

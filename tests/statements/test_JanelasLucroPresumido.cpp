@@ -566,9 +566,12 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     teclado::Tecla(Qt::Key_Tab);
     EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "Tab from the date";
     EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
+    // As the window reads: the notes below the date and stock, then "Exibir" at their right.
     tela->txtinventario->setFocus();
     teclado::Tecla(Qt::Key_Tab);
-    EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s) << "Tab from the stock box";
+    EXPECT_EQ(teclado::NomeFoco(), u"txtNotasExplicativas"_s) << "Tab from the stock box";
+    teclado::Tecla(Qt::Key_Tab);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdExibir"_s) << "Tab from the notes";
     tela->cmdExibir_Click();
     ASSERT_GT(tela->lvwAtivo->topLevelItemCount(), 1);
     const QString pdf = pasta.filePath(u"balanco.pdf"_s);

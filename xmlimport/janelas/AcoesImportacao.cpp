@@ -117,16 +117,8 @@ QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho, JanelaImpo
     return botao;
 }
 
-void TeclasDaImportacao(QWidget* janela, QLineEdit* txtCaminho, QAbstractButton* cmdBuscaXML,
-                        QPushButton* cmdImportaXML, std::initializer_list<QWidget*> outros)
+void TeclasDaImportacao(QWidget* janela)
 {
-    OrdemTab({txtCaminho, cmdBuscaXML, cmdImportaXML});
-    QWidget* anterior = cmdImportaXML;
-    for (QWidget* botao : outros)
-        if (botao) {
-            QWidget::setTabOrder(anterior, botao);
-            anterior = botao;
-        }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(esc, &QShortcut::activated, janela, &QWidget::close);

@@ -36,8 +36,5 @@ bool ImportaArquivoDaCaixa(const VarianteImportacao& variante, QLineEdit* txtCam
 QPushButton* BotaoUmaPassagem(QWidget* janela, QLineEdit* txtCaminho,
                               JanelaImportacao linha = JanelaImportacao::UmaPassagem);
 
-// The keys of an import window: Tab goes from the path box to its "..." and on to "Importar",
-// the order the user works in, then to the window's other buttons (those it has) in that order;
-// Esc closes the window.
-void TeclasDaImportacao(QWidget* janela, QLineEdit* txtCaminho, QAbstractButton* cmdBuscaXML,
-                        QPushButton* cmdImportaXML, std::initializer_list<QWidget*> outros);
+// The keys of an import window: Esc closes the window (Tab follows the form's reading order).
+void TeclasDaImportacao(QWidget* janela);

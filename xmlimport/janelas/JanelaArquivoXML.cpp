@@ -50,8 +50,7 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     grade->addWidget(cmdImportaXML, 2, 2);
     grade->setRowStretch(3, 1);
     setMinimumWidth(560);
-    TeclasDaImportacao(this, txtCaminho, cmdBuscaXML, cmdImportaXML,
-                       {cmdNfePortal, cmdInstrucoes});
+    TeclasDaImportacao(this);
 
     connect(txtCaminho, &QLineEdit::textChanged, this, Protegido([this] { txtCaminho_Change(); }));
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });

@@ -97,7 +97,7 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
         cmdImporta = BotaoUmaPassagem(this, txtCaminho);
     grade->setRowStretch(linha + 1, 1);
     setMinimumWidth(560);
-    TeclasDaImportacao(this, txtCaminho, cmdBuscaXML, cmdImportaXML, {cmdNfePortal, cmdInstrucoes});
+    TeclasDaImportacao(this);
 
     connect(txtCaminho, &QLineEdit::textChanged, this,
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });

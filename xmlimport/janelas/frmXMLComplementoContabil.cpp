@@ -195,10 +195,8 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     auto* raiz = new QHBoxLayout(this);
     raiz->addLayout(esquerda);
     raiz->addWidget(Frame1);
-    // Tab follows the boxes in reading order, the buttons beside them after the boxes; Enter goes
-    // from box to box and, after the last, to "Avançar", the dialog's default: no key in a box
-    // opens a lookup.
-    OrdemDeLeitura(this);
+    // Enter goes from box to box and, after the last, to "Avançar", the dialog's default: no key
+    // in a box opens a lookup.
     cmdAvancar->setDefault(true);
     caixas_ = {txtDataEmissao, txtDtaSaiEnt,   txtCfop,   txtCST,   txtCodTipoItem,
                cboBase,        txtComplemento, txtContaD, txtContaC};

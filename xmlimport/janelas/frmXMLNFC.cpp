@@ -59,7 +59,7 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     grade->addWidget(cmdImportaXML, 3, 2);
     grade->setRowStretch(4, 1);
     setMinimumWidth(560);
-    TeclasDaImportacao(this, txtCaminho, cmdBuscaXML, cmdImportaXML, {cmdNfePortal});
+    TeclasDaImportacao(this);
 
     connect(txtCaminho, &QLineEdit::textChanged, this, Protegido([this] { txtCaminho_Change(); }));
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });

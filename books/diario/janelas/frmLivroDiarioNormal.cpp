@@ -90,10 +90,6 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     layout->addLayout(rodape);
     resize(900, 560);
     cmdImprimir->setEnabled(false);
-    setTabOrder(txtDataI, txtDataF);
-    setTabOrder(txtDataF, cmdExibir);
-    setTabOrder(cmdExibir, txtNumero);
-    setTabOrder(txtNumero, cmdImprimir);
 
     LigaMesAoPeriodo(cboMeses, txtDataI, txtDataF, [this](int mes) { cboMeses_Click(mes); });
     LigaControlesDiario(

@@ -205,6 +205,8 @@ void frmInventario::aoAtivar()
         if (cboAno->count() > 0)
             cboAno->setCurrentIndex(cboAno->count() - 1);
         carregaAno();
+        // The window opens on the year it asks for first.
+        cboAno->setFocus();
     }
     if (!fechado_)
         regraDaLista();
@@ -218,8 +220,6 @@ void frmInventario::aoAtivar()
                                    "usadas na formação de seu registro de inventário"_s
                                  : u"Defina os itens e suas quantidades a partir de seus "
                                    "estoques, usadas na formação de seu registro de inventário"_s);
-    if (lvwInventario->isEnabled())
-        lvwInventario->setFocus();
 }
 
 void frmInventario::carregaAno()

@@ -147,12 +147,6 @@ frmInventario1::frmInventario1(frmInventario* inventario, QWidget* parent)
     corpo->addLayout(campos);
     corpo->addWidget(lblCodigo);
     corpo->addLayout(botoes);
-    if (completo_)
-        OrdemTab({txtDescricao, cboUnidade, txtQuantidade, txtValor, cmdSalvar, cmdCancelar,
-                  txtTipi, cmdBuscaTipi});
-    else
-        OrdemTab({txtDescricao, txtQuantidade, txtValor, cmdSalvar, cmdCancelar, cmdBuscaCodigo,
-                  txtCodigo, txtUnidade, cmdInserirProduto, cboCodigoPosse});
 
     connect(txtCodigo, &QLineEdit::textChanged, this,
             [this](const QString& t) { produtoMudou(t); });

@@ -107,14 +107,14 @@ TEST_F(BuscaGenericaDialogo, AbreVaziaComOsTextosDoProjeto)
 
     busca.show();
     EXPECT_FALSE(busca.lblNPesquisa->isVisible());
-    // The focus starts in the list, which takes the letters the hint asks for; Tab goes on to
-    // the options and "OK".
+    // The focus starts in the list, which takes the letters the hint asks for; Tab goes on as the
+    // dialog reads: the chosen option (the arrows choose the other), "Cancelar" and "OK".
     QStringList ordem{busca.focusWidget()->objectName()};
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(busca.focusWidget(), Qt::Key_Tab);
         ordem << busca.focusWidget()->objectName();
     }
-    EXPECT_EQ(ordem, QStringList({"lvwBusca", "optUso", "optAlfabetica", "Command1"}));
+    EXPECT_EQ(ordem, QStringList({"lvwBusca", "optUso", "cmdCancelar", "Command1"}));
 }
 
 TEST_F(BuscaGenericaDialogo, ListaAcrescentaColunasComChavesELinhasComChaves)

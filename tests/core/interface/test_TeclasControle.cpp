@@ -3,11 +3,7 @@
 #include "tests/apoio/Teclado.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -158,48 +154,6 @@ TEST_F(TeclasControle, FiltroChamaAMascaraESelecionaAoEntrar)
     EXPECT_EQ(b()->selectedText(), QStringLiteral("1,00"));
     Digita(QStringLiteral("x25"));
     EXPECT_EQ(b()->text(), QStringLiteral("0,25"));
-}
-
-// The tab order as the window reads: the grid's boxes row by row (two boxes on one row left to
-// right), the buttons beside them ("...", "Incluir") after the grid's boxes, a row of buttons
-// alone in its place; a box added to the grid later (in any order of creation) takes its place
-// by its row.
-TEST(OrdemDeLeitura, CaixasPorLinhaEBotoesDepoisDasCaixasQueServem)
-{
-    QWidget janela;
-    auto* v = new QVBoxLayout(&janela);
-    auto* g = new QGridLayout;
-    v->addLayout(g);
-    const auto cria = [&](auto* w, const char* nome) {
-        w->setObjectName(QString::fromLatin1(nome));
-        return w;
-    };
-    auto* incluir = cria(new QPushButton(QStringLiteral("Incluir")), "incluir");
-    auto* historico = cria(new QLineEdit, "historico");
-    g->addWidget(new QLabel(QStringLiteral("Histórico")), 0, 0);
-    g->addWidget(historico, 0, 1);
-    g->addWidget(incluir, 0, 2);
-    auto* botoesConta = new QHBoxLayout;
-    botoesConta->addWidget(cria(new QPushButton(QStringLiteral("...")), "busca"));
-    g->addWidget(cria(new QLineEdit, "conta"), 1, 1);
-    g->addLayout(botoesConta, 1, 2);
-    auto* serie = new QWidget;
-    auto* linhaSerie = new QHBoxLayout(serie);
-    linhaSerie->addWidget(cria(new QLineEdit, "subserie"));
-    g->addWidget(cria(new QLineEdit, "serie"), 3, 1);
-    g->addWidget(serie, 3, 2);
-    g->addWidget(cria(new QPushButton(QStringLiteral("Registrar")), "registrar"), 4, 1);
-    v->addWidget(cria(new QLineEdit, "lista"));
-    // Made last, placed between the account and the series.
-    g->addWidget(cria(new QLineEdit, "chave"), 2, 1);
-
-    QStringList nomes;
-    for (QWidget* w : OrdemDeLeitura(&janela))
-        nomes << w->objectName();
-    EXPECT_EQ(nomes.join(u' ').toStdString(),
-              "historico conta chave serie subserie registrar incluir busca lista");
-    // Qt follows it.
-    EXPECT_EQ(historico->nextInFocusChain()->objectName().toStdString(), "conta");
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace launcher {
 //   Contabilidade  the general accounting program
 //   Faturamento    the billing program
 //   ContasPagar    the accounts-payable program
-//   Folha, Folha10 the payroll program (the first that exists is started)
+//   Folha, Folha10 the payroll program: Folha where its folder exists, else Folha10
 //   RaizFolha      the folder that holds the payroll program's data folders Pagrix and Pagrix10
 // An empty setting means the program is not installed.
 QString ProgramaExterno(const QString& chave);

@@ -30,6 +30,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -448,14 +449,16 @@ void frmMnuQuillon::montaArvore()
 
 void frmMnuQuillon::acaoMenu(const QString& chave)
 {
+    // A program started from the tree ends the launcher's window.
+    bool iniciado = false;
     if (chave == QLatin1String("SisSS"))
-        iniciaSuite(QStringLiteral("Tervano"));
+        iniciado = iniciaSuite(QStringLiteral("Tervano"));
     else if (chave == QLatin1String("SisLP"))
-        iniciaSuite(QStringLiteral("Brevant"));
+        iniciado = iniciaSuite(QStringLiteral("Brevant"));
     else if (chave == QLatin1String("SisCont"))
-        contabilidadeGeral();
+        iniciado = contabilidadeGeral();
     else if (chave == QLatin1String("SisFolha"))
-        folhaPagamento();
+        iniciado = folhaPagamento();
     else if (chave == QLatin1String("Suporte"))
         ExecutaModal(frmSuporte(this));
     else if (chave == QLatin1String("Restaurar"))
@@ -464,6 +467,8 @@ void frmMnuQuillon::acaoMenu(const QString& chave)
         reatualiza();
     else if (chave.startsWith(QLatin1String("CO")) || chave.startsWith(QLatin1String("AD")))
         Mensagem(QStringLiteral("Módulo em elaboração!\r\nPrevisão para próximo semestre!"));
+    if (iniciado)
+        close();
 }
 
 void frmMnuQuillon::passaSobre(ImagemClicavel* imagem, ImagemClicavel* legenda, const QString& dica)
@@ -506,14 +511,16 @@ void frmMnuQuillon::mouseMoveEvent(QMouseEvent* e)
     arrasto_.move(this, e);
 }
 
-void frmMnuQuillon::iniciaSuite(const QString& programa)
+bool frmMnuQuillon::iniciaSuite(const QString& programa)
 {
-    if (!IniciaProgramaSuite(programa))
-        Mensagem(QStringLiteral("Não foi possível iniciar o programa %1.").arg(programa),
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+    if (IniciaProgramaSuite(programa))
+        return true;
+    Mensagem(QStringLiteral("Não foi possível iniciar o programa %1.").arg(programa),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
+    return false;
 }
 
-void frmMnuQuillon::contabilidadeGeral()
+bool frmMnuQuillon::contabilidadeGeral()
 {
     bool contabilidadeExterna = false;
     try {
@@ -522,34 +529,36 @@ void frmMnuQuillon::contabilidadeGeral()
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
                  QStringLiteral("Aviso"));
-        return;
+        return false;
     }
-    if (!contabilidadeExterna) {
-        if (ExisteProgramaSuite(QStringLiteral("Orlumo")))
-            iniciaSuite(QStringLiteral("Orlumo"));
-        return;
-    }
+    if (!contabilidadeExterna)
+        return ExisteProgramaSuite(QStringLiteral("Orlumo")) &&
+               iniciaSuite(QStringLiteral("Orlumo"));
     if (!ExisteProgramaExterno(QStringLiteral("Contabilidade")))
-        return;
+        return false;
     EnviaArquivoClienteFTP();
-    IniciaProgramaExterno(QStringLiteral("Contabilidade"));
+    return IniciaProgramaExterno(QStringLiteral("Contabilidade"));
 }
 
-void frmMnuQuillon::folhaPagamento()
+bool frmMnuQuillon::folhaPagamento()
 {
-    for (const QString& chave : {QStringLiteral("Folha"), QStringLiteral("Folha10")})
-        if (IniciaProgramaExterno(chave))
-            return;
+    // Where the first payroll's folder exists the payroll is that one: without its program the
+    // download is offered, the other payroll is not looked for.
+    const QString folha = ProgramaExterno(QStringLiteral("Folha"));
+    const bool pastaFolha = !folha.isEmpty() && QFileInfo(folha).absoluteDir().exists();
+    if (IniciaProgramaExterno(pastaFolha ? QStringLiteral("Folha") : QStringLiteral("Folha10")))
+        return true;
     if (Mensagem(QStringLiteral("O Varnel será fechado para executar o download do módulo Folha "
                                 "de Pagamento.\rDeseja fazer o download agora?"),
                  BotoesMensagem::SimNao, IconeMensagem::Nenhum,
                  QStringLiteral("Aviso")) != RespostaMensagem::Sim)
-        return;
+        return false;
     Mensagem(QStringLiteral("Por favor, após o término do download, instale a Folha de Pagamento "
                             "clicando no arquivo baixado."),
              BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso!"));
     AbreEndereco(PaginaSite(QStringLiteral("pagrix10.exe")));
     close();
+    return false;
 }
 
 void frmMnuQuillon::reatualiza()

@@ -96,9 +96,10 @@ private:
     void montaArvore();
     void passaSobre(ImagemClicavel* imagem, ImagemClicavel* legenda, const QString& dica);
     void restauraDestaques();
-    void iniciaSuite(const QString& programa);
-    void contabilidadeGeral();
-    void folhaPagamento();
+    bool iniciaSuite(const QString& programa);
+    // Each tells whether it started a program.
+    bool contabilidadeGeral();
+    bool folhaPagamento();
     void reatualiza();
     void backupNuvem();
     void instalaPDF();

@@ -231,6 +231,12 @@ void frmNovaEmpresa2::aoMostrar()
     if (semFins) {
         lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
         lblCNPJ->setText(QStringLiteral("CNPJ/CPF/CEI"));
+        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
+            ->setText(QStringLiteral("Dados de identificação e localização"));
+        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
+            ->setText(QStringLiteral("Identificação e localização"));
+        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
+            ->setText(QStringLiteral("Dados de contato"));
         if (lucro) {
             // Brevant keeps the registration date's colour.
             PintaObrigatorio(txtCNPJ, false);
@@ -238,12 +244,6 @@ void frmNovaEmpresa2::aoMostrar()
             if (programa_ == Programa::Orlumo)
                 PintaObrigatorio(txtDataReg, false);
         } else {
-            findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
-                ->setText(QStringLiteral("Dados de identificação e localização"));
-            findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
-                ->setText(QStringLiteral("Identificação e localização"));
-            findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
-                ->setText(QStringLiteral("Dados de contato"));
             for (QWidget* c : std::initializer_list<QWidget*>{txtCNPJ, txtNIRE, txtDataReg})
                 PintaObrigatorio(c, false);
             txtNumeroRegCartorio->setVisible(true);

@@ -1,3 +1,5 @@
+#include "core/config/Configuracoes.h"
+#include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/RegistroJanelas.h"
@@ -14,6 +16,8 @@
 #include "tests/programs/ApoioPrincipal.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -320,6 +325,57 @@ TEST_F(JanelaLancador, LogoDoSobreAbreAFerramentaQueSoAbreComOCodigo)
     EXPECT_TRUE(liberada);
     EXPECT_TRUE(mesmoTamanho);
     EXPECT_TRUE(sobre.lblVersao->text().startsWith(QStringLiteral("Versão ")));
+}
+
+// The hidden program tree's Enter starts the program and, unlike the pictures, ends the window;
+// a program that is not there leaves it open.
+TEST_F(JanelaLancador, ArvoreIniciaOProgramaEFechaAJanela)
+{
+    programas.instala(u"Tervano"_s);
+    QPointer<frmMnuQuillon> janela = Abre();
+    janela->acaoMenu(u"SisCont"_s);
+    EXPECT_TRUE(janela->isVisible()) << "no Orlumo installed: nothing started";
+    janela->acaoMenu(u"SisSS"_s);
+    EXPECT_TRUE(programas.iniciado(u"Tervano"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!janela || !janela->isVisible(), 5000);
+}
+
+// The first payroll's folder decides which payroll starts: present without its program, the
+// download is offered though the other payroll is installed; absent, the other one starts.
+TEST_F(JanelaLancador, FolhaDaPastaDaPrimeiraOuOfertaDeDownload)
+{
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString folha10 = raiz.filePath(u"PAGRIX10/PAGRIX10.EXE"_s);
+    ASSERT_TRUE(QDir(raiz.path()).mkpath(u"PAGRIX10"_s));
+    QFile script(folha10);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"$0.iniciado\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(GravaIni(u"PROGRAMAS"_s, u"Folha"_s, raiz.filePath(u"PAGRIX/PAGRIX.EXE"_s),
+                         ArquivoQuillonIni()));
+    ASSERT_TRUE(GravaIni(u"PROGRAMAS"_s, u"Folha10"_s, folha10, ArquivoQuillonIni()));
+    const auto iniciada = [&] {
+        QTest::qWait(300);
+        return QFile::exists(folha10 + u".iniciado"_s);
+    };
+    frmMnuQuillon* janela = Abre();
+
+    ASSERT_TRUE(QDir(raiz.path()).mkpath(u"PAGRIX"_s));
+    mensagens.responde(RespostaMensagem::Nao);
+    Clica(janela->imgFolha);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{u"O Varnel será fechado para executar o download do módulo Folha de "
+                          u"Pagamento.\rDeseja fazer o download agora?"_s});
+    EXPECT_FALSE(iniciada());
+    EXPECT_TRUE(janela->isVisible()) << "No leaves everything as it was";
+
+    ASSERT_TRUE(QDir(raiz.path()).rmdir(u"PAGRIX"_s));
+    Clica(janela->imgFolha);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folha10 + u".iniciado"_s), 10000);
+    EXPECT_EQ(mensagens.textos().size(), 1) << "no offer once a payroll started";
+    janela->close();
 }
 
 TEST_F(JanelaLancador, BackupOnLineMostraSoAParteDeEnvio)

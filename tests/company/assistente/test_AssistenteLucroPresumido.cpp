@@ -311,6 +311,34 @@ TEST_P(AssistenteLP, PaginaDeSociosPedeFuncaoDaLista)
               QStringLiteral("Informe corretamente o CPF do sócio a ser incluído."));
 }
 
+// A services company turns the identification page generic, headings included; a commercial
+// kind chosen afterwards leaves it so.
+TEST_P(AssistenteLP, PaginaGenericaComTitulosSemEmpresa)
+{
+    abre();
+    preencheClassificacao(2); // services
+    avanca(1);
+    ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+    const auto rotulos = [this] {
+        QStringList textos;
+        for (const char* nome : {"lblEmpresa_NomeEmpresa", "lblCNPJ", "lblEmpresa_TituloIdLoc",
+                                 "lblIdentificacao", "lblEmpresa_TituloContato"})
+            textos << campo<QLabel>(2, nome)->text();
+        return textos;
+    };
+    const QStringList genericos{QStringLiteral("Nome"), QStringLiteral("CNPJ/CPF/CEI"),
+                                QStringLiteral("Dados de identificação e localização"),
+                                QStringLiteral("Identificação e localização"),
+                                QStringLiteral("Dados de contato")};
+    EXPECT_EQ(rotulos(), genericos);
+    campo<QPushButton>(2, "cmdRetornar")->click();
+    ASSERT_EQ(paginaAtual(), Pagina(1));
+    escolhe(1, "cboTipoAtividade", 1); // commercial: the flag is cleared
+    avanca(1);
+    ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
+    EXPECT_EQ(rotulos(), genericos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AssistenteLP,
                          ::testing::Combine(::testing::ValuesIn(MotoresDeTeste()),
                                             ::testing::Values(Programa::Brevant, Programa::Orlumo)),

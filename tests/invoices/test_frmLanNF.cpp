@@ -7,6 +7,7 @@
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -524,6 +526,39 @@ TEST_P(JanelaNota, EspecieVaziaSoNosProgramasQueAExigem)
         if (p == Programa::Brevant) {
             EXPECT_EQ(mensagens.textos().last(), u"O número da espécie deve ser informado"_s);
         }
+    }
+}
+
+// The note chosen in the note lookup: Brevant and the update twin put "01" into its empty kind,
+// Tervano leaves it as stored.
+TEST_P(JanelaNota, BuscaDaNotaSoPoeEspecieNosProgramasQueAPoem)
+{
+    const struct {
+        Programa programa;
+        const char* janela;
+        const char* especie;
+    } casos[] = {{Programa::Tervano, "frmLanNF", ""},
+                 {Programa::Brevant, "frmLanNF", "01"},
+                 {Programa::Brevant, "frmLanNFAtualiza", "01"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + (c.programa == Programa::Tervano ? " T" : " B"));
+        DefineProgramaAtual(c.programa);
+        const qint64 doc = notaACompletar(c.programa == Programa::Tervano ? u"SS"_s : u"LP"_s);
+        sql("UPDATE CLFNotasFiscais SET EspecieDoc = '' WHERE CdDoc = ?", {doc});
+        auto j = abre(notaACompletar(), {}, QString::fromLatin1(c.janela));
+        QuandoModal([doc](QWidget* busca) {
+            auto* lista = busca->findChild<QTreeWidget*>(u"lvwBusca"_s);
+            ASSERT_TRUE(lista);
+            const auto achados = lista->findItems(QString::number(doc), Qt::MatchExactly, 0);
+            ASSERT_EQ(achados.size(), 1);
+            lista->setCurrentItem(achados.front());
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+        j->cmdBuscaCodigo->setEnabled(true);
+        j->cmdBuscaCodigo->click();
+        ASSERT_EQ(j->txtCodigo->text(), QString::number(doc));
+        EXPECT_EQ(j->txtEspecie->text(), QString::fromLatin1(c.especie));
+        EXPECT_EQ(j->txtReducaoBase->text(), u"0"_s);
     }
 }
 

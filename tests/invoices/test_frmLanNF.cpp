@@ -658,6 +658,20 @@ TEST_P(JanelaNota, FreteDaNotaDeTransporteAoCarregar)
     }
 }
 
+// A note without a transport row leaves the transport boxes as the form had them: empty on a
+// form just opened, never "0" for volumes and weights nobody stated.
+TEST_P(JanelaNota, NotaSemTransporteDeixaAsCaixasDoTransporte)
+{
+    // The note an accrual entry leaves to complete has none.
+    const qint64 doc = notaACompletar();
+    ASSERT_EQ(conta("LancamentoFrete", "CdDoc = ?", {doc}), 0);
+    auto j = abre(doc);
+    for (QLineEdit* c : {j->txtPlaca, j->txtQtdVolumesTransportados, j->txtPesoBruto,
+                         j->txtPesoLiquido, j->txtSiglaUfPlaca})
+        EXPECT_TRUE(c->text().isEmpty())
+            << c->objectName().toStdString() << " " << c->text().toStdString();
+}
+
 // The toolbar in its order, and the taxes list under its headings.
 TEST_P(JanelaNota, BarraETitulosDaListaDeTributos)
 {

@@ -195,6 +195,7 @@ TransporteNota LeTransporte(const Recordset& rs)
     t.ufPlaca = rs.text(u"SiglaUfPlaca"_s);
     t.tipoFrete = rs.text(u"TipoFrete"_s);
     t.outros = Outros(rs, nomeados);
+    t.gravado = true;
     return t;
 }
 

@@ -30,6 +30,7 @@ std::array<VarianteNotaFiscal, 3> MontaVariantes()
     tervano.baseSaida = u"3"_s;
     tervano.barraPrincipal = false;
     tervano.especieInicial = u"01"_s;
+    tervano.especieNaBusca = false;
     tervano.ss = true;
     tervano.lp = false;
 

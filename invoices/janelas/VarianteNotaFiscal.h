@@ -32,6 +32,7 @@ struct VarianteNotaFiscal {
                                         // base boxes only filled by code, without key rules;
                                         // "Adicionar" empties the tax, base code and rate
     bool focoNoCodigo = false;          // the note lookup gives the focus to the code box
+    bool especieNaBusca = true;         // the note lookup puts "01" into an empty kind
     bool colunasDosEncargos = true;     // the item lists show the item's discount and its
                                         // charge shares, the taxes list the item's value and
                                         // charges

@@ -481,8 +481,7 @@ void frmLanNF::carregaNota()
         // The twin's goods value: 0 for a note still to complete, "0,00" when none is stored.
         if (variante_.valorMercadorias) {
             const std::optional<Centavos> adm = valorAdmGravado(codigo);
-            txtValorMercadoriasServicos->setText(adm ? TextoNumero(double(*adm) / 100)
-                                                     : u"0,00"_s);
+            txtValorMercadoriasServicos->setText(adm ? TextoNumero(double(*adm) / 100) : u"0,00"_s);
         }
         if (!variante_.valorMercadorias) {
             txtPisRetFonte->setText(u"0,00"_s);
@@ -497,12 +496,15 @@ void frmLanNF::carregaNota()
             cboSituacaoNota->setCurrentIndex(situacao);
         else
             cboSituacaoNota->setEditText(c.situacao);
+        // A note without a transport row leaves the transport boxes as they were.
         const TransporteNota& t = nota_.transporte;
-        txtPlaca->setText(t.placa);
-        txtQtdVolumesTransportados->setText(QString::number(t.volumes));
-        txtPesoBruto->setText(TextoNumero(t.pesoBruto));
-        txtPesoLiquido->setText(TextoNumero(t.pesoLiquido));
-        txtSiglaUfPlaca->setText(t.ufPlaca);
+        if (t.gravado) {
+            txtPlaca->setText(t.placa);
+            txtQtdVolumesTransportados->setText(QString::number(t.volumes));
+            txtPesoBruto->setText(TextoNumero(t.pesoBruto));
+            txtPesoLiquido->setText(TextoNumero(t.pesoLiquido));
+            txtSiglaUfPlaca->setText(t.ufPlaca);
+        }
         const int frete = cboTipoFrete->findText(t.tipoFrete, Qt::MatchStartsWith);
         cboTipoFrete->setCurrentIndex(t.tipoFrete.isEmpty() ? -1 : frete);
         if (!variante_.valorMercadorias)

@@ -246,7 +246,7 @@ void frmLanNF::montaCabecalho()
                     10, {CodEmpresaAtual});
                 txtCodigo->setText(CodigoSelecionado);
                 txtReducaoBase->setText(u"0"_s);
-                if (txtEspecie->text().isEmpty())
+                if (variante_.especieNaBusca && txtEspecie->text().isEmpty())
                     txtEspecie->setText(u"01"_s);
                 if (variante_.focoNoCodigo)
                     txtCodigo->setFocus();

@@ -110,6 +110,7 @@ struct TransporteNota {
     qint64 volumes = 0;
     double pesoBruto = 0, pesoLiquido = 0;
     ColunasExtras outros;
+    bool gravado = false; // read from the note's stored transport row
 };
 
 struct NotaFiscal {

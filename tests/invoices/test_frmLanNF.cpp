@@ -7,6 +7,7 @@
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -527,6 +529,39 @@ TEST_P(JanelaNota, EspecieVaziaSoNosProgramasQueAExigem)
     }
 }
 
+// The note chosen in the note lookup: Brevant and the update twin put "01" into its empty kind,
+// Tervano leaves it as stored.
+TEST_P(JanelaNota, BuscaDaNotaSoPoeEspecieNosProgramasQueAPoem)
+{
+    const struct {
+        Programa programa;
+        const char* janela;
+        const char* especie;
+    } casos[] = {{Programa::Tervano, "frmLanNF", ""},
+                 {Programa::Brevant, "frmLanNF", "01"},
+                 {Programa::Brevant, "frmLanNFAtualiza", "01"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + (c.programa == Programa::Tervano ? " T" : " B"));
+        DefineProgramaAtual(c.programa);
+        const qint64 doc = notaACompletar(c.programa == Programa::Tervano ? u"SS"_s : u"LP"_s);
+        sql("UPDATE CLFNotasFiscais SET EspecieDoc = '' WHERE CdDoc = ?", {doc});
+        auto j = abre(notaACompletar(), {}, QString::fromLatin1(c.janela));
+        QuandoModal([doc](QWidget* busca) {
+            auto* lista = busca->findChild<QTreeWidget*>(u"lvwBusca"_s);
+            ASSERT_TRUE(lista);
+            const auto achados = lista->findItems(QString::number(doc), Qt::MatchExactly, 0);
+            ASSERT_EQ(achados.size(), 1);
+            lista->setCurrentItem(achados.front());
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+        j->cmdBuscaCodigo->setEnabled(true);
+        j->cmdBuscaCodigo->click();
+        ASSERT_EQ(j->txtCodigo->text(), QString::number(doc));
+        EXPECT_EQ(j->txtEspecie->text(), QString::fromLatin1(c.especie));
+        EXPECT_EQ(j->txtReducaoBase->text(), u"0"_s);
+    }
+}
+
 // T 1.121,00, freight 100,00, expenses 21,00, discount 50,00: G = 1.050,00. An item of
 // 10,00 × 21 (V = 210,00) with its own discount: Tervano shares the expenses by V in both lists,
 // Brevant by the item's value in the items list.
@@ -621,6 +656,20 @@ TEST_P(JanelaNota, FreteDaNotaDeTransporteAoCarregar)
         EXPECT_TRUE(j->cboCifFob->isVisibleTo(j.get()));
         EXPECT_EQ(j->cboCifFob->currentText(), p == Programa::Tervano ? u"1- CIF"_s : u"2 - FOB"_s);
     }
+}
+
+// A note without a transport row leaves the transport boxes as the form had them: empty on a
+// form just opened, never "0" for volumes and weights nobody stated.
+TEST_P(JanelaNota, NotaSemTransporteDeixaAsCaixasDoTransporte)
+{
+    // The note an accrual entry leaves to complete has none.
+    const qint64 doc = notaACompletar();
+    ASSERT_EQ(conta("LancamentoFrete", "CdDoc = ?", {doc}), 0);
+    auto j = abre(doc);
+    for (QLineEdit* c : {j->txtPlaca, j->txtQtdVolumesTransportados, j->txtPesoBruto,
+                         j->txtPesoLiquido, j->txtSiglaUfPlaca})
+        EXPECT_TRUE(c->text().isEmpty())
+            << c->objectName().toStdString() << " " << c->text().toStdString();
 }
 
 // The toolbar in its order, and the taxes list under its headings.

@@ -1,5 +1,6 @@
 #include "LinhasFiscais.h"
 #include "FormacaoAoLado.h"
+#include "LinhasCompletadas.h"
 #include "invoices/modelo/LinhasGuardadas.h"
 #include "invoices/modelo/PartesDaNota.h"
 
@@ -279,6 +280,8 @@ struct NotaLida {
 QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
                                             const std::function<void(const LinhaFiscal&)>& linha)
 {
+    // The notes an older release saved keep their rows first, once.
+    CompletaLinhasGuardadas(db, f.empresa);
     // The notes, the items and the tax rows of one state of the database.
     const LeituraInstantanea instantaneo(db);
     const QVariantList valoresNotas = ValoresNotas(f);

@@ -130,6 +130,8 @@ const Aplicada Aplicadas[] = {
      u"a887d1fbe697f2ad09f96411a438fe9900290b126ceea2ec193965c874007918"_s},
     {u"1660_gatilhos_de_identidade_condicionais.postgres.sql"_s,
      u"fc8f52ca766a9ca929413c8c74ab542149c68bb6ff6e5d5cad4413f1b2b29964"_s},
+    {u"1750_notas_sem_linhas_do_livro.sql"_s,
+     u"021381e2d6865f6e69b776fe72290e1069f70a1807558b3e799b74b0ae865724"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

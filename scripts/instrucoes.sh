@@ -28,7 +28,9 @@ importacao)
 p9)
     bench=$build/bin/bench_apuracao
     primeira=1
-    formas=ano
+    # "novo": the year as this release saves it; "atualizado": saved by a release before the
+    # kept rows and brought up to date, its first read (the rows kept) counted by itself first
+    formas=${QUILLON_BENCH_FORMA:-novo atualizado}
     export QUILLON_BENCH_ITENS=${QUILLON_BENCH_ITENS:-20000}
     ;;
 *)
@@ -60,14 +62,23 @@ def lado(rodadas):
 nome, primeira, cliente = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 piso, programa = lado([total(f'{cliente}/cg.out.{k}') for k in range(primeira, primeira + 6)])
 linha = f'{nome:28s} client: program {programa:7.1f} M, floor {piso:6.1f} M, {programa / piso:.3f}'
-if len(sys.argv) > 4:
+# A count before the turns (the upgraded year's first read): the client's dump before the first
+# of the turns and the server's between its first two reads.
+antes = total(f'{cliente}/cg.out.{primeira - 1}') if len(sys.argv) > 5 else None
+if len(sys.argv) > 4 and sys.argv[4]:
     por_processo = {}
     for arquivo in glob.glob(f'{sys.argv[4]}/cg.*.*'):
         por_processo.setdefault(arquivo.rsplit('/cg.', 1)[1].split('.')[0], []).append(arquivo)
     backend = max(por_processo, key=lambda p: len(por_processo[p]))
-    sp, si = lado([total(f'{sys.argv[4]}/cg.{backend}.{k}') for k in range(2, 13, 2)])
+    servidor = 4 if antes is not None else 2
+    sp, si = lado([total(f'{sys.argv[4]}/cg.{backend}.{k}')
+                   for k in range(servidor, servidor + 11, 2)])
     linha += (f'; server: program {si:7.1f} M, floor {sp:6.1f} M, {si / sp:.3f}; '
               f'together {(programa + si) / (piso + sp):.3f}')
+    if antes is not None:
+        antes += total(f'{sys.argv[4]}/cg.{backend}.2')
+if antes is not None:
+    linha += f'\n{nome:28s} before the turns ({sys.argv[5]}): {antes:7.1f} M'
 print(linha)
 PY
 }
@@ -106,13 +117,16 @@ conta_servidor() { # directory, shape
 }
 
 for forma in $formas; do
+    # the upgraded year's first read is counted by itself before the turns
+    p=$primeira antes=()
+    [ "$caminho $forma" = "p9 atualizado" ] && p=2 antes=("the first read keeps the rows")
     conta_cliente "$saida/sqlite-$forma" sqlite "$forma"
-    medianas "SQLite, $caminho, $forma" "$primeira" "$saida/sqlite-$forma"
+    medianas "SQLite, $caminho, $forma" "$p" "$saida/sqlite-$forma" "" "${antes[@]}"
     (
         source "$raiz/scripts/pg-teste.sh"
         conta_cliente "$saida/postgresql-$forma" postgresql "$forma"
     )
     conta_servidor "$saida/servidor-$forma" "$forma"
-    medianas "PostgreSQL, $caminho, $forma" "$primeira" "$saida/postgresql-$forma" \
-        "$saida/servidor-$forma"
+    medianas "PostgreSQL, $caminho, $forma" "$p" "$saida/postgresql-$forma" \
+        "$saida/servidor-$forma" "${antes[@]}"
 done

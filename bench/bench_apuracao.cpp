@@ -132,17 +132,8 @@ void MedeMotor(const QString& conexao, const QString& motor)
         AtualizaEsquema(db);
         QElapsedTimer relogio;
         relogio.start();
-        // On PostgreSQL the server's count is read before and after it (scripts/instrucoes.sh).
-        const bool pg = MotorDe(db) == Motor::PostgreSQL;
-        if (pg)
-            bench::CpuDoServidorMs(db);
-        {
-            const bench::CpuDoTrecho cpu;
-            CompletaLinhasGuardadas(db, Ano().empresa);
-            cpu.fim();
-        }
-        if (pg)
-            bench::CpuDoServidorMs(db);
+        bench::ContaAParte("primeira leitura do ano atualizado",
+                           [&db] { CompletaLinhasGuardadas(db, Ano().empresa); });
         std::printf("%s: ano atualizado, linhas guardadas de %lld notas na primeira leitura em "
                     "%.0f ms\n",
                     qPrintable(motor),

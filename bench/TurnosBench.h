@@ -85,6 +85,13 @@ inline bool& DentroDoTurno()
     return dentro;
 }
 
+// The round that runs, as its counts are named ("turno <n> piso|programa").
+inline QByteArray& RotuloDoTurno()
+{
+    static QByteArray rotulo;
+    return rotulo;
+}
+
 // With QUILLON_BENCH_MARCAS set (scripts/instrucoes.sh's count of a server under callgrind, which
 // dumps a backend's count whenever it reads pg_stat_activity): a read of it on every open
 // PostgreSQL connection of this thread, each printed as "marca <backend's pid> <rotulo>", so
@@ -114,26 +121,32 @@ inline void MarcaServidor(const QByteArray& rotulo)
 // alone; outside them the part is dumped by itself ("trecho"). Elsewhere the marks do nothing.
 class CpuDoTrecho {
 public:
+    // Inside a round the server's side is marked around the part too ("<round> trecho").
     CpuDoTrecho()
     {
+        if (DentroDoTurno())
+            MarcaServidor(RotuloDoTurno() + " trecho antes");
 #ifdef QUILLON_CONTA_INSTRUCOES
         if (DentroDoTurno())
             CALLGRIND_ZERO_STATS;
         CALLGRIND_START_INSTRUMENTATION;
 #endif
+        inicio_ = CpuDoProcessoMs();
     }
     void fim() const
     {
+        CpuDoPassoMs() = CpuDoProcessoMs() - inicio_;
 #ifdef QUILLON_CONTA_INSTRUCOES
         CALLGRIND_STOP_INSTRUMENTATION;
         if (!DentroDoTurno())
             CALLGRIND_DUMP_STATS_AT("trecho");
 #endif
-        CpuDoPassoMs() = CpuDoProcessoMs() - inicio_;
+        if (DentroDoTurno())
+            MarcaServidor(RotuloDoTurno() + " trecho depois");
     }
 
 private:
-    double inicio_ = CpuDoProcessoMs();
+    double inicio_ = 0;
 };
 
 // A part counted by itself outside the turns, named `rotulo` on both sides (client's dump and
@@ -192,6 +205,7 @@ inline Turnos EmTurnos(const Passo& piso, const Passo& programa, const CpuDoServ
         const QByteArray rotulo =
             "turno " + QByteArray::number(t.numero) + (&cpu == &t.cpuPiso ? " piso" : " programa");
         MarcaServidor(rotulo + " antes");
+        RotuloDoTurno() = rotulo;
         const double servidorAntes = servidor && !MarcasDoServidor() ? servidor() : 0;
         const double antes = CpuDoProcessoMs();
         CpuDoPassoMs() = -1;

@@ -11,6 +11,7 @@
 # PostgreSQL the client's and the server's medians are added.
 #
 # Usage: scripts/instrucoes.sh [goal ...]   (QUILLON_BUILD: build directory, default build)
+# A step that marks its timed part (CpuDoTrecho) is counted by that part alone on both sides.
 #   camada      the database layer against a plain prepared statement (bench_banco, 2,000 rows)
 #   gravacao    the note save with and without its entries (bench_notas, QUILLON_BENCH_NOTAS,
 #               default 2,000)
@@ -20,7 +21,7 @@
 #   importacao  the NF-e import, bench and real-shaped notes, at QUILLON_INSTRUCOES_NOTAS notes
 #               (default "200 1000 10000")
 #   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items)
-# Without a goal, every one. Prints one line a goal and engine:
+# Without a goal, every one; QUILLON_INSTRUCOES_MOTOR=sqlite|postgresql counts one engine. Prints one line a goal and engine:
 #   path engine count floor ratio goal
 # the counts in millions of instructions (on PostgreSQL client and server, each side's also
 # given), "within" or "OVER" the goal. Needs valgrind, and a build made where its headers are.
@@ -123,6 +124,10 @@ if servidor:
             del abertas[rotulo][pid]
             if not abertas[rotulo]:
                 del abertas[rotulo]
+    # a round whose step marks its timed part counts that part alone on the server too
+    for rotulo in list(ordem):
+        if rotulo.endswith(' trecho'):
+            ordem[rotulo[:-len(' trecho')]] = ordem.pop(rotulo)
     doServidor = ordem
 
 def mediana(v):
@@ -159,8 +164,11 @@ mede() {
     local nome=$1 bench=$2
     shift 2
     local pasta="$saida/$nome"
-    conta_cliente "$pasta/sqlite" sqlite "$bench" "$@"
-    linhas "$nome" "$pasta/sqlite"
+    if [ "${QUILLON_INSTRUCOES_MOTOR:-sqlite}" = sqlite ]; then
+        conta_cliente "$pasta/sqlite" sqlite "$bench" "$@"
+        linhas "$nome" "$pasta/sqlite"
+    fi
+    [ "${QUILLON_INSTRUCOES_MOTOR:-postgresql}" = postgresql ] || return 0
     (
         source "$raiz/scripts/pg-teste.sh"
         conta_cliente "$pasta/postgresql" postgresql "$bench" "$@"

@@ -325,8 +325,7 @@ TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorGuardamSuasLinhasNaPrimeiraLeitura)
     ASSERT_TRUE(GravaNota(db(), formulario, {},
                           LancamentoDaNota(formulario.cabecalho, 317.74, u"5102"_s, u"VENDA"_s))
                     .gravada());
-    QList<NotaFiscal> grupo{nota(u"301"_s, u"E"_s), nota(u"302"_s), nota(u"303"_s),
-                            nota(u"304"_s)};
+    QList<NotaFiscal> grupo{nota(u"301"_s, u"E"_s), nota(u"302"_s), nota(u"303"_s), nota(u"304"_s)};
     grupo[3].cabecalho.situacao = u"02"_s;
     const QList<std::optional<Gravacao>> lancamentos{
         LancamentoDaNota(grupo[0].cabecalho, 350.01, u"1102"_s, u"COMPRA"_s), std::nullopt,
@@ -356,8 +355,8 @@ TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorGuardamSuasLinhasNaPrimeiraLeitura)
               2);
     // Kept as the save keeps them: the same note saved again keeps the same text.
     const QString guardado = valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?",
-                               {formulario.cabecalho.cdDoc})
-                             .toString();
+                                   {formulario.cabecalho.cdDoc})
+                                 .toString();
     EXPECT_EQ(guardado, formulario.cabecalho.linhasLivro);
     confere("lidas de novo");
 }

@@ -11,7 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -75,34 +78,99 @@ inline double& CpuDoPassoMs()
     return ms;
 }
 
+// Whether a round of the turns runs (its instructions counted under callgrind).
+inline bool& DentroDoTurno()
+{
+    static bool dentro = false;
+    return dentro;
+}
+
+// The round that runs, as its counts are named ("turno <n> piso|programa").
+inline QByteArray& RotuloDoTurno()
+{
+    static QByteArray rotulo;
+    return rotulo;
+}
+
+// With QUILLON_BENCH_MARCAS set (scripts/instrucoes.sh's count of a server under callgrind, which
+// dumps a backend's count whenever it reads pg_stat_activity): a read of it on every open
+// PostgreSQL connection of this thread, each printed as "marca <backend's pid> <rotulo>", so
+// that each dump of each backend is named. Elsewhere nothing.
+inline bool MarcasDoServidor()
+{
+    static const bool marca = !qEnvironmentVariableIsEmpty("QUILLON_BENCH_MARCAS");
+    return marca;
+}
+inline void MarcaServidor(const QByteArray& rotulo)
+{
+    if (!MarcasDoServidor())
+        return;
+    for (const QString& nome : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nome, false);
+        if (!db.isOpen() || db.driverName() != QLatin1String("QPSQL"))
+            continue;
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT pg_backend_pid() FROM pg_stat_activity LIMIT 1")) &&
+            q.next())
+            std::fprintf(stderr, "marca %lld %s\n", q.value(0).toLongLong(), rotulo.constData());
+    }
+}
+
 // Marks the CPU of a step's timed part: from its making to fim(). Under callgrind the part's
-// instructions alone are counted, each part dumped by itself (scripts/instrucoes-importacao.sh);
-// elsewhere the marks do nothing.
+// instructions alone are counted: inside a round of the turns the round's count holds the part
+// alone; outside them the part is dumped by itself ("trecho"). Elsewhere the marks do nothing.
 class CpuDoTrecho {
 public:
+    // Inside a round the server's side is marked around the part too ("<round> trecho").
     CpuDoTrecho()
     {
+        if (DentroDoTurno())
+            MarcaServidor(RotuloDoTurno() + " trecho antes");
 #ifdef QUILLON_CONTA_INSTRUCOES
+        if (DentroDoTurno())
+            CALLGRIND_ZERO_STATS;
         CALLGRIND_START_INSTRUMENTATION;
 #endif
+        inicio_ = CpuDoProcessoMs();
     }
     void fim() const
     {
+        CpuDoPassoMs() = CpuDoProcessoMs() - inicio_;
 #ifdef QUILLON_CONTA_INSTRUCOES
         CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT("trecho");
+        if (!DentroDoTurno())
+            CALLGRIND_DUMP_STATS_AT("trecho");
 #endif
-        CpuDoPassoMs() = CpuDoProcessoMs() - inicio_;
+        if (DentroDoTurno())
+            MarcaServidor(RotuloDoTurno() + " trecho depois");
     }
 
 private:
-    double inicio_ = CpuDoProcessoMs();
+    double inicio_ = 0;
 };
+
+// A part counted by itself outside the turns, named `rotulo` on both sides (client's dump and
+// the server's marks), e.g. the first read of an upgraded year.
+inline void ContaAParte(const QByteArray& rotulo, const std::function<void()>& parte)
+{
+    MarcaServidor(rotulo + " antes");
+#ifdef QUILLON_CONTA_INSTRUCOES
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+    parte();
+#ifdef QUILLON_CONTA_INSTRUCOES
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(rotulo.constData());
+#endif
+    MarcaServidor(rotulo + " depois");
+}
 
 // The milliseconds of each round of both sides, and the loads before and after; the CPU
 // milliseconds of each side's rounds over all threads (cpu*) and the server's (servidor*, empty
 // when not measured).
 struct Turnos {
+    int numero = 0; // the turns' place among the run's, which names their rounds' counts
     QList<double> piso, programa, razoes;
     QList<double> cpuPiso, cpuPrograma, servidorPiso, servidorPrograma;
     QByteArray cargaAntes, cargaDepois;
@@ -121,28 +189,48 @@ using CpuDoServidor = std::function<double()>;
 
 inline Turnos EmTurnos(const Passo& piso, const Passo& programa, const CpuDoServidor& servidor = {})
 {
+    static int turnos = 0;
     Turnos t;
+    t.numero = ++turnos;
     t.cargaAntes = CargaDaMaquina();
     // One side's round: its wall milliseconds, with its CPU and the server's put in the lists.
     // Each round starts with the memory the allocator kept from the rounds before given back, so
     // neither side's allocations reuse pages the other faulted in (a step that measures its memory
     // peak gives it back anyway, and would otherwise pay the page faults the other side is spared).
+    // Under callgrind each round is counted by itself and dumped as "turno <n> piso|programa"
+    // (its timed part alone when the step marks one, else its whole run), and on the server's
+    // side marked so (MarcaServidor).
     const auto mede = [&](const Passo& passo, QList<double>& cpu, QList<double>& doServidor) {
         malloc_trim(0);
-        const double servidorAntes = servidor ? servidor() : 0;
+        const QByteArray rotulo =
+            "turno " + QByteArray::number(t.numero) + (&cpu == &t.cpuPiso ? " piso" : " programa");
+        MarcaServidor(rotulo + " antes");
+        RotuloDoTurno() = rotulo;
+        const double servidorAntes = servidor && !MarcasDoServidor() ? servidor() : 0;
         const double antes = CpuDoProcessoMs();
         CpuDoPassoMs() = -1;
         QElapsedTimer relogio;
         relogio.start();
+#ifdef QUILLON_CONTA_INSTRUCOES
+        DentroDoTurno() = true;
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
         const double proprio = passo();
+#ifdef QUILLON_CONTA_INSTRUCOES
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(rotulo.constData());
+        DentroDoTurno() = false;
+#endif
         const double todo = CpuDoProcessoMs() - antes;
         // A step that timed itself without marking its CPU leaves it unknown (NaN).
         cpu << (CpuDoPassoMs() >= 0 ? CpuDoPassoMs()
                 : proprio < 0       ? todo
                                     : std::numeric_limits<double>::quiet_NaN());
         const double ms = proprio >= 0 ? proprio : relogio.nsecsElapsed() / 1e6;
-        if (servidor)
+        if (servidor && !MarcasDoServidor())
             doServidor << servidor() - servidorAntes;
+        MarcaServidor(rotulo + " depois");
         return ms;
     };
     for (int rodada = 0; rodada < Rodadas(); ++rodada) {
@@ -169,6 +257,8 @@ inline void ImprimeTurnos(const QString& motor, const char* medida, const char* 
                           const Turnos& t, const char* meta)
 {
     const auto [menor, maior] = std::minmax_element(t.razoes.begin(), t.razoes.end());
+    // What the rounds' counts are named by (scripts/instrucoes.sh).
+    std::fprintf(stderr, "turno %d|%s|%s|%s|%s\n", t.numero, qPrintable(motor), medida, piso, meta);
     std::printf("%-10s  %s %.0f ms  %s %.0f ms  razão mediana %.2f (%.2f a %.2f em %lld rodadas "
                 "alternadas)  meta %s  carga %s -> %s\n",
                 qPrintable(motor), medida, t.medianaPrograma(), piso, t.medianaPiso(),

@@ -13,10 +13,12 @@
 #include "core/banco/Estatisticas.h"
 #include "core/banco/LeituraDireta.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
+#include "fiscalbooks/leitura/LinhasCompletadas.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "fiscalbooks/resumo/PaginaResumo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -119,6 +121,27 @@ void MedeMotor(const QString& conexao, const QString& motor)
         ExecutaSQL(db, QStringLiteral("VACUUM ANALYZE"));
     std::printf("%s: %d notas, %d itens, %d linhas de tributo\n", qPrintable(motor), ano.notas,
                 ano.itens, ano.tributos);
+    // QUILLON_BENCH_FORMA "atualizado": the year as a release before the kept rows saved it,
+    // brought up to date (its notes listed), whose first read keeps every note's rows (counted by
+    // itself, before the turns); "novo" (the default) as this release saves it.
+    if (qgetenv("QUILLON_BENCH_FORMA") == "atualizado") {
+        ExecutaSQL(db, QStringLiteral("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, "
+                                      "VlContabilRepartido = NULL"));
+        ExecutaSQL(db, QStringLiteral("DROP TABLE NotasSemLinhasLivro"));
+        ExecutaSQL(db, QStringLiteral("DELETE FROM versoesesquema WHERE versao >= 1750"));
+        AtualizaEsquema(db);
+        QElapsedTimer relogio;
+        relogio.start();
+        bench::ContaAParte("primeira leitura do ano atualizado",
+                           [&db] { CompletaLinhasGuardadas(db, Ano().empresa); });
+        std::printf("%s: ano atualizado, linhas guardadas de %lld notas na primeira leitura em "
+                    "%.0f ms\n",
+                    qPrintable(motor),
+                    ValorSQL(db, QStringLiteral("SELECT COUNT(*) FROM CLFNotasFiscais WHERE "
+                                                "LinhasLivro IS NOT NULL"))
+                        .toLongLong(),
+                    relogio.nsecsElapsed() / 1e6);
+    }
     // On PostgreSQL each side's rounds also count the server's CPU for their statements.
     const bench::CpuDoServidor servidor =
         MotorDe(db) == Motor::PostgreSQL

@@ -417,7 +417,9 @@ double Cronometra(const std::function<void()>& prepara, const std::function<void
     prepara();
     QElapsedTimer relogio;
     relogio.start();
+    const bench::CpuDoTrecho cpu;
     passo();
+    cpu.fim();
     return relogio.nsecsElapsed() / 1e6;
 }
 
@@ -543,13 +545,14 @@ int main(int argc, char** argv)
         const bool soTurnos = qEnvironmentVariableIntValue("QUILLON_BENCH_SO_TURNOS") > 0;
         const ArquivoSQLite sqlite;
         const Alvo local = Prepara(QStringLiteral("SQLite"), sqlite.stringConexao());
-        MedeEmTurnos(local);
+        if (bench::Pedido("QUILLON_BENCH_MOTOR", "sqlite"))
+            MedeEmTurnos(local);
         if (!soTurnos)
             Registra(local, [] { return std::make_unique<ArquivoSQLite>(); });
 
         std::unique_ptr<BancoPostgreSQL> pg;
         const QString endereco = qEnvironmentVariable("QUILLON_TEST_PG");
-        if (!endereco.isEmpty()) {
+        if (!endereco.isEmpty() && bench::Pedido("QUILLON_BENCH_MOTOR", "postgresql")) {
             const int porta = endereco.section(u':', 1, 1).toInt();
             const ServidorPostgreSQL servidor{
                 endereco.section(u':', 0, 0), porta > 0 ? porta : 5432,

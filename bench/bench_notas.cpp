@@ -346,7 +346,9 @@ void MedeEmpresas(const QString& nome, const QString& stringCompartilhado,
         const QList<std::optional<Gravacao>> lancamentos = Lancamentos(notas);
         QElapsedTimer relogio;
         relogio.start();
+        const bench::CpuDoTrecho cpu;
         const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
+        cpu.fim();
         const double ms = relogio.nsecsElapsed() / 1e6;
         if (std::any_of(r.begin(), r.end(), [](const ResultadoNota& x) { return !x.gravada(); }))
             throw std::runtime_error("GravaNotas recusou notas");
@@ -360,7 +362,9 @@ void MedeEmpresas(const QString& nome, const QString& stringCompartilhado,
                            grava(db, empresa);
                            QElapsedTimer relogio;
                            relogio.start();
+                           const bench::CpuDoTrecho cpu;
                            LivroP9(db, empresa);
+                           cpu.fim();
                            return relogio.nsecsElapsed() / 1e6;
                        }}};
     passos.limpa = bench::RemoveNotasDaEmpresa;
@@ -414,6 +418,25 @@ void MedeAlocacao(QSqlDatabase db, const QString& nome)
 
 // stringVazia names a second database, the empty company of the growth measure; the other two
 // those of the measure in many companies.
+// The growth of a block's save and the save and book in the 20th company, each when asked.
+void MedeOutras(const QString& nome, QSqlDatabase db, const QString& conexao,
+                const QString& stringVazia, const QString& stringCompartilhado,
+                const QString& stringPrimeira)
+{
+    if (bench::Pedido("QUILLON_BENCH_PARTE", "crescimento")) {
+        const QString conexaoVazia = conexao + QStringLiteral("_vazia");
+        QSqlDatabase vazio = AbreConexao(stringVazia, conexaoVazia);
+        PreparaCadastros(vazio);
+        MedeCrescimento(db, vazio, nome);
+        vazio = QSqlDatabase();
+        FechaConexao(conexaoVazia);
+    }
+    db = QSqlDatabase();
+    FechaConexao(conexao);
+    if (bench::Pedido("QUILLON_BENCH_PARTE", "empresas"))
+        MedeEmpresas(nome, stringCompartilhado, stringPrimeira);
+}
+
 void Mede(const QString& nome, const QString& stringConexao, const QString& stringVazia,
           const QString& stringCompartilhado, const QString& stringPrimeira)
 {
@@ -422,6 +445,9 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     PreparaCadastros(db);
     Esvazia(db);
+    // QUILLON_BENCH_PARTE "gravacao", "crescimento" or "empresas" measures one part alone.
+    if (!bench::Pedido("QUILLON_BENCH_PARTE", "gravacao"))
+        return MedeOutras(nome, db, conexao, stringVazia, stringCompartilhado, stringPrimeira);
     const QList<NotaFiscal> simples = GeraNotas(1);
     const qint64 piso = PisoDaCamada(db, simples);
     std::printf("%-10s  piso por InsereLinhas %6.0f notas/s\n", qPrintable(nome),
@@ -447,7 +473,9 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
                 notas = geradas;
                 QElapsedTimer relogio;
                 relogio.start();
+                const bench::CpuDoTrecho cpu;
                 const QList<ResultadoNota> r = GravaNotas(db, notas, usos, lancamentos);
+                cpu.fim();
                 const double ms = relogio.nsecsElapsed() / 1e6;
                 gravadas = int(std::count_if(r.begin(), r.end(),
                                              [](const ResultadoNota& x) { return x.gravada(); }));
@@ -467,17 +495,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
         bench::ImprimeTurnos(nome, medida.constData(), doPiso.constData(), t, sqlite ? "1,5" : "2");
     }
     MedeAlocacao(db, nome);
-    {
-        const QString conexaoVazia = conexao + QStringLiteral("_vazia");
-        QSqlDatabase vazio = AbreConexao(stringVazia, conexaoVazia);
-        PreparaCadastros(vazio);
-        MedeCrescimento(db, vazio, nome);
-        vazio = QSqlDatabase();
-        FechaConexao(conexaoVazia);
-    }
-    db = QSqlDatabase();
-    FechaConexao(conexao);
-    MedeEmpresas(nome, stringCompartilhado, stringPrimeira);
+    MedeOutras(nome, db, conexao, stringVazia, stringCompartilhado, stringPrimeira);
 }
 
 } // namespace
@@ -492,8 +510,11 @@ int main(int argc, char** argv)
         const auto local = [&pasta](const char* arquivo) {
             return u"Mode=LOCAL;Dbq="_s + pasta.filePath(QString::fromLatin1(arquivo));
         };
-        Mede(u"SQLite"_s, local("quillon.db"), local("vazia.db"), local("compartilhado.db"),
-             local("primeira.db"));
+        if (bench::Pedido("QUILLON_BENCH_MOTOR", "sqlite"))
+            Mede(u"SQLite"_s, local("quillon.db"), local("vazia.db"), local("compartilhado.db"),
+                 local("primeira.db"));
+        if (!bench::Pedido("QUILLON_BENCH_MOTOR", "postgresql"))
+            return 0;
         // Four databases of the server, each created and dropped by its own call.
         QStringList pg;
         const std::function<void(int)> abre = [&](int falta) {

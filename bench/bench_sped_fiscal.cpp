@@ -240,11 +240,13 @@ void Mede(const QString& nome, const QString& stringConexao)
     const bench::Turnos leituras = bench::EmTurnos(piso, [&] {
         qint64 documentos = 0;
         for (const auto& [inicio, fim] : meses)
-            documentos +=
-                LeDocumentosSped(
-                    db,
-                    {bench::EmpresaNotas, inicio, fim, {}, QStringList{QStringLiteral("01")}, false})
-                    .documentos.size();
+            documentos += LeDocumentosSped(db, {bench::EmpresaNotas,
+                                                inicio,
+                                                fim,
+                                                {},
+                                                QStringList{QStringLiteral("01")},
+                                                false})
+                              .documentos.size();
         return documentos < 0 ? 0.0 : -1.0;
     });
     bench::ImprimeTurnos(nome, "  deles, a leitura dos documentos (LeDocumentosSped)",
@@ -261,11 +263,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     try {
         QTemporaryDir pasta;
-        Mede(QStringLiteral("SQLite"),
-             QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")));
-        bench::NoPostgreSQLDeTeste(
-            QStringLiteral("quillon_bench_sped_fiscal_"),
-            [](const QString& conexao) { Mede(QStringLiteral("PostgreSQL"), conexao); });
+        if (bench::Pedido("QUILLON_BENCH_MOTOR", "sqlite"))
+            Mede(QStringLiteral("SQLite"),
+                 QStringLiteral("Mode=LOCAL;Dbq=") + pasta.filePath(QStringLiteral("quillon.db")));
+        if (bench::Pedido("QUILLON_BENCH_MOTOR", "postgresql"))
+            bench::NoPostgreSQLDeTeste(
+                QStringLiteral("quillon_bench_sped_fiscal_"),
+                [](const QString& conexao) { Mede(QStringLiteral("PostgreSQL"), conexao); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

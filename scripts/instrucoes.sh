@@ -1,118 +1,207 @@
 #!/bin/bash
-# A benchmark's instructions against its floor's, counted by callgrind: over all the client's
-# threads, and on PostgreSQL also the server's backend, each round of the alternating turns
-# (floor, program, program, floor, floor, program) dumped by itself on each side; the median of
-# each side's three rounds, and on PostgreSQL client and server together. The client's count runs
-# against the throwaway test server; the server's runs the client natively against a second
-# throwaway server under callgrind, whose backend dumps its count whenever pg_stat_activity is read
-# (the benchmark reads it before and after each round).
+# Every speed goal the README gives, by the instructions each path costs against its floor's,
+# counted by callgrind: over all the client's threads and, on PostgreSQL, the server's backends
+# too. Each round of a benchmark's alternating turns (floor, program, program, floor, floor,
+# program) is counted by itself on each side: the client under callgrind dumps each round's count
+# named "turno <n> piso|programa" (bench/TurnosBench.h; a step's timed part alone where it marks
+# one); the server's side runs the client natively against a throwaway server whose postmaster
+# runs under callgrind, dumping a backend's count whenever it reads pg_stat_activity, which the
+# benchmark reads on each of its connections before and after each round, printing which backend
+# each read dumped (QUILLON_BENCH_MARCAS). A side's figure is the median of its three rounds; on
+# PostgreSQL the client's and the server's medians are added.
 #
-# Usage: scripts/instrucoes.sh importacao|p9 [build directory, default build]
-#   importacao: the NF-e import (bench_importacao_xml), QUILLON_BENCH_NOTAS notes (default 200),
-#     QUILLON_BENCH_FORMA "propria" or "real" (default both);
-#   p9: the year's P9 book, model and first page (bench_apuracao), QUILLON_BENCH_ITENS items
-#     (default 20000).
-# Needs valgrind, and a build made where its headers are installed.
+# Usage: scripts/instrucoes.sh [goal ...]   (QUILLON_BUILD: build directory, default build)
+# A step that marks its timed part (CpuDoTrecho) is counted by that part alone on both sides.
+#   camada      the database layer against a plain prepared statement (bench_banco, 2,000 rows)
+#   gravacao    the note save with and without its entries (bench_notas, QUILLON_BENCH_NOTAS,
+#               default 2,000)
+#   empresas    the note save and the P9 book in the 20th company against the 1st (bench_notas,
+#               1,000 notes a company)
+#   sped        SPED Fiscal's twelve monthly files (bench_sped_fiscal)
+#   importacao  the NF-e import, bench and real-shaped notes, at QUILLON_INSTRUCOES_NOTAS notes
+#               (default "200 1000 10000")
+#   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items)
+# Without a goal, every one; QUILLON_INSTRUCOES_MOTOR=sqlite|postgresql counts one engine. Prints one line a goal and engine:
+#   path engine count floor ratio goal
+# the counts in millions of instructions (on PostgreSQL client and server, each side's also
+# given), "within" or "OVER" the goal. Needs valgrind, and a build made where its headers are.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-caminho=${1:?importacao or p9}
-build=$(cd "${2:-$raiz/build}" && pwd)
-case $caminho in
-importacao)
-    bench=$build/bin/bench_importacao_xml
-    # the first dump holds the floor's reading and rows alone, before the turns
-    primeira=2
-    formas=${QUILLON_BENCH_FORMA:-propria real}
-    export QUILLON_BENCH_NOTAS=${QUILLON_BENCH_NOTAS:-200} QUILLON_BENCH_SO_TURNOS=1
-    ;;
-p9)
-    bench=$build/bin/bench_apuracao
-    primeira=1
-    formas=ano
-    export QUILLON_BENCH_ITENS=${QUILLON_BENCH_ITENS:-20000}
-    ;;
-*)
-    echo "usage: $0 importacao|p9 [build directory]" >&2
-    exit 2
-    ;;
-esac
+build=$(cd "${QUILLON_BUILD:-$raiz/build}" && pwd)
+objetivos=("$@")
+[ ${#objetivos[@]} -eq 0 ] && objetivos=(camada gravacao empresas sped importacao p9)
 saida=$(mktemp -d /tmp/quillon-instrucoes.XXXXXX)
 [ "$(id -u)" -eq 0 ] && chown postgres "$saida"
 echo "counts in $saida"
-
-# The medians of a side's rounds: the client's six dumps from the first of the turns (each timed
-# part is counted alone), the server's backend's even dumps 2 to 12 (the first holds the setup, an
-# odd one only the read between two rounds).
-medianas() {
-    python3 - "$@" <<'PY'
-import glob, statistics, sys
-
-def total(arquivo):
-    for linha in open(arquivo):
-        if linha.startswith('totals:'):
-            return int(linha.split()[1]) / 1e6
-    raise SystemExit(f'{arquivo}: no total')
-
-def lado(rodadas):
-    return statistics.median([rodadas[0], rodadas[3], rodadas[4]]), \
-        statistics.median([rodadas[1], rodadas[2], rodadas[5]])
-
-nome, primeira, cliente = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-piso, programa = lado([total(f'{cliente}/cg.out.{k}') for k in range(primeira, primeira + 6)])
-linha = f'{nome:28s} client: program {programa:7.1f} M, floor {piso:6.1f} M, {programa / piso:.3f}'
-if len(sys.argv) > 4:
-    por_processo = {}
-    for arquivo in glob.glob(f'{sys.argv[4]}/cg.*.*'):
-        por_processo.setdefault(arquivo.rsplit('/cg.', 1)[1].split('.')[0], []).append(arquivo)
-    backend = max(por_processo, key=lambda p: len(por_processo[p]))
-    sp, si = lado([total(f'{sys.argv[4]}/cg.{backend}.{k}') for k in range(2, 13, 2)])
-    linha += (f'; server: program {si:7.1f} M, floor {sp:6.1f} M, {si / sp:.3f}; '
-              f'together {(programa + si) / (piso + sp):.3f}')
-print(linha)
-PY
-}
-
-conta_cliente() { # directory, engine, shape
-    mkdir -p "$1"
-    QUILLON_BENCH_MOTOR=$2 QUILLON_BENCH_FORMA=$3 valgrind --tool=callgrind --instr-atstart=no \
-        --separate-threads=no --callgrind-out-file="$1/cg.out" "$bench" >"$1/bench.out" 2>"$1/valgrind.log"
-}
 
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
 como_pg() {
     if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
-conta_servidor() { # directory, shape
-    mkdir -p "$1/dados"
-    [ "$(id -u)" -eq 0 ] && chown -R postgres "$1"
-    como_pg "$PGBIN/initdb" -D "$1/dados" -A trust -U postgres >/dev/null
+# directory, engine, benchmark [VAR=value ...]: the client under callgrind
+conta_cliente() {
+    local pasta=$1 motor=$2 bench=$3
+    shift 3
+    mkdir -p "$pasta"
+    env QUILLON_BENCH_MOTOR="$motor" "$@" valgrind --tool=callgrind --instr-atstart=no \
+        --separate-threads=no --dump-instr=no --callgrind-out-file="$pasta/cg.out" \
+        "$build/bin/$bench" >"$pasta/bench.out" 2>"$pasta/bench.err"
+}
+
+# directory, benchmark [VAR=value ...]: the client natively against a server under callgrind
+conta_servidor() {
+    local pasta=$1 bench=$2
+    shift 2
+    mkdir -p "$pasta/dados"
+    [ "$(id -u)" -eq 0 ] && chown -R postgres "$pasta"
+    como_pg "$PGBIN/initdb" -D "$pasta/dados" -A trust -U postgres >/dev/null
     local porta
     porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
     como_pg valgrind --tool=callgrind --trace-children=yes --dump-instr=no \
-        --dump-before=pg_stat_get_activity --callgrind-out-file="$1/cg.%p" \
-        "$PGBIN/postgres" -D "$1/dados" -p "$porta" -k "$1" -c listen_addresses=127.0.0.1 \
-        -c fsync=off >"$1/servidor.log" 2>&1 &
+        --dump-before=pg_stat_get_activity --callgrind-out-file="$pasta/cg.%p" \
+        "$PGBIN/postgres" -D "$pasta/dados" -p "$porta" -k "$pasta" -c listen_addresses=127.0.0.1 \
+        -c fsync=off >"$pasta/servidor.log" 2>&1 &
     local servidor=$!
     for _ in $(seq 1 120); do
         "$PGBIN/pg_isready" -q -h 127.0.0.1 -p "$porta" && break
         sleep 1
     done
-    QUILLON_TEST_PG=127.0.0.1:$porta QUILLON_TEST_PG_USER=postgres QUILLON_BENCH_MOTOR=postgresql \
-        QUILLON_BENCH_FORMA=$2 "$bench" >"$1/bench.out" 2>&1
-    como_pg "$PGBIN/pg_ctl" -D "$1/dados" -m fast stop >/dev/null
+    env QUILLON_TEST_PG=127.0.0.1:$porta QUILLON_TEST_PG_USER=postgres \
+        QUILLON_BENCH_MOTOR=postgresql QUILLON_BENCH_MARCAS=1 "$@" "$build/bin/$bench" \
+        >"$pasta/bench.out" 2>"$pasta/bench.err"
+    como_pg "$PGBIN/pg_ctl" -D "$pasta/dados" -m fast stop >/dev/null
     wait "$servidor" || true
-    rm -rf "$1/dados"
+    rm -rf "$pasta/dados"
 }
 
-for forma in $formas; do
-    conta_cliente "$saida/sqlite-$forma" sqlite "$forma"
-    medianas "SQLite, $caminho, $forma" "$primeira" "$saida/sqlite-$forma"
+# name, the client's directory, [the server's directory]: one line per goal of the turns
+linhas() {
+    python3 - "$@" <<'PY'
+import glob, re, statistics, sys
+from collections import defaultdict
+
+def total(arquivo):
+    nome = None
+    for linha in open(arquivo):
+        if linha.startswith('desc: Trigger: Client Request: '):
+            nome = linha[len('desc: Trigger: Client Request: '):].strip()
+        elif linha.startswith('totals:'):
+            return nome, int(linha.split()[1]) / 1e6
+    raise SystemExit(f'{arquivo}: no total')
+
+caminho, cliente = sys.argv[1], sys.argv[2]
+servidor = sys.argv[3] if len(sys.argv) > 3 else None
+turnos = {}
+for linha in open(f'{cliente}/bench.err', errors='replace'):
+    m = re.match(r'turno (\d+)\|([^|]*)\|([^|]*)\|([^|]*)\|([^|]*)$', linha.rstrip('\n'))
+    if m:
+        turnos[m.group(1)] = (m.group(2), m.group(3), m.group(5).replace(',', '.'))
+rodadas = defaultdict(list)  # "turno <n> <side>" or a part's name -> the client's counts
+for arquivo in sorted(glob.glob(f'{cliente}/cg.out.*'), key=lambda a: int(a.rsplit('.', 1)[1])):
+    nome, n = total(arquivo)
+    if nome:
+        rodadas[nome].append(n)
+doServidor = defaultdict(list)
+if servidor:
+    # each backend's k-th read dumped its k-th count: a round's count on a backend is the one its
+    # closing read dumped, added over the backends the round's reads named
+    ordem = defaultdict(list)
+    lidas = defaultdict(int)
+    abertas = {}
+    for linha in open(f'{servidor}/bench.err', errors='replace'):
+        m = re.match(r'marca (\d+) (.*) (antes|depois)$', linha.rstrip('\n'))
+        if not m:
+            continue
+        pid, rotulo, quando = m.groups()
+        lidas[pid] += 1
+        if quando == 'antes':
+            abertas.setdefault(rotulo, {})[pid] = lidas[pid]
+            if len(abertas[rotulo]) == 1:
+                ordem[rotulo].append(0.0)
+        else:
+            ordem[rotulo][-1] += total(f'{servidor}/cg.{pid}.{lidas[pid]}')[1]
+            del abertas[rotulo][pid]
+            if not abertas[rotulo]:
+                del abertas[rotulo]
+    # a round whose step marks its timed part counts that part alone on the server too
+    for rotulo in list(ordem):
+        if rotulo.endswith(' trecho'):
+            ordem[rotulo[:-len(' trecho')]] = ordem.pop(rotulo)
+    doServidor = ordem
+
+def mediana(v):
+    return statistics.median(v) if v else float('nan')
+
+for n, (motor, medida, meta) in turnos.items():
+    if meta in ('-', ''):
+        continue
+    piso, programa = rodadas.get(f'turno {n} piso', []), rodadas.get(f'turno {n} programa', [])
+    if not piso or not programa:
+        continue
+    cp, ci = mediana(piso), mediana(programa)
+    detalhe = ''
+    if servidor:
+        sp = mediana(doServidor.get(f'turno {n} piso', []))
+        si = mediana(doServidor.get(f'turno {n} programa', []))
+        detalhe = f'  (client {ci:.1f} / {cp:.1f} M {ci / cp:.3f}; server {si:.1f} / {sp:.1f} M {si / sp:.3f})'
+        cp, ci = cp + sp, ci + si
+    razao = ci / cp
+    dentro = 'within' if razao <= float(meta) else 'OVER'
+    print(f'{caminho}: {medida.strip()} | {motor.strip()} | {ci:.1f} M | {cp:.1f} M | '
+          f'{razao:.3f} | {meta} {dentro}{detalhe}', flush=True)
+# the parts counted by themselves outside the turns (an upgraded year's first read)
+for nome, valores in rodadas.items():
+    if nome.startswith('turno ') or nome == 'trecho':
+        continue
+    soma = valores[0] + (doServidor[nome][0] if servidor and doServidor.get(nome) else 0)
+    print(f'{caminho}: {nome} | counted alone | {soma:.1f} M', flush=True)
+PY
+}
+
+# name, benchmark [VAR=value ...]: every engine
+mede() {
+    local nome=$1 bench=$2
+    shift 2
+    local pasta="$saida/$nome"
+    if [ "${QUILLON_INSTRUCOES_MOTOR:-sqlite}" = sqlite ]; then
+        conta_cliente "$pasta/sqlite" sqlite "$bench" "$@"
+        linhas "$nome" "$pasta/sqlite"
+    fi
+    [ "${QUILLON_INSTRUCOES_MOTOR:-postgresql}" = postgresql ] || return 0
     (
         source "$raiz/scripts/pg-teste.sh"
-        conta_cliente "$saida/postgresql-$forma" postgresql "$forma"
+        conta_cliente "$pasta/postgresql" postgresql "$bench" "$@"
     )
-    conta_servidor "$saida/servidor-$forma" "$forma"
-    medianas "PostgreSQL, $caminho, $forma" "$primeira" "$saida/postgresql-$forma" \
-        "$saida/servidor-$forma"
+    conta_servidor "$pasta/servidor" "$bench" "$@"
+    linhas "$nome" "$pasta/postgresql" "$pasta/servidor"
+}
+
+for objetivo in "${objetivos[@]}"; do
+    case $objetivo in
+    camada) mede camada bench_banco QUILLON_BENCH_SO_TURNOS=1 QUILLON_BENCH_LINHAS=2000 ;;
+    gravacao)
+        mede gravacao bench_notas QUILLON_BENCH_PARTE=gravacao \
+            QUILLON_BENCH_NOTAS="${QUILLON_BENCH_NOTAS:-2000}"
+        ;;
+    empresas) mede empresas bench_notas QUILLON_BENCH_PARTE=empresas QUILLON_BENCH_NOTAS=1000 ;;
+    sped) mede sped bench_sped_fiscal ;;
+    importacao)
+        for notas in ${QUILLON_INSTRUCOES_NOTAS:-200 1000 10000}; do
+            for forma in propria real; do
+                mede "importacao-$notas-$forma" bench_importacao_xml QUILLON_BENCH_SO_TURNOS=1 \
+                    QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma"
+            done
+        done
+        ;;
+    p9)
+        for forma in novo atualizado; do
+            mede "p9-$forma" bench_apuracao QUILLON_BENCH_ITENS=20000 QUILLON_BENCH_FORMA="$forma"
+        done
+        ;;
+    *)
+        echo "unknown goal: $objetivo" >&2
+        exit 2
+        ;;
+    esac
 done

@@ -1,5 +1,6 @@
 #include "LinhasFiscais.h"
 #include "FormacaoAoLado.h"
+#include "LinhasCompletadas.h"
 #include "invoices/modelo/LinhasGuardadas.h"
 #include "invoices/modelo/PartesDaNota.h"
 
@@ -279,6 +280,8 @@ struct NotaLida {
 QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
                                             const std::function<void(const LinhaFiscal&)>& linha)
 {
+    // The notes an older release saved keep their rows first, once.
+    CompletaLinhasGuardadas(db, f.empresa);
     // The notes, the items and the tax rows of one state of the database.
     const LeituraInstantanea instantaneo(db);
     const QVariantList valoresNotas = ValoresNotas(f);
@@ -346,16 +349,14 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             r.tributo = tributo;
             r.cfop = textos(g.cfop, 32);
             r.indicadorBase = textos(g.indicadorBase, 33);
+            // Whole cents read back as their reais give the same cents again.
             r.base = double(g.base) / 100.0;
-            r.centavosBase = CentavosDeReais(r.base);
+            r.centavosBase = g.base;
             r.reducao = double(g.reducao) / 100.0;
             r.aliquota = g.aliquota;
             r.linha = int(g.linha);
             if (f.extras)
-                r.extras = {CentavosDeReais(double(g.despesas) / 100.0),
-                            CentavosDeReais(double(g.frete) / 100.0),
-                            CentavosDeReais(double(g.seguro) / 100.0),
-                            CentavosDeReais(double(g.desconto) / 100.0)};
+                r.extras = {g.despesas, g.frete, g.seguro, g.desconto};
             r.imposto = ImpostoDoTributo(!g.imposto, g.imposto ? double(*g.imposto) / 100.0 : 0.0,
                                          r.aliquota, r.base - r.reducao);
             r.parte = g.parte;

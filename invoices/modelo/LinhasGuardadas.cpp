@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 // A text: "-" for NULL, else its length in bytes, ":" and its bytes. A number: its digits (a
 // real by a text that reads back the same double), then ","; no digits for NULL.
@@ -75,6 +76,31 @@ template <typename T> char16_t* EscreveNumero(char16_t* p, T v)
     return p;
 }
 
+// A whole number at `p` ended by `separador`: the place after the separator, or null. Most are a
+// digit or a few: read here; a longer one (past 18 digits) or any other text by from_chars, whose
+// answer is the same.
+const char* LeInteiro(const char* p, const char* fim, char separador, qint64& v)
+{
+    const char* c = p;
+    const bool negativo = c != fim && *c == '-';
+    if (negativo)
+        ++c;
+    const char* const digitos = c;
+    std::uint64_t n = 0;
+    while (c != fim && unsigned(*c - '0') < 10 && c - digitos < 18) {
+        n = n * 10 + std::uint64_t(*c - '0');
+        ++c;
+    }
+    if (c != digitos && c != fim && *c == separador) {
+        v = negativo ? -qint64(n) : qint64(n);
+        return c + 1;
+    }
+    const auto r = std::from_chars(p, fim, v);
+    if (r.ec != std::errc() || r.ptr == fim || *r.ptr != separador)
+        return nullptr;
+    return r.ptr + 1;
+}
+
 } // namespace
 
 void EscreveLinhaGuardada(QString& t, const LinhaGuardada& l)
@@ -115,23 +141,22 @@ bool LeitorLinhasGuardadas::texto(QByteArrayView& v)
         v = QByteArrayView();
         return true;
     }
-    qsizetype tamanho = 0;
-    const auto r = std::from_chars(p_, fim_, tamanho);
-    if (r.ec != std::errc() || r.ptr == fim_ || *r.ptr != ':' || tamanho < 0 ||
-        tamanho > fim_ - r.ptr - 1)
+    qint64 tamanho = 0;
+    const char* const inicio = LeInteiro(p_, fim_, ':', tamanho);
+    if (!inicio || tamanho < 0 || tamanho > fim_ - inicio)
         return false;
     // An empty text keeps a pointer of its own, so it is not taken for NULL.
-    v = QByteArrayView(r.ptr + 1, tamanho);
-    p_ = r.ptr + 1 + tamanho;
+    v = QByteArrayView(inicio, qsizetype(tamanho));
+    p_ = inicio + tamanho;
     return true;
 }
 
 bool LeitorLinhasGuardadas::inteiro(qint64& v)
 {
-    const auto r = std::from_chars(p_, fim_, v);
-    if (r.ec != std::errc() || r.ptr == fim_ || *r.ptr != ',')
+    const char* const depois = LeInteiro(p_, fim_, ',', v);
+    if (!depois)
         return false;
-    p_ = r.ptr + 1;
+    p_ = depois;
     return true;
 }
 
@@ -151,6 +176,33 @@ bool LeitorLinhasGuardadas::inteiroOuNulo(std::optional<qint64>& v)
 
 bool LeitorLinhasGuardadas::real(double& v)
 {
+    // Most rates have a few decimals ("17.5", "12.3456"): their digits as a whole number below
+    // 2^53 over a power of ten up to 10^22, both exact doubles, is the correctly rounded double
+    // from_chars reads. Any other text is read by from_chars.
+    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    {
+        const char* c = p_;
+        std::uint64_t digitos = 0;
+        int decimais = -1, quantos = 0;
+        for (; c != fim_ && quantos <= 15; ++c) {
+            if (*c >= '0' && *c <= '9') {
+                digitos = digitos * 10 + std::uint64_t(*c - '0');
+                ++quantos;
+                if (decimais >= 0)
+                    ++decimais;
+            } else if (*c == '.' && decimais < 0 && quantos > 0)
+                decimais = 0;
+            else
+                break;
+        }
+        if (c != fim_ && *c == ',' && quantos > 0 && quantos <= 15 && decimais != 0) {
+            v = double(digitos) / Potencias[std::max(decimais, 0)];
+            p_ = c + 1;
+            return true;
+        }
+    }
     const auto r = std::from_chars(p_, fim_, v);
     if (r.ec != std::errc() || r.ptr == fim_ || *r.ptr != ',')
         return false;

@@ -10,7 +10,8 @@ namespace {
 
 // The rows a note keeps, as varied as the stored columns get: NULL and empty texts, texts of
 // two-, three- and four-byte characters and of the format's own signs, amounts of every size, a
-// tax stated as 0 and none stated, rates of four decimals and rates no decimal writes.
+// tax stated as 0 and none stated, rates of four decimals, of 15 and 16 digits and rates no
+// short decimal writes.
 struct Linhas {
     std::vector<QString> textos{u"P-1:2,3"_s, u"ÁGUA MINERAL 1,5L"_s, u"€ 1"_s, u"CAFÉ 😀"_s, u""_s,
                                 QString()};
@@ -18,10 +19,12 @@ struct Linhas {
 
     Linhas()
     {
-        const double aliquotas[] = {18, 12.3456, 41.1765, 0.1 + 0.2, 1.0 / 3, 1e-7, 0, 3.25};
+        const double aliquotas[] = {
+            18, 12.3456, 41.1765,           0.1 + 0.2,          1.0 / 3,         1e-7,
+            0,  3.25,    0.123456789012345, 0.1234567890123456, 123456789012345, 1234567890123456};
         const std::optional<qint64> impostos[] = {657, 0, std::nullopt,
                                                   std::numeric_limits<qint64>::max()};
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < int(std::size(aliquotas)); ++k) {
             LinhaGuardada l;
             l.produto = textos[size_t(k) % textos.size()];
             l.tributo = k % 3 == 0 ? QStringView() : QStringView(u"ICMS");

@@ -1,5 +1,6 @@
 #include "ApoioImportacao.h"
 #include "core/backup/BackupTexto.h"
+#include "core/banco/Esquema.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "entries/nucleo/Alteracao.h"
@@ -312,6 +313,52 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
     EXPECT_EQ(guardadas(), 1);
     EXPECT_EQ(livros(), antes);
     confere("cópia restaurada");
+}
+
+// Notes an older release saved, without their kept rows: the upgrade lists them, the first read
+// of their company keeps each one's rows as the save keeps them and the books stay what their
+// items give; a note whose stored amounts are no whole cents, and a cancelled one, stay formed
+// from their items and leave the list.
+TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorGuardamSuasLinhasNaPrimeiraLeitura)
+{
+    NotaFiscal formulario = nota(u"201"_s);
+    ASSERT_TRUE(GravaNota(db(), formulario, {},
+                          LancamentoDaNota(formulario.cabecalho, 317.74, u"5102"_s, u"VENDA"_s))
+                    .gravada());
+    QList<NotaFiscal> grupo{nota(u"301"_s, u"E"_s), nota(u"302"_s), nota(u"303"_s), nota(u"304"_s)};
+    grupo[3].cabecalho.situacao = u"02"_s;
+    const QList<std::optional<Gravacao>> lancamentos{
+        LancamentoDaNota(grupo[0].cabecalho, 350.01, u"1102"_s, u"COMPRA"_s), std::nullopt,
+        std::nullopt, std::nullopt};
+    for (const ResultadoNota& r : GravaNotas(db(), grupo, {}, lancamentos))
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    sql("UPDATE CLFNFItensTrib SET VlBaseCalculo = 37.545 WHERE CdDoc = ? AND Linha = 1",
+        {grupo[2].cabecalho.cdDoc});
+
+    // The database as the older release left it, brought up to date.
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    sql("DROP TABLE NotasSemLinhasLivro");
+    sql("DELETE FROM versoesesquema WHERE versao = 1750");
+    AtualizaEsquema(db());
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 5);
+    EXPECT_EQ(guardadas(), 0);
+
+    const QStringList dosItens = peloModoDosItens();
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 5);
+    EXPECT_EQ(livros(), dosItens);
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
+    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNotasFiscais WHERE LinhasLivro IS NULL AND CdDoc "
+                    "IN (?, ?)",
+                    {grupo[2].cabecalho.cdDoc, grupo[3].cabecalho.cdDoc})
+                  .toInt(),
+              2);
+    // Kept as the save keeps them: the same note saved again keeps the same text.
+    const QString guardado = valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?",
+                                   {formulario.cabecalho.cdDoc})
+                                 .toString();
+    EXPECT_EQ(guardado, formulario.cabecalho.linhasLivro);
+    confere("lidas de novo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PartesNoLivro_, ::testing::ValuesIn(MotoresDeTeste()),

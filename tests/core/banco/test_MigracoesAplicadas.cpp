@@ -134,6 +134,8 @@ const Aplicada Aplicadas[] = {
      u"dd2e716b7dda3d0617e7e1b23ace110fafae88897343550b26e57515b26cd449"_s},
     {u"1710_reserva_na_confirmacao.postgres.sql"_s,
      u"faf455ead77575f0574181a5ebc234331be55faab42e1cbdd3bfbebbda885585"_s},
+    {u"1750_notas_sem_linhas_do_livro.sql"_s,
+     u"021381e2d6865f6e69b776fe72290e1069f70a1807558b3e799b74b0ae865724"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

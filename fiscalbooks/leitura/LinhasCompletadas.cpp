@@ -1,0 +1,198 @@
+#include "LinhasCompletadas.h"
+#include "LinhasFiscais.h"
+
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
+#include "core/banco/Transacao.h"
+#include "core/numeros/Dinheiro.h"
+#include "invoices/modelo/ImpostoDaLinha.h"
+#include "invoices/modelo/LinhasGuardadas.h"
+#include "invoices/modelo/PartesDaNota.h"
+#include "invoices/modelo/SituacaoDocumento.h"
+
+#include <QHash>
+#include <array>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype NotasPorBloco = 1000;
+
+// A tax row as the books read it and as the kept form holds it.
+struct TributoACompletar {
+    QString produto, tributo, cfop, indicadorBase;
+    qint64 base = 0, reducao = 0;
+    double aliquota = 0;
+    std::optional<qint64> imposto;
+    qint64 linha = 0;
+    std::array<qint64, 4> extras{}; // expenses, freight, insurance, discount
+    qsizetype naNota = -1;
+};
+
+struct NotaACompletar {
+    qint64 valor = 0; // cents split
+    bool exata = true;
+    PartesDaNota partes;
+    std::vector<TributoACompletar> linhas;
+};
+
+// The cents of a stored amount that the kept form reads back as the same real.
+bool CentavosExatos(double reais, qint64& centavos)
+{
+    centavos = CentavosDeReais(reais);
+    return double(centavos) / 100.0 == reais &&
+           CentavosDeReais(double(centavos) / 100.0) == centavos;
+}
+
+bool DentroDaFaixa(qint64 centavos)
+{
+    return centavos >= 0 && centavos <= MaiorValorCentavos;
+}
+
+// The kept text of a note, or a null text where the kept form cannot give its rows.
+QString TextoDaNota(NotaACompletar& n)
+{
+    if (!n.exata || n.linhas.empty() || n.partes.totalItens() == 0 || !DentroDaFaixa(n.valor))
+        return {};
+    const std::vector<qint64>& partes = n.partes.partes(n.valor);
+    QString texto;
+    for (const TributoACompletar& r : n.linhas) {
+        const ItemPar* par = n.partes.par(r.naNota);
+        if (!par || !DentroDaFaixa(partes[size_t(par->indice)]))
+            return {};
+        EscreveLinhaGuardada(texto, {.produto = r.produto,
+                                     .tributo = r.tributo,
+                                     .cfop = r.cfop,
+                                     .indicadorBase = r.indicadorBase,
+                                     .base = r.base,
+                                     .reducao = r.reducao,
+                                     .aliquota = r.aliquota,
+                                     .imposto = r.imposto,
+                                     .linha = r.linha,
+                                     .despesas = r.extras[0],
+                                     .frete = r.extras[1],
+                                     .seguro = r.extras[2],
+                                     .desconto = r.extras[3],
+                                     .parte = partes[size_t(par->indice)],
+                                     .linhaItem = par->linha});
+    }
+    return texto;
+}
+
+// One block: the company's first listed notes, from `de` to `ate`.
+void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
+{
+    Transacao t(db);
+    QHash<qint64, NotaACompletar> notas;
+    PercorreLeitura(db,
+                    u"SELECT n.CdDoc, n.SituacaoNotaICMS_IPI, n.ValorTotCont, l.codigo, "
+                    u"COALESCE(l.valor, 0) FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON "
+                    u"l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa WHERE "
+                    u"n.CodEmpresa = ? AND n.CdDoc >= ? AND n.CdDoc <= ? AND "
+                    u"n.LinhasLivro IS NULL AND n.VlContabilRepartido IS NULL"_s,
+                    {empresa, de, ate}, [&](const LinhaLida& q) {
+                        if (DocumentoSemValores(q.texto(1)))
+                            return;
+                        NotaACompletar& n = notas[q.inteiro(0)];
+                        n.valor = CentavosDeReais(q.nula(3) ? q.real(2) : q.real(4));
+                    });
+    if (!notas.isEmpty()) {
+        TextosRepetidos textos;
+        PercorreLeitura(
+            db,
+            u"SELECT CdDoc, CdProduto, Linha, QtProduto, VlPrVeProduto, DescTotItem, "
+            u"VlFreteItem, DespAcessoriasItem, VlSeguroItem FROM CLFNFItens WHERE CdDoc >= ? AND "
+            u"CdDoc <= ?"_s,
+            {de, ate}, [&](const LinhaLida& q) {
+                const auto it = notas.find(q.inteiro(0));
+                if (it == notas.end())
+                    return;
+                const auto medida = [&q](int c) {
+                    return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
+                };
+                it->partes.item(q.nula(1) ? QString() : textos(q, 1),
+                                q.nula(2) ? std::nullopt : std::optional<qint64>(q.inteiro(2)),
+                                medida(3), medida(4),
+                                {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                                 CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
+            });
+        PercorreLeitura(
+            db,
+            u"SELECT CdDoc, CdProduto, CdTributo, CdCFOP, CdIndicadorBase, VlBaseCalculo, "
+            u"VlReduce, VlAliquota, ValorTrib, COALESCE(Linha, 0), DespAcessoriasItem, "
+            u"VlFreteItem, VlSeguroItem, VlDescontoItem FROM CLFNFItensTrib WHERE CdDoc >= ? AND "
+            u"CdDoc <= ? ORDER BY CdDoc, COALESCE(Linha, 0)"_s,
+            {de, ate}, [&](const LinhaLida& q) {
+                const auto it = notas.find(q.inteiro(0));
+                if (it == notas.end() || !it->exata)
+                    return;
+                NotaACompletar& n = *it;
+                TributoACompletar& r = n.linhas.emplace_back();
+                r.produto = textos(q, 1);
+                r.tributo = textos(q, 2);
+                r.cfop = textos(q, 3);
+                r.indicadorBase = textos(q, 4);
+                const double base = q.real(5), reducao = q.real(6);
+                r.aliquota = q.real(7);
+                r.linha = q.inteiro(9);
+                n.exata = CentavosExatos(base, r.base) && CentavosExatos(reducao, r.reducao);
+                if (!q.nula(8)) {
+                    qint64 imposto = 0;
+                    n.exata = n.exata && CentavosExatos(q.real(8), imposto);
+                    r.imposto = imposto;
+                }
+                for (int k = 0; k < 4; ++k)
+                    r.extras[size_t(k)] = CentavosDeReais(q.real(10 + k));
+                const bool ipi = r.tributo == u"IPI"_s;
+                r.naNota = n.partes.tributo(
+                    q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
+                    ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0);
+            });
+    }
+    for (auto it = notas.begin(); it != notas.end(); ++it) {
+        const QString texto = TextoDaNota(*it);
+        if (texto.isNull())
+            continue;
+        ExecutaComando(db,
+                       u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro = ? "
+                       u"WHERE CdDoc = ? AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s,
+                       {it->valor, texto, it.key()});
+    }
+    ExecutaComando(db,
+                   u"DELETE FROM NotasSemLinhasLivro WHERE CodEmpresa = ? AND CdDoc >= ? AND "
+                   u"CdDoc <= ?"_s,
+                   {empresa, de, ate});
+    t.confirma();
+}
+
+} // namespace
+
+void CompletaLinhasGuardadas(QSqlDatabase db, int empresa)
+{
+    if (EmTransacao(db.connectionName()))
+        return;
+    try {
+        for (;;) {
+            std::vector<qint64> codigos;
+            PercorreLeitura(db,
+                            u"SELECT CdDoc FROM NotasSemLinhasLivro WHERE CodEmpresa = ? "
+                            u"ORDER BY CdDoc LIMIT %1"_s.arg(NotasPorBloco),
+                            {empresa},
+                            [&](const LinhaLida& q) { codigos.push_back(q.inteiro(0)); });
+            if (codigos.empty())
+                return;
+            CompletaBloco(db, empresa, codigos.front(), codigos.back());
+            if (qsizetype(codigos.size()) < NotasPorBloco)
+                return;
+        }
+    } catch (const ErroConexaoPerdida&) {
+        throw;
+    } catch (const ErroBanco&) {
+        // Refused (the company not held by this program): the notes stay listed and formed from
+        // their items.
+    }
+}

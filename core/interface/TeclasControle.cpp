@@ -554,14 +554,22 @@ bool FimDoMenu(QObject* objeto, QEvent* evento)
     if ((tecla->key() != Qt::Key_Home && tecla->key() != Qt::Key_End) ||
         (tecla->modifiers() & ~Qt::KeypadModifier))
         return false;
+    const bool inicio = tecla->key() == Qt::Key_Home;
     QList<QAction*> itens = menu->actions();
-    if (tecla->key() == Qt::Key_End)
+    if (!inicio)
         std::reverse(itens.begin(), itens.end());
-    for (QAction* item : itens)
-        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
-            menu->setActiveAction(item);
-            break;
-        }
+    const auto alvo = std::find_if(itens.cbegin(), itens.cend(), [](const QAction* item) {
+        return item->isVisible() && item->isEnabled() && !item->isSeparator();
+    });
+    if (alvo == itens.cend())
+        return true;
+    // Reached by the arrows, as the keys go: a submenu's item is marked, its submenu stays shut
+    // and the next key still reaches this menu (setActiveAction would open it).
+    const Qt::Key seta = inicio ? Qt::Key_Up : Qt::Key_Down;
+    for (qsizetype passo = 0; passo <= itens.size() && menu->activeAction() != *alvo; ++passo) {
+        QKeyEvent passoDaSeta(QEvent::KeyPress, seta, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &passoDaSeta);
+    }
     return true;
 }
 

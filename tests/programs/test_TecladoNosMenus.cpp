@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -1043,6 +1044,8 @@ TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
 // ends do, in each program.
 TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
 {
+    // The keys' filter, as the program has it from its first window (the login) on.
+    TeclasDeAcessoDosFormularios();
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abreNaTela(programa);
@@ -1059,14 +1062,28 @@ TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
             SCOPED_TRACE(acao->text().toStdString());
             const qsizetype marca = acao->text().indexOf(u'&');
             const QString letra = ChaveDeProcura(acao->text().mid(marca + 1, 1));
+            principal->activateWindow();
+            teclado::Assenta();
             QTest::keyClick(principal.data(), Qt::Key(Qt::Key_A + (letra.at(0).unicode() - u'a')),
                             Qt::AltModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                                      static_cast<QWidget*>(menu), 2000);
-            QTest::keyClick(menu, Qt::Key_End);
+            QElapsedTimer espera;
+            espera.start();
+            while (QApplication::activePopupWidget() != menu && espera.elapsed() < 5000)
+                ProcessaEventos();
+            ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            // Each key goes where a real one goes, to the popup on top: a submenu's item reached
+            // by End leaves its submenu shut, so Home still reaches this menu.
+            const auto tecla = [](Qt::Key k) {
+                ProcessaEventos();
+                QTest::keyClick(QApplication::activePopupWidget(), k);
+                ProcessaEventos();
+            };
+            tecla(Qt::Key_End);
             EXPECT_EQ(menu->activeAction(), itens.last());
-            QTest::keyClick(menu, Qt::Key_Home);
+            EXPECT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            tecla(Qt::Key_Home);
             EXPECT_EQ(menu->activeAction(), itens.first());
+            EXPECT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
             menu->close();
             ProcessaEventos();
         }

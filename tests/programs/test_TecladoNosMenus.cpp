@@ -2,6 +2,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/Espera.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/entries/ApoioLancamentos.h"
@@ -551,7 +552,8 @@ TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
         // The next entry's form is a plain entry's; the sale's offer comes beside it.
         EXPECT_EQ(rotulo("lblDtaEntradaSaida"), QStringLiteral("Data de Entrada/Saída"));
         EXPECT_EQ(registrar->text(), QStringLiteral("&Registrar"));
-        QTRY_VERIFY_WITH_TIMEOUT(visivel("cmdConcluirFiscal"), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visivel("cmdConcluirFiscal"); }, 10000))
+            << "the offer to complete the sale's invoice";
         EXPECT_TRUE(visivel("prbProgresso"));
 
         // The telephone bill, typed while the offer stands: typing it withdraws the offer.
@@ -716,8 +718,9 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
             letras << letra;
             const int tecla = Qt::Key_A + (letra.at(0).unicode() - u'a');
             QTest::keyClick(principal.data(), Qt::Key(tecla), Qt::AltModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                                      static_cast<QWidget*>(acao->menu()), 2000);
+            ASSERT_TRUE(
+                Chega(QApplication::activePopupWidget, static_cast<QWidget*>(acao->menu()), 2000))
+                << "the menu " << texto.toStdString() << " open by Alt+" << letra.toStdString();
             acao->menu()->close();
             ProcessaEventos();
         }
@@ -749,8 +752,9 @@ TEST_P(TecladoNosMenus, AltDeUmaJanelaSoltaAbreOMenuDaPrincipal)
         const auto [menu, letra] = menuSemLetraNa(janela);
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(teclado::Foco(), letra, Qt::AltModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                                  static_cast<QWidget*>(menu->menu()), 2000);
+        ASSERT_TRUE(
+            Chega(QApplication::activePopupWidget, static_cast<QWidget*>(menu->menu()), 2000))
+            << "the menu " << menu->text().toStdString() << " open from frmCadUnidades";
         menu->menu()->close();
         ProcessaEventos();
         janela->activateWindow();
@@ -1018,7 +1022,8 @@ TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
             });
             teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
             teclado::Reativa(principal.data());
-            QTRY_COMPARE_WITH_TIMEOUT(linhas(), (QStringList{tarifa, recebimento}), 5000);
+            ASSERT_TRUE(Chega(linhas, QStringList{tarifa, recebimento}, 5000))
+                << "the sale gone from the entries";
             EXPECT_EQ(pergunta, u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, "
                                 "crédito 3.1.1.1.1, valor 1.500,00."_s.arg(texto(dia(10))));
             depois = linhas();

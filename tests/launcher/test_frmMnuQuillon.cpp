@@ -128,6 +128,7 @@ TEST_F(JanelaLancador, CentradoDeNovoAoVoltarDeUmaJanelaSua)
     AtendeModais atende([](QWidget* modal) { modal->close(); });
     Q_EMIT janela->imgAboutFocus->clicado();
     ASSERT_EQ(atende.atendidas(), QStringList{QStringLiteral("frmSobre")});
+    teclado::Reativa(janela);
     EXPECT_TRUE(Chega([&] { return janela->frameGeometry().topLeft(); }, centro, 2000))
         << "the launcher centred again once the about box closed";
     janela->close();

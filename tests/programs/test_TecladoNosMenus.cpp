@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -702,6 +701,8 @@ TEST_P(TecladoNosMenus, F2AbreOAssistenteSobreOutrasJanelas)
 // opens that menu.
 TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
 {
+    // The keys' filter, as the program has it from its first window (the login) on.
+    TeclasDeAcessoDosFormularios();
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abreNaTela(programa);
@@ -717,6 +718,8 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
             EXPECT_FALSE(letras.contains(letra)) << texto.toStdString();
             letras << letra;
             const int tecla = Qt::Key_A + (letra.at(0).unicode() - u'a');
+            principal->activateWindow();
+            teclado::Assenta();
             QTest::keyClick(principal.data(), Qt::Key(tecla), Qt::AltModifier);
             ASSERT_TRUE(
                 Chega(QApplication::activePopupWidget, static_cast<QWidget*>(acao->menu()), 2000))
@@ -1071,11 +1074,9 @@ TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
             teclado::Assenta();
             QTest::keyClick(principal.data(), Qt::Key(Qt::Key_A + (letra.at(0).unicode() - u'a')),
                             Qt::AltModifier);
-            QElapsedTimer espera;
-            espera.start();
-            while (QApplication::activePopupWidget() != menu && espera.elapsed() < 5000)
-                ProcessaEventos();
-            ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            ASSERT_TRUE(Chega(QApplication::activePopupWidget, static_cast<QWidget*>(menu), 5000))
+                << "the menu " << acao->text().toStdString() << " open by Alt+"
+                << letra.toStdString();
             // Each key goes where a real one goes, to the popup on top: a submenu's item reached
             // by End leaves its submenu shut, so Home still reaches this menu.
             const auto tecla = [](Qt::Key k) {

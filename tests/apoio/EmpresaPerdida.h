@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
+#include <gtest/gtest.h>
 #include <semaphore>
 #include <thread>
 
@@ -21,16 +22,20 @@ inline const QString TravasDaEmpresaNoBanco =
                    "current_database()) AND pid <> pg_backend_pid()");
 
 // The server ends the connections that hold the company's advisory lock; returns once it no
-// longer shows the lock.
+// longer shows the lock, and fails the test when it still shows it after a minute.
 inline void EncerraTravaNoServidor(QSqlDatabase db, int codEmpresa)
 {
     ExecutaSQL(db, QStringLiteral("SELECT pg_terminate_backend(pid) ") + TravasDaEmpresaNoBanco,
                {codEmpresa});
     const QDeadlineTimer prazo(60000);
     while (ValorSQL(db, QStringLiteral("SELECT COUNT(*) ") + TravasDaEmpresaNoBanco, {codEmpresa})
-                   .toInt() > 0 &&
-           !prazo.hasExpired())
+               .toInt() > 0) {
+        if (prazo.hasExpired()) {
+            ADD_FAILURE() << "the server still shows the lock of company " << codEmpresa;
+            return;
+        }
         QThread::msleep(10);
+    }
 }
 
 // This program loses the company it holds, as when its lock connection is dropped and its row

@@ -3,6 +3,7 @@
 #include "core/programa/Programa.h"
 #include "programs/principal/MenusPrograma.h"
 #include "programs/principal/mdiPrincipal.h"
+#include "tests/apoio/Espera.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QAction>
@@ -52,8 +53,8 @@ inline void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
     QTest::keyClick(&principal, Qt::Key(Qt::Key_A + (letra.unicode() - u'A')), Qt::AltModifier);
     for (int nivel = 1; nivel < caminho.size(); ++nivel) {
         QMenu* menu = caminho[nivel - 1]->menu();
-        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activePopupWidget() == menu,
-                                  qPrintable(QStringLiteral("menu ") + menu->objectName()), 5000);
+        ASSERT_TRUE(Chega(QApplication::activePopupWidget, static_cast<QWidget*>(menu), 5000))
+            << "the menu " << menu->objectName().toStdString();
         for (int k = 0; k < menu->actions().size() && menu->activeAction() != caminho[nivel]; ++k)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), caminho[nivel])

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interface/RegistroJanelas.h"
+#include "tests/apoio/Espera.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,11 +108,10 @@ inline void Menu(QMainWindow* principal, const QString& item)
     Assenta();
     for (qsizetype nivel = 1; nivel < caminho.size(); ++nivel) {
         // A window system shows the menu a moment later.
-        const QMenu* esperado = caminho[nivel - 1]->menu();
-        for (int i = 0; i < 200 && QApplication::activePopupWidget() != esperado; ++i)
-            QTest::qWait(10);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_EQ(menu, esperado) << item.toStdString();
+        QMenu* menu = caminho[nivel - 1]->menu();
+        ASSERT_TRUE(Chega(QApplication::activePopupWidget, static_cast<QWidget*>(menu), 5000))
+            << "the menu " << menu->objectName().toStdString() << " on the way to "
+            << item.toStdString();
         for (int i = 0; i < 60 && menu->activeAction() != caminho[nivel]; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), caminho[nivel]) << item.toStdString();

@@ -2364,7 +2364,10 @@ protected:
             (itens[k].tributos.size() > 1 ? j->opt2 : j->opt1)->setChecked(true);
             for (const TributoDigitado& t : itens[k].tributos) {
                 j->txtTributo->setText(t.tributo);
-                QTRY_VERIFY(t.tributo != u"ISSQN"_s || !iss.atendidas().isEmpty());
+                if (t.tributo == u"ISSQN"_s) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !iss.atendidas().isEmpty(); }, 5000))
+                        << "the ISS dialog answered";
+                }
                 j->txtCST->setText(t.cst);
                 j->txtBase->setText(t.base);
                 j->txtCfop->setText(t.cfop);

@@ -10,6 +10,7 @@
 #include "launcher/frmFerramentaSeguranca.h"
 #include "launcher/frmMnuQuillon.h"
 #include "launcher/frmSobre.h"
+#include "tests/apoio/Espera.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/Teclado.h"
@@ -86,7 +87,8 @@ TEST_F(JanelaLancador, FigurasDosProgramasPeloTeclado)
     frmMnuQuillon* janela = Abre();
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
-    QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() != nullptr, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return teclado::Foco() != nullptr; }, 5000))
+        << "a control of the launcher with the focus";
     teclado::TabAte(QStringLiteral("imgSS"));
     ASSERT_EQ(teclado::NomeFoco(), QStringLiteral("imgSS"));
     EXPECT_TRUE(janela->imgSS->destacada()) << "reached by Tab, it shows as under the pointer";
@@ -119,13 +121,16 @@ TEST_F(JanelaLancador, CentradoDeNovoAoVoltarDeUmaJanelaSua)
     const QRect livre = janela->screen()->availableGeometry();
     const QPoint centro =
         livre.topLeft() + PosicaoNaPrincipal(livre.size(), janela->frameGeometry().size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(janela->frameGeometry().topLeft(), centro, 2000);
+    ASSERT_TRUE(Chega([&] { return janela->frameGeometry().topLeft(); }, centro, 2000))
+        << "the launcher centred as it opens";
     janela->move(livre.topLeft() + QPoint(3, 4));
     ProcessaEventos();
     AtendeModais atende([](QWidget* modal) { modal->close(); });
     Q_EMIT janela->imgAboutFocus->clicado();
     ASSERT_EQ(atende.atendidas(), QStringList{QStringLiteral("frmSobre")});
-    QTRY_COMPARE_WITH_TIMEOUT(janela->frameGeometry().topLeft(), centro, 2000);
+    teclado::Reativa(janela);
+    EXPECT_TRUE(Chega([&] { return janela->frameGeometry().topLeft(); }, centro, 2000))
+        << "the launcher centred again once the about box closed";
     janela->close();
 }
 
@@ -147,7 +152,8 @@ TEST_F(JanelaLancador, DicasNaoMudamOTamanho)
 TEST_F(JanelaLancador, FadeChegaA250ESaidaGuardaACopiaDoDia)
 {
     frmMnuQuillon* janela = Abre();
-    QTRY_VERIFY_WITH_TIMEOUT(!janela->Timer1->isActive(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->Timer1->isActive(); }, 5000))
+        << "the fade ended";
     EXPECT_EQ(janela->opacidade(), 260);
     EXPECT_DOUBLE_EQ(janela->windowOpacity(), 250 / 255.0);
     janela->close();
@@ -337,7 +343,8 @@ TEST_F(JanelaLancador, ArvoreIniciaOProgramaEFechaAJanela)
     EXPECT_TRUE(janela->isVisible()) << "no Orlumo installed: nothing started";
     janela->acaoMenu(u"SisSS"_s);
     EXPECT_TRUE(programas.iniciado(u"Tervano"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(!janela || !janela->isVisible(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela || !janela->isVisible(); }, 5000))
+        << "the launcher closed once Tervano started";
 }
 
 // The first payroll's folder decides which payroll starts: present without its program, the
@@ -373,7 +380,8 @@ TEST_F(JanelaLancador, FolhaDaPastaDaPrimeiraOuOfertaDeDownload)
 
     ASSERT_TRUE(QDir(raiz.path()).rmdir(u"PAGRIX"_s));
     Clica(janela->imgFolha);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folha10 + u".iniciado"_s), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folha10 + u".iniciado"_s); }, 10000))
+        << "the other payroll started";
     EXPECT_EQ(mensagens.textos().size(), 1) << "no offer once a payroll started";
     janela->close();
 }

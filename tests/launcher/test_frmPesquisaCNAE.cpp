@@ -3,6 +3,7 @@
 #include "core/programa/Programa.h"
 #include "launcher/frmPesquisaCNAE.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "tests/apoio/Espera.h"
 #include "tests/apoio/FormularioTeste.h"
 
 #include <QLineEdit>
@@ -55,7 +56,8 @@ protected:
     {
         janela->txtPalavras->setFocus();
         QTest::keyClicks(janela->txtPalavras, palavras);
-        QTRY_VERIFY_WITH_TIMEOUT(!janela->timPalavras->isActive(), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->timPalavras->isActive(); }, 3000))
+            << "the search by words run";
     }
     QStringList Linha(int i) const
     {
@@ -81,7 +83,7 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
 {
     abre(Programa::Tervano);
     QTest::keyClicks(janela->txtCNAEF, QStringLiteral("62"));
-    QTRY_COMPARE_WITH_TIMEOUT(Codigos().size(), 2, 3000);
+    ASSERT_TRUE(Chega([&] { return Codigos().size(); }, 2, 3000)) << "the codes found for 62";
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
 
     // Emptying the box starts no search: the list stays.
@@ -93,7 +95,8 @@ TEST_F(PesquisaCNAE, CodigoEPalavrasEnquantoDigita)
     janela->txtPalavras->setFocus();
     QTest::keyClicks(janela->txtPalavras, QStringLiteral("  program'as   desenv "));
     EXPECT_EQ(janela->txtPalavras->text(), QStringLiteral("  PROGRAMAS   DESENV "));
-    QTRY_VERIFY_WITH_TIMEOUT(!janela->timPalavras->isActive(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->timPalavras->isActive(); }, 3000))
+        << "the search by words run";
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("6201-5/01"), QStringLiteral("6202-3/00")}));
     EXPECT_EQ(janela->txtExecoes->toPlainText(),
               QStringLiteral("Este CNAE abrange atividades impeditivas à opção pelo Raziviv "
@@ -121,7 +124,8 @@ TEST_F(PesquisaCNAE, PalavrasSemCuringasEAcentosEmQualquerCaixa)
     EXPECT_EQ(Codigos(), QStringList{QStringLiteral("4712-1/00")});
     janela->txtCNAEF->setFocus();
     QTest::keyClicks(janela->txtCNAEF, QStringLiteral("0111"));
-    QTRY_VERIFY_WITH_TIMEOUT(!janela->timCodCNAE->isActive(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->timCodCNAE->isActive(); }, 3000))
+        << "the search by code run";
     EXPECT_TRUE(Codigos().isEmpty());
 }
 

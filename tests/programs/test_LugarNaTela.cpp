@@ -1,6 +1,7 @@
 #include "ApoioPrincipal.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "tests/apoio/Espera.h"
 #include "tests/core/ProcessoFilho.h"
 
 #include <QApplication>
@@ -106,7 +107,8 @@ TEST_F(LugarNaTela, ProgramaAbreAJanela)
     ASSERT_TRUE(QTest::qWaitForWindowActive(principal.data()));
     // The user opens the window from a main window that stands filling the screen.
     const QRect livre = principal->screen()->availableGeometry();
-    QTRY_VERIFY_WITH_TIMEOUT(OndeEsta(principal.data()) == livre, 30000);
+    ASSERT_TRUE(Chega([&] { return OndeEsta(principal.data()); }, livre, 30000))
+        << "the main window filling the screen";
     MedeAoAssentar mede(nome);
     if (const QString item = qEnvironmentVariable("QUILLON_TESTE_ITEM"); !item.isEmpty())
         Aciona(*principal, item);

@@ -30,12 +30,14 @@ TEST_F(SociosECNAENosMenus, PesquisaPorCNAEDoTervanoAchaAtividades)
 
     pesquisa->txtCNAEF->setFocus();
     QTest::keyClicks(pesquisa->txtCNAEF, QStringLiteral("011130"));
-    QTRY_VERIFY_WITH_TIMEOUT(!pesquisa->timCodCNAE->isActive(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pesquisa->timCodCNAE->isActive(); }, 3000))
+        << "the search by code run";
     EXPECT_EQ(primeiraLinha(), QStringLiteral("0111-3/01 Cultivo de arroz"));
 
     pesquisa->txtPalavras->setFocus();
     QTest::keyClicks(pesquisa->txtPalavras, QStringLiteral("cultivo  arroz"));
-    QTRY_VERIFY_WITH_TIMEOUT(!pesquisa->timPalavras->isActive(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pesquisa->timPalavras->isActive(); }, 3000))
+        << "the search by words run";
     EXPECT_EQ(pesquisa->lvwLista->topLevelItemCount(), 1);
     EXPECT_EQ(primeiraLinha(), QStringLiteral("0111-3/01 Cultivo de arroz"));
 }

@@ -1,6 +1,7 @@
 #include "ApoioPrincipal.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/Espera.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QAbstractButton>
@@ -80,8 +81,9 @@ TEST_P(TecladoNaTela, LoteDeNFeSaidaPorTeclas)
 
     QSignalSpy portal(Filho<QAbstractButton>(lote, u"cmdNfePortal"_s), &QAbstractButton::clicked);
     QTest::keyClick(teclado::Foco(), Qt::Key_F, Qt::AltModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                              static_cast<QWidget*>(menu(u"mnuLivrosFiscais"_s)), 2000);
+    ASSERT_TRUE(Chega(QApplication::activePopupWidget,
+                      static_cast<QWidget*>(menu(u"mnuLivrosFiscais"_s)), 2000))
+        << "the menu mnuLivrosFiscais open by Alt+F";
     // Escape closes the menu, a second one leaves the menu bar for the window's control, and
     // a third closes the window.
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -238,7 +240,9 @@ TEST_P(TecladoNaTela, AltDepoisDoEscDaAlteracaoAbreOMenu)
     teclado::Tecla(Qt::Key_Return);
     EXPECT_EQ(aberta, u"frmAltLancamentos1"_s);
     // The focus the window manager gives back, waited for as a user's next key would be.
-    QTRY_VERIFY_WITH_TIMEOUT(teclado::Foco() && busca->isAncestorOf(teclado::Foco()), 3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return teclado::Foco() && busca->isAncestorOf(teclado::Foco()); }, 3000))
+        << "the focus back in the search, now on " << teclado::NomeFoco().toStdString();
     EXPECT_EQ(QApplication::activeWindow(), principal.data());
     // A menu whose letter no button of the list takes.
     QSet<QChar> usadas;
@@ -255,8 +259,9 @@ TEST_P(TecladoNaTela, AltDepoisDoEscDaAlteracaoAbreOMenu)
     const QChar letra = livre->text().at(livre->text().indexOf(u'&') + 1).toUpper();
     QTest::keyClick(teclado::Foco(), Qt::Key(Qt::Key_A + (letra.unicode() - u'A')),
                     Qt::AltModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                              static_cast<QWidget*>(livre->menu()), 2000);
+    ASSERT_TRUE(Chega(QApplication::activePopupWidget, static_cast<QWidget*>(livre->menu()), 2000))
+        << "the menu " << livre->menu()->objectName().toStdString() << " open by Alt+"
+        << QString(letra).toStdString();
     QApplication::activePopupWidget()->close();
     busca->close();
 }

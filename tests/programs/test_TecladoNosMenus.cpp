@@ -2,6 +2,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/Espera.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/entries/ApoioLancamentos.h"
@@ -9,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -551,7 +551,8 @@ TEST_P(TecladoNosMenus, NotaDigitadaEDepoisLancamentoSimplesNaTela)
         // The next entry's form is a plain entry's; the sale's offer comes beside it.
         EXPECT_EQ(rotulo("lblDtaEntradaSaida"), QStringLiteral("Data de Entrada/Saída"));
         EXPECT_EQ(registrar->text(), QStringLiteral("&Registrar"));
-        QTRY_VERIFY_WITH_TIMEOUT(visivel("cmdConcluirFiscal"), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visivel("cmdConcluirFiscal"); }, 10000))
+            << "the offer to complete the sale's invoice";
         EXPECT_TRUE(visivel("prbProgresso"));
 
         // The telephone bill, typed while the offer stands: typing it withdraws the offer.
@@ -700,6 +701,8 @@ TEST_P(TecladoNosMenus, F2AbreOAssistenteSobreOutrasJanelas)
 // opens that menu.
 TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
 {
+    // The keys' filter, as the program has it from its first window (the login) on.
+    TeclasDeAcessoDosFormularios();
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abreNaTela(programa);
@@ -715,9 +718,12 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
             EXPECT_FALSE(letras.contains(letra)) << texto.toStdString();
             letras << letra;
             const int tecla = Qt::Key_A + (letra.at(0).unicode() - u'a');
+            principal->activateWindow();
+            teclado::Assenta();
             QTest::keyClick(principal.data(), Qt::Key(tecla), Qt::AltModifier);
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                                      static_cast<QWidget*>(acao->menu()), 2000);
+            ASSERT_TRUE(
+                Chega(QApplication::activePopupWidget, static_cast<QWidget*>(acao->menu()), 2000))
+                << "the menu " << texto.toStdString() << " open by Alt+" << letra.toStdString();
             acao->menu()->close();
             ProcessaEventos();
         }
@@ -749,8 +755,9 @@ TEST_P(TecladoNosMenus, AltDeUmaJanelaSoltaAbreOMenuDaPrincipal)
         const auto [menu, letra] = menuSemLetraNa(janela);
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(teclado::Foco(), letra, Qt::AltModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(),
-                                  static_cast<QWidget*>(menu->menu()), 2000);
+        ASSERT_TRUE(
+            Chega(QApplication::activePopupWidget, static_cast<QWidget*>(menu->menu()), 2000))
+            << "the menu " << menu->text().toStdString() << " open from frmCadUnidades";
         menu->menu()->close();
         ProcessaEventos();
         janela->activateWindow();
@@ -1018,7 +1025,8 @@ TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
             });
             teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
             teclado::Reativa(principal.data());
-            QTRY_COMPARE_WITH_TIMEOUT(linhas(), (QStringList{tarifa, recebimento}), 5000);
+            ASSERT_TRUE(Chega(linhas, QStringList{tarifa, recebimento}, 5000))
+                << "the sale gone from the entries";
             EXPECT_EQ(pergunta, u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, "
                                 "crédito 3.1.1.1.1, valor 1.500,00."_s.arg(texto(dia(10))));
             depois = linhas();
@@ -1066,11 +1074,9 @@ TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
             teclado::Assenta();
             QTest::keyClick(principal.data(), Qt::Key(Qt::Key_A + (letra.at(0).unicode() - u'a')),
                             Qt::AltModifier);
-            QElapsedTimer espera;
-            espera.start();
-            while (QApplication::activePopupWidget() != menu && espera.elapsed() < 5000)
-                ProcessaEventos();
-            ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(menu));
+            ASSERT_TRUE(Chega(QApplication::activePopupWidget, static_cast<QWidget*>(menu), 5000))
+                << "the menu " << acao->text().toStdString() << " open by Alt+"
+                << letra.toStdString();
             // Each key goes where a real one goes, to the popup on top: a submenu's item reached
             // by End leaves its submenu shut, so Home still reaches this menu.
             const auto tecla = [](Qt::Key k) {

@@ -97,7 +97,8 @@ TEST_F(TeclasNaTela, BuscaDeEstabelecimentoTomaALinhaComEnter)
         sintegra->close();
     });
     Menu(principal.data(), u"mnuSintegra"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000))
+        << "the Sintegra window closed";
     EXPECT_EQ(naLista, QStringList{u"Estabelecimentos"_s});
     EXPECT_EQ(codigo, u"1"_s);
     EXPECT_EQ(nome, u"TECELAGEM VALE DO ITAJAI LTDA"_s);
@@ -114,7 +115,9 @@ TEST_F(TeclasNaTela, ResponsavelPorTabEEmailPedidoNaSuaCaixa)
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abreNaTela(programa);
         QTest::keyClick(principal.data(), Qt::Key_F2);
-        QTRY_VERIFY_WITH_TIMEOUT(principal->areaJanelas->activeSubWindow(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return principal->areaJanelas->activeSubWindow() != nullptr; }, 10000))
+            << "a window open by F2";
         QMdiSubWindow* sub = principal->areaJanelas->activeSubWindow();
         auto* assistente = qobject_cast<AssistenteNovaEmpresa*>(sub->widget());
         ASSERT_NE(assistente, nullptr);

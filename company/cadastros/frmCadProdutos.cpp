@@ -84,7 +84,6 @@ frmCadProdutos::frmCadProdutos(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCadProdutos"));
     setWindowTitle(QStringLiteral("Produtos"));
-    setModal(true);
     montaJanela();
 
     connect(txtCodigo, &QLineEdit::textChanged, this, &frmCadProdutos::carregaPorCodigo);

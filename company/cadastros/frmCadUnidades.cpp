@@ -32,7 +32,6 @@ frmCadUnidades::frmCadUnidades(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCadUnidades"));
     setWindowTitle(QStringLiteral("Unidades"));
-    setModal(true);
     txtCodigo->setReadOnly(true);
     AparaAoSairDoFoco(txtDescricao);
 

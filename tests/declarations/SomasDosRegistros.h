@@ -202,6 +202,69 @@ inline QStringList Ecd(const QByteArray& conteudo)
     return erros;
 }
 
+// An exact amount n / d of cents, positive or not, rounded to the cent, an exact half to the even
+// cent.
+inline qint64 AoCentavo(qint64 n, qint64 d)
+{
+    const bool negativo = n < 0;
+    const qint64 a = negativo ? -n : n;
+    qint64 q = a / d;
+    const qint64 r = a % d;
+    if (2 * r > d || (2 * r == d && q % 2 == 1))
+        ++q;
+    return negativo ? -q : q;
+}
+
+// The ECF's block P, quarter by quarter (each P030 to the next): the presumed base the revenue
+// lines give at their codes' rates (P200: 2 at 1,6 %, 4 at 8 %, 6 at 16 %, 8 at 32 %; P400: 2 at
+// 12 %, 4 at 32 %; code 9, the financial and other income, whole), P300 code 3 the IRPJ at 15 %
+// of it and code 4 the additional of 10 % on what passes R$ 60.000,00 (a quarter of a company
+// active all of it; no line when nothing passes), P500 the CSLL at 9 % of its own base; and
+// block 9's counts.
+inline QStringList Ecf(const QByteArray& conteudo)
+{
+    const QList<Linha> linhas = Linhas(conteudo);
+    QStringList erros = TotaisSped(conteudo).divergencias();
+    // Rates in thousandths by the line's code.
+    const QMap<QString, qint64> taxasIrpj{{QStringLiteral("2"), 16},
+                                          {QStringLiteral("4"), 80},
+                                          {QStringLiteral("6"), 160},
+                                          {QStringLiteral("8"), 320},
+                                          {QStringLiteral("9"), 1000}};
+    const QMap<QString, qint64> taxasCsll{
+        {QStringLiteral("2"), 120}, {QStringLiteral("4"), 320}, {QStringLiteral("9"), 1000}};
+    constexpr qint64 Limite = 6000000;
+    PorPai(linhas, QStringLiteral("P030"),
+           {QStringLiteral("P200"), QStringLiteral("P300"), QStringLiteral("P400"),
+            QStringLiteral("P500")},
+           [&](const Linha& p030, const QList<Linha>& d) {
+               // The base in thousandths of a cent, and the tax lines by code.
+               const auto base = [&](const QString& registro, const QMap<QString, qint64>& taxas) {
+                   qint64 milesimos = 0;
+                   for (const Linha& l : d)
+                       if (l.value(1) == registro) {
+                           if (!taxas.contains(l.value(2)))
+                               erros
+                                   << QStringLiteral("%1 código sem percentual").arg(l.join(u'|'));
+                           milesimos += C(l, 4) * taxas.value(l.value(2));
+                       }
+                   return milesimos;
+               };
+               const auto codigo = [&d](const QString& registro, const char* c) {
+                   return Soma(d, registro, 4,
+                               [c](const Linha& l) { return l.value(2) == QLatin1String(c); });
+               };
+               const qint64 irpj = base(QStringLiteral("P200"), taxasIrpj);
+               Confere(erros, p030, "P300 3 (15 %)", codigo(QStringLiteral("P300"), "3"),
+                       AoCentavo(irpj * 15, 100000));
+               Confere(erros, p030, "P300 4 (adicional)", codigo(QStringLiteral("P300"), "4"),
+                       irpj > Limite * 1000 ? AoCentavo((irpj - Limite * 1000) * 10, 100000) : 0);
+               Confere(erros, p030, "P500 2 (9 %)", codigo(QStringLiteral("P500"), "2"),
+                       AoCentavo(base(QStringLiteral("P400"), taxasCsll) * 9, 100000));
+           });
+    return erros;
+}
+
 // Sintegra: each record 50 (a note, a CFOP and a rate) against the records 54 of the same note,
 // CFOP and rate, its ICMS base their bases.
 inline QStringList Sintegra(const QByteArray& conteudo)

@@ -1,4 +1,5 @@
 #include "ApoioAnoPresumido.h"
+#include "SomasDosRegistros.h"
 #include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "statements/JanelasMutacoesFluxo.h"
 #include "statements/fluxo/frmDFC.h"
@@ -270,6 +271,15 @@ TEST_P(TrimestreComAdicional, OEcfDeclaraOAdicionalQueODarfPaga)
         << conteudo.toStdString();
     // A typed quarter under the limit has no additional line.
     EXPECT_TRUE(conteudo.contains("|P200|4||1000,00|\r\n|P300|3||12,00|\r\n|P400|"));
+    // Every quarter's taxes add up from its revenue lines; the first without its additional, or
+    // with a cent more in it, does not.
+    EXPECT_EQ(SomasDosRegistros::Ecf(conteudo), QStringList());
+    for (const auto& [de, para] : {std::pair{"|P300|4||400,00|\r\n", ""},
+                                   std::pair{"|P300|4||400,00|", "|P300|4||400,01|"}}) {
+        QByteArray plantado = conteudo;
+        plantado.replace(de, para);
+        EXPECT_EQ(SomasDosRegistros::Ecf(plantado).filter(u"P300 4 (adicional)"_s).size(), 1) << de;
+    }
 }
 
 INSTANCIA_MOTORES(TrimestreComAdicional);

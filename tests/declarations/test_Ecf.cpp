@@ -1,5 +1,6 @@
 #include "ApoioEcd.h"
 #include "ApoioJanelasSped.h"
+#include "SomasDosRegistros.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -111,11 +112,14 @@ TEST_P(EcfTeste, Bloco9ContaOQueFoiEscrito)
 
 // A quarter with revenue in the books takes the books' computation (the first: the sale of
 // 1.500,00 at 8 % and 12 %: 1.500,00 x 8 % x 15 % = 18,00 and 1.500,00 x 12 % x 9 % = 16,20);
-// the others what the dialog typed.
+// the others what the dialog typed, taxed exactly and rounded once (the fourth: 12,50 at 8 % x
+// 15 % = 0,15 and at 12 % x 9 % = 0,135, half to the even cent 0,14). Every quarter's taxes add
+// up from its revenue lines.
 TEST_P(EcfTeste, QuartosPresumidosESocios)
 {
     PedidoEcf p = pedidoEcf();
     p.trimestres[1] = {10000000, 10000000, 0, 1};
+    p.trimestres[3] = {1250, 1250, 1, 0};
     const EscritorArquivo e = GeraEcf(db(), p);
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     const QStringList t1{u"|P030|01012024|31032024|T01|"_s, u"|P200|4||1500,00|"_s,
@@ -127,6 +131,11 @@ TEST_P(EcfTeste, QuartosPresumidosESocios)
     EXPECT_TRUE(linhas.contains(u"|P300|3||240,00|"_s));
     EXPECT_TRUE(linhas.contains(u"|P500|2||2880,00|"_s));
     EXPECT_TRUE(linhas.contains(u"|P300|3||1200,00|"_s));
+    const qsizetype t4 = linhas.indexOf(u"|P030|01102024|31122024|T04|"_s);
+    ASSERT_GE(t4, 0);
+    EXPECT_EQ(linhas.mid(t4 + 1, 4), (QStringList{u"|P200|4||12,50|"_s, u"|P300|3||0,15|"_s,
+                                                  u"|P400|2||12,50|"_s, u"|P500|2||0,14|"_s}));
+    EXPECT_EQ(SomasDosRegistros::Ecf(e.conteudo()), QStringList());
     EXPECT_EQ(Linhas(e, u"Y600"_s),
               (QStringList{u"|Y600|01012010||105|PF|11122233344|ANA SOCIA|02|66,67|66,67|||1500|"
                            u"1234,5|0|33,33|0|"_s,

@@ -26,8 +26,11 @@
 #include "statements/encerramento/PlanoEncerramento.h"
 #include "statements/janelas/frmResultados.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
+#include "taxes/JanelasImpostos.h"
+#include "taxes/presumido/CalculoIRPJ.h"
 #include "tests/apoio/DoisPCs.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/taxes/JanelasApuracaoTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -360,6 +363,7 @@ protected:
     {
         EcdTeste::SetUp();
         RegistraJanelasDemonstracoes();
+        RegistraJanelasImpostos();
         anterior_ = ProgramaAtual();
         contasLP({{1024, {4, 1, 0, 0, 0}, "CUSTOS"},
                   {1025, {4, 1, 1, 0, 0}, "CUSTO DAS MERCADORIAS"},
@@ -565,7 +569,11 @@ std::vector<Escritor> EscritoresDeBrevant(int empresa, const PedidoEcd& ecd)
 // Every file of the month and its year, each record's totals against its own detail records
 // (SomasDosRegistros.h): the ST note of three items gives C100's 10,00 and 50,00 as its C190
 // add them, the discounted services taken their 10,00 over three C170 lines (3,34 + 3,33 +
-// 3,33), the reduced base of 1002 its C190. A cent planted in a detail line is caught.
+// 3,33), the reduced base of 1002 its C190; the ECF's first quarter the IRPJ of its revenue
+// lines, the sales 1 632,90 + 1004's 310,00: (1 942,90 x 8 % + 3 100,00 x 32 %) x 15 % =
+// 1 147,432 x 15 % = 172,11, no additional, as the IRPJ window of the quarter shows it, and the
+// CSLL (1 942,90 x 12 % + 3 100,00 x 32 %) x 9 % = 1 225,148 x 9 % = 110,26. A cent planted in a
+// detail line or a tax line is caught.
 TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -581,7 +589,8 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
          [](const QByteArray& c) { return SomasDosRegistros::SpedFiscal(c, true); }},
         {"Sintegra", SomasDosRegistros::Sintegra},
         {"DIME", SomasDosRegistros::Dime},
-        {"ECD", SomasDosRegistros::Ecd}};
+        {"ECD", SomasDosRegistros::Ecd},
+        {"ECF", SomasDosRegistros::Ecf}};
     std::map<std::string, QByteArray> arquivos;
     for (const Escritor& e : EscritoresDeBrevant(Empresa, pedido())) {
         SCOPED_TRACE(e.nome);
@@ -609,6 +618,24 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
         descontos << l.section(u'|', 8, 8);
     EXPECT_EQ(descontos, (QStringList{u"3,34"_s, u"3,33"_s, u"3,33"_s}));
 
+    // The ECF's IRPJ of the first quarter is the IRPJ window's: the tax at 15 %, no additional.
+    const qsizetype t01 = arquivos["ECF"].indexOf("|P030|01012024|");
+    ASSERT_GE(t01, 0);
+    const QStringList p300 =
+        TotaisSped(arquivos["ECF"].mid(t01, arquivos["ECF"].indexOf("|P030|", t01 + 1) - t01))
+            .linhasDe(u"P300"_s);
+    EXPECT_EQ(p300, QStringList{u"|P300|3||172,11|"_s});
+    {
+        CodEmpresaAtual = Empresa;
+        ConexaoBanco = db();
+        const std::unique_ptr<JanelaApuracao> irpj =
+            AbreNoPeriodo(u"frmCalcLucPreDIR"_s, 2024, &JanelaApuracao::cboPeriodo, 0);
+        ASSERT_TRUE(irpj);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAliquota)->text(1), u"172,11"_s);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAdicional)->text(1), u"0,00"_s);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAPagar)->text(1), u"172,11"_s);
+    }
+
     // Note 1004 as a save before the split added up stored it, 3,33 and 16,67 on each row: the
     // file shares the header's figures again, its C190 still 50,00 and 10,00.
     sql("UPDATE CLFNFItensTrib SET ValorIcmsST = 3.33, vICMSST = 3.33, BaseCalculoIcmsST = 16.67 "
@@ -620,7 +647,7 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
 
     // A cent planted in a detail line of each file fails the check: the tax of a CFOP of the
     // DIME's entries, an ST value of a C190, a service line's discount, an ECD entry's debit
-    // line.
+    // line, the ECF's IRPJ and CSLL of the first quarter.
     QByteArray i250 = TotaisSped(arquivos["ECD"]).linhasDe(u"I250"_s).value(0).toLatin1();
     QList<QByteArray> campos = i250.split('|');
     ASSERT_GT(campos.size(), 5);
@@ -642,7 +669,9 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
                      {"SPED Fiscal", "|C190|010|5401|17|310,00|300,00|51|50|10|",
                       "|C190|010|5401|17|310,00|300,00|51|50|9,99|"},
                      {"SPED Fiscal", "|3,34|0|041|1933|", "|3,33|0|041|1933|"},
-                     {"ECD", i250, campos.join('|')}};
+                     {"ECD", i250, campos.join('|')},
+                     {"ECF", "|P300|3||172,11|", "|P300|3||172,12|"},
+                     {"ECF", "|P500|2||110,26|", "|P500|2||110,25|"}};
     for (const auto& p : plantados) {
         SCOPED_TRACE(p.de.toStdString());
         QByteArray conteudo = arquivos[p.arquivo];

@@ -154,6 +154,7 @@ protected:
     }
     void TearDown() override
     {
+        fechaJanelaPrincipal();
         DefineProgramaAtual(anterior_);
         SpedFiscalTeste::TearDown();
     }
@@ -178,6 +179,7 @@ protected:
     // A fresh database, the month's people and products in it.
     void recomeca()
     {
+        fechaJanelaPrincipal();
         SpedFiscalTeste::TearDown();
         SpedFiscalTeste::SetUp();
         prepara();
@@ -210,41 +212,136 @@ protected:
         EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     }
 
-    // A file's window of the registry, shown, with the month typed.
-    template <class Janela>
-    std::unique_ptr<Janela> abreNoMes(const QString& nome, int mes = 3) const
+    // The current program's main window on the company, shown: the files' windows then open from
+    // its menu.
+    void abreJanelaPrincipal()
     {
+        CodEmpresaAtual = Empresa;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        ConexaoBanco = db();
+        principal_ = new mdiPrincipal;
+        principal_->resize(1366, 740);
+        principal_->show();
+        principal_->activateWindow();
+        teclado::Assenta();
+    }
+    void fechaJanelaPrincipal()
+    {
+        delete principal_.data();
+        teclado::Assenta();
+    }
+
+    QWidget* janelaAtiva() const
+    {
+        QMdiSubWindow* sub = principal_->areaJanelas->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+
+    // A window of the main window's area closed as its frame's close button does, if it is
+    // still open.
+    static void FechaNoQuadro(QWidget* janela)
+    {
+        if (!janela)
+            return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
+            sub->close();
+        else
+            janela->close();
+    }
+
+    // The item of that name by the keys when a menu holds it, else (a tool bar's button) by its
+    // action.
+    void escolhe(const QString& nome) const
+    {
+        QAction* acao = principal_->findChild<QAction*>(nome);
+        ASSERT_NE(acao, nullptr) << nome.toStdString();
+        if (qobject_cast<QMenu*>(acao->parent()))
+            EscolhePorTeclas(*principal_, nome);
+        else
+            acao->trigger();
+        teclado::Assenta();
+    }
+
+    // A file's window of the menu item, which comes up modally (behind the dark backdrop, or
+    // straight), handed to gera once it is up; closed after.
+    template <class Janela>
+    void arquivoDoMenu(const QString& item, const std::function<void(Janela*)>& gera) const
+    {
+        bool vista = false;
+        AtendeModais modais([&](QWidget* w) {
+            if (qobject_cast<frmGray*>(w))
+                return;
+            if (auto* j = qobject_cast<Janela*>(w)) {
+                vista = true;
+                gera(j);
+            } else {
+                ADD_FAILURE() << item.toStdString() << " opened " << w->objectName().toStdString();
+            }
+            w->close();
+        });
+        escolhe(item);
+        EXPECT_TRUE(vista) << item.toStdString() << " opened no window";
+        teclado::Assenta();
+    }
+
+    // The visible item of the current program's menu that opens the window; empty when none
+    // does.
+    static QString ItemQueAbre(const QString& janela)
+    {
+        const Programa programa = ProgramaAtual();
+        for (const ItemMenu& i : ItensMenu())
+            if (Pertence(i.em, programa) && Pertence(i.mostrado, programa) &&
+                Pertence(i.habilitado, programa) && i.comando.janela == janela &&
+                (i.comando.acao == Acao::Janela || i.comando.acao == Acao::Fundo))
+                return i.nome;
+        return {};
+    }
+
+    // A file's window with the month typed, handed to usa: with the main window open, from the
+    // menu item that opens it, by its keys; otherwise, or where no visible item opens it (DIME),
+    // from the registry.
+    template <class Janela>
+    void naJanelaDoArquivo(const QString& nome, const std::function<void(Janela*)>& usa,
+                           int mes = 3) const
+    {
+        const auto noMes = [&](Janela* j) {
+            const QDate inicio(ano_, mes, 1);
+            j->txtDataIni->setText(inicio.toString(u"dd/MM/yyyy"_s));
+            j->txtDataFim->setText(inicio.addMonths(1).addDays(-1).toString(u"dd/MM/yyyy"_s));
+            usa(j);
+        };
+        const QString item = principal_ ? ItemQueAbre(nome) : QString();
+        if (!item.isEmpty()) {
+            arquivoDoMenu<Janela>(item, noMes);
+            return;
+        }
         std::unique_ptr<Janela> janela(qobject_cast<Janela*>(CriaJanela(nome)));
         if (!janela) {
             ADD_FAILURE() << nome.toStdString();
-            return nullptr;
+            return;
         }
         janela->show();
         QCoreApplication::processEvents();
-        const QDate inicio(ano_, mes, 1);
-        janela->txtDataIni->setText(inicio.toString(u"dd/MM/yyyy"_s));
-        janela->txtDataFim->setText(inicio.addMonths(1).addDays(-1).toString(u"dd/MM/yyyy"_s));
-        return janela;
+        noMes(janela.get());
     }
 
-    // The month's file as its window of the registry writes it: the establishment and the month
-    // typed, the save dialog answered with `nome` in the test's folder, `mensagem` the first
-    // message shown; its lines.
+    // The month's file as its window writes it: the establishment and the month typed, the save
+    // dialog answered with `nome` in the test's folder, `mensagem` the first message shown; its
+    // lines.
     template <class Janela>
     QStringList ArquivoPelaJanela(const QString& nome, QPushButton* Janela::*gerar,
                                   const QString& mensagem) const
     {
-        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome);
-        if (!janela)
-            return {};
-        janela->txtEstabelecimento->setText(estabelecimento_);
         const QString destino = banco->arquivo(nome + u".txt"_s);
-        RoteiroDialogos dialogos;
-        dialogos.responde(destino);
-        RoteiroMensagens mensagens;
-        (janela.get()->*gerar)->click();
-        EXPECT_TRUE(mensagens.textos().value(0).startsWith(mensagem))
-            << mensagens.textos().join(u'\n').toStdString();
+        naJanelaDoArquivo<Janela>(nome, [&](Janela* janela) {
+            janela->txtEstabelecimento->setText(estabelecimento_);
+            RoteiroDialogos dialogos;
+            dialogos.responde(destino);
+            RoteiroMensagens mensagens;
+            (janela->*gerar)->click();
+            EXPECT_TRUE(mensagens.textos().value(0).startsWith(mensagem))
+                << mensagens.textos().join(u'\n').toStdString();
+        });
         QStringList linhas;
         for (const QByteArray& l : Conteudo(destino).split('\n'))
             if (!l.trimmed().isEmpty())
@@ -252,25 +349,28 @@ protected:
         return linhas;
     }
 
-    // A SPED file as its window of the registry writes it, the month typed and the path given
-    // (preenche sets what else the window asks); its content.
+    // A SPED file as its window writes it, the month typed and the path given (preenche sets
+    // what else the window asks); its content.
     template <class Janela>
     QByteArray ArquivoSpedPelaJanela(const QString& nome,
                                      const std::function<void(Janela*)>& preenche = {},
                                      int mes = 3) const
     {
-        const std::unique_ptr<Janela> janela = abreNoMes<Janela>(nome, mes);
-        if (!janela)
-            return {};
         const QString destino = banco->arquivo(nome + u".txt"_s);
-        janela->txtCaminho->setText(destino);
-        if (preenche)
-            preenche(janela.get());
-        RoteiroMensagens mensagens;
-        janela->cmdGerar->click();
-        // Written, with no notice of a document left out.
-        EXPECT_EQ(mensagens.textos(),
-                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        naJanelaDoArquivo<Janela>(
+            nome,
+            [&](Janela* janela) {
+                janela->txtCaminho->setText(destino);
+                if (preenche)
+                    preenche(janela);
+                RoteiroMensagens mensagens;
+                janela->cmdGerar->click();
+                // Written, with no notice of a document left out.
+                EXPECT_EQ(
+                    mensagens.textos(),
+                    QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+            },
+            mes);
         return Conteudo(destino);
     }
 
@@ -378,6 +478,7 @@ protected:
 
     QString estabelecimento_ = QStringLiteral("E1");
     int ano_ = 2024;
+    QPointer<mdiPrincipal> principal_;
 
 private:
     Programa anterior_ = Programa::Tervano;
@@ -1085,6 +1186,12 @@ INSTANCIA_MOTORES(MesImportado);
 //       2,00, COFINS 3,30 and 9,24.
 class MesDasSomas : public MesImportado {
 protected:
+    void SetUp() override
+    {
+        MesImportado::SetUp();
+        RegistraJanelasDoSistema();
+    }
+
     static QString PorQuantidade(const char* pis, const char* cofins)
     {
         return u"<PIS><PISQtde><CST>03</CST><qBCProd>1.0000</qBCProd><vAliqProd>%1</vAliqProd>"
@@ -1151,11 +1258,20 @@ protected:
     }
 };
 
-// The files through their windows in each program: every record's totals the sums of its own
-// lines (SomasDosRegistros.h), and the notes' figures against the hand computation above.
+// The files through their windows in each program, each opened from the main window's menu
+// item by its keys (DIME, which no visible item opens, from the registry): every record's totals
+// the sums of its own lines (SomasDosRegistros.h), and the notes' figures against the hand
+// computation above.
 TEST_P(MesDasSomas, CadaRegistroDoArquivoSomaAsSuasLinhas)
 {
     emCadaPrograma([&](const ProgramaDoMes& p) {
+        abreJanelaPrincipal();
+        // The items the files open from; DIME has none the user sees.
+        EXPECT_EQ(ItemQueAbre(u"frmSpedFiscal"_s), u"mnuSpedFiscal"_s);
+        EXPECT_EQ(ItemQueAbre(u"frmSintegra"_s), u"mnuSintegra"_s);
+        EXPECT_EQ(ItemQueAbre(u"frmSpedPisCofins"_s),
+                  p.presumido ? u"mnu_SPEDContribuicoes"_s : QString());
+        EXPECT_EQ(ItemQueAbre(u"frmDime"_s), QString());
         const QByteArray fiscal = spedFiscalPelaJanela();
         EXPECT_EQ(SomasDosRegistros::SpedFiscal(fiscal), QStringList());
         const TotaisSped t(fiscal);
@@ -2672,12 +2788,6 @@ protected:
         MesItemAItem::SetUp();
         RegistraJanelasDoSistema();
     }
-    void TearDown() override
-    {
-        delete principal_.data();
-        teclado::Assenta();
-        MesItemAItem::TearDown();
-    }
     void gravaMes(const ProgramaDoMes&) override {}
     // The establishment the entries are typed under.
     void prepara() override
@@ -2693,11 +2803,8 @@ protected:
         bool primeiro = true;
         for (const ProgramaDoMenu& p : ProgramasDoMenu) {
             SCOPED_TRACE(p.nome);
-            if (!primeiro) {
-                delete principal_.data();
-                teclado::Assenta();
+            if (!primeiro)
                 recomeca();
-            }
             primeiro = false;
             abrePrograma(p);
             confere(p);
@@ -2708,50 +2815,12 @@ protected:
     void abrePrograma(const ProgramaDoMenu& p)
     {
         DefineProgramaAtual(p.programa);
-        CodEmpresaAtual = Empresa;
-        CNPJEmpresaAtual = u"11222333000181"_s;
-        ConexaoBanco = db();
         // The company enrolled in the program, the cash, sales and costs accounts in its chart.
         EnquadraEmpresaNoRegime(db(), Empresa, p.programa);
         sql("UPDATE empresas SET ipi = TRUE WHERE codigo_empresa = ?", {Empresa});
         sql("UPDATE planoLPSS SET SS = TRUE, SSSERV = TRUE, SSSF = TRUE, LP = TRUE, LPSERV = "
             "TRUE, LPSF = TRUE WHERE Codigo IN (5, 30, 40)");
-        principal_ = new mdiPrincipal;
-        principal_->resize(1366, 740);
-        principal_->show();
-        principal_->activateWindow();
-        teclado::Assenta();
-    }
-
-    QWidget* janelaAtiva() const
-    {
-        QMdiSubWindow* sub = principal_->areaJanelas->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-
-    // A window of the main window's area closed as its frame's close button does, if it is
-    // still open.
-    static void FechaNoQuadro(QWidget* janela)
-    {
-        if (!janela)
-            return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
-            sub->close();
-        else
-            janela->close();
-    }
-
-    // The item of that name by the keys when a menu holds it, else (a tool bar's button) by its
-    // action.
-    void escolhe(const QString& nome)
-    {
-        QAction* acao = principal_->findChild<QAction*>(nome);
-        ASSERT_NE(acao, nullptr) << nome.toStdString();
-        if (qobject_cast<QMenu*>(acao->parent()))
-            EscolhePorTeclas(*principal_, nome);
-        else
-            acao->trigger();
-        teclado::Assenta();
+        abreJanelaPrincipal();
     }
 
     // An entry as typed; with a document, its number, CFOP and kind too.
@@ -2951,50 +3020,6 @@ protected:
         return textos;
     }
 
-    // A file's window of the menu item, which comes up modally behind the dark backdrop, handed
-    // to gera once it is up; closed after.
-    template <class Janela>
-    void arquivoDoMenu(const QString& item, const std::function<void(Janela*)>& gera)
-    {
-        bool vista = false;
-        AtendeModais modais([&](QWidget* w) {
-            if (qobject_cast<frmGray*>(w))
-                return;
-            if (auto* j = qobject_cast<Janela*>(w)) {
-                vista = true;
-                gera(j);
-            } else {
-                ADD_FAILURE() << item.toStdString() << " opened " << w->objectName().toStdString();
-            }
-            w->close();
-        });
-        escolhe(item);
-        EXPECT_TRUE(vista) << item.toStdString() << " opened no window";
-        teclado::Assenta();
-    }
-
-    // A SPED file through the window of its menu item, the month typed and the path given
-    // (preenche sets what else the window asks): its content, written with no notice of a
-    // document left out.
-    template <class Janela>
-    QByteArray spedDoMenu(const QString& item, const std::function<void(Janela*)>& preenche = {})
-    {
-        const QString destino = banco->arquivo(item + u".txt"_s);
-        arquivoDoMenu<Janela>(item, [&](Janela* j) {
-            j->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
-            j->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
-            j->txtCaminho->setText(destino);
-            if (preenche)
-                preenche(j);
-            RoteiroMensagens mensagens;
-            j->cmdGerar->click();
-            EXPECT_EQ(
-                mensagens.textos(),
-                QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
-        });
-        return Conteudo(destino);
-    }
-
     NFeGerada venda() const
     {
         NFeGerada n = Nota("1101", 6, "2650.00");
@@ -3118,8 +3143,6 @@ protected:
 
     // The month of the program from its main window, every figure against the hand computation.
     void confereMes(const ProgramaDoMenu& p);
-
-    QPointer<mdiPrincipal> principal_;
 };
 
 void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
@@ -3255,22 +3278,10 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
 
     // Sintegra: each record 50 by note, CFOP and rate, its total its base, exempt and other
     // amounts; the ICMS of the exits and of the entries.
-    const QString destino = banco->arquivo(u"sintegra.txt"_s);
-    arquivoDoMenu<frmSintegra>(u"mnuSintegra"_s, [&](frmSintegra* j) {
-        j->txtEstabelecimento->setText(estabelecimento_);
-        j->txtDataIni->setText(u"01/03/%1"_s.arg(ano_));
-        j->txtDataFim->setText(u"31/03/%1"_s.arg(ano_));
-        RoteiroDialogos dialogos;
-        dialogos.responde(destino);
-        RoteiroMensagens mensagens;
-        j->cmdGerarArquivo->click();
-        EXPECT_TRUE(mensagens.textos().value(0).startsWith(u"Registros Gerados."_s))
-            << mensagens.textos().join(u'\n').toStdString();
-    });
     QStringList registros50;
     qint64 debitos = 0, creditos = 0;
-    for (const QByteArray& linha : Conteudo(destino).split('\n')) {
-        const QString l = QString::fromLatin1(linha.trimmed());
+    for (const QString& l : ArquivoPelaJanela<frmSintegra>(
+             u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s)) {
         if (!l.startsWith(u"50"_s))
             continue;
         EXPECT_EQ(Campo(l, 57, 13), Campo(l, 70, 13) + Campo(l, 96, 13) + Campo(l, 109, 13))
@@ -3298,7 +3309,7 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     // SPED Fiscal: its structure and sums; C190 by CFOP is P9's, E110 its assessment, E510
     // P8's lines by CFOP and IPI CST, E520 the IPI's.
     const QByteArray fiscal =
-        spedDoMenu<frmSpedFiscal>(u"mnuSpedFiscal"_s, [&](frmSpedFiscal* j) {
+        ArquivoSpedPelaJanela<frmSpedFiscal>(u"frmSpedFiscal"_s, [&](frmSpedFiscal* j) {
             j->txtDtaRecolhimento->setText(u"10/04/%1"_s.arg(ano_));
             // The revenue code E116 requires, left empty: no file, the message names its box,
             // which takes the focus.
@@ -3311,10 +3322,10 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
             EXPECT_EQ(j->focusWidget(), j->txtCodReceitaSEFAZ);
             j->txtCodReceitaSEFAZ->setText(u"1490"_s);
         });
-    EXPECT_EQ(ConfereArquivo(
-                  LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())),
-                  fiscal),
-              QStringList());
+    EXPECT_EQ(
+        ConfereArquivo(
+            LeiauteSpedFiscal(VersaoSpedFiscal(QDate(ano_, 3, 31), QDate::currentDate())), fiscal),
+        QStringList());
     const TotaisSped t(fiscal);
     EXPECT_EQ(t.divergencias(), QStringList());
     EXPECT_EQ(OperacaoPorCfop(fiscal), p9Valor);
@@ -3348,7 +3359,7 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
         return;
     // EFD Contribuições: the service taxed at the company's rates (A100, A170 CST 01), the
     // goods at zero rate; PIS 13,00 and COFINS 60,00.
-    const QByteArray arquivo = spedDoMenu<frmSpedPisCofins>(u"mnu_SPEDContribuicoes"_s);
+    const QByteArray arquivo = ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
     EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes(QDate(ano_, 3, 1)), arquivo), QStringList());
     const TotaisSped c(arquivo);
     EXPECT_EQ(c.divergencias(), QStringList());

@@ -48,19 +48,34 @@ void AplicaRegra(QWidget* caixa)
     }
 }
 
+// A read-only line box the focus is not in shows its text from its start: the caret QLineEdit
+// leaves at the end of a text set would scroll a long name's start out of a narrow box.
+void MostraInicio(QLineEdit* linha)
+{
+    if (linha->isReadOnly() && !linha->hasFocus())
+        linha->setCursorPosition(0);
+}
+
 // Follows a box's read-only state for as long as the box lives.
 class SegueSomenteLeitura : public QObject {
 public:
     explicit SegueSomenteLeitura(QWidget* caixa) : QObject(caixa)
     {
         caixa->installEventFilter(this);
+        if (auto* linha = qobject_cast<QLineEdit*>(caixa)) {
+            MostraInicio(linha);
+            connect(linha, &QLineEdit::textChanged, this, [linha] { MostraInicio(linha); });
+        }
     }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
-        if (e->type() == QEvent::ReadOnlyChange && objeto == parent())
+        if (e->type() == QEvent::ReadOnlyChange && objeto == parent()) {
             AplicaRegra(static_cast<QWidget*>(objeto));
+            if (auto* linha = qobject_cast<QLineEdit*>(objeto))
+                MostraInicio(linha);
+        }
         return false;
     }
 };

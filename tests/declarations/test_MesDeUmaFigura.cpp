@@ -1576,8 +1576,10 @@ TEST_P(MesDeServico, OIssDeCadaNotaComoOArquivoODeclaraNosLivrosENoArquivo)
 INSTANCIA_MOTORES(MesDeServico);
 
 // A note of Rio de Janeiro's portal (ABRASF 1.0 without BaseCalculo): services 1.000,00 less an
-// unconditional discount of 10,00, rate 0.05, ISS 49,50. By hand: base 1.000,00 - 10,00 =
-// 990,00, ISS 990,00 x 5 % = 49,50 in the tax row, the ISS book and A100.
+// unconditional discount of 10,00 and a conditional one of 5,00, rate 0.05, ISS 49,50. By hand:
+// base 1.000,00 - 10,00 = 990,00, ISS 990,00 x 5 % = 49,50 in the tax row, the ISS book and A100;
+// the client owes 990,00 (the conditional discount waits on a later event): the entry, the
+// book's accounting value and A100's VL_DOC.
 class MesDeServicoSemBase : public MesDeServico {
 protected:
     void gravaMes(const ProgramaDoMes&) override
@@ -1590,6 +1592,7 @@ protected:
         rio.valor = u"1000.00"_s;
         rio.base = QString();
         rio.descontoIncondicionado = u"10.00"_s;
+        rio.descontoCondicionado = u"5.00"_s;
         rio.aliquota = u"0.05"_s;
         rio.iss = u"49.50"_s;
         rio.issRetido = u"2"_s;
@@ -1600,9 +1603,14 @@ protected:
     }
 };
 
-TEST_P(MesDeServicoSemBase, BaseDosServicosMenosODescontoNoLivroENoArquivo)
+TEST_P(MesDeServicoSemBase, ServicosMenosODescontoNoLancamentoNoLivroENoArquivo)
 {
     emCadaPrograma([&](const ProgramaDoMes& p) {
+        // The entry debits the client what it owes.
+        for (const char* consulta :
+             {"SELECT MIN(valor) FROM lancamentos WHERE no_doc = '903' AND codempresa = ?",
+              "SELECT MAX(valor) FROM lancamentos WHERE no_doc = '903' AND codempresa = ?"})
+            EXPECT_DOUBLE_EQ(valor(consulta, {Empresa}).toDouble(), 990);
         QSqlQuery q = ExecutaSQL(
             db(), u"SELECT VlBaseCalculo, VlAliquota FROM CLFNFItensTrib WHERE CodEmpresa = ?"_s,
             {Empresa});
@@ -1610,9 +1618,9 @@ TEST_P(MesDeServicoSemBase, BaseDosServicosMenosODescontoNoLivroENoArquivo)
         EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 990);
         EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 5);
         const QString livro = paginaISS(&frmRelParamISSQN::optRegISSQNContribuinte).join(u'|');
-        EXPECT_TRUE(livro.contains(u"|903|Ativa|1.000,00|0|001|990|5,00|49,50|"_s))
+        EXPECT_TRUE(livro.contains(u"|903|Ativa|990,00|0|001|990|5,00|49,50|"_s))
             << livro.toStdString();
-        EXPECT_TRUE(livro.endsWith(u"|1.000,00|990,00|49,50"_s)) << livro.toStdString();
+        EXPECT_TRUE(livro.endsWith(u"|990,00|990,00|49,50"_s)) << livro.toStdString();
         if (!p.presumido)
             return;
         const TotaisSped c = contribuicoesDoMes();
@@ -1621,7 +1629,7 @@ TEST_P(MesDeServicoSemBase, BaseDosServicosMenosODescontoNoLivroENoArquivo)
             a100 << l.section(u'|', 8, 8) + u' ' + l.section(u'|', 12, 21);
         // VL_DOC, IND_PGTO, VL_DESC, the PIS and COFINS bases and values (990,00 at 0,65 % and
         // 3 %), the withheld, VL_ISS.
-        EXPECT_EQ(a100, (QStringList{u"903 1000|0|10|990|6,44|990|29,7|0|0|49,5"_s}));
+        EXPECT_EQ(a100, (QStringList{u"903 990|0|10|990|6,44|990|29,7|0|0|49,5"_s}));
         // A170: VL_ITEM before the discount, VL_DESC, the PIS base after it.
         EXPECT_EQ(c.linhasDe(u"A170"_s).value(0).section(u'|', 5, 6) + u'|' +
                       c.linhasDe(u"A170"_s).value(0).section(u'|', 10, 10),

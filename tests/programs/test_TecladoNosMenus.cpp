@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -824,6 +825,31 @@ TEST_P(TecladoNosMenus, ResumoPorEnterSemAbrirABusca)
         EXPECT_EQ(buscas, QStringList{u"frmBuscaGenerica aberta"_s});
         EXPECT_EQ(estabelecimento, QString());
         EXPECT_EQ(depoisDoPeriodo, u"frmRelParamResumo02"_s);
+        fecha();
+    }
+    CodEstabelecimentoAtual = 0;
+}
+
+// The fiscal books' parameter windows opened from Brevant's menu by keys show the
+// establishment's name in their read-only "Nome" box from its start, however narrow the box.
+TEST_P(TecladoNosMenus, NomeDoEstabelecimentoDesdeOInicio)
+{
+    const QString nome = u"NOSSA INDUSTRIA E COMERCIO DE ARTEFATOS METALICOS LTDA"_s;
+    ExecutaSQL(db(),
+               u"INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, "
+               "inscMunicipal) VALUES (7001, ?, 'ESTA', 30, '12345')"_s,
+               {nome});
+    CodEstabelecimentoAtual = 7001;
+    for (const auto& [item, janela] : {std::pair{u"mnuRelISSQN"_s, u"frmRelParamISSQN"_s},
+                                       std::pair{u"mnuRelFiscal"_s, u"frmRelParam"_s}}) {
+        SCOPED_TRACE(janela.toStdString());
+        abreNaTela(Programa::Brevant);
+        teclado::Menu(principal.data(), item);
+        QWidget* parametros = subJanela(janela);
+        ASSERT_NE(parametros, nullptr);
+        const auto* caixa = Filho<QLineEdit>(parametros, u"txtEstabelecimentoNome"_s);
+        EXPECT_EQ(caixa->text(), nome);
+        EXPECT_EQ(caixa->cursorPosition(), 0);
         fecha();
     }
     CodEstabelecimentoAtual = 0;

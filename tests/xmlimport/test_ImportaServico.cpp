@@ -61,6 +61,8 @@ protected:
     int complementos = 0;
 };
 
+// Services of 1.500,75 less an unconditional discount of 10,00: the entry and the accounting
+// value are the 1.490,75 the company owes.
 TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
 {
     const QString cidade =
@@ -98,7 +100,7 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
                "CodPessoa, Tipo, SS, LP",
                "codempresa = ?", "codigo", {Empresa})
             .value(0),
-        Anual(u"5|30|AAAA-03-12|CONSULTORIA CONTABIL|ESCRITORIO PRESTADOR LTDA|1500.75|321|1933|"
+        Anual(u"5|30|AAAA-03-12|CONSULTORIA CONTABIL|ESCRITORIO PRESTADOR LTDA|1490.75|321|1933|"
               "AAAA-03-15|NE|0|1|NFeSe|00|"_s) +
             fornecedor + u"|FORN|1|0"_s);
     EXPECT_EQ(
@@ -110,7 +112,7 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
                "n.CodEmpresa = ?", "n.CdDoc", {Empresa})
             .value(0),
         u"900|E|321|00|"_s + fornecedor +
-            Anual(u"|900|SC|AAAA-03-12|AAAA-03-15|10|1500.75|0|9.75|45.02|ABCD-1234|1500.75|1|"
+            Anual(u"|900|SC|AAAA-03-12|AAAA-03-15|10|1500.75|0|9.75|45.02|ABCD-1234|1490.75|1|"
                   "NFe|1933|1490.75|AAAA-03-12|1|0"_s));
     EXPECT_EQ(linhas("CLFNFItens", "CdCST, VlPrVeProduto, QtProduto, DescTotItem", "CodEmpresa = ?",
                      "CdDoc", {Empresa}),

@@ -158,7 +158,10 @@ void LeServico(const pugi::xml_node& infNfse, NotaXML& n)
 
     TotaisXML& t = n.totais;
     t.presente = true;
-    t.vNF = t.vProd = item.vProd;
+    t.vProd = item.vProd;
+    // The taker owes the services less the unconditional discount; a conditional one waits on a
+    // later event and leaves the note's value whole.
+    t.vNF = double(CentavosDoValor(item.vProd) - CentavosDoValor(item.vDesc)) / 100.0;
     t.vDesc = item.vDesc;
     t.vPISServ = Valor(valores, "ValorPis");
     t.vCOFINSServ = Valor(valores, "ValorCofins");

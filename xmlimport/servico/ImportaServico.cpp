@@ -203,7 +203,7 @@ NotaFiscal MontaNotaServico(const NotaXML& xml, const VarianteImportacao& v,
     t.cstISS = u"001"_s;
     t.cfps = u"0"_s;
     // The row's value after the unconditional discount, as every note's rows keep it.
-    t.valorFinalItem = c.totalNota - desconto;
+    t.valorFinalItem = c.totalNota;
     t.desconto = desconto;
     t.outros = {{u"FormaImp"_s, u"NFeSe"_s}, {u"modBC"_s, u"3"_s}, {u"vISSRet"_s, iss.vISSRet}};
     for (const QString& coluna :

@@ -19,11 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// PostgreSQL's statements of many rows come in three fixed sizes (the rows a statement holds,
-// at most 16,000 values), so that a batch's every chunk runs one of three kept statements: the
-// server plans a kept statement for its first executions only and then reuses one plan, where a
-// statement of a size met once (hundreds of rows, thousands of parameters) is planned anew, its
-// parameters' values folded in, each time it runs.
+// PostgreSQL's statements of many rows hold 64 rows, then 8, then one (never past 16,000 values),
+// so a batch of any size runs at most three kept statements: the server plans a kept statement
+// anew, its values folded in, at each of its first five runs only and then reuses one plan, where
+// a statement sized to its batch (hundreds of rows) ran a few times a connection and was planned
+// at every run.
 constexpr qsizetype LinhasPorComando = 64;
 constexpr qsizetype LinhasPorComandoMenor = 8;
 constexpr qsizetype ValoresPorComando = 16000;

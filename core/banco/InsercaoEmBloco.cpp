@@ -19,8 +19,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// PostgreSQL takes up to 65535 values a statement; a group of notes' tax rows fits in one.
+// PostgreSQL's statements of many rows hold 64 rows, then 8, then one (never past 16,000 values),
+// so a batch of any size runs at most three kept statements: the server plans a kept statement
+// anew, its values folded in, at each of its first five runs only and then reuses one plan, where
+// a statement sized to its batch (hundreds of rows) ran a few times a connection and was planned
+// at every run.
+constexpr qsizetype LinhasPorComando = 64;
+constexpr qsizetype LinhasPorComandoMenor = 8;
 constexpr qsizetype ValoresPorComando = 16000;
+
+// The rows the next statement of a batch holds, of the `restantes` rows left.
+qsizetype LinhasDoComando(qsizetype restantes, qsizetype colunas)
+{
+    const qsizetype maximo = std::max<qsizetype>(1, ValoresPorComando / colunas);
+    for (const qsizetype k : {LinhasPorComando, LinhasPorComandoMenor})
+        if (restantes >= std::min(k, maximo))
+            return std::min(k, maximo);
+    return 1;
+}
 
 // Whether the column is the SQLite table's own row number (its INTEGER PRIMARY KEY
 // AUTOINCREMENT): a new row's is then read from the connection instead of by RETURNING, which
@@ -199,10 +215,8 @@ void Insere(QSqlDatabase db, const QString& tabela, const QStringList& colunas,
         return;
     }
     const bool numeroDaLinha = sqlite && codigos && NumeroDaLinhaSqlite(db, tabela, devolve);
-    const qsizetype porComando =
-        sqlite ? 1 : std::max<qsizetype>(1, ValoresPorComando / colunas.size());
     for (qsizetype inicio = 0; inicio < total;) {
-        const qsizetype k = std::min(porComando, total - inicio);
+        const qsizetype k = sqlite ? 1 : LinhasDoComando(total - inicio, colunas.size());
         const QByteArray sql =
             TextoInsercao(tabela, colunas, k, !sqlite, numeroDaLinha ? QString() : devolve);
         QString erro;

@@ -186,11 +186,17 @@ TEST_P(MotorNativo, RecusaFalhaATransacao)
 }
 
 // The codes read back come in the rows' order, also when a batch prepares its statement once
-// and runs it again.
+// and runs it again, and when its rows span statements of every size (1,003 rows: 64 a statement,
+// then 8, then one), twice.
 TEST_P(MotorNativo, CodigosDevolvidosNaOrdemDasLinhas)
 {
+    QList<int> muitos, outros;
+    for (int i = 0; i < 1003; ++i) {
+        muitos << 100 + (i * 7919) % 1009;
+        outros << 2000 + (i * 7919) % 1009;
+    }
     Transacao t(db());
-    for (const QList<int>& codigos : {QList<int>{5, 3, 9}, QList<int>{4, 1, 8}}) {
+    for (const QList<int>& codigos : {QList<int>{5, 3, 9}, QList<int>{4, 1, 8}, muitos, outros}) {
         QList<QVariantList> linhas;
         for (int c : codigos)
             linhas << QVariantList{c, QString::number(c * 10)};

@@ -58,6 +58,21 @@ protected:
         ProcessaEventos();
     }
     QSqlDatabase db() const { return banco.db(); }
+    // "Lançamentos" by F5 from the main window, the window handed to `lancamentos`: Brevant and
+    // Orlumo show it modally (typed in while it runs), Tervano as a work window.
+    void porF5(bool modal, const std::function<void(QWidget*)>& lancamentos)
+    {
+        if (modal) {
+            teclado::NoModal(lancamentos);
+            QTest::keyClick(principal.data(), Qt::Key_F5);
+            return;
+        }
+        QTest::keyClick(principal.data(), Qt::Key_F5);
+        ProcessaEventos();
+        QWidget* janela = janelaAtiva();
+        ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+        lancamentos(janela);
+    }
     // The work window of that name open in the main window.
     QWidget* subJanela(const QString& nome) const
     {
@@ -410,17 +425,7 @@ TEST_P(TecladoNosMenus, DocumentoEDepoisLancamentoSimplesSemNadaLevado)
                       1);
             janela->close();
         };
-        if (lp) {
-            // Brevant and Orlumo show the window modally: it is typed in while it runs.
-            teclado::NoModal(lancamentos);
-            QTest::keyClick(principal.data(), Qt::Key_F5);
-        } else {
-            QTest::keyClick(principal.data(), Qt::Key_F5);
-            ProcessaEventos();
-            QWidget* janela = janelaAtiva();
-            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
-            lancamentos(janela);
-        }
+        porF5(lp, lancamentos);
         fecha();
     }
 }
@@ -955,16 +960,7 @@ TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
             EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM CLFNotasFiscais"_s).toInt(), 0);
             janela->close();
         };
-        if (lp) {
-            teclado::NoModal(lancamentos);
-            QTest::keyClick(principal.data(), Qt::Key_F5);
-        } else {
-            QTest::keyClick(principal.data(), Qt::Key_F5);
-            ProcessaEventos();
-            QWidget* janela = janelaAtiva();
-            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
-            lancamentos(janela);
-        }
+        porF5(lp, lancamentos);
         fecha();
     }
 }
@@ -1058,15 +1054,8 @@ TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
             depois = linhas();
             janela->close();
         };
-        if (lp) {
-            teclado::NoModal(lancamentos);
-            QTest::keyClick(principal.data(), Qt::Key_F5);
-        } else {
-            QTest::keyClick(principal.data(), Qt::Key_F5);
-            ProcessaEventos();
-            QWidget* janela = janelaAtiva();
-            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
-            lancamentos(janela);
+        porF5(lp, lancamentos);
+        if (!lp) {
             EXPECT_EQ(depois.size(), 2);
         }
         EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), lp ? 4 : 3);

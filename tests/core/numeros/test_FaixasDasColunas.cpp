@@ -25,19 +25,24 @@ struct ColunaNumerica {
     bool inteira = false;
 };
 
+// Every column of every table of the schema: table, column and declared type, in table order.
+QSqlQuery ColunasDoEsquema(QSqlDatabase db)
+{
+    return MotorDe(db) == Motor::SQLite
+               ? ExecutaSQL(db, u"SELECT m.name, c.name, c.type FROM sqlite_master m, "
+                                "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name NOT "
+                                "LIKE 'sqlite_%' ORDER BY 1, c.cid"_s)
+               : ExecutaSQL(db, u"SELECT c.relname, a.attname, format_type(a.atttypid, "
+                                "a.atttypmod) FROM pg_attribute a JOIN pg_class c ON c.oid = "
+                                "a.attrelid WHERE c.relnamespace = current_schema()::regnamespace "
+                                "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                                "ORDER BY 1, a.attnum"_s);
+}
+
 // Every numeric column of every table of the schema, with its declared type.
 QList<ColunaNumerica> ColunasNumericas(QSqlDatabase db)
 {
-    QSqlQuery q =
-        MotorDe(db) == Motor::SQLite
-            ? ExecutaSQL(db, u"SELECT m.name, c.name, c.type FROM sqlite_master m, "
-                             "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name NOT "
-                             "LIKE 'sqlite_%' ORDER BY 1, c.cid"_s)
-            : ExecutaSQL(db, u"SELECT c.relname, a.attname, format_type(a.atttypid, "
-                             "a.atttypmod) FROM pg_attribute a JOIN pg_class c ON c.oid = "
-                             "a.attrelid WHERE c.relnamespace = current_schema()::regnamespace "
-                             "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
-                             "ORDER BY 1, a.attnum"_s);
+    QSqlQuery q = ColunasDoEsquema(db);
     QList<ColunaNumerica> colunas;
     while (q.next()) {
         const TipoCampo tipo = TipoCampoDeclarado(q.value(2).toString());
@@ -182,16 +187,7 @@ TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaColunaPeloNomeDoUsuario)
 TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
 {
     QSqlDatabase db = banco.db();
-    QSqlQuery q =
-        MotorDe(db) == Motor::SQLite
-            ? ExecutaSQL(db, u"SELECT m.name, c.name, c.type FROM sqlite_master m, "
-                             "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name NOT "
-                             "LIKE 'sqlite_%' ORDER BY 1, c.cid"_s)
-            : ExecutaSQL(db, u"SELECT c.relname, a.attname, format_type(a.atttypid, "
-                             "a.atttypmod) FROM pg_attribute a JOIN pg_class c ON c.oid = "
-                             "a.attrelid WHERE c.relnamespace = current_schema()::regnamespace "
-                             "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
-                             "ORDER BY 1, a.attnum"_s);
+    QSqlQuery q = ColunasDoEsquema(db);
     static const QRegularExpression declarada(u"^(?:VARCHAR|character varying)\\((\\d+)\\)$"_s,
                                               QRegularExpression::CaseInsensitiveOption);
     QSet<QString> doEsquema;

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -85,10 +86,9 @@ protected:
         return nomes;
     }
 
-    // The chain typed from the main window's menu. Each page is handed to naPagina as it holds
-    // the focus, before a key is typed in it; the summary window to noResumo.
-    void percorre(const std::function<void(QWidget*)>& naPagina,
-                  const std::function<void(frmRelatoriosResumo*)>& noResumo)
+    // The main window, the fiscal books' parameters from its menu by the keys, "Apuração do
+    // ICMS" chosen and the focus on "Resumo da Apuração".
+    void ateOResumoIcms()
     {
         principal_ = new mdiPrincipal;
         principal_->showMaximized();
@@ -108,7 +108,16 @@ protected:
         teclado::Tecla(Qt::Key_Down);
         ASSERT_TRUE(parametros->optRegEntradasP9->isChecked());
         teclado::TabAte(u"cmdResumoIcms"_s);
+    }
 
+    // The chain typed from the main window's menu. Each page is handed to naPagina as it holds
+    // the focus, before a key is typed in it; the summary window to noResumo.
+    void percorre(const std::function<void(QWidget*)>& naPagina,
+                  const std::function<void(frmRelatoriosResumo*)>& noResumo)
+    {
+        ateOResumoIcms();
+        if (::testing::Test::HasFatalFailure())
+            return;
         QStringList paginas;
         teclado::NoModal([&](QWidget* debito) {
             paginas << debito->objectName();
@@ -244,6 +253,89 @@ TEST_P(CadeiaDoResumo, ResumoDoMesDigitadoPelasTeclasDoMenu)
                  EXPECT_TRUE(Mostra(r, u"10/04/2024"_s));
              });
     EXPECT_TRUE(visto);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
+// Every button of the chain answers Alt and its underlined letter: "&Próximo>>" (Alt+P) on,
+// "<< &Voltar" (Alt+V) back, "&Exibir" (Alt+E) to the summary. Going back and on again keeps
+// what was typed on each page.
+TEST_P(CadeiaDoResumo, PaginasPelasTeclasDeAcesso)
+{
+    ateOResumoIcms();
+    ASSERT_FALSE(HasFatalFailure());
+    // The text of the page's control of that name ("(nenhum)" when the page has none).
+    const auto texto = [](const QString& nome) {
+        const QWidget* pagina = QApplication::activeModalWidget();
+        if (const auto* c = pagina ? pagina->findChild<QLineEdit*>(nome) : nullptr)
+            return c->text();
+        if (const auto* b = pagina ? pagina->findChild<QPushButton*>(nome) : nullptr)
+            return b->text();
+        return u"(nenhum)"_s;
+    };
+    const auto alt = [](Qt::Key letra) { teclado::Tecla(letra, Qt::AltModifier); };
+    // A key that presses nothing leaves its page up: closed here, the test fails and ends.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&vigia] {
+        vigia.setInterval(100);
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << modal->objectName().toStdString() << " stayed up";
+            modal->close();
+        }
+    });
+    vigia.start(60000);
+    QStringList paginas, legendas;
+    qint64 aPagar = -1;
+    teclado::NoModal([&](QWidget* debito) {
+        paginas << debito->objectName();
+        legendas << texto(u"cmdProximo"_s);
+        teclado::Digita(u"DIFERENCIAL DE ALIQUOTA"_s);
+        // On, typed in, and back: the debit page as it was left.
+        teclado::NoModal([&](QWidget* credito) {
+            paginas << credito->objectName();
+            legendas << texto(u"cmdVoltar"_s) << texto(u"cmdProximo"_s);
+            teclado::Digita(u"CIAP"_s);
+            alt(Qt::Key_V);
+        });
+        alt(Qt::Key_P);
+        EXPECT_EQ(QApplication::activeModalWidget(), debito);
+        EXPECT_EQ(texto(u"txtOutrosDebitos01Resumo01"_s), u"DIFERENCIAL DE ALIQUOTA"_s);
+        teclado::NoModal([&](QWidget* credito) {
+            paginas << credito->objectName();
+            EXPECT_EQ(texto(u"txtOutrosCreditos01Resumo02"_s), u"CIAP"_s);
+            // On to the period and back, then on again and the summary shown.
+            teclado::NoModal([&](QWidget* periodo) {
+                paginas << periodo->objectName();
+                legendas << texto(u"cmdVoltar"_s) << texto(u"cmdExibir"_s);
+                teclado::Digita(u"COMPENSACAO"_s);
+                alt(Qt::Key_V);
+            });
+            alt(Qt::Key_P);
+            EXPECT_EQ(QApplication::activeModalWidget(), credito);
+            teclado::NoModal([&](QWidget* periodo) {
+                paginas << periodo->objectName();
+                EXPECT_EQ(texto(u"txtDeducoes01"_s), u"COMPENSACAO"_s);
+                periodo->findChild<QLineEdit*>(u"txtDataIni"_s)->setText(u"01/03/2024"_s);
+                periodo->findChild<QLineEdit*>(u"txtDataFim"_s)->setText(u"31/03/2024"_s);
+                teclado::NoModal([&](QWidget* janela) {
+                    paginas << janela->objectName();
+                    if (auto* resumo = qobject_cast<frmRelatoriosResumo*>(janela))
+                        aPagar = resumo->resumo()->resumo().l013;
+                    janela->close();
+                });
+                alt(Qt::Key_E);
+            });
+            alt(Qt::Key_P);
+        });
+        alt(Qt::Key_P);
+    });
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_EQ(paginas, (QStringList{u"frmRelParamResumo01"_s, u"frmRelParamResumo02"_s,
+                                    u"frmRelParamResumo02"_s, u"frmRelParamResumosP9"_s,
+                                    u"frmRelParamResumosP9"_s, u"frmRelatoriosResumoP9"_s}));
+    EXPECT_EQ(legendas, (QStringList{u"&Próximo>>"_s, u"<< &Voltar"_s, u"&Próximo>>"_s,
+                                     u"<<&Voltar"_s, u"&Exibir"_s}));
+    // The month's exits 222,00 less its entries 85,00.
+    EXPECT_EQ(aPagar, 13700);
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 

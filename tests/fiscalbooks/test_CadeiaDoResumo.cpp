@@ -1,19 +1,14 @@
 #include "ApoioApuracao.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/programa/Programa.h"
-#include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/resumo/frmRelParamResumo01.h"
 #include "fiscalbooks/resumo/frmRelParamResumo02.h"
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
-#include "programs/principal/mdiPrincipal.h"
-#include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -57,12 +52,6 @@ protected:
             nota({.numero = u"55"_s, .emissao = {2024, 3, 12}, .estabelecimento = u"7000"_s});
         tributo(e1, {.baseCalculo = 500, .aliquota = 17});
     }
-    void TearDown() override
-    {
-        delete principal_.data();
-        teclado::Assenta();
-        JanelasApuracaoTeste::TearDown();
-    }
 
     // The Tab stops of the modal page from the control that has the focus, once round.
     static QStringList VoltaDoTab()
@@ -86,27 +75,11 @@ protected:
         return nomes;
     }
 
-    // The main window, the fiscal books' parameters from its menu by the keys, "Apuração do
-    // ICMS" chosen and the focus on "Resumo da Apuração".
+    // "Apuração do ICMS" chosen from the main window's menu and the focus on "Resumo da
+    // Apuração".
     void ateOResumoIcms()
     {
-        principal_ = new mdiPrincipal;
-        principal_->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal_.data()));
-        EscolhePorTeclas(*principal_, u"mnuRelFiscal"_s);
-        QMdiSubWindow* sub = principal_->areaJanelas->activeSubWindow();
-        ASSERT_NE(sub, nullptr);
-        auto* parametros = qobject_cast<frmRelParam*>(sub->widget());
-        ASSERT_NE(parametros, nullptr);
-        // The offscreen platform activates no window by itself.
-        principal_->activateWindow();
-        teclado::Assenta();
-        ASSERT_TRUE(parametros->isAncestorOf(teclado::Foco())) << teclado::NomeFoco().toStdString();
-        // "Apuração do ICMS" is two options down from the one checked at load.
-        teclado::TabAte(u"optRegEntradas"_s);
-        teclado::Tecla(Qt::Key_Down);
-        teclado::Tecla(Qt::Key_Down);
-        ASSERT_TRUE(parametros->optRegEntradasP9->isChecked());
+        ASSERT_NE(icmsPeloMenu(), nullptr);
         teclado::TabAte(u"cmdResumoIcms"_s);
     }
 
@@ -224,8 +197,6 @@ protected:
         EXPECT_EQ(paginas, (QStringList{u"frmRelParamResumo01"_s, u"frmRelParamResumo02"_s,
                                         u"frmRelParamResumosP9"_s, u"frmRelatoriosResumoP9"_s}));
     }
-
-    QPointer<mdiPrincipal> principal_;
 };
 
 // Exits 222,00 + other debits 12,34 + reversed credits 5,00 = 239,34 (004); entries 85,00 +

@@ -3,15 +3,10 @@
 #include "core/interface/RegistroJanelas.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
-#include "programs/principal/mdiPrincipal.h"
 #include "tests/apoio/JanelaModal.h"
-#include "tests/apoio/JanelasDoMenu.h"
-#include "tests/apoio/Teclado.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -23,13 +18,6 @@ namespace {
 // The assessment books from the parameter window to the preview and the PDF.
 class JanelasApuracao : public JanelasApuracaoTeste {
 protected:
-    void TearDown() override
-    {
-        delete principal_.data();
-        teclado::Assenta();
-        JanelasApuracaoTeste::TearDown();
-    }
-
     // A note of the establishment: its items (product, quantity, price), each with its ICMS row
     // of the CFOP; the entry's value is the goods' sum, so each line's value is its goods.
     struct Item {
@@ -74,21 +62,7 @@ protected:
     void p9PeloMenu(const std::function<void(frmRelatoriosApuracao*)>& olha)
     {
         DefineProgramaAtual(Programa::Brevant);
-        principal_ = new mdiPrincipal;
-        principal_->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal_.data()));
-        EscolhePorTeclas(*principal_, u"mnuRelFiscal"_s);
-        QMdiSubWindow* sub = principal_->areaJanelas->activeSubWindow();
-        ASSERT_NE(sub, nullptr);
-        auto* parametros = qobject_cast<frmRelParam*>(sub->widget());
-        ASSERT_NE(parametros, nullptr);
-        principal_->activateWindow();
-        teclado::Assenta();
-        // "Apuração do ICMS" is two options down from the one checked at load.
-        teclado::TabAte(u"optRegEntradas"_s);
-        teclado::Tecla(Qt::Key_Down);
-        teclado::Tecla(Qt::Key_Down);
-        ASSERT_TRUE(parametros->optRegEntradasP9->isChecked());
+        ASSERT_NE(icmsPeloMenu(), nullptr);
         teclado::TabAte(u"txtDataIni"_s);
         teclado::Digita(u"01032024"_s);
         teclado::Tecla(Qt::Key_Tab);
@@ -106,7 +80,6 @@ protected:
         EXPECT_TRUE(visto);
     }
 
-    QPointer<mdiPrincipal> principal_;
     // An entry note of the establishment: one item of 100,00 and its row of the tax.
     void notaDe(const QString& imposto, bool ss, const QString& numero)
     {

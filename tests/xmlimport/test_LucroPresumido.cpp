@@ -208,6 +208,18 @@ TEST(LucroPresumido, ItensRecebidos)
          u"<IPINT><CST>53</CST></IPINT>"_s,
          u"090"_s,
          {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|003|2|0|0|0|0"_s}},
+        // At rate zero the entry of the same kind (001); an entry's own code, as a note the
+        // company issued as buyer states it, stays.
+        {"IPI 51",
+         comBase,
+         u"<IPITrib><CST>51</CST><vBC>0.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,
+         u"090"_s,
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|001|1|0|0|0|0"_s}},
+        {"IPI 02 de entrada",
+         comBase,
+         u"<IPINT><CST>02</CST></IPINT>"_s,
+         u"090"_s,
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|002|2|0|0|0|0"_s}},
         {"IPI 99 ao lado do ICMS com crédito",
          comBase,
          u"<IPITrib><CST>99</CST><vBC>100.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,

@@ -355,10 +355,11 @@ QString IpiDaEntrada(const QString& cst, const QString& base)
 
 // The IPI row of an item, which carries no ICMS reduction and keeps the file's rate as written.
 // Issued notes: IPI taxed on exit (CST 50 or 51) only. Received notes under the complement's
-// choices: every IPI group with its own CST, base, rate and value, so the item's value holds its
-// IPI; a taxed IPI takes the complement's base indicator, an exempt, untaxed or suspended one its
-// own code, and a company that pays no IPI credits none ("3"). The credit rules take the ICMS
-// row's base indicator, which an indicator without credit clears of its amounts.
+// choices: every IPI group with its own base, rate and value, so the item's value holds its IPI,
+// under the entry's code of its CST; a taxed IPI takes the complement's base indicator, an
+// exempt, untaxed or suspended one its own code's, and a company that pays no IPI credits none
+// ("3"). The credit rules take the ICMS row's base indicator, which an indicator without credit
+// clears of its amounts.
 std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
                                       const std::optional<TributoItem>& icms,
                                       const EscolhasComplemento& e, bool contribuinteIpi)

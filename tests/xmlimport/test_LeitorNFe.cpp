@@ -567,7 +567,8 @@ TEST(LeitorNFe, AliquotasForaDaFaixaEmQualquerGrupo)
         {"pIPIDevol no IPI devolvido",
          troca(u"</imposto>"_s, devolucao.arg(u"100.00"_s, u"1000.0000"_s)),
          maior("pIPIDevol", "do item 1", "1000.0000")},
-        {"pFCPUFDest que não é número", troca(u"<imposto><ICMS>"_s, destino.arg(u"dois"_s)),
+        {"pFCPUFDest que não é número",
+         troca(u"<imposto><ICMS>"_s, destino.arg(u"dois"_s)),
          u"O elemento <pFCPUFDest> do item 1 contém um valor inválido: \"dois\": lance a nota "
          "manualmente."_s},
         {"pFCPUFDest antes do pICMS, ambos fora",

@@ -1375,23 +1375,25 @@ TEST_P(CompraDoTervanoPelaJanela, CadaLinhaComoSeuItemECreditoComoAEmpresa)
         const char* creditoIcms;
         bool pagaIpi;
         QStringList proposta;
-        const char* ipi; // CST, base code, rate, base, tax of the IPI row
+        // CST, base code, rate, base, tax of the IPI row: the supplier's exit code 50 booked as
+        // the entry's, with credit 000, without 049.
+        const char* ipi;
         FigurasDoMes f;
     } casos[] = {
         {"Sim",
          true,
          {u"Sim"_s, u"000"_s, u"1"_s},
-         "050|1|10|1000|100",
+         "000|1|10|1000|100",
          {160000, 150000, 100000, 10000, 200000, 200000, 0, 34000, 18000}},
         {"Sim",
          false,
          {u"Sim"_s, u"000"_s, u"1"_s},
-         "050|3|10|1000|100",
+         "049|3|10|1000|100",
          {160000, 150000, 0, 0, 200000, 200000, 0, 34000, 18000}},
         {"Não",
          true,
          {u"Não"_s, u"090"_s, u"3"_s},
-         "050|3|10|1000|100",
+         "049|3|10|1000|100",
          {160000, 0, 0, 0, 200000, 200000, 0, 34000, 0}},
     };
     for (const auto& c : casos) {
@@ -3340,12 +3342,13 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     EXPECT_EQ(t.soma(u"E110"_s, 2), 36900);
     EXPECT_EQ(t.soma(u"E110"_s, 6), creditoIcms);
     EXPECT_EQ(t.soma(u"E110"_s, 13), 36900 - creditoIcms);
-    // 601 credited (50; without credit its IPI in the value alone), 602 without IPI among the
-    // other entries (49); S1 and S3's two items
+    // 601 credited (00, the entry's code of the supplier's 50; without credit among the other
+    // entries, 49, its IPI in the value alone), 602 without IPI among the other entries (49);
+    // S1 and S3's two items
     // taxed, 1.100,00 + 330,00 + 220,00; S2 and D1 without an IPI row not taxed (53).
     EXPECT_EQ(
         t.linhasDe(u"E510"_s),
-        (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s : u"|E510|1102|50|1100|0|0|"_s,
+        (QStringList{credita ? u"|E510|1102|00|1100|1000|100|"_s : u"|E510|1102|49|1100|0|0|"_s,
                      u"|E510|2102|49|500|0|0|"_s, u"|E510|5101|53|550|0|0|"_s,
                      u"|E510|5102|50|1650|1500|150|"_s, u"|E510|5102|53|1000|0|0|"_s}));
     EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);

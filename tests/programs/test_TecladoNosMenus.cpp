@@ -1063,6 +1063,104 @@ TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
     }
 }
 
+// The entry list from the menu ("Alteração/Exclusão de lançamentos"), in each program: an entry
+// far down the list changed through Enter and the edit dialog's Alt+S stays the chosen row, in
+// sight, after the list is searched again; Alt+F then presses the list's "&Fechar", not the menu
+// bar's menu of that letter ("Livros &Fiscais"), also when no control of the work window holds
+// the focus.
+TEST_P(TecladoNosMenus, ListaGuardaALinhaAlteradaEAltFFechaALista)
+{
+    TeclasDeAcessoDosFormularios();
+    PreparaEmpresaComEstabelecimento(db());
+    const QDate dia = QDate::currentDate().addDays(-1);
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        for (int i = 1; i <= 60; ++i)
+            ExecutaSQL(db(),
+                       u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+                       "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, LP, "
+                       "SS) VALUES (?, ?, ?, ?, 5, 30, ?, '', '', ?, '0000', ?, ?)"_s,
+                       {EmpresaTeste, dia, dia, dia, u"VENDA %1"_s.arg(i, 2, 10, QChar(u'0')),
+                        i * 10, lp, !lp});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        QString escolhida, depois, fora, aoFechar;
+        bool selecionada = false, visivel = false;
+        QPointer<QWidget> busca;
+        const auto usa = [&](QWidget* janela) {
+            busca = janela;
+            ASSERT_EQ(janela->objectName(), u"frmAltLancamentosNew"_s);
+            auto* lista = Filho<QTreeWidget>(janela, u"lvwLista"_s);
+            ASSERT_EQ(lista->topLevelItemCount(), 60);
+            QTreeWidgetItem* item = lista->topLevelItem(47);
+            lista->setFocus();
+            lista->setCurrentItem(item);
+            lista->scrollToItem(item);
+            escolhida = item->data(0, Qt::UserRole).toString();
+            teclado::Assenta();
+            teclado::NoModal([](QWidget* alteracao) {
+                ASSERT_EQ(alteracao->objectName(), u"frmAltLancamentos1"_s);
+                auto* historico = Filho<QComboBox>(alteracao, u"cboHistorico"_s);
+                historico->setFocus();
+                historico->setEditText(u"VENDA CORRIGIDA"_s);
+                teclado::Assenta();
+                teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+            });
+            teclado::Tecla(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return teclado::Foco() && janela->isAncestorOf(teclado::Foco()); }, 5000))
+                << "the focus back in the list, now on " << teclado::NomeFoco().toStdString();
+            QTreeWidgetItem* atual = lista->currentItem();
+            ASSERT_NE(atual, nullptr);
+            depois = atual->data(0, Qt::UserRole).toString();
+            selecionada = atual->isSelected();
+            visivel = lista->viewport()->rect().contains(lista->visualItemRect(atual));
+            fora = atual->text(3).trimmed();
+            // Alt+F from where the focus stands; in a work window also with the focus on no
+            // control, the key going to the main window (as a dialog closing may leave it).
+            if (qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
+                teclado::Foco()->clearFocus();
+                teclado::Assenta();
+                ASSERT_EQ(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(principal.data(), Qt::Key_F, Qt::AltModifier);
+            } else {
+                teclado::Tecla(Qt::Key_F, Qt::AltModifier);
+            }
+            teclado::Assenta();
+            aoFechar = QApplication::activePopupWidget()
+                           ? QApplication::activePopupWidget()->objectName()
+                           : QString();
+        };
+        if (!lp) {
+            teclado::NoModal(usa);
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+        } else {
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
+            ASSERT_NE(janela, nullptr);
+            usa(janela);
+        }
+        EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA "
+                                 "CORRIGIDA' AND valor = 480"_s)
+                      .toInt(),
+                  1)
+            << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(depois, escolhida) << "the row changed stays the chosen one";
+        EXPECT_EQ(fora, u"VENDA CORRIGIDA"_s);
+        EXPECT_TRUE(selecionada);
+        EXPECT_TRUE(visivel);
+        EXPECT_EQ(aoFechar, QString()) << "no menu opened by Alt+F";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !busca || !busca->isVisible(); }, 5000))
+            << "Alt+F closes the list";
+        fecha();
+    }
+}
+
 // Home and End in an open menu of the menu bar go to its first and last item, as the arrows'
 // ends do, in each program.
 TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)

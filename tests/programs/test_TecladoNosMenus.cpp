@@ -3,6 +3,8 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "declarations/sped/fiscal/GeraSpedFiscal.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "tests/apoio/Espera.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
@@ -973,8 +975,9 @@ TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
 // its drop-down button lists the customers only, the supplier box from the Down arrow the
 // suppliers only (not the customer whose name an earlier entry carries). A purchase of that
 // supplier, CFOP 1556, saved by the save button's access key, writes its entry and its note with
-// the supplier as issuer and the establishment as its receiver, which the fiscal books select;
-// its progress ends in the offer, and the next entry starts with no person and writes no note.
+// the supplier as issuer and the establishment as its receiver: the entries' books and SPED Fiscal
+// of the month read it (and name it until its items are typed); its progress ends in the offer,
+// and the next entry starts with no person and writes no note.
 TEST_P(TecladoNosMenus, CadaCaixaBuscaSuasPessoasECompraGravaSuaNota)
 {
     PreparaEmpresaComEstabelecimento(db());
@@ -1098,13 +1101,30 @@ TEST_P(TecladoNosMenus, CadaCaixaBuscaSuasPessoasECompraGravaSuaNota)
                 QStringList{u"502 %1 %1 E %2 %2 777 1 1556 %3 %4 45037 00"_s.arg(
                     QString::number(estabelecimento), hoje.toString(Qt::ISODate), compra,
                     lp ? u"- LP"_s : u"SS -"_s)});
-            EXPECT_EQ(ValorSQL(db(),
-                               u"SELECT COUNT(*) FROM CLFNotasFiscais WHERE CodEmpresa = ? AND "
-                               "CdPessoa = ? AND DtEmissao >= ? AND DtEmissao <= ? AND "_s +
-                                   (lp ? u"LP = TRUE"_s : u"SS = TRUE"_s),
-                               {EmpresaTeste, QString::number(estabelecimento),
-                                QDate(hoje.year(), hoje.month(), 1), hoje})
-                          .toInt(),
+            // The entries' books (P1, P9) read the note of the month, and name it left out
+            // until its items are typed; SPED Fiscal names it so too.
+            FiltroLivroFiscal livro;
+            livro.empresa = EmpresaTeste;
+            livro.estabelecimento = QString::number(estabelecimento);
+            livro.inicio = QDate(hoje.year(), hoje.month(), 1);
+            livro.fim = hoje;
+            livro.direcao = u"E"_s;
+            livro.regime = RegimeDoPrograma();
+            QStringList lidas;
+            for (const NotaIncompleta& n : LeLinhasFiscais(db(), livro).incompletas)
+                lidas << n.nrDoc + (n.foraDoLivro ? u" fora do livro"_s : QString());
+            EXPECT_EQ(lidas, QStringList{u"777 fora do livro"_s});
+            PedidoSpedFiscal sped;
+            sped.empresa = EmpresaTeste;
+            sped.inicio = livro.inicio;
+            sped.fim = hoje;
+            sped.perfil = PerfilSpedFiscalDoPrograma(programa);
+            sped.hoje = hoje;
+            EXPECT_EQ(GeraSpedFiscal(db(), sped)
+                          .avisos()
+                          .filter(u"O documento 01/1/777 de %1 não tem itens"_s.arg(
+                              hoje.toString(u"dd/MM/yyyy"_s)))
+                          .size(),
                       1);
             // The progress runs to the offer of this note.
             ASSERT_TRUE(QTest::qWaitFor([&] { return visivel(u"cmdConcluirFiscal"_s); }, 10000))

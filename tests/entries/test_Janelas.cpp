@@ -398,7 +398,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     ProcessaEventos();
     EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
-    // The next entry has no kind yet (refilling the supplier list chose nobody).
+    // The next entry has no kind yet.
     EXPECT_TRUE(geral->lblCLFN->text().isEmpty());
     EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Entrada/Saída"_s);
     EXPECT_EQ(geral->cmdAdicionar->text(), u"&Registrar"_s);

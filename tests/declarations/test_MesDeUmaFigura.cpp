@@ -3510,7 +3510,8 @@ TEST_P(MesPeloMenu, NotaSemItensDoLancamentoNomeadaEmCadaLivro)
 //  services at 32 %: 702 2.000,00 - 100,00 = 1.900,00, 903 1.000,00 - 10,00 = 990,00: 2.890,00
 //  IRPJ (3.050,00 x 8 % + 2.890,00 x 32 %) x 15 % = (244,00 + 924,80) x 15 % = 175,32
 //  CSLL (3.050,00 x 12 % + 2.890,00 x 32 %) x 9 % = 1.290,80 x 9 % = 116,172 -> 116,17
-// (the entries' 3.200,00 and 2.990,00 would give 181,92 and 120,67).
+// (the entries' 3.200,00 and 2.990,00 would give 181,92 and 120,67), the same in the windows,
+// their DARFs, the distributable profit to March and the ECF.
 TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
 {
     RegistraJanelasImpostos();
@@ -3649,6 +3650,19 @@ TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
         EXPECT_EQ(csll->lvwTabela->topLevelItem(LinhaCSLLAPagar)->text(1), u"116,17"_s);
         EXPECT_EQ(TextosDoDARF(*csll).count(u"116,17"_s), 4);
         fecha(csll);
+        // The distributable profit to March, each month on its own: March's presumed profit and
+        // taxes are the quarter's.
+        {
+            const std::unique_ptr<frmCalcLucPreDLD> lucro =
+                AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
+            ASSERT_TRUE(lucro);
+            QStringList linhas;
+            for (const int i : {0, 2, 3})
+                linhas << lucro->lvwTabela->topLevelItem(i)->text(0) + u' ' +
+                              lucro->lvwTabela->topLevelItem(i)->text(1);
+            EXPECT_EQ(linhas, (QStringList{u"LUCRO ACUMULADO DO ANO 1.168,80"_s,
+                                           u"IMPOSTO DE RENDA 175,32"_s, u"CSLL 116,17"_s}));
+        }
 
         // The ECF's first quarter: its revenue lines, the IRPJ and the CSLL of the windows (the
         // company's legal representative and the costs' referential account as the file asks).

@@ -93,7 +93,8 @@ TEST_P(TecladoAssistente, NaturezaJuridicaEscolhidaNaArvorePorTeclas)
     EXPECT_EQ(titulo, tervano() ? QStringLiteral("Raziviv Nacional - Seleção da natureza jurídica")
                                 : QStringLiteral("Varnel - Seleção da natureza jurídica"));
     EXPECT_TRUE(ficouAberto);
-    EXPECT_EQ(vistas(), QStringLiteral("Você deve selecionar a natureza jurídica no nível inferior."));
+    EXPECT_EQ(vistas(),
+              QStringLiteral("Você deve selecionar a natureza jurídica no nível inferior."));
     EXPECT_FALSE(texto("txtEmpresa_CodNatJur").isEmpty());
     EXPECT_FALSE(texto("txtEmpresa_NatJurExtV").isEmpty());
     EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
@@ -193,8 +194,9 @@ TEST_P(TecladoAssistente, PaginasDigitadasComSeNEAInscricaoComoDigitada)
     EXPECT_EQ(campo<QComboBox>(1, "cboCreditoICMS")->currentText(), QStringLiteral("Sim"));
     EXPECT_EQ(campo<QComboBox>(1, "cboCreditoIPI")->currentText(), QStringLiteral("Não"));
     Tecla(Qt::Key_Tab);
-    Digita(QStringLiteral("1000000"));
+    Digita(QStringLiteral("100000"));
     EXPECT_EQ(NomeFoco(), QStringLiteral("txtCapital"));
+    EXPECT_EQ(campo(1, "txtCapital")->text(), QStringLiteral("100.000"));
     avanca(1);
     ASSERT_EQ(paginaAtual(), Pagina(2)) << vistas().toStdString();
 
@@ -212,7 +214,7 @@ TEST_P(TecladoAssistente, PaginasDigitadasComSeNEAInscricaoComoDigitada)
     TabAte(QStringLiteral("txtRecBrutaAnoAnt"));
     // Its starting zero shows, selected, and the amount typed replaces it.
     EXPECT_EQ(campo(2, "txtRecBrutaAnoAnt")->selectedText(), QStringLiteral("0,00"));
-    Digita(QStringLiteral("15000000"));
+    Digita(QStringLiteral("150000,00"));
     EXPECT_EQ(campo(2, "txtRecBrutaAnoAnt")->text(), QStringLiteral("150.000,00"));
     TabAte(QStringLiteral("optIPI_Sim"));
     auto* ipiSim = campo<QRadioButton>(2, "optIPI_Sim");
@@ -331,6 +333,36 @@ TEST_P(TecladoAssistente, CNPJComEstabelecimentosSemEmpresaTravaAoEntrar)
         cnpj->setFocus(Qt::TabFocusReason);
         Assenta();
         EXPECT_EQ(cnpj->isEnabled(), !trava);
+    }
+}
+
+// The CNAE typed and left by Tab, Tab: a code the table has shows its description, read-only,
+// and a code it lacks leaves its description to be typed; the activity "conforme o contrato"
+// gets none of the code's digits either way.
+TEST_P(TecladoAssistente, CNAEDeixadoComDoisTabsNaoVaiParaAAtividade)
+{
+    const struct {
+        const char* digitado;
+        const char* codigo;
+        const char* descricao;
+    } casos[] = {{"2062200", "2062-2/00", "Fabricação de produtos de limpeza e polimento"},
+                 {"2062", "2062", ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        abre();
+        Digita(QStringLiteral("2062"));
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
+        Digita(QString::fromLatin1(caso.digitado));
+        Tecla(Qt::Key_Tab);
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(texto("txtEmpresa_CNAE"), QString::fromLatin1(caso.codigo));
+        EXPECT_EQ(texto("txtEmpresa_CNAEExtV"), QString::fromUtf8(caso.descricao));
+        EXPECT_EQ(campo(1, "txtEmpresa_CNAEExtV")->isReadOnly(), *caso.descricao != 0);
+        EXPECT_EQ(campo<QPlainTextEdit>(1, "txtEmpresa_Contrato")->toPlainText(), QString());
+        EXPECT_EQ(vistas(), QString());
+        delete assistente;
+        assistente = nullptr;
     }
 }
 

@@ -366,7 +366,8 @@ TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorGuardamSuasLinhasNaPrimeiraLeitura)
 // On a server whose statistics were taken before the company had any note (as they stay until
 // autovacuum finds a tenth of a table changed), the books read no more than twice the notes and
 // entries they need from the notes' and entries' tables, for a cursor planned for its first rows
-// or for all of them: no plan walks the company's entries (or every note) once per note.
+// or for all of them, and so does the first read of notes an older release saved: no plan walks
+// the company's entries (or every note) once per note.
 TEST_P(PartesNoLivro_, LivrosComEstatisticasDeAntesDaEmpresaLeemSoSuasLinhas)
 {
     if (MotorDe(db()) != Motor::PostgreSQL)
@@ -412,6 +413,16 @@ TEST_P(PartesNoLivro_, LivrosComEstatisticasDeAntesDaEmpresaLeemSoSuasLinhas)
                 << it.key().toStdString() << " " << fracao;
     }
     QSqlQuery(db()).exec(u"RESET cursor_tuple_fraction"_s);
+
+    // The same notes as an older release left them: the first read keeps their rows, reading
+    // their entries no more than the books do.
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    sql("INSERT INTO NotasSemLinhasLivro (CdDoc, CodEmpresa) SELECT CdDoc, CodEmpresa FROM "
+        "CLFNotasFiscais");
+    const QHash<QString, qint64> antes = lidas();
+    EXPECT_EQ(livros(), esperados);
+    EXPECT_EQ(guardadas(), Notas);
+    EXPECT_LE(lidas()[u"lancamentos"_s] - antes[u"lancamentos"_s], 3 * Notas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PartesNoLivro_, ::testing::ValuesIn(MotoresDeTeste()),

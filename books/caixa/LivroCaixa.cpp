@@ -39,18 +39,15 @@ LivroCaixa CalculaLivroCaixa(QSqlDatabase db, int empresa, const QString& regime
     LivroCaixa livro;
     const qint64 anterior =
         SaldoContaAteDataCentavos(db, empresa, regime, inicio.addDays(-1), ContaCaixa);
-    // The opening balance in "Entrada" when zero or more, else in "Saída" with its minus sign;
-    // each total is the sum of its column as shown, the opening row included.
-    const qint64 entrada = anterior >= 0 ? anterior : 0;
-    const qint64 saida = anterior < 0 ? anterior : 0;
+    // The opening balance on its own row, in the "Saldo" column where the running balance
+    // starts: it is no money in or out of the period, so "Entradas" and "Saídas" (and their
+    // totals) hold the period's movements alone, and the final balance is the opening balance
+    // plus the one less the other.
     livro.linhas.append({{TextoDataLivro(inicio.addDays(-1)), QStringLiteral("SALDO ANTERIOR"),
-                          Branco, Branco, anterior >= 0 ? TextoValor(entrada) : Branco,
-                          anterior < 0 ? TextoValor(saida) : Branco, Branco, Branco},
-                         entrada,
-                         saida});
+                          Branco, Branco, Branco, Branco, TextoValor(anterior), Branco},
+                         0,
+                         0});
     qint64 saldo = anterior;
-    livro.totalEntradas = entrada;
-    livro.totalSaidas = saida;
 
     // Read forward once, by column position: the ten-year book has tens of thousands of rows.
     enum Coluna { Data = 1, Debito, Credito, Centavos, Historico, Fornecedor, Documento, NiveisD };

@@ -6,10 +6,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The cash book of a period: the balance brought forward of the cash account (code 5), then
-// every entry of the company and regime on the cash account, in date order (ties by code),
-// with the running balance. Cells of a row: date, history, document, counter-account's
-// classification, in, out, balance, counter-account's name.
+// The cash book of a period: the balance brought forward of the cash account (code 5) on its
+// own row, in the balance column, then every entry of the company and regime on the cash
+// account, in date order (ties by code), with the running balance. Cells of a row: date,
+// history, document, counter-account's classification, in, out, balance, counter-account's name.
+// The totals in and out are the period's entries alone.
 struct LivroCaixa {
     LinhasLivro linhas;
     qint64 totalEntradas = 0;

@@ -232,6 +232,11 @@ void ConfiguraSessaoPostgreSQL(QSqlDatabase db)
     // The server's JIT compiles a year's read of the fiscal books for longer than the read
     // itself runs (two seconds against under one): the suite's queries run interpreted.
     Pragma(db, QStringLiteral("SET jit = off"));
+    // The reads of a snapshot (the books' and files' reads) come through a cursor fetched in
+    // blocks, and every one of them is read to its end: planned for its first tenth of rows, as
+    // the server plans a cursor by default, their joins ran as index lookups row by row where
+    // the statement run whole hashes them.
+    Pragma(db, QStringLiteral("SET cursor_tuple_fraction = 1"));
 }
 
 namespace {

@@ -167,11 +167,12 @@ namespace {
 // of the rows. The cursor is declared and its first block fetched in one exchange, as a lone
 // statement is run; it is left to the snapshot's end or to the next such read, which closes it in
 // its own first exchange, so a read of few rows costs no exchange more. The cursor sees the
-// snapshot. Any other read (a lone statement, a save's lookups) is one statement, its whole
-// result in one exchange: a cursor would need a transaction of its own, or add statements to a
-// save's lean lookups. A refusal throws ErroBanco; a connection lost throws ErroConexaoPerdida,
-// or, before any row and outside a transaction, is made again and the read run again, as for any
-// read.
+// snapshot, and is planned for all its rows as the statement run whole would be (the session's
+// cursor_tuple_fraction, ConfiguraSessaoPostgreSQL). Any other read (a lone statement, a save's
+// lookups) is one statement, its whole result in one exchange: a cursor would need a transaction of
+// its own, or add statements to a save's lean lookups. A refusal throws ErroBanco; a connection
+// lost throws ErroConexaoPerdida, or, before any row and outside a transaction, is made again and
+// the read run again, as for any read.
 class LeituraEmBlocos {
 public:
     LeituraEmBlocos(QSqlDatabase db, const QString& sql, const QByteArray& numerado,

@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -470,6 +472,20 @@ QWidget* FormularioDe(QWidget* controle)
     return nullptr;
 }
 
+// The form a key pressed in that control is for. The focus on a work window's frame (a click on
+// its title bar), or on no control of the main window at all (the focus not yet given back after
+// a dialog closed), still stands in the work window the user sees active: its form.
+QWidget* FormularioDaTecla(QWidget* controle)
+{
+    if (QWidget* formulario = FormularioDe(controle))
+        return formulario;
+    auto* sub = qobject_cast<QMdiSubWindow*>(controle);
+    QuadroPrincipal* quadro = QuadroPrincipal::atual();
+    if (!sub && quadro && controle == quadro && !QApplication::focusWidget())
+        sub = quadro->areaJanelas->activeSubWindow();
+    return sub && sub->widget() ? FormularioDe(sub->widget()) : nullptr;
+}
+
 // Alt alone (with Shift or the keypad at most), the modifier of access keys.
 bool SoAlt(const QKeyEvent* e)
 {
@@ -583,10 +599,13 @@ protected:
         if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress)
             return false;
         auto* controle = qobject_cast<QWidget*>(objeto);
-        if (!controle || controle != QApplication::focusWidget())
+        // The control with the focus; with none, the active window itself, which the key reaches.
+        if (!controle ||
+            (controle != QApplication::focusWidget() &&
+             (QApplication::focusWidget() || controle != QApplication::activeWindow())))
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        QWidget* formulario = FormularioDe(controle);
+        QWidget* formulario = FormularioDaTecla(controle);
         QAbstractButton* botao = formulario ? BotaoDaTecla(formulario, tecla) : nullptr;
         if (!botao) {
             if (QAction* menu = formulario ? MenuDaPrincipal(controle, tecla) : nullptr) {

@@ -181,6 +181,17 @@ void PreencheListaLancamentos(QTreeWidget* lista, const QList<LinhaLancamento>& 
     AjustaColunasAoConteudo(lista);
 }
 
+void EscolheNaLista(QTreeWidget* lista, const QString& chave)
+{
+    for (int i = 0; !chave.isEmpty() && i < lista->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* item = lista->topLevelItem(i);
+            item->data(0, Qt::UserRole).toString() == chave) {
+            lista->setCurrentItem(item);
+            lista->scrollToItem(item);
+            return;
+        }
+}
+
 qint64 CodigoSelecionadoNaLista(QTreeWidget* lista)
 {
     QTreeWidgetItem* item = lista->currentItem();

@@ -60,6 +60,9 @@ void AbreNotaFiscal(qint64 cdDoc, const QString& cfop, qint64 codLancamento, QWi
 // "Valor"), each keyed "C" and the entry's code in its data.
 void PreencheListaLancamentos(QTreeWidget* lista, const QList<LinhaLancamento>& linhas);
 QTreeWidget* CriaListaLancamentos(QWidget* pai);
+// Makes the row of that key ("C" and the entry's code) the list's chosen row, scrolled into
+// sight; a key the list does not hold changes nothing.
+void EscolheNaLista(QTreeWidget* lista, const QString& chave);
 // The code of the list's selected row, 0 when none.
 qint64 CodigoSelecionadoNaLista(QTreeWidget* lista);
 

@@ -225,6 +225,13 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         ContadorProgresso += 20;
         if (ContadorProgresso <= 100)
             prbProgresso->setValue(ContadorProgresso);
+        // A full bar ends the progress: the offer of the note takes over, and a save that wrote
+        // no note has nothing to offer, so the bar goes at once.
+        if (ContadorProgresso >= 100) {
+            Timer2->stop();
+            if (!CodLF)
+                encerraOferta();
+        }
     });
     connect(Timer1, &QTimer::timeout, this, [this] {
         const bool devida = CodLF != 0 && ContadorProgresso > 79;
@@ -234,9 +241,6 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
         if (devida) {
             if (!timSomeBotoes->isActive())
                 timSomeBotoes->start();
-        } else if (ContadorProgresso >= 100) {
-            // No note to complete: the save button waits no longer.
-            encerraOferta();
         } else {
             timSomeBotoes->stop();
         }

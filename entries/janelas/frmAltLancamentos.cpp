@@ -513,8 +513,11 @@ void frmAltLancamentos::localizaDeNovo()
 {
     // After a search other than the general one the period boxes are empty: the list keeps its
     // rows. The presumed-profit list is not searched again after the dialog's save.
-    if (!presumido_ && !txtInicial->text().isEmpty() && !txtFinal->text().isEmpty())
+    if (!presumido_ && !txtInicial->text().isEmpty() && !txtFinal->text().isEmpty()) {
+        const QString chave = lblCodigo->text();
         cmdLocalizar_Click();
+        EscolheNaLista(lvwLista, chave);
+    }
 }
 
 void frmAltLancamentos::fechaLista()

@@ -261,7 +261,10 @@ void frmAltLancamentosNew::reescreveLinha(const QStringList& colunas)
 
 void frmAltLancamentosNew::localizaDeNovo()
 {
+    // The entry just changed stays the chosen row, in sight, wherever the search now places it.
+    const QString chave = lblCodigo->text();
     cmdLocalizar_Click();
+    EscolheNaLista(lvwLista, chave);
 }
 
 void frmAltLancamentosNew::fechaLista()

@@ -1,11 +1,11 @@
 #include "frmExtraCaixa.h"
 
 #include "ApoioJanelas.h"
+#include "CaixaPessoa.h"
 #include "PainelModelos.h"
 #include "SetaDesenhada.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
-#include "core/buscas/ListasPequenas.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/LarguraCaixa.h"
@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -76,13 +75,14 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
         conta->setMaxLength(10);
         FiltroContaNaCaixa(conta);
     }
-    cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
-    cboCliente = Nomeado(new QComboBox, lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
-    for (QComboBox* c : {cboFornecedor, cboCliente}) {
+    // Each person box opens the lookup of its own people (its search button's) from its drop-down
+    // button and keys.
+    cboFornecedor =
+        Nomeado(new CaixaPessoa([this] { buscaPessoa(u"FORN"_s); }), u"cboFornecedor"_s);
+    cboCliente = Nomeado(new CaixaPessoa([this] { buscaPessoa(u"CLIE"_s); }),
+                         lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
+    for (QComboBox* c : {cboFornecedor, cboCliente})
         LarguraDaJanela(c);
-        c->setEditable(true);
-        c->lineEdit()->setReadOnly(true);
-    }
     cmdBuscaCodigo = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaCodigo"_s);
     cmdBuscaCodClie =
         Nomeado(new QPushButton(u"Buscar"_s), lp ? u"cmdBuscaCodClie"_s : u"cmdBuscaForn"_s);
@@ -202,10 +202,16 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             }
             pessoaMudou(t);
         });
-    // A character typed in a person box opens its lookup, the character starting the search;
-    // Enter moves on, as Tab does.
-    Teclas(cboCliente).teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true).enterAvanca();
-    Teclas(cboFornecedor).teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true).enterAvanca();
+    // A character typed in a person box opens its lookup, the character starting the search, and
+    // so does the Down arrow; Enter moves on, as Tab does.
+    Teclas(cboCliente)
+        .teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true)
+        .baixoAbre([this] { buscaPessoa(u"CLIE"_s); })
+        .enterAvanca();
+    Teclas(cboFornecedor)
+        .teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true)
+        .baixoAbre([this] { buscaPessoa(u"FORN"_s); })
+        .enterAvanca();
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
     // A date of another month typed: the list shows that month's entries.
     connect(txtData, &QLineEdit::textChanged, this, [this] {
@@ -419,15 +425,6 @@ void frmExtraCaixa::cmdAdicionar_Click()
     lblCLFN->clear();
     cmdAdicionar->setText(u"&Registrar"_s);
     optAVista->setChecked(true);
-    try {
-        // Refilling the list is no choice of a supplier.
-        const QSignalBlocker bloqueio(cboFornecedor);
-        CarregaFornecedores(cboFornecedor);
-        cboFornecedor->setEditText(QString());
-    } catch (const ErroBanco& erro) {
-        AvisaFalha(u"O lançamento foi gravado, mas a lista de fornecedores não pôde ser lida."_s,
-                   erro.descricao());
-    }
     // The next entry is typed from its first box, without a click.
     txtData->setFocus(Qt::TabFocusReason);
 }

@@ -4,6 +4,7 @@
 #include "frmRelParamResumo02.h"
 
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,8 +35,8 @@ frmRelParamResumo01::frmRelParamResumo01(QWidget* parent) : FormularioDialogo(pa
     estornos.quadro->setObjectName(u"Frame2"_s);
     txtEstornoCreditosResumo01 = estornos.descricao;
     txtEstornoCreditosValorResumo01 = estornos.valor;
-    cmdProximo = new QPushButton(u"Próximo>>"_s);
-    cmdProximo->setObjectName(u"cmdProximo"_s);
+    // Alt+P goes on.
+    cmdProximo = Nomeado(new QPushButton(u"&Próximo>>"_s), u"cmdProximo"_s);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

@@ -5,6 +5,7 @@
 #include "frmRelParamResumosP9.h"
 
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/ControlesNomeados.h"
 #include "core/interface/NumeroDaCaixa.h"
 
 #include <QGroupBox>
@@ -46,10 +47,9 @@ frmRelParamResumo02::frmRelParamResumo02(frmRelParamResumo01* debito)
     linhaSaldo->addWidget(new QLabel(u"Saldo"_s));
     linhaSaldo->addWidget(txt009SaldoCredorRes2);
     linhaSaldo->addStretch();
-    cmdVoltar = new QPushButton(u"<< Voltar"_s);
-    cmdVoltar->setObjectName(u"cmdVoltar"_s);
-    cmdProximo = new QPushButton(u"Próximo>>"_s);
-    cmdProximo->setObjectName(u"cmdProximo"_s);
+    // Alt+V goes back, Alt+P on.
+    cmdVoltar = Nomeado(new QPushButton(u"<< &Voltar"_s), u"cmdVoltar"_s);
+    cmdProximo = Nomeado(new QPushButton(u"&Próximo>>"_s), u"cmdProximo"_s);
     // Enter goes on, not back.
     cmdProximo->setDefault(true);
 

@@ -5,6 +5,7 @@
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
@@ -144,10 +145,9 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     gi->addWidget(new QLabel(u"Observação"_s), 4, 0);
     gi->addWidget(txtInfomacaoObservacao, 4, 1, 1, 5);
 
-    cmdVoltar = new QPushButton(u"<<Voltar"_s);
-    cmdVoltar->setObjectName(u"cmdVoltar"_s);
-    cmdExibir = new QPushButton(u"Exibir"_s);
-    cmdExibir->setObjectName(u"cmdExibir"_s);
+    // Alt+V goes back, Alt+E shows the summary.
+    cmdVoltar = Nomeado(new QPushButton(u"<<&Voltar"_s), u"cmdVoltar"_s);
+    cmdExibir = BotaoDaGeracao(u"cmdExibir"_s, u"Exibir"_s);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdVoltar);

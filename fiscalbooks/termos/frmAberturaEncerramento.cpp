@@ -4,6 +4,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/buscas/BuscaGenerica.h"
+#include "core/interface/BotaoDaGeracao.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
@@ -106,7 +107,7 @@ frmAberturaEncerramento::frmAberturaEncerramento(QWidget* parent) : FormularioDi
     parametros->addWidget(txtNumOrdem, 5, 0);
     parametros->setColumnStretch(2, 1);
 
-    cmdExibir = Nomeado(new QPushButton(u"Exibir"_s), u"cmdExibir"_s);
+    cmdExibir = BotaoDaGeracao(u"cmdExibir"_s, u"Exibir"_s);
     auto* titulo = Rotulo(u"lblTitulo"_s, u"Abertura e Encerramento"_s);
     QFont fonte = titulo->font();
     fonte.setPointSize(14);

@@ -51,5 +51,8 @@ private:
 };
 
 // A grouped query over the company's entries of the year, and its fixed assets sold, each sale
-// paired with its own write-off (LeBensVendidos).
+// paired with its own write-off (LeBensVendidos). The gross revenue (group 3.1) of an entry that
+// a note with items names is the note's revenue, from its items: their value less their
+// unconditional discounts, with their freight, insurance and other charges, without the IPI and
+// the ICMS-ST the entry's value may hold (as the PIS and COFINS take it).
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);

@@ -44,7 +44,7 @@ TEST_P(LivroCaixaMotores, SaldoAnteriorLinhasETotais)
     const LivroCaixa livro = Calcula(QDate(2024, 2, 1), QDate(2024, 2, 29));
     ASSERT_EQ(livro.linhas.size(), 5);
     EXPECT_EQ(livro.linhas[0].celulas,
-              QStringList({"31/01/2024", "SALDO ANTERIOR", " ", " ", "100,10", " ", " ", " "}));
+              QStringList({"31/01/2024", "SALDO ANTERIOR", " ", " ", " ", " ", "100,10", " "}));
     EXPECT_EQ(livro.linhas[1].celulas, QStringList({"01/02/2024", "VENDA CLIENTE A", "12 ",
                                                     "3.1.1.1.2", "0,10", " ", "100,20", "VENDAS"}));
     EXPECT_EQ(livro.linhas[2].celulas[1], "TROCO ");
@@ -55,29 +55,36 @@ TEST_P(LivroCaixaMotores, SaldoAnteriorLinhasETotais)
     EXPECT_EQ(livro.linhas[3].celulas[7], " ");
     EXPECT_EQ(livro.linhas[4].celulas, QStringList({"29/02/2024", "LUZ ", " ", "4.2.1.1.9", " ",
                                                     "0,20", "103,00", "DESPESAS"}));
-    EXPECT_EQ(livro.totalEntradas, 10010 + 10 + 100 + 200);
+    // The totals are the period's money in and out; the opening balance is neither.
+    EXPECT_EQ(livro.totalEntradas, 10 + 100 + 200);
     EXPECT_EQ(livro.totalSaidas, 20);
     EXPECT_EQ(livro.saldoFinal, 10300);
     // The last balance is the balance of the cash account at the end, the next opening balance.
     EXPECT_EQ(livro.saldoFinal,
               SaldoContaAteDataCentavos(db(), 901, QStringLiteral("SS"), QDate(2024, 2, 29), 5));
-    EXPECT_EQ(Calcula(QDate(2024, 3, 1), QDate(2024, 3, 31)).linhas[0].celulas[4], "103,00");
+    EXPECT_EQ(livro.saldoFinal, 10010 + livro.totalEntradas - livro.totalSaidas);
+    EXPECT_EQ(Calcula(QDate(2024, 3, 1), QDate(2024, 3, 31)).linhas[0].celulas[6], "103,00");
 }
 
 TEST_P(LivroCaixaMotores, SaldoAnteriorZeroENegativo)
 {
     LivroCaixa vazio = Calcula(QDate(2024, 1, 1), QDate(2024, 1, 31));
     ASSERT_EQ(vazio.linhas.size(), 1);
-    EXPECT_EQ(vazio.linhas[0].celulas[4], "0,00");
+    EXPECT_EQ(vazio.linhas[0].celulas[4], " ");
     EXPECT_EQ(vazio.linhas[0].celulas[5], " ");
+    EXPECT_EQ(vazio.linhas[0].celulas[6], "0,00");
+    EXPECT_EQ(vazio.totalEntradas, 0);
+    EXPECT_EQ(vazio.totalSaidas, 0);
 
     Lanca(db(), QDate(2023, 12, 1), 90002, 5, 100);
     Lanca(db(), QDate(2024, 1, 5), 90002, 5, 500);
     const LivroCaixa negativo = Calcula(QDate(2024, 1, 1), QDate(2024, 1, 31));
     EXPECT_EQ(negativo.linhas[0].celulas[4], " ");
-    // In "Saída" with its minus sign; the total out is its column as shown: -100 + 500.
-    EXPECT_EQ(negativo.linhas[0].celulas[5], "-100,00");
-    EXPECT_EQ(negativo.totalSaidas, 40000);
+    // In "Saldo" with its minus sign, no money out: the total out is the period's 500.
+    EXPECT_EQ(negativo.linhas[0].celulas[5], " ");
+    EXPECT_EQ(negativo.linhas[0].celulas[6], "-100,00");
+    EXPECT_EQ(negativo.totalEntradas, 0);
+    EXPECT_EQ(negativo.totalSaidas, 50000);
     EXPECT_EQ(negativo.saldoFinal, -60000);
     // Every page plan and the HTML copy show the same cells and totals.
     for (const bool paisagem : {false, true}) {
@@ -90,14 +97,16 @@ TEST_P(LivroCaixaMotores, SaldoAnteriorZeroENegativo)
                 continue;
             ++paginasComTotais;
             EXPECT_TRUE(t.contains(QStringLiteral("-100,00"))) << "opening row, page " << p;
-            EXPECT_TRUE(t.contains(QStringLiteral("400,00"))) << "total out, page " << p;
+            EXPECT_TRUE(t.contains(QStringLiteral("500,00"))) << "total out, page " << p;
+            EXPECT_FALSE(t.contains(QStringLiteral("400,00"))) << "page " << p;
             EXPECT_EQ(t.count(QStringLiteral("-600,00")), 2) << "last balance and its total";
         }
         EXPECT_EQ(paginasComTotais, 1);
     }
     const QString html = HTMLLivroCaixa(negativo, QStringLiteral("E"), QStringLiteral("P"));
     EXPECT_TRUE(html.contains(QStringLiteral("-100,00")));
-    EXPECT_EQ(html.count(QStringLiteral(" 400,00")), 1) << "total out";
+    EXPECT_EQ(html.count(QStringLiteral("500,00")), 2) << "the exit and the total out";
+    EXPECT_FALSE(html.contains(QStringLiteral("400,00")));
     EXPECT_EQ(html.count(QStringLiteral("-600,00")), 2);
 }
 

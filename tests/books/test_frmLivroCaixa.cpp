@@ -189,8 +189,8 @@ TEST_F(TelaLivroCaixa, EmailDaCopiaHTMLParaAEmpresa)
               QStringLiteral("Balancete - 01/02/2024 a 29/02/2024"));
 }
 
-// A cash account in credit brought forward: the opening row shows it under "Saída" with its
-// minus sign, and the totals are the columns as shown.
+// A cash account in credit brought forward: the opening row shows it under "Saldo" with its
+// minus sign, and the totals in and out are the period's entries alone.
 TEST_F(TelaLivroCaixa, SaldoAnteriorNegativoComSeuSinal)
 {
     const auto lanca = [&](const QDate& data, int debito, int credito, double valor) {
@@ -215,10 +215,11 @@ TEST_F(TelaLivroCaixa, SaldoAnteriorNegativoComSeuSinal)
     const QTreeWidgetItem* abertura = tela->lvwLista->topLevelItem(0);
     EXPECT_EQ(abertura->text(1), QStringLiteral("SALDO ANTERIOR"));
     EXPECT_EQ(abertura->text(4), QStringLiteral(" "));
-    EXPECT_EQ(abertura->text(5), QStringLiteral("-128.973,89"));
-    // In: 1.000,00; out: -128.973,89 + 26,11; balance: -128.973,89 + 1.000,00 - 26,11.
+    EXPECT_EQ(abertura->text(5), QStringLiteral(" "));
+    EXPECT_EQ(abertura->text(6), QStringLiteral("-128.973,89"));
+    // In: 1.000,00; out: 26,11; balance: -128.973,89 + 1.000,00 - 26,11.
     EXPECT_EQ(tela->txtTDebito->text(), QStringLiteral("1.000,00"));
-    EXPECT_EQ(tela->txtTCredito->text(), QStringLiteral("-128.947,78"));
+    EXPECT_EQ(tela->txtTCredito->text(), QStringLiteral("26,11"));
     EXPECT_EQ(tela->txtTSaldo->text(), QStringLiteral("-128.000,00"));
     EXPECT_EQ(tela->lvwLista->topLevelItem(2)->text(6), QStringLiteral("-128.000,00"));
 }

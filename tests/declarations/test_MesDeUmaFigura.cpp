@@ -5,6 +5,7 @@
 #include "TotaisSped.h"
 #include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/relatorio/frmImpressao.h"
+#include "core/buscas/frmBuscaGenerica.h"
 #include "core/empresa/EnquadramentoEmpresa.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
@@ -20,6 +21,7 @@
 #include "declarations/sintegra/frmSintegra.h"
 #include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
+#include "declarations/sped/ecf/GeraEcf.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 #include "declarations/sped/fiscal/frmSpedFiscal.h"
 #include "entries/janelas/JanelasLancamentos.h"
@@ -52,6 +54,8 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "taxes/JanelasImpostos.h"
+#include "taxes/presumido/CalculoCSLL.h"
+#include "taxes/presumido/CalculoIRPJ.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/JanelasDoMenu.h"
@@ -1375,23 +1379,25 @@ TEST_P(CompraDoTervanoPelaJanela, CadaLinhaComoSeuItemECreditoComoAEmpresa)
         const char* creditoIcms;
         bool pagaIpi;
         QStringList proposta;
-        const char* ipi; // CST, base code, rate, base, tax of the IPI row
+        // CST, base code, rate, base, tax of the IPI row: the supplier's exit code 50 booked as
+        // the entry's, with credit 000, without 049.
+        const char* ipi;
         FigurasDoMes f;
     } casos[] = {
         {"Sim",
          true,
          {u"Sim"_s, u"000"_s, u"1"_s},
-         "050|1|10|1000|100",
+         "000|1|10|1000|100",
          {160000, 150000, 100000, 10000, 200000, 200000, 0, 34000, 18000}},
         {"Sim",
          false,
          {u"Sim"_s, u"000"_s, u"1"_s},
-         "050|3|10|1000|100",
+         "049|3|10|1000|100",
          {160000, 150000, 0, 0, 200000, 200000, 0, 34000, 18000}},
         {"Não",
          true,
          {u"Não"_s, u"090"_s, u"3"_s},
-         "050|3|10|1000|100",
+         "049|3|10|1000|100",
          {160000, 0, 0, 0, 200000, 200000, 0, 34000, 0}},
     };
     for (const auto& c : casos) {
@@ -2458,6 +2464,7 @@ protected:
     struct ItemDigitado {
         QString produto, preco;
         QList<TributoDigitado> tributos;
+        QString desconto = {}; // the item's own, when it has one
     };
 
     // The note of an entry completed in the invoice form: its items, then each item's taxes
@@ -2469,12 +2476,20 @@ protected:
         j->txtCodigo->setText(QString::number(cdDoc));
         j->show();
         QCoreApplication::processEvents();
+        digitaNota(j.get(), itens);
+    }
+
+    // The note typed in the open invoice form, from its header to "Registrar".
+    static void digitaNota(frmLanNF* j, const QList<ItemDigitado>& itens)
+    {
         RoteiroMensagens roteiro;
         j->cmdAvancar1->click();
         for (const ItemDigitado& i : itens) {
             j->txtProduto->setText(i.produto);
             j->txtQuantidade->setText(u"1"_s);
             j->txtPreco->setText(i.preco);
+            if (!i.desconto.isEmpty())
+                j->txtDescontoTotalItem->setText(i.desconto);
             j->tlbMenuItens->actions().at(0)->trigger();
         }
         j->cmdAvancar2->click();
@@ -2892,8 +2907,9 @@ protected:
 
     // The complement typed as the user does: from its first box on, Enter from box to box, each
     // box named in textos typed over (its text selected first), and Enter on "Avançar" after the
-    // last box.
-    static void ComplementoPorTeclas(QWidget* w, const QList<std::pair<QString, QString>>& textos)
+    // last box; the credit account typed is the chart's codigoCredito.
+    static void ComplementoPorTeclas(QWidget* w, const QList<std::pair<QString, QString>>& textos,
+                                     const QString& codigoCredito = QStringLiteral("30"))
     {
         auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
         ASSERT_NE(d, nullptr) << w->objectName().toStdString();
@@ -2912,7 +2928,7 @@ protected:
                 << caixa.toStdString() << ": " << vistas.join(u' ').toStdString();
         // The typed accounts taken from the chart.
         EXPECT_EQ(d->lblCodContaD->text(), u"5"_s);
-        EXPECT_EQ(d->lblCodContaC->text(), u"30"_s);
+        EXPECT_EQ(d->lblCodContaC->text(), codigoCredito);
         ASSERT_EQ(teclado::NomeFoco(), u"cmdAvancar"_s) << vistas.join(u' ').toStdString();
         teclado::Tecla(Qt::Key_Return);
     }
@@ -3340,12 +3356,13 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     EXPECT_EQ(t.soma(u"E110"_s, 2), 36900);
     EXPECT_EQ(t.soma(u"E110"_s, 6), creditoIcms);
     EXPECT_EQ(t.soma(u"E110"_s, 13), 36900 - creditoIcms);
-    // 601 credited (50; without credit its IPI in the value alone), 602 without IPI among the
-    // other entries (49); S1 and S3's two items
+    // 601 credited (00, the entry's code of the supplier's 50; without credit among the other
+    // entries, 49, its IPI in the value alone), 602 without IPI among the other entries (49);
+    // S1 and S3's two items
     // taxed, 1.100,00 + 330,00 + 220,00; S2 and D1 without an IPI row not taxed (53).
     EXPECT_EQ(
         t.linhasDe(u"E510"_s),
-        (QStringList{credita ? u"|E510|1102|50|1100|1000|100|"_s : u"|E510|1102|50|1100|0|0|"_s,
+        (QStringList{credita ? u"|E510|1102|00|1100|1000|100|"_s : u"|E510|1102|49|1100|0|0|"_s,
                      u"|E510|2102|49|500|0|0|"_s, u"|E510|5101|53|550|0|0|"_s,
                      u"|E510|5102|50|1650|1500|150|"_s, u"|E510|5102|53|1000|0|0|"_s}));
     EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 320000);
@@ -3479,6 +3496,203 @@ TEST_P(MesPeloMenu, NotaSemItensDoLancamentoNomeadaEmCadaLivro)
                 << (livro == &frmRelParam::optRegEntradasP9 ? "P9" : "P8");
         }
     });
+}
+
+// The IRPJ and CSLL of the first quarter of this year in Brevant and Orlumo, the notes in through
+// the main window's menu by their keys: the sales 1101 and 1102 (notasDoMes' goods, IPI 100,00
+// and 50,00 on their totals for the buyer to pay) through "NF-e Saída"; a service's entry of
+// 14/03 with its document 702, 2.000,00 credited to the services account 3.1.1.3.1 (saved as the
+// entry window saves it), its note completed in "Lançamentos Livros Fiscais - Concluir": the
+// service 2.000,00 less its own unconditional discount of 100,00, ISS 5 %; and the NFS-e 903 of
+// 15/03, services 1.000,00 less an unconditional
+// discount of 10,00 (and a conditional one of 5,00, which waits on a later event), through the
+// service notes' batch to the same account. The gross revenue is what was sold, without the IPI
+// and less the unconditional discounts, whatever the entry's value holds. By hand:
+//  goods at 8 % and 12 %: 1101 2.650,00 - 100,00 = 2.550,00 (S1 1.000,00, S2 500,00 + its
+//       freight 50,00, D1 1.000,00), 1102 550,00 - 50,00 = 500,00: 3.050,00
+//  services at 32 %: 702 2.000,00 - 100,00 = 1.900,00, 903 1.000,00 - 10,00 = 990,00: 2.890,00
+//  IRPJ (3.050,00 x 8 % + 2.890,00 x 32 %) x 15 % = (244,00 + 924,80) x 15 % = 175,32
+//  CSLL (3.050,00 x 12 % + 2.890,00 x 32 %) x 9 % = 1.290,80 x 9 % = 116,172 -> 116,17
+// (the entries' 3.200,00 and 2.990,00 would give 181,92 and 120,67), the same in the windows,
+// their DARFs, the distributable profit to March and the ECF.
+TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
+{
+    RegistraJanelasImpostos();
+    bool primeiro = true;
+    for (const ProgramaDoMenu& p : {ProgramasDoMenu[0], ProgramasDoMenu[1]}) {
+        SCOPED_TRACE(p.nome);
+        if (!primeiro)
+            recomeca();
+        primeiro = false;
+        abrePrograma(p);
+        const int servicos = valor("SELECT Codigo FROM planoLPSS WHERE N1 = 3 AND N2 = 1 AND "
+                                   "N3 = 1 AND N4 = 3 AND N5 = 1 AND LP = TRUE")
+                                 .toInt();
+        ASSERT_GT(servicos, 0);
+        if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
+            sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
+                "'UNIDADE', ?)",
+                {Empresa});
+        produto("9003", "00000000", "MANUTENCAO");
+
+        // The service's entry and its note to complete, as the entry window saves them.
+        pessoa("C9", "CLIE", "77888999000100", "ISENTO", "SC");
+        NotaDoLancamento prestacao;
+        prestacao.empresa = Empresa;
+        prestacao.numero = u"702"_s;
+        prestacao.cfop = u"5933"_s;
+        prestacao.estabelecimento = estabelecimento_;
+        prestacao.data = QDate(ano_, 3, 14);
+        prestacao.valor = 2000;
+        prestacao.emitente = estabelecimento_;
+        prestacao.destinatario = u"C9"_s;
+        prestacao.credito = servicos;
+        GravaNotaDoLancamento(db(), prestacao);
+        {
+            QStringList atendidas;
+            AtendeModais modais([&](QWidget* w) {
+                if (qobject_cast<frmBuscaGenerica*>(w)) {
+                    atendidas << w->objectName();
+                    QTest::keyClick(w, Qt::Key_Return);
+                } else if (auto* nota = qobject_cast<frmLanNF*>(w)) {
+                    atendidas << w->objectName();
+                    digitaNota(nota, {{u"9003"_s,
+                                       u"2.000,00"_s,
+                                       {{u"ISSQN"_s, {}, u"1"_s, u"5933"_s, u"5,00"_s}},
+                                       u"100,00"_s}});
+                    nota->close();
+                }
+            });
+            escolhe(u"mnuLancamentosLF"_s);
+            EXPECT_EQ(atendidas, (QStringList{u"frmBuscaGenerica"_s, u"frmLanNF"_s}));
+        }
+        EXPECT_DOUBLE_EQ(
+            valor("SELECT valor FROM lancamentos WHERE no_doc = '702' AND LP = TRUE").toDouble(),
+            2000);
+
+        const QString pasta = banco->arquivo(u"xml"_s);
+        QStringList vendas;
+        for (const NFeGerada& n : {venda(), vendaDeUmProduto()})
+            vendas << ArquivoXML(pasta, u"nfe%1.xml"_s.arg(n.numero), TextoNFe(n));
+        loteDoMenu(u"mnu_XMLSaida"_s, vendas, [](QWidget* w) {
+            ComplementoPorTeclas(w, Contas({{u"txtCodTipoItem"_s, u"00"_s}}));
+        });
+
+        NFSeGerada descontado = servico();
+        descontado.numero = u"903"_s;
+        descontado.codigo = u"V903"_s;
+        descontado.data = u"%1-03-15T09:00:00"_s.arg(ano_);
+        descontado.valor = u"1000.00"_s;
+        descontado.base = QString();
+        descontado.descontoIncondicionado = u"10.00"_s;
+        descontado.descontoCondicionado = u"5.00"_s;
+        descontado.aliquota = u"0.05"_s;
+        descontado.iss = u"49.50"_s;
+        const QString conta = QString::number(servicos);
+        loteDoMenu(QString::fromLatin1(p.servico),
+                   {ArquivoXML(pasta, u"903.xml"_s, TextoNFSe(descontado))},
+                   [&conta](QWidget* w) {
+                       ComplementoPorTeclas(
+                           w, {{u"txtContaD"_s, u"1.1.1.1.1"_s}, {u"txtContaC"_s, u"3.1.1.3.1"_s}},
+                           conta);
+                   },
+                   {RespostaMensagem::Ok, RespostaMensagem::Nao});
+        EXPECT_DOUBLE_EQ(
+            valor("SELECT valor FROM lancamentos WHERE no_doc = '903' AND LP = TRUE").toDouble(),
+            990);
+
+        // Each window on the first quarter of this year, from the menu item that opens it (in
+        // Orlumo the menu that holds the items is not shown: from the registry there), and its
+        // DARF.
+        std::unique_ptr<JanelaApuracao> doRegistro;
+        const auto primeiroTrimestre = [&](const QString& nome) -> JanelaApuracao* {
+            const QString item = ItemQueAbre(nome);
+            const QAction* acao = principal_->findChild<QAction*>(item);
+            const auto* menu = acao ? qobject_cast<QMenu*>(acao->parent()) : nullptr;
+            if (!menu || !menu->menuAction()->isVisible()) {
+                doRegistro = AbreNoPeriodo(nome, ano_, &JanelaApuracao::cboPeriodo, 0);
+                return doRegistro.get();
+            }
+            escolhe(item);
+            auto* j = qobject_cast<JanelaApuracao*>(janelaAtiva());
+            if (!j) {
+                ADD_FAILURE() << item.toStdString() << " opened no computation window";
+                return nullptr;
+            }
+            j->cboAno->setCurrentText(QString::number(ano_));
+            j->cboPeriodo->setCurrentIndex(0);
+            Q_EMIT j->cboPeriodo->activated(0);
+            return j;
+        };
+        const auto fecha = [&](JanelaApuracao* j) {
+            if (j == doRegistro.get())
+                doRegistro.reset();
+            else
+                FechaNoQuadro(j);
+            teclado::Assenta();
+        };
+        const auto linha = [](JanelaApuracao* j, int i) {
+            return j->lvwTabela->topLevelItem(i)->text(0).trimmed() + u' ' +
+                   j->lvwTabela->topLevelItem(i)->text(1);
+        };
+        JanelaApuracao* irpj = primeiroTrimestre(u"frmCalcLucPreDIR"_s);
+        ASSERT_NE(irpj, nullptr);
+        EXPECT_EQ(linha(irpj, 2), u"Receita Bruta Sujeita ao Percentual de 8% 3.050,00"_s);
+        EXPECT_EQ(linha(irpj, 4), u"Receita Bruta Sujeita ao Percentual de 32% 2.890,00"_s);
+        EXPECT_EQ(linha(irpj, 5),
+                  u"RESULTADO DA APLICAÇÃO DOS PERCENTUAIS SOBRE A RECEITA BRUTA 1.168,80"_s);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAdicional)->text(1), u"0,00"_s);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAPagar)->text(1), u"175,32"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"175,32"_s), 4) << "principal and total, two copies";
+        fecha(irpj);
+        JanelaApuracao* csll = primeiroTrimestre(u"frmCalcLucPreCS"_s);
+        ASSERT_NE(csll, nullptr);
+        EXPECT_EQ(linha(csll, 1), u"Receita Bruta Sujeita ao Percentual de 12% 3.050,00"_s);
+        EXPECT_EQ(linha(csll, 2), u"Receita Bruta Sujeita ao Percentual de 32% 2.890,00"_s);
+        EXPECT_EQ(csll->lvwTabela->topLevelItem(LinhaCSLLApurada)->text(1), u"116,17"_s);
+        EXPECT_EQ(csll->lvwTabela->topLevelItem(LinhaCSLLAPagar)->text(1), u"116,17"_s);
+        EXPECT_EQ(TextosDoDARF(*csll).count(u"116,17"_s), 4);
+        fecha(csll);
+        // The distributable profit to March, each month on its own: March's presumed profit and
+        // taxes are the quarter's.
+        {
+            const std::unique_ptr<frmCalcLucPreDLD> lucro =
+                AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
+            ASSERT_TRUE(lucro);
+            QStringList linhas;
+            for (const int i : {0, 2, 3})
+                linhas << lucro->lvwTabela->topLevelItem(i)->text(0) + u' ' +
+                              lucro->lvwTabela->topLevelItem(i)->text(1);
+            EXPECT_EQ(linhas, (QStringList{u"LUCRO ACUMULADO DO ANO 1.168,80"_s,
+                                           u"IMPOSTO DE RENDA 175,32"_s, u"CSLL 116,17"_s}));
+        }
+
+        // The ECF's first quarter: its revenue lines, the IRPJ and the CSLL of the windows (the
+        // company's legal representative and the costs' referential account as the file asks).
+        sql("INSERT INTO representante (codigo_empresa, nome, CertDigital, RespLegal) VALUES "
+            "(?, 'ANA SOCIA', '98765432100', 1)",
+            {Empresa});
+        sql("INSERT INTO RefPlanos (CodPlanoLPSS, NivelRef, CodEmpresa) VALUES (40, '9.99.40', "
+            "0)");
+        PedidoEcf ecf;
+        ecf.empresa = Empresa;
+        ecf.inicio = {ano_, 1, 1};
+        ecf.fim = {ano_, 12, 31};
+        ecf.situacaoEspecial = u"0"_s;
+        ecf.hoje = QDate::currentDate();
+        for (TrimestreEcf& t : ecf.trimestres)
+            t = {0, 0, 1, 0};
+        const EscritorArquivo arquivo = GeraEcf(db(), ecf);
+        EXPECT_EQ(ConfereArquivo(arquivo.leiaute(), arquivo.conteudo()), QStringList());
+        const QStringList& linhas = arquivo.textoLinhas();
+        const qsizetype t01 = linhas.indexOf(u"|P030|0101%1|3103%1|T01|"_s.arg(ano_));
+        ASSERT_GE(t01, 0) << TextoFalhasArquivo(arquivo.falhas()).toStdString()
+                          << linhas.filter(u"|P"_s).join(u'\n').toStdString();
+        EXPECT_EQ(
+            linhas.mid(t01 + 1, 6),
+            (QStringList{u"|P200|4||3050,00|"_s, u"|P200|8||2890,00|"_s, u"|P300|3||175,32|"_s,
+                         u"|P400|2||3050,00|"_s, u"|P400|4||2890,00|"_s, u"|P500|2||116,17|"_s}));
+    }
 }
 
 INSTANCIA_MOTORES(MesPeloMenu);

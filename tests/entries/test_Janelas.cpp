@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -397,7 +398,7 @@ TEST_P(Janelas, GeralDoBrevantVendeAoConsumidorComNotaNosLivrosLPEPessoaDoCadast
     ProcessaEventos();
     EXPECT_FALSE(geral->cmdConcluirFiscal->isVisible());
     EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
-    // The next entry has no kind yet (refilling the supplier list chose nobody).
+    // The next entry has no kind yet.
     EXPECT_TRUE(geral->lblCLFN->text().isEmpty());
     EXPECT_EQ(geral->lblDtaEntradaSaida->text(), u"Data de Entrada/Saída"_s);
     EXPECT_EQ(geral->cmdAdicionar->text(), u"&Registrar"_s);
@@ -1128,6 +1129,26 @@ TEST_P(Janelas, GeralDoTervanoTemQuartaLinhaEHistoricoQueRetiraAOferta)
 // The history is what the user typed: two entries in a row with a supplier chosen, and one of
 // them opened and saved again in "Alteração de lançamento", store it as typed, the supplier apart,
 // and the lists show the supplier's name once beside it.
+// The progress after a save ends with its bar full, whatever the offer's timer does: with a note
+// it waits for the offer, without one it goes at once and the save button stays enabled.
+TEST_P(Janelas, ProgressoTerminaComABarraCheia)
+{
+    auto geral = abre<frmExtraCaixa>(u"frmExtraCaixa"_s);
+    geral->Timer1->setInterval(3600000);
+    geral->Timer2->setInterval(1);
+    for (const qint32 nota : {7, 0}) {
+        SCOPED_TRACE(nota);
+        geral->CodLF = nota;
+        geral->ContadorProgresso = 0;
+        geral->Timer2->start();
+        geral->Timer1->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !geral->Timer2->isActive(); }, 5000));
+        EXPECT_EQ(geral->prbProgresso->isVisible(), nota != 0);
+        EXPECT_EQ(geral->Timer1->isActive(), nota != 0) << "the offer's check waits for a note";
+        EXPECT_TRUE(geral->cmdAdicionar->isEnabled());
+    }
+}
+
 TEST_P(Janelas, HistoricoComFornecedorFicaComoDigitadoAoGravarEAlterar)
 {
     PreparaBrevant();

@@ -3,9 +3,17 @@
 #include "ApoioLivrosFiscais.h"
 #include "books/relatorio/frmImpressao.h"
 #include "core/programa/EstadoPrograma.h"
+#include "fiscalbooks/janelas/frmRelParam.h"
 #include "programs/principal/JanelasDoSistema.h"
+#include "programs/principal/mdiPrincipal.h"
+#include "tests/apoio/JanelasDoMenu.h"
+#include "tests/apoio/Teclado.h"
 #include "tests/books/LivrosTeste.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 // The assessment windows' fixture: the program's windows registered and the current
@@ -24,6 +32,8 @@ protected:
     }
     void TearDown() override
     {
+        delete principal.data();
+        teclado::Assenta();
         janela_.reset();
         CodEstabelecimentoAtual = 0;
         LivrosFiscaisTeste::TearDown();
@@ -42,11 +52,43 @@ protected:
             3000);
     }
 
+    // The main window shown, the fiscal books' parameters chosen from its menu by the keys and
+    // "Apuração do ICMS" by the arrows: the parameters' window, or nullptr with the failure.
+    frmRelParam* icmsPeloMenu()
+    {
+        principal = new mdiPrincipal;
+        principal->showMaximized();
+        if (!QTest::qWaitForWindowExposed(principal.data())) {
+            ADD_FAILURE() << "the main window was never shown";
+            return nullptr;
+        }
+        EscolhePorTeclas(*principal, QStringLiteral("mnuRelFiscal"));
+        if (HasFatalFailure())
+            return nullptr;
+        const QMdiSubWindow* sub = principal->areaJanelas->activeSubWindow();
+        auto* parametros = sub ? qobject_cast<frmRelParam*>(sub->widget()) : nullptr;
+        if (!parametros) {
+            ADD_FAILURE() << "mnuRelFiscal opened no frmRelParam";
+            return nullptr;
+        }
+        // The offscreen platform activates no window by itself.
+        principal->activateWindow();
+        teclado::Assenta();
+        EXPECT_TRUE(parametros->isAncestorOf(teclado::Foco())) << teclado::NomeFoco().toStdString();
+        // "Apuração do ICMS" is two options down from the one checked at load.
+        teclado::TabAte(QStringLiteral("optRegEntradas"));
+        teclado::Tecla(Qt::Key_Down);
+        teclado::Tecla(Qt::Key_Down);
+        EXPECT_TRUE(parametros->optRegEntradasP9->isChecked());
+        return parametros->optRegEntradasP9->isChecked() ? parametros : nullptr;
+    }
+
     // Keeps the window the test opened until the test ends.
     void guarda(QWidget* janela) { janela_.reset(janela); }
 
     RoteiroMensagens mensagens;
     RoteiroDialogos dialogos;
+    QPointer<mdiPrincipal> principal;
 
 private:
     std::unique_ptr<QWidget> janela_;

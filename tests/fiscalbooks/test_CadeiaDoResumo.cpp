@@ -1,21 +1,17 @@
 #include "ApoioApuracao.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/programa/Programa.h"
-#include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/resumo/frmRelParamResumo01.h"
 #include "fiscalbooks/resumo/frmRelParamResumo02.h"
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
-#include "programs/principal/mdiPrincipal.h"
-#include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -56,12 +52,6 @@ protected:
             nota({.numero = u"55"_s, .emissao = {2024, 3, 12}, .estabelecimento = u"7000"_s});
         tributo(e1, {.baseCalculo = 500, .aliquota = 17});
     }
-    void TearDown() override
-    {
-        delete principal_.data();
-        teclado::Assenta();
-        JanelasApuracaoTeste::TearDown();
-    }
 
     // The Tab stops of the modal page from the control that has the focus, once round.
     static QStringList VoltaDoTab()
@@ -85,30 +75,22 @@ protected:
         return nomes;
     }
 
+    // "Apuração do ICMS" chosen from the main window's menu and the focus on "Resumo da
+    // Apuração".
+    void ateOResumoIcms()
+    {
+        ASSERT_NE(icmsPeloMenu(), nullptr);
+        teclado::TabAte(u"cmdResumoIcms"_s);
+    }
+
     // The chain typed from the main window's menu. Each page is handed to naPagina as it holds
     // the focus, before a key is typed in it; the summary window to noResumo.
     void percorre(const std::function<void(QWidget*)>& naPagina,
                   const std::function<void(frmRelatoriosResumo*)>& noResumo)
     {
-        principal_ = new mdiPrincipal;
-        principal_->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal_.data()));
-        EscolhePorTeclas(*principal_, u"mnuRelFiscal"_s);
-        QMdiSubWindow* sub = principal_->areaJanelas->activeSubWindow();
-        ASSERT_NE(sub, nullptr);
-        auto* parametros = qobject_cast<frmRelParam*>(sub->widget());
-        ASSERT_NE(parametros, nullptr);
-        // The offscreen platform activates no window by itself.
-        principal_->activateWindow();
-        teclado::Assenta();
-        ASSERT_TRUE(parametros->isAncestorOf(teclado::Foco())) << teclado::NomeFoco().toStdString();
-        // "Apuração do ICMS" is two options down from the one checked at load.
-        teclado::TabAte(u"optRegEntradas"_s);
-        teclado::Tecla(Qt::Key_Down);
-        teclado::Tecla(Qt::Key_Down);
-        ASSERT_TRUE(parametros->optRegEntradasP9->isChecked());
-        teclado::TabAte(u"cmdResumoIcms"_s);
-
+        ateOResumoIcms();
+        if (::testing::Test::HasFatalFailure())
+            return;
         QStringList paginas;
         teclado::NoModal([&](QWidget* debito) {
             paginas << debito->objectName();
@@ -215,8 +197,6 @@ protected:
         EXPECT_EQ(paginas, (QStringList{u"frmRelParamResumo01"_s, u"frmRelParamResumo02"_s,
                                         u"frmRelParamResumosP9"_s, u"frmRelatoriosResumoP9"_s}));
     }
-
-    QPointer<mdiPrincipal> principal_;
 };
 
 // Exits 222,00 + other debits 12,34 + reversed credits 5,00 = 239,34 (004); entries 85,00 +
@@ -244,6 +224,89 @@ TEST_P(CadeiaDoResumo, ResumoDoMesDigitadoPelasTeclasDoMenu)
                  EXPECT_TRUE(Mostra(r, u"10/04/2024"_s));
              });
     EXPECT_TRUE(visto);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
+// Every button of the chain answers Alt and its underlined letter: "&Próximo>>" (Alt+P) on,
+// "<< &Voltar" (Alt+V) back, "&Exibir" (Alt+E) to the summary. Going back and on again keeps
+// what was typed on each page.
+TEST_P(CadeiaDoResumo, PaginasPelasTeclasDeAcesso)
+{
+    ateOResumoIcms();
+    ASSERT_FALSE(HasFatalFailure());
+    // The text of the page's control of that name ("(nenhum)" when the page has none).
+    const auto texto = [](const QString& nome) {
+        const QWidget* pagina = QApplication::activeModalWidget();
+        if (const auto* c = pagina ? pagina->findChild<QLineEdit*>(nome) : nullptr)
+            return c->text();
+        if (const auto* b = pagina ? pagina->findChild<QPushButton*>(nome) : nullptr)
+            return b->text();
+        return u"(nenhum)"_s;
+    };
+    const auto alt = [](Qt::Key letra) { teclado::Tecla(letra, Qt::AltModifier); };
+    // A key that presses nothing leaves its page up: closed here, the test fails and ends.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&vigia] {
+        vigia.setInterval(100);
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << modal->objectName().toStdString() << " stayed up";
+            modal->close();
+        }
+    });
+    vigia.start(60000);
+    QStringList paginas, legendas;
+    qint64 aPagar = -1;
+    teclado::NoModal([&](QWidget* debito) {
+        paginas << debito->objectName();
+        legendas << texto(u"cmdProximo"_s);
+        teclado::Digita(u"DIFERENCIAL DE ALIQUOTA"_s);
+        // On, typed in, and back: the debit page as it was left.
+        teclado::NoModal([&](QWidget* credito) {
+            paginas << credito->objectName();
+            legendas << texto(u"cmdVoltar"_s) << texto(u"cmdProximo"_s);
+            teclado::Digita(u"CIAP"_s);
+            alt(Qt::Key_V);
+        });
+        alt(Qt::Key_P);
+        EXPECT_EQ(QApplication::activeModalWidget(), debito);
+        EXPECT_EQ(texto(u"txtOutrosDebitos01Resumo01"_s), u"DIFERENCIAL DE ALIQUOTA"_s);
+        teclado::NoModal([&](QWidget* credito) {
+            paginas << credito->objectName();
+            EXPECT_EQ(texto(u"txtOutrosCreditos01Resumo02"_s), u"CIAP"_s);
+            // On to the period and back, then on again and the summary shown.
+            teclado::NoModal([&](QWidget* periodo) {
+                paginas << periodo->objectName();
+                legendas << texto(u"cmdVoltar"_s) << texto(u"cmdExibir"_s);
+                teclado::Digita(u"COMPENSACAO"_s);
+                alt(Qt::Key_V);
+            });
+            alt(Qt::Key_P);
+            EXPECT_EQ(QApplication::activeModalWidget(), credito);
+            teclado::NoModal([&](QWidget* periodo) {
+                paginas << periodo->objectName();
+                EXPECT_EQ(texto(u"txtDeducoes01"_s), u"COMPENSACAO"_s);
+                periodo->findChild<QLineEdit*>(u"txtDataIni"_s)->setText(u"01/03/2024"_s);
+                periodo->findChild<QLineEdit*>(u"txtDataFim"_s)->setText(u"31/03/2024"_s);
+                teclado::NoModal([&](QWidget* janela) {
+                    paginas << janela->objectName();
+                    if (auto* resumo = qobject_cast<frmRelatoriosResumo*>(janela))
+                        aPagar = resumo->resumo()->resumo().l013;
+                    janela->close();
+                });
+                alt(Qt::Key_E);
+            });
+            alt(Qt::Key_P);
+        });
+        alt(Qt::Key_P);
+    });
+    teclado::Tecla(Qt::Key_Return);
+    EXPECT_EQ(paginas, (QStringList{u"frmRelParamResumo01"_s, u"frmRelParamResumo02"_s,
+                                    u"frmRelParamResumo02"_s, u"frmRelParamResumosP9"_s,
+                                    u"frmRelParamResumosP9"_s, u"frmRelatoriosResumoP9"_s}));
+    EXPECT_EQ(legendas, (QStringList{u"&Próximo>>"_s, u"<< &Voltar"_s, u"&Próximo>>"_s,
+                                     u"<<&Voltar"_s, u"&Exibir"_s}));
+    // The month's exits 222,00 less its entries 85,00.
+    EXPECT_EQ(aPagar, 13700);
     EXPECT_EQ(mensagens.textos(), QStringList());
 }
 

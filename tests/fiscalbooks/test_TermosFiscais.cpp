@@ -317,7 +317,7 @@ TEST_P(JanelasTermosFiscais, ExibirVerificaNaOrdem)
     }
 }
 
-// From the dialog to the printer of model P9, its two pages and the PDF of both terms.
+// From the dialog to the printer of model P9 by Alt+E, its two pages and the PDF of both terms.
 TEST_P(JanelasTermosFiscais, TermosDoP9NaPreviaENoPDF)
 {
     auto f = dialogo();
@@ -358,7 +358,11 @@ TEST_P(JanelasTermosFiscais, TermosDoP9NaPreviaENoPDF)
         QTest::mouseClick(t->cmdImprimir, Qt::LeftButton);
         EXPECT_EQ(t->pagina(), 2);
     });
-    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    // Alt+E, the underlined letter of "&Exibir", from the box last typed in.
+    f->activateWindow();
+    f->txtNumOrdem->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(f->txtNumOrdem, Qt::Key_E, Qt::AltModifier);
     ASSERT_TRUE(visto);
     EXPECT_EQ(NumOrdemLivro, 3);
     EXPECT_EQ(NumPaginasLivro, 50);

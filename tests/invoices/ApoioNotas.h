@@ -38,6 +38,7 @@ struct NotaDoLancamento {
     QString tipo = QStringLiteral("CLIE"); // the kind of person of the entry
     QDate data;
     double valor = 0;
+    int credito = 30; // the account credited (the cash, 5, debited)
 };
 
 inline qint64 GravaNotaDoLancamento(QSqlDatabase db, const NotaDoLancamento& d)
@@ -47,7 +48,7 @@ inline qint64 GravaNotaDoLancamento(QSqlDatabase db, const NotaDoLancamento& d)
     g.lancamento.empresa = d.empresa;
     g.lancamento.regime = d.regime;
     g.lancamento.debito = 5;
-    g.lancamento.credito = 30;
+    g.lancamento.credito = d.credito;
     g.lancamento.lancamento = d.data;
     g.lancamento.historico = saida ? QStringLiteral("VENDA") : QStringLiteral("COMPRA");
     g.lancamento.valor = d.valor;
@@ -56,7 +57,7 @@ inline qint64 GravaNotaDoLancamento(QSqlDatabase db, const NotaDoLancamento& d)
     g.lancamento.situacaoNota = QStringLiteral("00");
     g.lancamento.cfop = d.cfop;
     g.lancamento.tipo = d.tipo;
-    g.contasUsadas = {30};
+    g.contasUsadas = {d.credito};
     DadosNota n;
     n.emitente = d.emitente;
     n.destinatario = d.destinatario;

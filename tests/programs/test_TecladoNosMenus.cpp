@@ -1,7 +1,10 @@
 #include "ApoioPrincipal.h"
+#include "company/SelecionaEstab.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "declarations/sped/fiscal/GeraSpedFiscal.h"
+#include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "tests/apoio/Espera.h"
 #include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
@@ -17,10 +20,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -965,6 +971,196 @@ TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
     }
 }
 
+// In "Lançamentos" (F5) each person box opens the lookup of its own people: the customer box from
+// its drop-down button lists the customers only, the supplier box from the Down arrow the
+// suppliers only (not the customer whose name an earlier entry carries). A purchase of that
+// supplier, CFOP 1556, saved by the save button's access key, writes its entry and its note with
+// the supplier as issuer and the establishment as its receiver: the entries' books and SPED Fiscal
+// of the month read it (and name it until its items are typed); its progress ends in the offer,
+// and the next entry starts with no person and writes no note.
+TEST_P(TecladoNosMenus, CadaCaixaBuscaSuasPessoasECompraGravaSuaNota)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const QDate hoje = QDate::currentDate();
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(), u"DELETE FROM CLFNotasFiscais"_s);
+        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa IN ('501', '502')"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+        // The company's own establishment, as choosing the company takes it.
+        const int estabelecimento = SelecionaEstab(db(), EmpresaTeste, CNPJEmpresaAtual);
+        for (const auto& [codigo, nome, tipo] : {std::tuple{"501", "CLAUDIA MODAS", "CLIE"},
+                                                 std::tuple{"502", "DISTRIBUIDORA NORTE", "FORN"}})
+            ExecutaSQL(db(),
+                       u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
+                       "DsMunicipio, CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, "
+                       "CodEmpresa, CodEstabelecimento, NUso, Situacao) VALUES (0, ?, ?, "
+                       "'11444777000161', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', "
+                       "'89010-000', '4202404', ?, ?, ?, 0, TRUE)"_s,
+                       {QString::fromLatin1(codigo), QString::fromLatin1(nome),
+                        QString::fromLatin1(tipo), EmpresaTeste, estabelecimento});
+        // An earlier sale to the customer: her name is among the entries' names.
+        ExecutaSQL(db(),
+                   u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+                   "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, Tipo, "
+                   "CodPessoa, LP, SS) VALUES (?, ?, ?, ?, 5, 30, 'VENDA', 'CLAUDIA MODAS', '', "
+                   "80, '0000', 'CLIE', 501, ?, ?)"_s,
+                   {EmpresaTeste, hoje, hoje, hoje, lp, !lp});
+        const auto lancamentos = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+            ASSERT_EQ(teclado::NomeFoco(), u"txtData"_s)
+                << mensagens.textos().join(u'/').toStdString();
+            auto* cliente = Filho<QComboBox>(janela, lp ? u"cboCliente"_s : u"cboFornecedorFORN"_s);
+            auto* fornecedor = Filho<QComboBox>(janela, u"cboFornecedor"_s);
+            auto* registrar = Filho<QPushButton>(janela, u"cmdAdicionar"_s);
+            const auto visivel = [janela](const QString& nome) {
+                return Filho<QWidget>(janela, nome)->isVisible();
+            };
+            teclado::Digita(hoje.toString(u"ddMMyyyy"_s));
+            DigitaNasCaixas({{"cboHistorico", "COMPRA DE MATERIAL DE LIMPEZA"},
+                             {"txtContaD", "1.1.2.1.2"},
+                             {"txtContaC", "1.1.1.1.1"},
+                             {"txtValor", "45037"},
+                             {"txtNoDoc", "777"},
+                             {"txtSerie", "1"},
+                             {"txtCfop", "1556"}});
+            // The register's lookup, opened by `abre`: the names it lists, the first chosen.
+            const auto busca = [&](QComboBox* caixa, const std::function<void()>& abre) {
+                QStringList listados;
+                std::function<void(QWidget*)> naBusca = [&](QWidget* modal) {
+                    auto* lista = modal->findChild<QTreeWidget*>(u"lvwBusca"_s);
+                    if (!lista || !lista->isVisible()) {
+                        teclado::NoModal(naBusca);
+                        return;
+                    }
+                    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                        listados << lista->topLevelItem(i)->text(1);
+                    teclado::Tecla(Qt::Key_Return);
+                };
+                teclado::NoModal(naBusca);
+                abre();
+                for (int i = 0; i < 200 && QApplication::activeModalWidget() &&
+                                QApplication::activeModalWidget() != janela;
+                     ++i)
+                    QTest::qWait(10);
+                teclado::Reativa(janela);
+                caixa->setFocus();
+                teclado::Assenta();
+                return listados;
+            };
+            teclado::TabAte(cliente->objectName());
+            EXPECT_EQ(busca(cliente,
+                            [cliente] {
+                                QStyleOptionComboBox opcao;
+                                opcao.initFrom(cliente);
+                                opcao.editable = true;
+                                const QRect seta = cliente->style()->subControlRect(
+                                    QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, cliente);
+                                QTest::mouseClick(cliente, Qt::LeftButton, {}, seta.center());
+                            }),
+                      QStringList{u"CLAUDIA MODAS"_s});
+            EXPECT_EQ(cliente->currentText(), u"CLAUDIA MODAS"_s);
+            teclado::TabAte(fornecedor->objectName());
+            EXPECT_EQ(busca(fornecedor, [] { teclado::Tecla(Qt::Key_Down); }),
+                      QStringList{u"DISTRIBUIDORA NORTE"_s});
+            ASSERT_EQ(fornecedor->currentText(), u"DISTRIBUIDORA NORTE"_s);
+            EXPECT_EQ(cliente->currentText(), QString()) << "a purchase has no customer";
+            EXPECT_EQ(Filho<QLabel>(janela, u"lblDtaEntradaSaida"_s)->text(), u"Data de Entrada"_s);
+            // Brevant and Orlumo caption the save "AVANÇAR >>" once a person is set.
+            EXPECT_EQ(registrar->text(), lp ? u"&AVANÇAR >>"_s : u"&Registrar"_s);
+            teclado::Tecla(lp ? Qt::Key_A : Qt::Key_R, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return ValorSQL(db(), u"SELECT COUNT(*) FROM CLFNotasFiscais"_s).toInt(); },
+                2000))
+                << mensagens.textos().join(u'/').toStdString();
+            const QString compra = ValorSQL(db(), u"SELECT codigo FROM lancamentos WHERE "
+                                                  "no_doc = '777'"_s)
+                                       .toString();
+            EXPECT_EQ(Linhas(db(), u"SELECT Tipo, TRIM(fornecedor), CodPessoa, cfop, "
+                                   "CAST(ROUND(valor * 100) AS INTEGER), lancamento, dateEntrada "
+                                   "FROM lancamentos WHERE no_doc = '777'"_s),
+                      QStringList{u"FORN DISTRIBUIDORA NORTE 502 1556 45037 %1 %1"_s.arg(
+                          hoje.toString(Qt::ISODate))});
+            // The note as the books select it: the company's establishment, the period of its
+            // issue, the program's regime.
+            EXPECT_EQ(
+                Linhas(db(),
+                       u"SELECT Emitente, Destinatario, CdPessoa, IndicadorES, DtEmissao, "
+                       "DtEntrada, NrDoc, Serie, CfopSS_LP, CodNotaSS_LP, CASE WHEN SS THEN 'SS' "
+                       "ELSE '-' END, CASE WHEN LP THEN 'LP' ELSE '-' END, CAST(ROUND("
+                       "ValorTotCont * 100) AS INTEGER), SituacaoNotaICMS_IPI FROM "
+                       "CLFNotasFiscais WHERE CodEmpresa = ?"_s,
+                       {EmpresaTeste}),
+                QStringList{u"502 %1 %1 E %2 %2 777 1 1556 %3 %4 45037 00"_s.arg(
+                    QString::number(estabelecimento), hoje.toString(Qt::ISODate), compra,
+                    lp ? u"- LP"_s : u"SS -"_s)});
+            // The entries' books (P1, P9) read the note of the month, and name it left out
+            // until its items are typed; SPED Fiscal names it so too.
+            FiltroLivroFiscal livro;
+            livro.empresa = EmpresaTeste;
+            livro.estabelecimento = QString::number(estabelecimento);
+            livro.inicio = QDate(hoje.year(), hoje.month(), 1);
+            livro.fim = hoje;
+            livro.direcao = u"E"_s;
+            livro.regime = RegimeDoPrograma();
+            QStringList lidas;
+            for (const NotaIncompleta& n : LeLinhasFiscais(db(), livro).incompletas)
+                lidas << n.nrDoc + (n.foraDoLivro ? u" fora do livro"_s : QString());
+            EXPECT_EQ(lidas, QStringList{u"777 fora do livro"_s});
+            PedidoSpedFiscal sped;
+            sped.empresa = EmpresaTeste;
+            sped.inicio = livro.inicio;
+            sped.fim = hoje;
+            sped.perfil = PerfilSpedFiscalDoPrograma(programa);
+            sped.hoje = hoje;
+            EXPECT_EQ(GeraSpedFiscal(db(), sped)
+                          .avisos()
+                          .filter(u"O documento 01/1/777 de %1 não tem itens"_s.arg(
+                              hoje.toString(u"dd/MM/yyyy"_s)))
+                          .size(),
+                      1);
+            // The progress runs to the offer of this note.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return visivel(u"cmdConcluirFiscal"_s); }, 10000))
+                << "the offer to complete the purchase's note";
+            EXPECT_TRUE(QTest::qWaitFor(
+                [janela] { return Filho<QProgressBar>(janela, u"prbProgresso"_s)->value() == 100; },
+                3000));
+            EXPECT_TRUE(registrar->isEnabled());
+
+            // The next entry: no person of the purchase, the first caption, no note.
+            EXPECT_EQ(teclado::NomeFoco(), u"txtData"_s);
+            EXPECT_EQ(fornecedor->currentText(), QString());
+            EXPECT_EQ(fornecedor->count(), 0) << "no names beside the register's";
+            EXPECT_EQ(cliente->currentText(), QString());
+            EXPECT_EQ(registrar->text(), u"&Registrar"_s);
+            DigitaNasCaixas({{"cboHistorico", "TARIFA BANCARIA"}});
+            EXPECT_FALSE(visivel(u"prbProgresso"_s));
+            EXPECT_FALSE(visivel(u"cmdConcluirFiscal"_s));
+            DigitaNasCaixas(
+                {{"txtContaD", "1.1.2.1.2"}, {"txtContaC", "1.1.1.1.1"}, {"txtValor", "1250"}});
+            teclado::TabAte(u"cmdAdicionar"_s);
+            teclado::Tecla(Qt::Key_Return);
+            EXPECT_EQ(Linhas(db(), u"SELECT COALESCE(Tipo, ''), COALESCE(fornecedor, ''), "
+                                   "COALESCE(CodPessoa, 0), cfop FROM lancamentos WHERE "
+                                   "historico LIKE 'TARIFA%'"_s),
+                      QStringList{u"  0 0000"_s})
+                << mensagens.textos().join(u'/').toStdString();
+            EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM CLFNotasFiscais"_s).toInt(), 1);
+            EXPECT_FALSE(visivel(u"prbProgresso"_s));
+            janela->close();
+        };
+        porF5(lp, lancamentos);
+        fecha();
+    }
+}
+
 // "Lançamentos" (F5) lists every entry of the month saved, in date order, after each of three
 // saves of different accounts and dates typed out of order (an entry of another month left out);
 // in Tervano, where the window stays open beside the menu, an entry deleted in the entry list
@@ -1059,6 +1255,104 @@ TEST_P(TecladoNosMenus, ListaDoPeriodoDepoisDeTresGravacoesEUmaExclusao)
             EXPECT_EQ(depois.size(), 2);
         }
         EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), lp ? 4 : 3);
+        fecha();
+    }
+}
+
+// The entry list from the menu ("Alteração/Exclusão de lançamentos"), in each program: an entry
+// far down the list changed through Enter and the edit dialog's Alt+S stays the chosen row, in
+// sight, after the list is searched again; Alt+F then presses the list's "&Fechar", not the menu
+// bar's menu of that letter ("Livros &Fiscais"), also when no control of the work window holds
+// the focus.
+TEST_P(TecladoNosMenus, ListaGuardaALinhaAlteradaEAltFFechaALista)
+{
+    TeclasDeAcessoDosFormularios();
+    PreparaEmpresaComEstabelecimento(db());
+    const QDate dia = QDate::currentDate().addDays(-1);
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        for (int i = 1; i <= 60; ++i)
+            ExecutaSQL(db(),
+                       u"INSERT INTO lancamentos (codempresa, lancamento, dateEntrada, dateSaida, "
+                       "codcdebito, codccredito, historico, fornecedor, no_doc, valor, cfop, LP, "
+                       "SS) VALUES (?, ?, ?, ?, 5, 30, ?, '', '', ?, '0000', ?, ?)"_s,
+                       {EmpresaTeste, dia, dia, dia, u"VENDA %1"_s.arg(i, 2, 10, QChar(u'0')),
+                        i * 10, lp, !lp});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        QString escolhida, depois, fora, aoFechar;
+        bool selecionada = false, visivel = false;
+        QPointer<QWidget> busca;
+        const auto usa = [&](QWidget* janela) {
+            busca = janela;
+            ASSERT_EQ(janela->objectName(), u"frmAltLancamentosNew"_s);
+            auto* lista = Filho<QTreeWidget>(janela, u"lvwLista"_s);
+            ASSERT_EQ(lista->topLevelItemCount(), 60);
+            QTreeWidgetItem* item = lista->topLevelItem(47);
+            lista->setFocus();
+            lista->setCurrentItem(item);
+            lista->scrollToItem(item);
+            escolhida = item->data(0, Qt::UserRole).toString();
+            teclado::Assenta();
+            teclado::NoModal([](QWidget* alteracao) {
+                ASSERT_EQ(alteracao->objectName(), u"frmAltLancamentos1"_s);
+                auto* historico = Filho<QComboBox>(alteracao, u"cboHistorico"_s);
+                historico->setFocus();
+                historico->setEditText(u"VENDA CORRIGIDA"_s);
+                teclado::Assenta();
+                teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+            });
+            teclado::Tecla(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return teclado::Foco() && janela->isAncestorOf(teclado::Foco()); }, 5000))
+                << "the focus back in the list, now on " << teclado::NomeFoco().toStdString();
+            QTreeWidgetItem* atual = lista->currentItem();
+            ASSERT_NE(atual, nullptr);
+            depois = atual->data(0, Qt::UserRole).toString();
+            selecionada = atual->isSelected();
+            visivel = lista->viewport()->rect().contains(lista->visualItemRect(atual));
+            fora = atual->text(3).trimmed();
+            // Alt+F from where the focus stands; in a work window also with the focus on no
+            // control, the key going to the main window (as a dialog closing may leave it).
+            if (qobject_cast<QMdiSubWindow*>(janela->parentWidget())) {
+                teclado::Foco()->clearFocus();
+                teclado::Assenta();
+                ASSERT_EQ(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(principal.data(), Qt::Key_F, Qt::AltModifier);
+            } else {
+                teclado::Tecla(Qt::Key_F, Qt::AltModifier);
+            }
+            teclado::Assenta();
+            aoFechar = QApplication::activePopupWidget()
+                           ? QApplication::activePopupWidget()->objectName()
+                           : QString();
+        };
+        if (!lp) {
+            teclado::NoModal(usa);
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+        } else {
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
+            ASSERT_NE(janela, nullptr);
+            usa(janela);
+        }
+        EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA "
+                                 "CORRIGIDA' AND valor = 480"_s)
+                      .toInt(),
+                  1)
+            << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(depois, escolhida) << "the row changed stays the chosen one";
+        EXPECT_EQ(fora, u"VENDA CORRIGIDA"_s);
+        EXPECT_TRUE(selecionada);
+        EXPECT_TRUE(visivel);
+        EXPECT_EQ(aoFechar, QString()) << "no menu opened by Alt+F";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !busca || !busca->isVisible(); }, 5000))
+            << "Alt+F closes the list";
         fecha();
     }
 }

@@ -114,12 +114,15 @@ protected:
         acpv->opt1Sim->setChecked(true);
         (comInventario ? acpv->opt2Sim : acpv->opt2SemEstoque)->setChecked(true);
         acpv->cmdRegistrar_Click();
-        QTest::qWait(20);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* ecr = qobject_cast<frmECR*>(w);
-                ecr && ecr->isVisible() && !abertas.contains(w))
-                return ecr;
-        return nullptr;
+        const auto nova = [&abertas]() -> frmECR* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* ecr = qobject_cast<frmECR*>(w);
+                    ecr && ecr->isVisible() && !abertas.contains(w))
+                    return ecr;
+            return nullptr;
+        };
+        static_cast<void>(QTest::qWaitFor([&] { return nova() != nullptr; }, 10000));
+        return nova();
     }
 
     int receita = 0, despesa = 0;
@@ -251,7 +254,7 @@ TEST_P(EncerramentoLucroPresumido, CustoNegativoIgualNoEncerramentoNoDemonstrati
         QPointer<frmECR> ecr = registra(true);
         ASSERT_TRUE(ecr);
         ecr->cmdConcordo->click();
-        QTest::qWait(20);
+        ASSERT_TRUE(EsperaFechar(ecr));
         ASSERT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
         const ContasFixas f = ContasDaVariante(c.variante);
         EXPECT_EQ(
@@ -369,8 +372,7 @@ TEST_P(EncerramentoLucroPresumido, EncerraPelasJanelasNoBrevant)
     EXPECT_EQ(ecr->txtResultado->text(), u"-600,00"_s);
 
     ecr->cmdConcordo->click();
-    QTest::qWait(20);
-    EXPECT_FALSE(ecr && ecr->isVisible());
+    EXPECT_TRUE(EsperaFechar(ecr));
     EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
     EXPECT_EQ(saldoAno({3}), 0);
     EXPECT_EQ(saldoAno({4}), 0);
@@ -408,8 +410,7 @@ TEST_P(EncerramentoLucroPresumido, SairOuFalharNaoDeixaNadaNoOrlumo)
     QPointer<frmECR> ecr = registra();
     ASSERT_TRUE(ecr);
     ecr->cmdRegistros->click();
-    QTest::qWait(20);
-    EXPECT_FALSE(ecr && ecr->isVisible());
+    EXPECT_TRUE(EsperaFechar(ecr));
     EXPECT_EQ(linhas("lancamentos"), antes);
     EXPECT_EQ(linhas("encerramentos") + linhas("inventario"), 0);
 
@@ -427,7 +428,7 @@ TEST_P(EncerramentoLucroPresumido, SairOuFalharNaoDeixaNadaNoOrlumo)
 
     semFalha("inventario");
     ecr->cmdConcordo->click();
-    QTest::qWait(20);
+    ASSERT_TRUE(EsperaFechar(ecr));
     EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2024));
     EXPECT_EQ(linhas("lancamentos"), antes + 2);
     EXPECT_EQ(linhas("inventario"), 1);
@@ -454,7 +455,7 @@ TEST_P(EncerramentoLucroPresumido, OEncerramentoEsperaOConcordoNosTresProgramas)
         EXPECT_EQ(linhas("encerramentos"), 0);
 
         ecr->cmdConcordo->click();
-        QTest::qWait(20);
+        ASSERT_TRUE(EsperaFechar(ecr));
         ASSERT_EQ(linhas("encerramentos"), 1);
         EXPECT_GT(linhas("lancamentos"), antes);
         ReabreExercicio(db(), Empresa, valor("SELECT periodo FROM encerramentos").toDate());

@@ -77,16 +77,14 @@ TEST_P(Janelas, EncerraOAnoPelasJanelas)
     acpv->opt1Sim->setChecked(true);
     acpv->opt2SemEstoque->setChecked(true);
     acpv->cmdRegistrar_Click();
-    QTest::qWait(20);
-    EXPECT_FALSE(acpv);
-    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0) << "registering writes nothing";
-    QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+    QPointer<frmECR> ecr = EsperaJanela<frmECR>(u"frmECR"_s);
     ASSERT_TRUE(ecr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !acpv; }, 10000)) << "the first step closes";
+    EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 0) << "registering writes nothing";
     EXPECT_EQ(ecr->lvwDemonstrativo->topLevelItemCount(), 2);
     EXPECT_EQ(ecr->txtResultado->text(), u"-2.199,75"_s);
     ecr->cmdConcordo->click();
-    QTest::qWait(20);
-    EXPECT_FALSE(ecr && ecr->isVisible());
+    EXPECT_TRUE(EsperaFechar(ecr));
     EXPECT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
     EXPECT_EQ(linhas("lancamentos", "encerramento = TRUE"), 2);
     // It says what it wrote: the two result accounts closed, 3.000,00 - 800,25 of profit.
@@ -129,8 +127,7 @@ TEST_P(Janelas, EncerramentoListaAsContasPeloCodigo)
     acpv->opt1Sim->setChecked(true);
     acpv->opt2SemEstoque->setChecked(true);
     acpv->cmdRegistrar_Click();
-    QTest::qWait(20);
-    QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+    QPointer<frmECR> ecr = EsperaJanela<frmECR>(u"frmECR"_s);
     ASSERT_TRUE(ecr);
     QStringList linhas;
     for (int i = 0; i < ecr->lvwDemonstrativo->topLevelItemCount(); ++i)
@@ -178,11 +175,10 @@ TEST_P(Janelas, LinhasDoAnoPelasJanelasDoTervano)
     acpv->opt1Sim->setChecked(true);
     acpv->opt2SemEstoque->setChecked(true);
     acpv->cmdRegistrar_Click();
-    QTest::qWait(20);
-    QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+    QPointer<frmECR> ecr = EsperaJanela<frmECR>(u"frmECR"_s);
     ASSERT_TRUE(ecr);
     ecr->cmdConcordo->click();
-    QTest::qWait(20);
+    ASSERT_TRUE(EsperaFechar(ecr));
     ASSERT_TRUE(ExercicioEncerrado(db(), Empresa, 2023));
 
     QPointer<frmResultados> dre = abre<frmResultados>(u"frmResultados"_s);
@@ -233,11 +229,10 @@ TEST_P(Janelas, PerguntaDoInventarioDepoisSemEstoque)
         EXPECT_TRUE(acpv->opt2SemEstoque->isChecked());
         acpv->opt1Sim->setChecked(true);
         acpv->cmdRegistrar_Click();
-        QTest::qWait(20);
-        QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+        QPointer<frmECR> ecr = EsperaJanela<frmECR>(u"frmECR"_s);
         ASSERT_TRUE(ecr);
         ecr->cmdRegistros->click();
-        QTest::qWait(20);
+        EXPECT_TRUE(EsperaFechar(ecr));
     }
 }
 
@@ -251,7 +246,7 @@ TEST_P(Janelas, SairOuNaoResponderNadaGrava)
         acpv->opt1Sim->setChecked(true);
         acpv->opt2SemEstoque->setChecked(true);
         acpv->cmdRegistrar_Click();
-        QPointer<frmECR> ecr = qobject_cast<frmECR*>(JanelaAberta(u"frmECR"_s));
+        QPointer<frmECR> ecr = EsperaJanela<frmECR>(u"frmECR"_s);
         ASSERT_TRUE(ecr);
         if (sai)
             ecr->cmdRegistros->click();

@@ -154,13 +154,14 @@ TEST_P(ImportaNota_, NotaRecebidaTomaAsEscolhasDoComplemento)
                      "CdDoc = ?", "CdDoc", {r.cdDoc}),
               QStringList{u"E|%1|900|1102"_s.arg(fornecedor)});
     // The chosen base "3" books the ICMS without amounts, under the item's own CST (00, not
-    // the complement's 090); the IPI among the other entries with its own CST and amounts, so
-    // the item's value holds it.
+    // the complement's 090); the IPI among the other entries with its own amounts, so the
+    // item's value holds it, under the entry's code 049 (other entries), not the issuer's exit
+    // code 50.
     EXPECT_EQ(linhas("CLFNFItensTrib",
                      "CdTributo, CdCFOP, CdIndicadorBase, CST, VlBaseCalculo, ValorTrib, modBC, "
                      "IndicadorESTrib",
                      "CdDoc = ?", "Linha", {r.cdDoc}),
-              (QStringList{u"ICMS|1102|3|000|0|0|3|E"_s, u"IPI|1102|3|050|20|1|3|E"_s}));
+              (QStringList{u"ICMS|1102|3|000|0|0|3|E"_s, u"IPI|1102|3|049|20|1|3|E"_s}));
 }
 
 TEST_P(ImportaNota_, RecusasDeCadaJanela)

@@ -341,9 +341,9 @@ TEST_P(JanelasArquivoXML, ItensDaNotaRecebida)
         const QStringList esperadas =
             QString::fromLatin1(base) == u"1"_s
                 ? QStringList{u"ICMS|000|1|18|4|0.72|0"_s, u"ICMS|020|1|17|100|13.6|20"_s,
-                              u"IPI|050|1|10|4|0.4|0"_s}
+                              u"IPI|000|1|10|4|0.4|0"_s}
                 : QStringList{u"ICMS|020|3|0|0|0|0"_s, u"ICMS|000|3|0|0|0|0"_s,
-                              u"IPI|050|3|10|4|0.4|0"_s};
+                              u"IPI|049|3|10|4|0.4|0"_s};
         EXPECT_EQ(linhas("CLFNFItensTrib",
                          "CdTributo, CST, CdIndicadorBase, VlAliquota, VlBaseCalculo, ValorTrib, "
                          "VlReduce",

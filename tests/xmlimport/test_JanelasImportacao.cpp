@@ -688,7 +688,7 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
             RoteiroMensagens roteiro({RespostaMensagem::Ok});
             j->cmdImportaXML->click();
             const bool sim = opcao == &frmXMLComplementoContabil::optSim;
-            EXPECT_EQ(digitados, (QStringList{QString(), u"1102"_s, historico, u"1.1.1.1.1"_s,
+            EXPECT_EQ(digitados, (QStringList{u"05/03/2024"_s, u"1102"_s, historico, u"1.1.1.1.1"_s,
                                               u"3.1.1.1.1"_s, sim ? u"1"_s : u"0"_s}))
                 << nome.toStdString();
             EXPECT_EQ(roteiro.textos(), QStringList{Resumo(1, 0)}) << nome.toStdString();
@@ -700,6 +700,56 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
     EXPECT_EQ(linhas("lancamentos", "codcdebito, codccredito, historico", "1 = 1", "codigo"),
               (QStringList{u"5|30|COMPRA 401"_s, u"5|30|COMPRA 402"_s, u"5|30|COMPRA 403"_s,
                            u"5|30|COMPRA 404"_s, u"5|30|COMPRA 405"_s, u"5|30|COMPRA 406"_s}));
+}
+
+// The complement asked once for a batch shows its notes' emission dates in "Data de Emissão":
+// the one date, or the earliest and the latest of the notes it imports (a note refused before
+// it is asked counts in neither); the box only shows it, and Tab passes over it.
+TEST_P(JanelasImportacao, ComplementoDoLoteMostraAsDatasDeEmissao)
+{
+    const auto nota = [](const char* numero, const char* dia) {
+        NFeGerada g = recebida();
+        g.numero = QString::fromLatin1(numero);
+        g.data = QString::fromLatin1(dia) + u"T10:00:00-03:00"_s;
+        return g;
+    };
+    NFeGerada repetida = nota("503", "2024-02-01");
+    repetida.emitente = QString::fromLatin1(CnpjEmpresa); // the company's own: refused first
+    const struct {
+        QList<NFeGerada> notas;
+        QString datas;
+    } casos[] = {
+        {{nota("501", "2024-03-05")}, u"05/03/2024"_s},
+        {{nota("511", "2024-03-20"), repetida, nota("512", "2024-03-05"),
+          nota("513", "2024-03-12")},
+         u"05/03/2024 a 20/03/2024"_s},
+    };
+    for (const auto& c : casos) {
+        auto j = janela("frmLoteXMLEntrada");
+        j->show();
+        QStringList textos;
+        for (const NFeGerada& g : c.notas)
+            textos << TextoNFe(g);
+        j->defineArquivos(arquivos(textos));
+        QString datas, depoisDoPrimeiro;
+        bool somenteLeitura = false;
+        teclado::NoModal([&](QWidget* w) {
+            auto* d = qobject_cast<frmXMLComplementoContabil*>(w);
+            datas = d->txtDataEmissao->text();
+            somenteLeitura = d->txtDataEmissao->isReadOnly() &&
+                             !(d->txtDataEmissao->focusPolicy() & Qt::TabFocus);
+            // From the first box Shift+Tab goes back past the dates, never into them.
+            teclado::Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            depoisDoPrimeiro = teclado::NomeFoco();
+            w->close();
+        });
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        j->cmdImportaXML->click();
+        EXPECT_EQ(datas, c.datas);
+        EXPECT_TRUE(somenteLeitura);
+        EXPECT_NE(depoisDoPrimeiro, u"txtDataEmissao"_s);
+        j->close();
+    }
 }
 
 // A typed account is looked up when Tab or Enter leaves its box, as its picker takes a row: a

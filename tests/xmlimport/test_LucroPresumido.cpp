@@ -168,12 +168,13 @@ TEST(LucroPresumido, ItensRecebidos)
          QString(),
          u"020"_s,
          {u"ICMS|020|1|18|10000|1440|2000"_s}},
-        // A supplier of the simplified regime: the IPI row takes the IPI group's CST.
+        // A supplier of the simplified regime: the IPI row takes the entry's code of the IPI
+        // group's exit CST 50, without credit "049" (other entries).
         {"CSOSN 101 com IPI",
          simples101,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|101|3|0|0|0|0"_s, u"IPI|050|3|0|0|0|0"_s}},
+         {u"ICMS|101|3|0|0|0|0"_s, u"IPI|049|3|0|0|0|0"_s}},
         // The IPI row takes the file's IPI base, not the ICMS row's full base, and keeps the
         // file's rate of four decimals: its base × rate is its tax.
         {"020 com IPI",
@@ -181,37 +182,49 @@ TEST(LucroPresumido, ItensRecebidos)
          u"<IPITrib><CST>50</CST><vBC>95.00</vBC><pIPI>5.0000</pIPI><vIPI>4.75</vIPI>"
          "</IPITrib>"_s,
          u"020"_s,
-         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|050|1|5|9500|475|0"_s}},
+         {u"ICMS|020|1|18|10000|1440|2000"_s, u"IPI|000|1|5|9500|475|0"_s}},
         {"IPI de quatro casas",
          comBase,
          u"<IPITrib><CST>50</CST><vBC>8300.83</vBC><pIPI>0.6543</pIPI><vIPI>54.31</vIPI>"
          "</IPITrib>"_s,
          u"090"_s,
-         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|0.6543|830083|5431|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|000|1|0.6543|830083|5431|0"_s}},
         {"CSOSN 101", simples101, QString(), u"090"_s, {u"ICMS|101|3|0|0|0|0"_s}},
         {"CSOSN 102 limpa o IPI",
          simples102,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|050|2|0|10000|0|0"_s}},
+         {u"ICMS|102|2|1|1000|10|0"_s, u"IPI|049|2|0|10000|0|0"_s}},
         // After cEnq, with the IPI's own rate and value.
         {"IPI com cEnq",
          comBase,
          ipiOutroRate,
          u"090"_s,
-         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|050|1|5|10000|500|0"_s}},
-        // An untaxed or other IPI is of its own code beside a credited ICMS row: no IPI credit
-        // of 0,00 under code 1.
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|000|1|5|10000|500|0"_s}},
+        // An untaxed or other IPI is of its own kind beside a credited ICMS row (untaxed entry
+        // 003, other entries 049): no IPI credit of 0,00 under code 1.
         {"IPI 53 ao lado do ICMS com crédito",
          comBase,
          u"<IPINT><CST>53</CST></IPINT>"_s,
          u"090"_s,
-         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|053|2|0|0|0|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|003|2|0|0|0|0"_s}},
+        // At rate zero the entry of the same kind (001); an entry's own code, as a note the
+        // company issued as buyer states it, stays.
+        {"IPI 51",
+         comBase,
+         u"<IPITrib><CST>51</CST><vBC>0.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,
+         u"090"_s,
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|001|1|0|0|0|0"_s}},
+        {"IPI 02 de entrada",
+         comBase,
+         u"<IPINT><CST>02</CST></IPINT>"_s,
+         u"090"_s,
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|002|2|0|0|0|0"_s}},
         {"IPI 99 ao lado do ICMS com crédito",
          comBase,
          u"<IPITrib><CST>99</CST><vBC>100.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib>"_s,
          u"090"_s,
-         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|099|3|0|0|0|0"_s}},
+         {u"ICMS|000|1|18|10000|1800|0"_s, u"IPI|049|3|0|0|0|0"_s}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Tributos(c.icms, c.ipi, JanelaImportacao::LoteEntrada, c.cst), c.linhas)
@@ -426,7 +439,8 @@ TEST_P(LucroPresumido_, RecusasDaEntrada)
 }
 
 // Purchases from suppliers of the simplified regime whose notes carry an IPI group are imported
-// by both programs' received batches, their IPI row under the group's CST.
+// by both programs' received batches, their IPI row under the entry's code of the group's CST
+// (50 without credit: 049).
 TEST_P(LucroPresumido_, CompraDoSimplesComIpiEntraNoLote)
 {
     for (const Programa programa : {Programa::Brevant, Programa::Orlumo}) {
@@ -441,7 +455,7 @@ TEST_P(LucroPresumido_, CompraDoSimplesComIpiEntraNoLote)
         EXPECT_EQ(lote(JanelaImportacao::LoteEntrada, programa, {TextoNFe(g)}), QStringList());
         EXPECT_EQ(linhas("CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc",
                          "t.CdTributo, t.CST", "n.NrDoc = ?", "t.CdTributo", {g.numero}),
-                  (QStringList{u"ICMS|101"_s, u"IPI|050"_s}));
+                  (QStringList{u"ICMS|101"_s, u"IPI|049"_s}));
     }
 }
 

@@ -205,6 +205,7 @@ void JanelaLoteXML::cmdImportaXML_Click()
         const bool pasta = arquivos_.size() > 1;
         complemento.prepara(variante_,
                             pasta ? QFileInfo(arquivos_[0]).absolutePath() : arquivos_[0], pasta);
+        complemento.mostraEmissoes(previa->primeiraEmissao, previa->ultimaEmissao);
         const std::optional<EscolhasComplemento> escolhas = complemento.pede();
         // Its close box cancels the batch.
         if (!escolhas)

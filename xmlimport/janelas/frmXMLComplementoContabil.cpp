@@ -95,8 +95,10 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
                           MascaraCaixaTexto::Barras::InsereBarrasData);
     lblDtaIni = Nomeado(new QLabel(u"Data de Emissão"_s), u"lblDtaIni"_s);
     txtDataEmissao = Nomeado(new QLineEdit, u"txtDataEmissao"_s);
-    // The note's own date, written by the import: shown, never typed (Tab passes over it).
+    // The note's own date, written by the import: shown, never typed (Tab passes over it). A
+    // batch asked once shows the span of its notes' dates.
     txtDataEmissao->setReadOnly(true);
+    LarguraPara(txtDataEmissao, u"00/00/0000 a 00/00/0000"_s);
     lblCFOP = Nomeado(new QLabel(u"CFOP"_s), u"lblCFOP"_s);
     txtCfop = Nomeado(new QLineEdit, u"txtCfop"_s);
     imgCFOP = Nomeado(new QToolButton, u"imgCFOP"_s);
@@ -399,6 +401,15 @@ void frmXMLComplementoContabil::defineDatas(const QDate& emissao, const QDate& s
 {
     txtDataEmissao->setText(emissao.toString(u"dd/MM/yyyy"_s));
     txtDtaSaiEnt->setText((saida.isValid() ? saida : emissao).toString(u"dd/MM/yyyy"_s));
+}
+
+void frmXMLComplementoContabil::mostraEmissoes(const QDate& primeira, const QDate& ultima)
+{
+    const QString de = primeira.toString(u"dd/MM/yyyy"_s);
+    txtDataEmissao->setText(!ultima.isValid() || ultima == primeira
+                                ? de
+                                : de + u" a "_s + ultima.toString(u"dd/MM/yyyy"_s));
+    txtDataEmissao->setCursorPosition(0);
 }
 
 std::optional<EscolhasComplemento> frmXMLComplementoContabil::pede()

@@ -35,6 +35,9 @@ public:
                  bool mesmoLote = false);
     // The note's emission date and its exit or entry date (the emission date when none).
     void defineDatas(const QDate& emissao, const QDate& saida = {});
+    // The emission dates of the notes a batch asks the complement for once: the one date, or
+    // the earliest and the latest ("05/03/2026 a 20/03/2026").
+    void mostraEmissoes(const QDate& primeira, const QDate& ultima);
     // Shows the dialog modally; the choices after "Avançar", nothing when it was closed.
     std::optional<EscolhasComplemento> pede();
     // The choices its controls hold.

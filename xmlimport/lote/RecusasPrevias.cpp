@@ -36,6 +36,7 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
     struct Aceita {
         int indice;
         QString chave, nNF;
+        QDate emissao;
     };
     QList<Aceita> aceitas;
     for (int i = 0; i < total && !previa.encerramento;) {
@@ -79,7 +80,8 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
         for (int j = 0; j < resultados.size(); ++j) {
             const std::optional<ResultadoImportacao>& r = resultados[j];
             if (!r) {
-                aceitas.append({indices[j], notas[j].nota->chave, notas[j].nota->nNF});
+                aceitas.append(
+                    {indices[j], notas[j].nota->chave, notas[j].nota->nNF, notas[j].nota->dEmi});
                 // Kept as read, for the import; a reading holds the note's texts, not its file.
                 if (previa.lidas.size() < NotasPorTransacao)
                     previa.lidas.insert(arquivos[indices[j]].caminho,
@@ -117,6 +119,18 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
     if (previa.encerramento)
         for (int k = previa.encerramento->indice; k < total; ++k)
             previa.lidas.remove(arquivos[k].caminho);
+    QSet<int> recusados;
+    for (const RecusaPrevia& r : std::as_const(previa.recusas))
+        recusados.insert(r.indice);
+    for (const Aceita& a : std::as_const(aceitas)) {
+        if (recusados.contains(a.indice) || !a.emissao.isValid() ||
+            (previa.encerramento && a.indice >= previa.encerramento->indice))
+            continue;
+        if (!previa.primeiraEmissao.isValid() || a.emissao < previa.primeiraEmissao)
+            previa.primeiraEmissao = a.emissao;
+        if (!previa.ultimaEmissao.isValid() || a.emissao > previa.ultimaEmissao)
+            previa.ultimaEmissao = a.emissao;
+    }
     return previa;
 }
 

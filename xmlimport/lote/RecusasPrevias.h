@@ -2,6 +2,7 @@
 
 #include "ImportacaoLote.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <functional>
@@ -26,6 +27,8 @@ struct LeituraPrevia {
     // The readings of the files not refused, by path, up to a block of them (as many as the
     // import reads ahead): handed to ImportaLote, which does not read those files again.
     LeiturasGuardadas lidas;
+    // The earliest and latest emission dates of the notes left to import (invalid: none).
+    QDate primeiraEmissao, ultimaEmissao;
 };
 
 // Reads every file of the batch before the complement is asked and runs on its note the checks

@@ -326,12 +326,40 @@ std::optional<TributoItem> TributoICMS(const ItemXML& i, const CentavosDoItem& a
     return t;
 }
 
+// The IPI code of the exit an entry code answers (00 to 05: 50 to 55; 49: 99), whose table gives
+// the base indicator; an exit code as it stands.
+QString IpiDaSaida(const QString& cst)
+{
+    const int codigo = NumeroDoCodigo(cst);
+    if (codigo >= 0 && codigo <= 5)
+        return u"%1"_s.arg(50 + codigo, 3, 10, QChar(u'0'));
+    return codigo == 49 ? u"099"_s : cst;
+}
+
+// The IPI code a received item is booked with: the entry's, never the exit code its issuer
+// wrote (50 to 99). A taxed exit (50) the buyer credits (base "1") is "000", with credit; one it
+// does not credit, and the other exits (99), "049", other entries; an exit at rate zero, exempt,
+// untaxed, immune or suspended (51 to 55) the entry of the same kind (001 to 005). An entry code
+// stays.
+QString IpiDaEntrada(const QString& cst, const QString& base)
+{
+    const int codigo = NumeroDoCodigo(cst);
+    if (codigo < 50)
+        return cst;
+    if (codigo == 50)
+        return base == u"1"_s ? u"000"_s : u"049"_s;
+    if (codigo <= 55)
+        return u"%1"_s.arg(codigo - 50, 3, 10, QChar(u'0'));
+    return u"049"_s;
+}
+
 // The IPI row of an item, which carries no ICMS reduction and keeps the file's rate as written.
 // Issued notes: IPI taxed on exit (CST 50 or 51) only. Received notes under the complement's
-// choices: every IPI group with its own CST, base, rate and value, so the item's value holds its
-// IPI; a taxed IPI takes the complement's base indicator, an exempt, untaxed or suspended one its
-// own code, and a company that pays no IPI credits none ("3"). The credit rules take the ICMS
-// row's base indicator, which an indicator without credit clears of its amounts.
+// choices: every IPI group with its own base, rate and value, so the item's value holds its IPI,
+// under the entry's code of its CST; a taxed IPI takes the complement's base indicator, an
+// exempt, untaxed or suspended one its own code's, and a company that pays no IPI credits none
+// ("3"). The credit rules take the ICMS row's base indicator, which an indicator without credit
+// clears of its amounts.
 std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao& v,
                                       const std::optional<TributoItem>& icms,
                                       const EscolhasComplemento& e, bool contribuinteIpi)
@@ -352,7 +380,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.cst = ComZeroAntes(i.ipi.cst);
         // A taxed IPI follows the complement's credit choice, as its ICMS row; an exempt, untaxed
         // or suspended one (CST 52 to 99) is of its own code, whatever the ICMS row's.
-        const QString doIpi = BuscaBaseIPI(t.cst);
+        const QString doIpi = BuscaBaseIPI(IpiDaSaida(t.cst));
         if (doIpi == u"1"_s || doIpi.isEmpty()) {
             if (icms)
                 t.base = icms->base;
@@ -368,7 +396,7 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         }
     } else {
         t.cst = ComZeroAntes(i.ipi.cst);
-        const QString doIpi = BuscaBaseIPI(t.cst);
+        const QString doIpi = BuscaBaseIPI(IpiDaSaida(t.cst));
         if (!contribuinteIpi)
             t.base = u"3"_s;
         else if (doIpi == u"1"_s || doIpi.isEmpty())
@@ -379,6 +407,8 @@ std::optional<TributoItem> TributoIPI(const ItemXML& i, const VarianteImportacao
         t.baseCalculo = EmCentavos(i.ipi.vBC);
         t.valor = EmCentavos(i.ipi.vIPI);
     }
+    if (v.indicadorES == u"E"_s)
+        t.cst = IpiDaEntrada(t.cst, t.base);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/ExisteTabela.h"
+#include "core/banco/LeituraDireta.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -89,6 +90,41 @@ TEST_F(Reconexao, TransacaoCortadaNaoGravaNadaEAProximaFunciona)
         t.confirma();
     }
     EXPECT_EQ(linhas(), 2);
+}
+
+// A snapshot's read runs through a cursor read to its end: the program's sessions, first opened
+// and made again, plan a cursor as the statement run whole (a join hashed, where a cursor planned
+// for its first rows merges two index scans).
+TEST_F(Reconexao, CursorPlanejadoComoOComandoInteiroTambemNaConexaoRefeita)
+{
+    ExecutaSQL(
+        ConexaoBanco,
+        "CREATE TABLE teste_plano_itens (Codigo INTEGER PRIMARY KEY, Valor DOUBLE PRECISION)");
+    ExecutaSQL(ConexaoBanco,
+               "CREATE TABLE teste_plano_notas (Codigo INTEGER PRIMARY KEY, Tipo VARCHAR(1))");
+    ExecutaSQL(ConexaoBanco, "INSERT INTO teste_plano_itens SELECT g, g FROM "
+                             "generate_series(1, 20000) g");
+    ExecutaSQL(ConexaoBanco, "INSERT INTO teste_plano_notas SELECT g, 'E' FROM "
+                             "generate_series(1, 20000) g");
+    ExecutaSQL(ConexaoBanco, "ANALYZE teste_plano_itens, teste_plano_notas");
+    const QString leitura = "SELECT i.Valor, n.Tipo FROM teste_plano_itens i JOIN "
+                            "teste_plano_notas n ON n.Codigo = i.Codigo";
+    const auto plano = [](const QString& sql) {
+        QStringList linhas;
+        PercorreLeitura(ConexaoBanco, "EXPLAIN " + sql, {},
+                        [&linhas](const LinhaLida& l) { linhas << l.texto(0); });
+        return linhas.join(u'\n');
+    };
+    const auto confere = [&] {
+        const QString inteiro = plano(leitura);
+        EXPECT_TRUE(inteiro.contains("Hash Join")) << inteiro.toStdString();
+        EXPECT_EQ(plano("DECLARE quillon_leitura NO SCROLL CURSOR FOR " + leitura).toStdString(),
+                  inteiro.toStdString());
+    };
+    confere();
+    servidor->reinicia();
+    SCOPED_TRACE("the connection made again");
+    confere();
 }
 
 // The tries take their time: about fifteen seconds before the server is given up.

@@ -105,10 +105,13 @@ for arquivo in sorted(glob.glob(f'{cliente}/cg.out.*'), key=lambda a: int(a.rspl
 doServidor = defaultdict(list)
 if servidor:
     # each backend's k-th read dumped its k-th count: a round's count on a backend is the one its
-    # closing read dumped, added over the backends the round's reads named
+    # closing read dumped, added over the backends the round's reads named. A round whose step
+    # marks more than one part (a save before a book) counts its last part, as the client's
+    # count starts again at each part.
     ordem = defaultdict(list)
     lidas = defaultdict(int)
     abertas = {}
+    parteNaRodada = {}
     for linha in open(f'{servidor}/bench.err', errors='replace'):
         m = re.match(r'marca (\d+) (.*) (antes|depois)$', linha.rstrip('\n'))
         if not m:
@@ -116,9 +119,17 @@ if servidor:
         pid, rotulo, quando = m.groups()
         lidas[pid] += 1
         if quando == 'antes':
+            if not rotulo.endswith(' trecho'):
+                parteNaRodada[rotulo] = False
             abertas.setdefault(rotulo, {})[pid] = lidas[pid]
             if len(abertas[rotulo]) == 1:
-                ordem[rotulo].append(0.0)
+                rodada = rotulo[:-len(' trecho')] if rotulo.endswith(' trecho') else None
+                if rodada is not None and parteNaRodada.get(rodada):
+                    ordem[rotulo][-1] = 0.0
+                else:
+                    ordem[rotulo].append(0.0)
+                if rodada is not None:
+                    parteNaRodada[rodada] = True
         else:
             ordem[rotulo][-1] += total(f'{servidor}/cg.{pid}.{lidas[pid]}')[1]
             del abertas[rotulo][pid]

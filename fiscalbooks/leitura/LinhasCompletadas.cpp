@@ -1,4 +1,5 @@
 #include "LinhasCompletadas.h"
+#include "CodigosLidos.h"
 #include "LinhasFiscais.h"
 
 #include "core/banco/ErroBanco.h"
@@ -34,7 +35,9 @@ struct TributoACompletar {
 };
 
 struct NotaACompletar {
-    qint64 valor = 0; // cents split
+    double total = 0;                 // ValorTotCont
+    std::optional<qint64> lancamento; // its entry's code
+    qint64 valor = 0;                 // cents split
     bool exata = true;
     PartesDaNota partes;
     std::vector<TributoACompletar> linhas;
@@ -87,27 +90,51 @@ QString TextoDaNota(NotaACompletar& n)
 void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
 {
     Transacao t(db);
+    // The block's notes from their own table, then their entries, items and tax rows each by
+    // their codes through their table's key, as the books read them: no plan walks the
+    // company's entries once per note, nor another company's notes between the block's.
     QHash<qint64, NotaACompletar> notas;
+    std::vector<qint64> lancamentos, documentos;
     PercorreLeitura(db,
-                    u"SELECT n.CdDoc, n.SituacaoNotaICMS_IPI, n.ValorTotCont, l.codigo, "
-                    u"COALESCE(l.valor, 0) FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON "
-                    u"l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa WHERE "
-                    u"n.CodEmpresa = ? AND n.CdDoc >= ? AND n.CdDoc <= ? AND "
-                    u"n.LinhasLivro IS NULL AND n.VlContabilRepartido IS NULL"_s,
+                    u"SELECT n.CdDoc, n.SituacaoNotaICMS_IPI, n.ValorTotCont, n.CodNotaSS_LP FROM "
+                    u"CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.CdDoc >= ? AND "
+                    u"n.CdDoc <= ? AND n.LinhasLivro IS NULL AND n.VlContabilRepartido IS NULL"_s,
                     {empresa, de, ate}, [&](const LinhaLida& q) {
                         if (DocumentoSemValores(q.texto(1)))
                             return;
                         NotaACompletar& n = notas[q.inteiro(0)];
-                        n.valor = CentavosDeReais(q.nula(3) ? q.real(2) : q.real(4));
+                        documentos.push_back(q.inteiro(0));
+                        n.total = q.real(2);
+                        if (!q.nula(3)) {
+                            n.lancamento = q.inteiro(3);
+                            lancamentos.push_back(q.inteiro(3));
+                        }
                     });
-    if (!notas.isEmpty()) {
-        TextosRepetidos textos;
+    // An entry of another company is none of the note's (a stored NULL value reads 0).
+    QHash<qint64, double> valorDoLancamento;
+    const CodigosLidos doLancamento(std::move(lancamentos), u"codigo"_s);
+    for (qsizetype k = 0; k < doLancamento.leituras(); ++k)
+        PercorreLeitura(db,
+                        u"SELECT l.codigo, l.codempresa, COALESCE(l.valor, 0) FROM "_s +
+                            doLancamento.origem(k, u"lancamentos"_s, u"l"_s),
+                        doLancamento.valores(k), [&](const LinhaLida& q) {
+                            if (!q.nula(1) && q.inteiro(1) == empresa)
+                                valorDoLancamento.insert(q.inteiro(0), q.real(2));
+                        });
+    for (NotaACompletar& n : notas) {
+        const auto it =
+            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
+        n.valor = CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.total);
+    }
+    const CodigosLidos dosDocumentos(std::move(documentos), u"CdDoc"_s);
+    TextosRepetidos textos;
+    for (qsizetype leitura = 0; leitura < dosDocumentos.leituras(); ++leitura)
         PercorreLeitura(
             db,
-            u"SELECT CdDoc, CdProduto, Linha, QtProduto, VlPrVeProduto, DescTotItem, "
-            u"VlFreteItem, DespAcessoriasItem, VlSeguroItem FROM CLFNFItens WHERE CdDoc >= ? AND "
-            u"CdDoc <= ?"_s,
-            {de, ate}, [&](const LinhaLida& q) {
+            u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
+            u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
+                dosDocumentos.origem(leitura, u"CLFNFItens"_s, u"i"_s),
+            dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
                 if (it == notas.end())
                     return;
@@ -120,13 +147,15 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                                 {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
                                  CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
             });
+    for (qsizetype leitura = 0; leitura < dosDocumentos.leituras(); ++leitura)
         PercorreLeitura(
             db,
-            u"SELECT CdDoc, CdProduto, CdTributo, CdCFOP, CdIndicadorBase, VlBaseCalculo, "
-            u"VlReduce, VlAliquota, ValorTrib, COALESCE(Linha, 0), DespAcessoriasItem, "
-            u"VlFreteItem, VlSeguroItem, VlDescontoItem FROM CLFNFItensTrib WHERE CdDoc >= ? AND "
-            u"CdDoc <= ? ORDER BY CdDoc, COALESCE(Linha, 0)"_s,
-            {de, ate}, [&](const LinhaLida& q) {
+            u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
+            u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
+            u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem FROM "_s +
+                dosDocumentos.origem(leitura, u"CLFNFItensTrib"_s, u"t"_s) +
+                u" ORDER BY t.CdDoc, COALESCE(t.Linha, 0)"_s,
+            dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
                 if (it == notas.end() || !it->exata)
                     return;
@@ -152,7 +181,6 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                     q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
                     ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0);
             });
-    }
     for (auto it = notas.begin(); it != notas.end(); ++it) {
         const QString texto = TextoDaNota(*it);
         if (texto.isNull())

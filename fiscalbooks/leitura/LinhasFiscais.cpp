@@ -1,4 +1,5 @@
 #include "LinhasFiscais.h"
+#include "CodigosLidos.h"
 #include "FormacaoAoLado.h"
 #include "LinhasCompletadas.h"
 #include "invoices/modelo/LinhasGuardadas.h"
@@ -71,29 +72,24 @@ QVariantList ValoresNotas(const FiltroLivroFiscal& f)
     return valores;
 }
 
-// The notes of the period, one row each, with their entry's code, value (a stored NULL value
-// reads 0) and persons, the value the save split over their rows and the rows it kept with it
-// (not for the book of every item, which reads the items themselves); a column the book does not
-// show is read as NULL, so the columns keep their places.
+// The notes of the period, one row each, from the notes' table alone: with the codes of their
+// entry and persons, the value the save split over their rows and the rows it kept with it (not
+// for the book of every item, which reads the items themselves); a column the book does not show
+// is read as NULL, so the columns keep their places. Its only conditions are the company's and the
+// period's, so every plan the server may choose goes through the company's notes alone; the
+// entries and persons are read after it by their own keys (a join would let a planner that
+// takes the company for empty walk all of the company's entries or persons for each note).
 QString ConsultaNotas(const FiltroLivroFiscal& f)
 {
     return u"SELECT n.CdDoc, n.DtEntrada, n.DtEmissao, n.IndicadorES, n.EspecieDoc, "_s +
            (f.documento ? u"n.Serie, n.SubSerie, "_s : u"NULL, NULL, "_s) + u"n.NrDoc, "_s +
            (f.documento ? u"n.Emitente, n.EmitenteUf, n.Obs, "_s : u"NULL, NULL, NULL, "_s) +
            u"n.ValorTotCont, n.CodNotaSS_LP, "_s +
-           (f.pessoas ? u"e.DsPessoa, e.CdCNPJ, e.CdInscEstadual, d.CdUF, "_s
-                      : u"NULL, NULL, NULL, NULL, "_s) +
+           (f.pessoas ? u"n.Emitente, n.Destinatario, "_s : u"NULL, NULL, "_s) +
            (f.documento ? u"n.VlContabil, "_s : u"NULL, "_s) +
-           u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP, n.VlContabilRepartido, l.codigo, "
-           u"COALESCE(l.valor, 0), "_s +
+           u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP, n.VlContabilRepartido, "_s +
            (f.cadaItemDe.isEmpty() ? u"n.LinhasLivro"_s : u"NULL"_s) +
-           u" FROM CLFNotasFiscais n LEFT JOIN lancamentos l ON "
-           u"l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "_s +
-           (f.pessoas ? u"LEFT JOIN CGePessoa e ON e.CdPessoa = n.Emitente AND "
-                        u"e.CodEmpresa = n.CodEmpresa LEFT JOIN CGePessoa d ON "
-                        u"d.CdPessoa = n.Destinatario AND d.CodEmpresa = n.CodEmpresa "_s
-                      : QString()) +
-           u"WHERE "_s + CondicaoNotas(f);
+           u" FROM CLFNotasFiscais n WHERE "_s + CondicaoNotas(f);
 }
 
 // How the notes' columns are copied: a column the book does not read (NULL in the read) is not
@@ -102,14 +98,11 @@ std::vector<TipoColuna> TiposNotas(const FiltroLivroFiscal& f)
 {
     using enum TipoColuna;
     const TipoColuna documento = f.documento ? Texto : Nula, pessoa = f.pessoas ? Texto : Nula;
-    return {Inteiro,       Data,      Data,
-            Texto,         Texto,     documento,
-            documento,     Texto,     documento,
-            documento,     documento, Real,
-            InteiroOuNulo, pessoa,    pessoa,
-            pessoa,        pessoa,    f.documento ? Real : Nula,
-            Texto,         Texto,     InteiroOuNulo,
-            InteiroOuNulo, Real,      f.cadaItemDe.isEmpty() ? Texto : Nula};
+    return {Inteiro,       Data,      Data,          Texto,
+            Texto,         documento, documento,     Texto,
+            documento,     documento, documento,     Real,
+            InteiroOuNulo, pessoa,    pessoa,        f.documento ? Real : Nula,
+            Texto,         Texto,     InteiroOuNulo, f.cadaItemDe.isEmpty() ? Texto : Nula};
 }
 
 // The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
@@ -134,103 +127,37 @@ EspeciesDocumento LeEspeciesDocumento(QSqlDatabase db)
     return especies;
 }
 
-// The rows read after the period's notes by a code the notes hold (their CdDoc, their entry's
-// code): found by ranges of those codes through the table's index without walking the notes
-// again, or (when the codes lie too scattered among other rows) by the period's condition once
-// more, joined to the notes. A row of another note inside a range is read and left out by its
-// code.
-class CodigosLidos {
-public:
-    // `coluna` holds the code in the table read; `juncao` joins that table (its alias as %1) to
-    // the notes n.
-    CodigosLidos(std::vector<qint64> codigos, const FiltroLivroFiscal& f, const QString& coluna,
-                 const QString& juncao)
-        : filtro_(f), coluna_(coluna), juncao_(juncao)
-    {
-        std::sort(codigos.begin(), codigos.end());
-        codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
-        qint64 naFaixa = 0;
-        for (const qint64 d : codigos) {
-            if (!faixas_.empty() && d - faixas_.back().first + 1 <= 2 * (naFaixa + 1)) {
-                faixas_.back().second = d;
-                ++naFaixa;
-                continue;
-            }
-            faixas_.push_back({d, d});
-            naFaixa = 1;
-        }
-        juntaNotas_ = qsizetype(faixas_.size()) > MaisFaixas;
-    }
-
-    bool vazio() const { return faixas_.empty(); }
-
-    // The rows of `tabela` under alias `a`: the FROM and WHERE of the read, and its values.
-    QString origem(const QString& tabela, const QString& a) const
-    {
-        if (juntaNotas_)
-            return u"CLFNotasFiscais n JOIN %1 %2 ON "_s.arg(tabela, a) + juncao_.arg(a) +
-                   u" WHERE "_s + CondicaoNotas(filtro_);
-        QStringList termos;
-        for (qsizetype i = 0; i < qsizetype(faixas_.size()); ++i)
-            termos << u"(%1.%2 >= ? AND %1.%2 <= ?)"_s.arg(a, coluna_);
-        return u"%1 %2 WHERE ("_s.arg(tabela, a) + termos.join(u" OR "_s) + u")"_s;
-    }
-    QVariantList valores() const
-    {
-        if (juntaNotas_)
-            return ValoresNotas(filtro_);
-        QVariantList v;
-        for (const auto& [de, ate] : faixas_)
-            v << de << ate;
-        return v;
-    }
-
-private:
-    // Up to this many ranges, each at least half made of the codes read.
-    static constexpr qsizetype MaisFaixas = 16;
-    const FiltroLivroFiscal& filtro_;
-    QString coluna_, juncao_;
-    std::vector<std::pair<qint64, qint64>> faixas_;
-    bool juntaNotas_ = false;
-};
-
 // The items of the period's notes: what pairs a tax row with its item, the goods total and what
 // each item states of its value (its discount, freight, expenses and insurance).
-QString ConsultaItens(const CodigosLidos& d)
+QString ConsultaItens(const CodigosLidos& d, qsizetype k)
 {
     return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
            u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
-           d.origem(u"CLFNFItens"_s, u"i"_s);
+           d.origem(k, u"CLFNFItens"_s, u"i"_s);
 }
 
 // Every tax row of the period's notes, of any tax, their own columns only: each gives the split
 // its product's base and the IPI its item states (for the book of every item, the CFOP and row of
 // an item without a row of the book's tax), and those of the book's taxes are its rows. The
 // item's extras last, when the book shows them.
-QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d)
+QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d, qsizetype k)
 {
     return u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
            u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
            (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
                        u"t.VlDescontoItem"_s
                      : QString()) +
-           u" FROM "_s + d.origem(u"CLFNFItensTrib"_s, u"t"_s);
+           u" FROM "_s + d.origem(k, u"CLFNFItensTrib"_s, u"t"_s);
 }
 
-// Whether the note read kept its rows with it and the value it split is still the note's (its
-// entry's value, or its own total without an entry).
-bool ValorAindaRepartido(const FiltroLivroFiscal& f, const LinhaCopiada& q)
+// Whether a note read kept its rows with the value it split over them, and has values: it takes
+// those rows while the value split is still the note's (its entry's value, or its own total
+// without an entry), which its entry's read tells. The book of every item reads the items
+// themselves.
+bool GuardouPartes(const FiltroLivroFiscal& f, const LinhaCopiada& q)
 {
-    // The book of every item reads the items themselves.
-    if (!f.cadaItemDe.isEmpty() || q.nula(20) || q.nula(23))
-        return false;
-    return q.inteiro(20) == CentavosDeReais(q.nula(21) ? q.real(11) : q.real(22));
-}
-// Whether a note read takes its rows as the save kept them with their parts: its value is still
-// the one split, and the note has values.
-bool PartesGuardadas(const FiltroLivroFiscal& f, const LinhaCopiada& q)
-{
-    return ValorAindaRepartido(f, q) && !DocumentoSemValores(QString::fromUtf8(q.bytes(18)));
+    return f.cadaItemDe.isEmpty() && !q.nula(18) && !q.nula(19) &&
+           !DocumentoSemValores(QString::fromUtf8(q.bytes(16)));
 }
 
 // Whether a row of the tax `tributo` is one of the book's rows: as `CdTributo IN (...)` and
@@ -265,9 +192,11 @@ struct NotaLida {
     LinhaFiscal campos;
     double totalContabil = 0, valorLancamento = 0;
     std::optional<qint64> lancamento; // its entry's code (CodNotaSS_LP), when it names one
+    qint64 repartido = 0;             // the value the save split over its kept rows
+    QString emitente, destinatario;   // the persons' codes, for a book that shows them
     bool temLancamento = false, cancelada = false;
     bool listada = false;     // a tax row of the note reached the books
-    bool guardada = false;    // its rows take the parts the save kept (PartesGuardadas)
+    bool guardada = false;    // its rows take the parts the save kept (GuardouPartes)
     bool comTributos = false; // a tax row of any tax was read for the note
     QString semDescricao;
     qsizetype outra = -1; // another row of the same note (a join that matched twice), or -1
@@ -385,20 +314,17 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         n.totalContabil = q.real(11);
         if (!q.nula(12))
             n.lancamento = q.inteiro(12);
-        l.emitenteNome = q.texto(13);
-        l.emitenteCnpj = q.texto(14);
-        l.emitenteIE = q.texto(15);
-        l.destinatarioUf = q.texto(16);
-        l.contabilNota = CentavosDeReais(q.real(17));
+        n.emitente = repetido(q, 13);
+        n.destinatario = repetido(q, 14);
+        l.contabilNota = CentavosDeReais(q.real(15));
         // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 18));
+        n.cancelada = DocumentoSemValores(repetido(q, 16));
         // The note's own CFOP, which its tax rows replace with theirs.
-        l.cfop = repetido(q, 19);
+        l.cfop = repetido(q, 17);
         if (n.cancelada)
             l.contabilNota = 0;
-        if (!q.nula(21))
-            valorDoLancamento.insert(q.inteiro(21), q.real(22));
-        n.guardada = !n.cancelada && ValorAindaRepartido(f, q);
+        n.guardada = GuardouPartes(f, q);
+        n.repartido = q.inteiro(18);
         n.comTributos = n.guardada;
         const QByteArrayView codigo = q.bytes(4);
         if (!procurada || codigo != ultimaEspecie || codigo.isNull() != ultimaEspecie.isNull()) {
@@ -434,16 +360,84 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
             }
         }
         if (nova && n.guardada)
-            leGuardadas(q.bytes(23), nota.value(l.cdDoc));
+            leGuardadas(q.bytes(19), nota.value(l.cdDoc));
     };
+    std::vector<qint64> lancamentos;
+    QSet<QString> pessoas;
     aoLado.le(db, ConsultaNotas(f), valoresNotas, TiposNotas(f), formaNota,
               [&](const LinhaCopiada& q) {
                   ++lidas;
-                  if (!PartesGuardadas(f, q))
+                  if (!GuardouPartes(f, q))
                       docs.push_back(q.inteiro(0));
+                  if (!q.nula(12))
+                      lancamentos.push_back(q.inteiro(12));
+                  if (f.pessoas)
+                      for (const int c : {13, 14})
+                          if (!q.nula(c))
+                              pessoas.insert(q.texto(c));
               });
     if (lidas == 0)
         return incompletas;
+
+    // The notes' entries by their codes through the entries' key alone; an entry of another
+    // company is none of the note's (a stored NULL value reads 0).
+    const CodigosLidos doLancamento(std::move(lancamentos), u"codigo"_s);
+    for (qsizetype k = 0; k < doLancamento.leituras(); ++k)
+        PercorreLeitura(db,
+                        u"SELECT l.codigo, l.codempresa, COALESCE(l.valor, 0) FROM "_s +
+                            doLancamento.origem(k, u"lancamentos"_s, u"l"_s),
+                        doLancamento.valores(k), [&](const LinhaLida& q) {
+                            if (!q.nula(1) && q.inteiro(1) == f.empresa)
+                                valorDoLancamento.insert(q.inteiro(0), q.real(2));
+                        });
+    // The persons the notes name, by their codes through the persons' key alone: a person of
+    // another company is none of the note's. Name, CNPJ and IE, and the state.
+    QHash<QString, std::array<QString, 4>> dasPessoas;
+    const QStringList codigosPessoas(pessoas.cbegin(), pessoas.cend());
+    constexpr qsizetype PessoasPorLeitura = 500;
+    for (qsizetype k = 0; k < codigosPessoas.size(); k += PessoasPorLeitura) {
+        const QStringList parte = codigosPessoas.mid(k, PessoasPorLeitura);
+        PercorreLeitura(
+            db,
+            u"SELECT CdPessoa, CodEmpresa, DsPessoa, CdCNPJ, CdInscEstadual, CdUF "
+            u"FROM CGePessoa WHERE CdPessoa IN ("_s +
+                MarcadoresSQL(parte.size()) + u")"_s,
+            QVariantList(parte.cbegin(), parte.cend()), [&](const LinhaLida& q) {
+                if (!q.nula(1) && q.inteiro(1) == f.empresa)
+                    dasPessoas.insert(q.texto(0), {q.texto(2), q.texto(3), q.texto(4), q.texto(5)});
+            });
+    }
+    aoLado.espera();
+    // A note's kept rows stand while the value split over them is still the note's: its entry's
+    // value, or its own total without an entry; otherwise the note is formed from its items.
+    bool desfeitas = false;
+    for (qsizetype i = 0; i < qsizetype(notas.size()); ++i) {
+        NotaLida& n = notas[size_t(i)];
+        if (f.pessoas) {
+            const auto e = dasPessoas.constFind(n.emitente);
+            if (e != dasPessoas.cend()) {
+                n.campos.emitenteNome = (*e)[0];
+                n.campos.emitenteCnpj = (*e)[1];
+                n.campos.emitenteIE = (*e)[2];
+            }
+            const auto d = dasPessoas.constFind(n.destinatario);
+            if (d != dasPessoas.cend())
+                n.campos.destinatarioUf = (*d)[3];
+        }
+        if (!n.guardada || nota.value(n.campos.cdDoc) != i)
+            continue;
+        const auto it =
+            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
+        if (n.repartido == CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil))
+            continue;
+        n.guardada = n.comTributos = false;
+        docs.push_back(n.campos.cdDoc);
+        desfeitas = true;
+    }
+    // Every row read so far came from a kept text.
+    if (desfeitas)
+        std::erase_if(doLivro,
+                      [&](const TributoLido& r) { return !notas[size_t(r.doc)].guardada; });
 
     // The tax rows' columns, the item's four extras as reals last.
     std::vector<TipoColuna> tiposTributo{Inteiro, Texto, Texto, Texto,      Texto,
@@ -484,61 +478,62 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     const auto leDosItens = [&](std::vector<qint64> codigos) {
         anterior = -1;
         anteriorNoLivro = false;
-        const CodigosLidos lidos(std::move(codigos), f, u"CdDoc"_s, u"%1.CdDoc = n.CdDoc"_s);
-        if (lidos.vazio())
-            return;
-        aoLado.le(db, ConsultaItens(lidos), lidos.valores(),
-                  {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
-                  [&](const LinhaCopiada& q) {
-                      const qsizetype i = primeira(q.inteiro(0));
-                      if (i < 0 || notas[i].guardada)
-                          return;
-                      const auto medida = [&q](int c) {
-                          return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
-                      };
-                      notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
-                                          q.nula(2) ? std::nullopt
-                                                    : std::optional<qint64>(q.inteiro(2)),
-                                          medida(3), medida(4),
-                                          {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
-                                           CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
-                  });
+        const CodigosLidos lidos(std::move(codigos), u"CdDoc"_s);
+        for (qsizetype k = 0; k < lidos.leituras(); ++k)
+            aoLado.le(
+                db, ConsultaItens(lidos, k), lidos.valores(k),
+                {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
+                [&](const LinhaCopiada& q) {
+                    const qsizetype i = primeira(q.inteiro(0));
+                    if (i < 0 || notas[i].guardada)
+                        return;
+                    const auto medida = [&q](int c) {
+                        return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
+                    };
+                    notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
+                                        q.nula(2) ? std::nullopt
+                                                  : std::optional<qint64>(q.inteiro(2)),
+                                        medida(3), medida(4),
+                                        {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                                         CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
+                });
 
-        aoLado.le(db, ConsultaTributos(f, lidos), lidos.valores(), tiposTributo,
-                  [&](const LinhaCopiada& q) {
-                      const qsizetype doc = primeira(q.inteiro(0));
-                      if (doc < 0 || notas[doc].guardada)
-                          return;
-                      notas[doc].comTributos = true;
-                      if (doc != anterior) {
-                          if (anteriorNoLivro)
-                              reparte(anterior);
-                          anterior = doc;
-                          anteriorNoLivro = false;
-                      }
-                      const QString produto = repetido(q, 1), tributo = repetido(q, 2);
-                      const bool linhaDoLivro = TributoDoLivro(f, tributo),
-                                 ipi = tributo == u"IPI"_s;
-                      const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
-                      const qint64 centavosBase = CentavosDeReais(base);
-                      const qint64 imposto =
-                          linhaDoLivro || ipi
-                              ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
-                              : 0;
-                      const qsizetype naNota = notas[doc].itens.tributo(
-                          q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase,
-                          ipi ? imposto : 0, f.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
-                      if (!linhaDoLivro)
-                          return;
-                      anteriorNoLivro = true;
-                      TributoLido& r = doLivro.emplace_back();
-                      r.doc = doc;
-                      r.produto = produto;
-                      r.tributo = tributo;
-                      colunasDoTributo(q, r);
-                      r.imposto = imposto;
-                      r.naNota = naNota;
-                  });
+        for (qsizetype k = 0; k < lidos.leituras(); ++k)
+            aoLado.le(
+                db, ConsultaTributos(f, lidos, k), lidos.valores(k), tiposTributo,
+                [&](const LinhaCopiada& q) {
+                    const qsizetype doc = primeira(q.inteiro(0));
+                    if (doc < 0 || notas[doc].guardada)
+                        return;
+                    notas[doc].comTributos = true;
+                    if (doc != anterior) {
+                        if (anteriorNoLivro)
+                            reparte(anterior);
+                        anterior = doc;
+                        anteriorNoLivro = false;
+                    }
+                    const QString produto = repetido(q, 1), tributo = repetido(q, 2);
+                    const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
+                    const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+                    const qint64 centavosBase = CentavosDeReais(base);
+                    const qint64 imposto =
+                        linhaDoLivro || ipi
+                            ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
+                            : 0;
+                    const qsizetype naNota = notas[doc].itens.tributo(
+                        q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase,
+                        ipi ? imposto : 0, f.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
+                    if (!linhaDoLivro)
+                        return;
+                    anteriorNoLivro = true;
+                    TributoLido& r = doLivro.emplace_back();
+                    r.doc = doc;
+                    r.produto = produto;
+                    r.tributo = tributo;
+                    colunasDoTributo(q, r);
+                    r.imposto = imposto;
+                    r.naNota = naNota;
+                });
     };
     leDosItens(std::move(docs));
     aoLado.espera();

@@ -6,7 +6,6 @@
 #include "PartesGuardadas.h"
 #include "RespostasNota.h"
 #include "core/banco/ErroBanco.h"
-#include "core/banco/Estatisticas.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
@@ -255,30 +254,5 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     GravaEmGrupos(c, 0, notas.size(), NotasPorBloco);
     GravaUsos(db, c.usosGravados);
     chamada.confirma();
-    if (notas.size() >= NotasPorBloco && !EmTransacao(db.connectionName())) {
-        QSet<int> empresas;
-        for (const NotaFiscal& n : notas)
-            empresas << n.cabecalho.empresa;
-        AtualizaEstatisticasDasNotas(db, empresas);
-    }
     return resultados;
-}
-
-void AtualizaEstatisticasDasNotas(QSqlDatabase db, const QSet<int>& empresas)
-{
-    // A company the statistics know keeps its share of the rows near enough: no analysis.
-    QStringList codigos;
-    for (int e : empresas)
-        codigos << QString::number(e);
-    if (EstatisticasConhecem(db, u"CLFNotasFiscais"_s, u"CodEmpresa"_s, codigos))
-        return;
-    // The columns the books, files and checks filter and join a company's rows by: the sample of
-    // every other column would cost as much again for nothing a plan uses.
-    AtualizaEstatisticas(
-        db,
-        {u"lancamentos (codempresa, codigo, lancamento, codcdebito, codccredito)"_s,
-         u"CLFNotasFiscais (CodEmpresa, CdDoc, CdPessoa, DtEmissao, DtEntrada, IndicadorES, "
-         "NrDoc, NrXML, CodNotaSS_LP)"_s,
-         u"CLFNFItens (CodEmpresa, CdDoc)"_s, u"CLFNFItensTrib (CodEmpresa, CdDoc, CdTributo)"_s,
-         u"LancamentoFrete (CodEmpresa, CdDoc)"_s});
 }

@@ -27,15 +27,7 @@ constexpr int NotasPorGrupo = 50;
 // when given, holds what the caller read ahead in its transaction for these notes (an import's
 // access keys), which the checks then take without reading it again; the stored keys it holds
 // are forgotten when the call ends.
-//
-// A call of NotasPorBloco notes or more outside a caller's transaction brings the statistics of
-// the notes' tables up to date once it commits (AtualizaEstatisticasDasNotas).
 QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
                                 const QList<ContagemUsos>& usos = {},
                                 const QList<std::optional<Gravacao>>& lancamentos = {},
                                 RespostasNota* respostas = nullptr);
-
-// The statistics of the tables a save of notes writes, for a call or a caller that wrote many
-// notes of the companies (an import), once its transactions ended (core/banco/Estatisticas.h),
-// when they do not know one of those companies yet: the planner then knows its rows.
-void AtualizaEstatisticasDasNotas(QSqlDatabase db, const QSet<int>& empresas);

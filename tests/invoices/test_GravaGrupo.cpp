@@ -585,31 +585,6 @@ TEST_P(GravaGrupo_, ChaveDeEmpresaNovaLidaPeloIndiceDaChaveComEstatisticasAntiga
     }
 }
 
-// After a large write, PostgreSQL's statistics know the company's rows in every table the note
-// save writes (SQLite refreshes its own when the connection closes).
-TEST_P(GravaGrupo_, EstatisticasDasNotasConhecemAEmpresaGravada)
-{
-    if (MotorDe(db()) != Motor::PostgreSQL)
-        GTEST_SKIP() << "SQLite atualiza as estatísticas ao fechar a conexão";
-    QList<NotaFiscal> notas;
-    QList<std::optional<Gravacao>> lancamentos;
-    lote(
-        20, [](int i) { return QDate(2024, 1, 1).addDays(i); }, notas, lancamentos);
-    ASSERT_TRUE(GravaNotas(db(), notas, {}, lancamentos).last().gravada());
-    const QStringList empresa{QString::number(Empresa)};
-    EXPECT_FALSE(EstatisticasConhecem(db(), u"CLFNotasFiscais"_s, u"CodEmpresa"_s, empresa));
-    AtualizaEstatisticasDasNotas(db(), {Empresa});
-    EXPECT_TRUE(EstatisticasConhecem(db(), u"CLFNotasFiscais"_s, u"CodEmpresa"_s, empresa));
-    for (const char* tabela :
-         {"lancamentos", "clfnotasfiscais", "clfnfitens", "clfnfitenstrib", "lancamentofrete"})
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM pg_stats WHERE tablename = ? AND attname = "
-                        "'codempresa' AND CAST(most_common_vals AS TEXT) LIKE ?",
-                        {QString::fromLatin1(tabela), u"%"_s + QString::number(Empresa) + u"%"_s})
-                      .toInt(),
-                  1)
-            << tabela;
-}
-
 INSTANCIA_MOTORES(GravaGrupo_);
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "launcher/ScriptsBanco.h"
 #include "tests/invoices/ApoioNotas.h"
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -359,6 +361,68 @@ TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorGuardamSuasLinhasNaPrimeiraLeitura)
                                  .toString();
     EXPECT_EQ(guardado, formulario.cabecalho.linhasLivro);
     confere("lidas de novo");
+}
+
+// On a server whose statistics were taken before the company had any note (as they stay until
+// autovacuum finds a tenth of a table changed), the books read no more than twice the notes and
+// entries they need from the notes' and entries' tables, for a cursor planned for its first rows
+// or for all of them, and so does the first read of notes an older release saved: no plan walks
+// the company's entries (or every note) once per note.
+TEST_P(PartesNoLivro_, LivrosComEstatisticasDeAntesDaEmpresaLeemSoSuasLinhas)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "o SQLite atualiza as estatísticas ao fechar a conexão";
+    sql("ANALYZE");
+    for (const char* tabela : {"CLFNotasFiscais", "lancamentos"})
+        ASSERT_TRUE(QSqlQuery(db()).exec(
+            u"ALTER TABLE %1 SET (autovacuum_enabled = false)"_s.arg(QLatin1StringView(tabela))));
+    constexpr int Notas = 200;
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    for (int i = 0; i < Notas; ++i) {
+        const bool saida = i % 2 == 0;
+        notas << nota(QString::number(1000 + i), saida ? u"S"_s : u"E"_s);
+        lancamentos << LancamentoDaNota(notas.last().cabecalho, 317.74,
+                                        saida ? u"5102"_s : u"1102"_s, u"NOTA"_s);
+    }
+    for (const ResultadoNota& r : GravaNotas(db(), notas, {}, lancamentos))
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    ASSERT_EQ(guardadas(), Notas);
+    // The rows the server has fetched from each table so far, by any scan.
+    const auto lidas = [this] {
+        sql("SELECT pg_stat_force_next_flush()");
+        QHash<QString, qint64> n;
+        for (const char* tabela : {"clfnotasfiscais", "lancamentos"})
+            n[QString::fromLatin1(tabela)] =
+                valor("SELECT COALESCE(seq_tup_read, 0) + COALESCE(idx_tup_fetch, 0) FROM "
+                      "pg_stat_user_tables WHERE relname = ?",
+                      {QString::fromLatin1(tabela)})
+                    .toLongLong();
+        return n;
+    };
+    const QStringList esperados = livros();
+    for (const char* fracao : {"0.1", "1"}) {
+        ASSERT_TRUE(QSqlQuery(db()).exec(
+            u"SET cursor_tuple_fraction = %1"_s.arg(QLatin1StringView(fracao))));
+        const QHash<QString, qint64> antes = lidas();
+        // Two books: every column, and the ICMS rows alone.
+        EXPECT_EQ(livros(), esperados) << fracao;
+        const QHash<QString, qint64> depois = lidas();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            EXPECT_LE(depois[it.key()] - *it, 2 * 2 * Notas)
+                << it.key().toStdString() << " " << fracao;
+    }
+    QSqlQuery(db()).exec(u"RESET cursor_tuple_fraction"_s);
+
+    // The same notes as an older release left them: the first read keeps their rows, reading
+    // their entries no more than the books do.
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    sql("INSERT INTO NotasSemLinhasLivro (CdDoc, CodEmpresa) SELECT CdDoc, CodEmpresa FROM "
+        "CLFNotasFiscais");
+    const QHash<QString, qint64> antes = lidas();
+    EXPECT_EQ(livros(), esperados);
+    EXPECT_EQ(guardadas(), Notas);
+    EXPECT_LE(lidas()[u"lancamentos"_s] - antes[u"lancamentos"_s], 3 * Notas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PartesNoLivro_, ::testing::ValuesIn(MotoresDeTeste()),

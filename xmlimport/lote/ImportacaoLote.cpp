@@ -125,7 +125,5 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     }
     if (continua)
         grava();
-    if (resumo.importadas >= NotasPorTransacao)
-        AtualizaEstatisticasDasNotas(ctx.db, {ctx.empresa});
     return resumo;
 }

@@ -19,7 +19,8 @@
 #               1,000 notes a company)
 #   sped        SPED Fiscal's twelve monthly files (bench_sped_fiscal)
 #   importacao  the NF-e import, bench and real-shaped notes, at QUILLON_INSTRUCOES_NOTAS notes
-#               (default "200 1000 10000")
+#               (default "200 1000 10000"); QUILLON_INSTRUCOES_FORMAS="propria real" (the
+#               default) or one of them
 #   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items)
 # Without a goal, every one; QUILLON_INSTRUCOES_MOTOR=sqlite|postgresql counts one engine. Prints one line a goal and engine:
 #   path engine count floor ratio goal
@@ -199,7 +200,7 @@ for objetivo in "${objetivos[@]}"; do
     sped) mede sped bench_sped_fiscal ;;
     importacao)
         for notas in ${QUILLON_INSTRUCOES_NOTAS:-200 1000 10000}; do
-            for forma in propria real; do
+            for forma in ${QUILLON_INSTRUCOES_FORMAS:-propria real}; do
                 mede "importacao-$notas-$forma" bench_importacao_xml QUILLON_BENCH_SO_TURNOS=1 \
                     QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma"
             done

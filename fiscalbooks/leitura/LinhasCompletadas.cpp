@@ -1,6 +1,7 @@
 #include "LinhasCompletadas.h"
 #include "CodigosLidos.h"
 #include "LinhasFiscais.h"
+#include "ValoresDosLancamentos.h"
 
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -110,17 +111,8 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                             lancamentos.push_back(q.inteiro(3));
                         }
                     });
-    // An entry of another company is none of the note's (a stored NULL value reads 0).
-    QHash<qint64, double> valorDoLancamento;
-    const CodigosLidos doLancamento(std::move(lancamentos), u"codigo"_s);
-    for (qsizetype k = 0; k < doLancamento.leituras(); ++k)
-        PercorreLeitura(db,
-                        u"SELECT l.codigo, l.codempresa, COALESCE(l.valor, 0) FROM "_s +
-                            doLancamento.origem(k, u"lancamentos"_s, u"l"_s),
-                        doLancamento.valores(k), [&](const LinhaLida& q) {
-                            if (!q.nula(1) && q.inteiro(1) == empresa)
-                                valorDoLancamento.insert(q.inteiro(0), q.real(2));
-                        });
+    const QHash<qint64, double> valorDoLancamento =
+        ValoresDosLancamentos(db, std::move(lancamentos), empresa);
     for (NotaACompletar& n : notas) {
         const auto it =
             n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();

@@ -2,6 +2,7 @@
 #include "CodigosLidos.h"
 #include "FormacaoAoLado.h"
 #include "LinhasCompletadas.h"
+#include "ValoresDosLancamentos.h"
 #include "invoices/modelo/LinhasGuardadas.h"
 #include "invoices/modelo/PartesDaNota.h"
 
@@ -250,7 +251,6 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     QByteArray ultimaEspecie;
     bool procurada = false;
     const QList<QString>* descricoes = nullptr;
-    QHash<qint64, double> valorDoLancamento;
     std::vector<TributoLido> doLivro;
     // The rows are formed on a second thread while the engine steps the next ones; it stops
     // before the rows it forms into go.
@@ -379,17 +379,9 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     if (lidas == 0)
         return incompletas;
 
-    // The notes' entries by their codes through the entries' key alone; an entry of another
-    // company is none of the note's (a stored NULL value reads 0).
-    const CodigosLidos doLancamento(std::move(lancamentos), u"codigo"_s);
-    for (qsizetype k = 0; k < doLancamento.leituras(); ++k)
-        PercorreLeitura(db,
-                        u"SELECT l.codigo, l.codempresa, COALESCE(l.valor, 0) FROM "_s +
-                            doLancamento.origem(k, u"lancamentos"_s, u"l"_s),
-                        doLancamento.valores(k), [&](const LinhaLida& q) {
-                            if (!q.nula(1) && q.inteiro(1) == f.empresa)
-                                valorDoLancamento.insert(q.inteiro(0), q.real(2));
-                        });
+    // The notes' entries by their codes through the entries' key alone.
+    const QHash<qint64, double> valorDoLancamento =
+        ValoresDosLancamentos(db, std::move(lancamentos), f.empresa);
     // The persons the notes name, by their codes through the persons' key alone: a person of
     // another company is none of the note's. Name, CNPJ and IE, and the state.
     QHash<QString, std::array<QString, 4>> dasPessoas;

@@ -277,7 +277,8 @@ void DefineExecucaoMigracoes(std::function<void(const TrabalhoMigracoes&)> execu
     ExecucaoMigracoes() = std::move(executa);
 }
 
-QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao)
+QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao,
+                         SenhaDaInstalacao senha)
 {
     FechaConexao(nomeConexao);
     const ParametrosConexao p = InterpretaStringConexao(stringConexao);
@@ -290,7 +291,8 @@ QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexa
         else
             AtualizaEsquema(db);
         AnalisaSemEstatisticas(db);
-        AplicaSenhaInicialAdmin(db);
+        if (senha == SenhaDaInstalacao::Aplica)
+            AplicaSenhaInicialAdmin(db);
         return db;
     } catch (...) {
         FechaConexao(nomeConexao);

@@ -36,10 +36,15 @@ ParametrosConexao InterpretaStringConexao(const QString& stringConexao);
 // quotes is only ever that value.
 QString ValorConninfo(const QString& valor);
 
+// Whether opening a database gives an administrator without a password the installation's
+// first password (QUILLON_SENHA_ADMIN or instalacao.ini).
+enum class SenhaDaInstalacao { Aplica, Deixa };
+
 // Opens a new connection under the given name (replacing one of that name), registers the
 // functions the SQL of the suite uses and brings the schema up to date. Throws ErroBanco with
 // a message naming what failed (file, server, authentication) on failure.
-QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao);
+QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao,
+                         SenhaDaInstalacao senha = SenhaDaInstalacao::Aplica);
 
 // The same connection as AbreConexao, its schema left as it is (benchmarks and tests of an
 // upgrade).

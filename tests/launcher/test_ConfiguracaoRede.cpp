@@ -183,6 +183,21 @@ TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoLocalEArquivoGravado)
                                                  QStringLiteral("EMPRESA LOCAL")}));
 }
 
+// A launcher started with the installation's first password in its environment (as a program
+// started so leaves it to the launcher it opens): the empty server is not given that password
+// before the check, so it receives this PC's database.
+TEST_F(RedePostgreSQL, ServidorVazioRecebeOBancoComASenhaDaInstalacaoNoAmbiente)
+{
+    qputenv("QUILLON_SENHA_ADMIN", "Adm12345");
+    const auto tira = qScopeGuard([] { qunsetenv("QUILLON_SENHA_ADMIN"); });
+    RoteiroMensagens mensagens;
+    ASSERT_TRUE(ConfiguraRede(QStringLiteral("127.0.0.1"), PastaDados(), true))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(EmpresasDoServidor(), QStringList({QStringLiteral("EMPRESA MODELO LTDA"),
+                                                 QStringLiteral("EMPRESA LOCAL")}));
+}
+
 // Through the wizard on the server PC, whose name reaches no server: the Server that
 // ConfigRede.ini gives (127.0.0.1) is the one proposed, prepared, tested and written back.
 TEST_F(RedePostgreSQL, AssistenteDoServidorUsaOServerDoConfigRede)

@@ -13,7 +13,8 @@
 // substitution, and the real-shaped notes imported into the 1st company of an empty database
 // beside the same import into the 2nd, 5th and 20th company of a shared one (bench/
 // EmpresasBench.h), goal 1.2 times. QUILLON_BENCH_SO_TURNOS=1 runs only the rounds in turns (the
-// import against its floor, the window's batch), for a profile of them.
+// import against its floor, the window's batch), for a profile of them; =2 the import against its
+// floor alone, the one goal a count of instructions reads.
 
 #include "EmpresasBench.h"
 #include "MemoriaBench.h"
@@ -625,8 +626,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                                 : "piso (pugixml em 3 threads sobreposto ao COPY, um bloco por "
                                   "transação)",
                          t, "1,5");
-    const bool soTurnos = qEnvironmentVariableIntValue("QUILLON_BENCH_SO_TURNOS") == 1;
-    if (!soTurnos) {
+    const int soTurnos = qEnvironmentVariableIntValue("QUILLON_BENCH_SO_TURNOS");
+    if (soTurnos == 0) {
         // Per block of NotasPorTransacao notes: the writer's path beyond the note save, and what
         // the batch adds to that path (reading ahead, hand-over, results).
         const qint64 escrita = MedeEscrita(db, ctx, lidas);
@@ -637,7 +638,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
             PorSegundo(escrita), NotasPorTransacao, (escrita - gravacao) / grupos,
             (importacao - double(escrita)) / grupos);
     }
-    if (!comSubstituicao.isEmpty()) {
+    if (!comSubstituicao.isEmpty() && soTurnos < 2) {
         int rodadaLote = 0;
         // The window's batch keeps the notes its first look read for the import: its peak too.
         bench::PicoDeMemoria memoriaDoLote;
@@ -667,7 +668,7 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
                         memoriaDoLote.pico, memoriaDoLote.acima(), memoriaDoLote.antes,
                         memoriaDoLote.anonimaAcima());
     }
-    if (!stringCompartilhado.isEmpty() && !soTurnos)
+    if (!stringCompartilhado.isEmpty() && soTurnos == 0)
         MedeEmpresas(nome, stringCompartilhado, stringVazio, ctx, eventos, arquivos, lidas, notas,
                      lancamentos);
     ctx.db = db = QSqlDatabase();

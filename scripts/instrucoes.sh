@@ -201,7 +201,7 @@ for objetivo in "${objetivos[@]}"; do
     importacao)
         for notas in ${QUILLON_INSTRUCOES_NOTAS:-200 1000 10000}; do
             for forma in ${QUILLON_INSTRUCOES_FORMAS:-propria real}; do
-                mede "importacao-$notas-$forma" bench_importacao_xml QUILLON_BENCH_SO_TURNOS=1 \
+                mede "importacao-$notas-$forma" bench_importacao_xml QUILLON_BENCH_SO_TURNOS=2 \
                     QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma"
             done
         done

@@ -37,6 +37,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -685,16 +687,29 @@ int main(int argc, char** argv)
         // The bench's own shape, then notes of a real seller's shape, each set in a database
         // of its own; with the real shape, the batch with notes under tax substitution and the
         // import into many companies.
-        const auto escreve = [](QTemporaryDir& pasta, const QString& sub, NFeGerada (*gera)(int)) {
-            QDir().mkpath(pasta.filePath(sub));
+        // QUILLON_BENCH_ARQUIVOS names a folder that keeps the notes' files between runs, each
+        // written only where it is missing: a count under callgrind reads the files a native run
+        // wrote (written under it, they take longer than the rounds). With
+        // QUILLON_BENCH_SO_ARQUIVOS=1 the run writes them and measures nothing.
+        const QString guardados = qEnvironmentVariable("QUILLON_BENCH_ARQUIVOS");
+        const auto escreve = [&](QTemporaryDir& pasta, const QString& sub, const char* forma,
+                                 NFeGerada (*gera)(int)) {
+            const QString base =
+                guardados.isEmpty()
+                    ? pasta.filePath(sub)
+                    : QDir(guardados).filePath(
+                          QStringLiteral("%1-%2-%3").arg(sub, QLatin1String(forma)).arg(Notas));
+            QDir().mkpath(base);
             QStringList arquivos;
             for (int i = 0; i < Notas; ++i) {
-                const QString caminho = pasta.filePath(sub + QStringLiteral("/n%1.xml").arg(i));
-                QFile f(caminho);
-                if (!f.open(QIODevice::WriteOnly))
-                    throw std::runtime_error("não foi possível gravar os arquivos");
-                f.write(TextoNFe(gera(i)).toUtf8());
+                const QString caminho = base + QStringLiteral("/n%1.xml").arg(i);
                 arquivos << caminho;
+                if (!guardados.isEmpty() && QFileInfo::exists(caminho))
+                    continue;
+                QSaveFile f(caminho);
+                if (!f.open(QIODevice::WriteOnly) || f.write(TextoNFe(gera(i)).toUtf8()) < 0 ||
+                    !f.commit())
+                    throw std::runtime_error("não foi possível gravar os arquivos");
             }
             return arquivos;
         };
@@ -702,11 +717,14 @@ int main(int argc, char** argv)
             if (!bench::Pedido("QUILLON_BENCH_FORMA", real ? "real" : "propria"))
                 continue;
             QTemporaryDir pasta;
+            const char* forma = real ? "real" : "propria";
             const QStringList arquivos =
-                escreve(pasta, QStringLiteral("xml"), real ? NotaReal : Nota);
+                escreve(pasta, QStringLiteral("xml"), forma, real ? NotaReal : Nota);
             const QStringList substituicao =
-                real ? escreve(pasta, QStringLiteral("st"), NotaRealComSubstituicao)
+                real ? escreve(pasta, QStringLiteral("st"), forma, NotaRealComSubstituicao)
                      : QStringList();
+            if (qEnvironmentVariableIntValue("QUILLON_BENCH_SO_ARQUIVOS") == 1)
+                continue;
             const QString sufixo = real ? QStringLiteral(" (forma real)") : QString();
             const auto local = [&](const char* arquivo) {
                 return real ? QStringLiteral("Mode=LOCAL;Dbq=") +

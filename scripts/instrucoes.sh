@@ -201,8 +201,14 @@ for objetivo in "${objetivos[@]}"; do
     importacao)
         for notas in ${QUILLON_INSTRUCOES_NOTAS:-200 1000 10000}; do
             for forma in ${QUILLON_INSTRUCOES_FORMAS:-propria real}; do
+                # The notes' files written once, natively: under callgrind their writing takes
+                # longer than the rounds.
+                QUILLON_BENCH_ARQUIVOS="$saida/xml" QUILLON_BENCH_SO_ARQUIVOS=1 \
+                    QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma" \
+                    "$build/bin/bench_importacao_xml" >/dev/null
                 mede "importacao-$notas-$forma" bench_importacao_xml QUILLON_BENCH_SO_TURNOS=2 \
-                    QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma"
+                    QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma" \
+                    QUILLON_BENCH_ARQUIVOS="$saida/xml"
             done
         done
         ;;

@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <libpq-fe.h>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -36,15 +37,26 @@ struct TransacoesDaConexao {
     quint64 renovacoes = 0;
 };
 
-QHash<QString, TransacoesDaConexao>& TodasTransacoes()
+// Node-based, so an entry stays where it is while others are added.
+std::unordered_map<QString, TransacoesDaConexao>& TodasTransacoes()
 {
-    static thread_local QHash<QString, TransacoesDaConexao> transacoes;
+    static thread_local std::unordered_map<QString, TransacoesDaConexao> transacoes;
     return transacoes;
 }
 
 TransacoesDaConexao& Transacoes(const QString& nomeConexao)
 {
-    return TodasTransacoes()[nomeConexao];
+    // Each statement asks for its connection's entry several times: the last one asked for is
+    // kept, known by the shared text of its name (held here, so no other name can share it).
+    static thread_local QString ultimoNome;
+    static thread_local TransacoesDaConexao* ultima = nullptr;
+    if (ultima && nomeConexao.constData() == ultimoNome.constData() &&
+        nomeConexao.size() == ultimoNome.size())
+        return *ultima;
+    TransacoesDaConexao& t = TodasTransacoes()[nomeConexao];
+    ultimoNome = nomeConexao;
+    ultima = &t;
+    return t;
 }
 
 void EsqueceFalha(TransacoesDaConexao& t)
@@ -331,7 +343,7 @@ void Transacao::confirma()
 
 bool HaTransacaoAberta()
 {
-    for (const TransacoesDaConexao& t : std::as_const(TodasTransacoes()))
+    for (const auto& [nome, t] : std::as_const(TodasTransacoes()))
         if (t.profundidade > 0)
             return true;
     return false;
@@ -361,9 +373,13 @@ void AplicaRegra(QSqlDatabase db, TransacoesDaConexao& t, bool vigiavel)
     t.exigeVersao = false;
     if (!RegraDeEscrita() || aplicando || t.regraAplicada)
         return;
-    const bool foraSqlite = t.profundidade == 0 && MotorDe(db) == Motor::SQLite;
-    if (foraSqlite) {
-        if (!vigiavel)
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
+    const bool foraSqlite = t.profundidade == 0 && sqlite;
+    // A write transaction holds the write lock from its BEGIN, whose start saw every commit of
+    // another connection made before it: the mark, as it stands now, holds until the commit.
+    const bool sobTrava = sqlite && t.profundidade > 0 && !t.instantaneo;
+    if (foraSqlite || sobTrava) {
+        if (foraSqlite && !vigiavel)
             AtualizaVersaoDados(db);
         // Another connection committed since the proof's mark: what the rule proved on this
         // connection no longer stands, and it proves again (marking anew).

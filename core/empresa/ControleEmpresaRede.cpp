@@ -541,16 +541,18 @@ bool ReservaAindaProvada(QSqlDatabase db)
 
 // Runs before the first write of every transaction of this thread's program (and before each
 // write outside one): every company it took must still be its own. A proof stands until the hold
-// can have changed, so a run of single writes asks the server once: outside a transaction, and
-// inside one on PostgreSQL, whose commit proves the hold again in its own round trip
-// (ProvaDasReservas); on SQLite a transaction proves it under its write lock.
+// can have changed, so a run of single writes or of transactions asks the server once: on
+// PostgreSQL a transaction's commit proves the hold again in its own round trip
+// (ProvaDasReservas); on SQLite a write transaction holds the write lock from its start, which
+// saw every other connection's commit, so the proof's mark, still standing then, stands until
+// the commit (a snapshot of a read proves it again).
 void ExigeEmpresasDestePrograma(QSqlDatabase db)
 {
     TravasDaThread& t = Travas();
     if (t.tomadas.isEmpty())
         return;
     const QString nome = db.connectionName();
-    const bool guardada = !EmTransacao(nome) || MotorDe(db) == Motor::PostgreSQL;
+    const bool guardada = !EmInstantaneo(nome) || MotorDe(db) == Motor::PostgreSQL;
     if (guardada && ReservaAindaProvada(db))
         return;
     t.provas.remove(nome);

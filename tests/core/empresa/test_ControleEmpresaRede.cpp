@@ -323,6 +323,18 @@ void EscreveSozinha(QSqlDatabase db, int n)
     ExecutaComando(db, QStringLiteral("INSERT INTO teste_escritas (n) VALUES (?)"), {n});
 }
 
+// The same write in a transaction of its own, as a window saves one document.
+void EscreveEmTransacao(QSqlDatabase db, int n)
+{
+    Transacao t(db);
+    EscreveSozinha(db, n);
+    t.confirma();
+}
+
+// The two ways a run of saves writes: each statement alone, each in a transaction of its own.
+const std::pair<const char*, void (*)(QSqlDatabase, int)> FormasDeEscrever[] = {
+    {"sozinha", EscreveSozinha}, {"em transação", EscreveEmTransacao}};
+
 // Counts the statements of a SQLite connection that read or write the lock rows.
 class ContaConsultasDeTrava {
 public:
@@ -347,80 +359,93 @@ private:
     int consultas_ = 0;
 };
 
-// A program that holds its company proves it for its first write outside a transaction and then
-// asks nothing more of the lock rows until its hold can have changed: on SQLite no statement
-// reads them; on PostgreSQL the writes go on while another connection keeps the lock table from
-// any read. Releasing the company and taking it again makes the next write prove it again.
-TEST_P(ControleEmpresa, EscritasForaDeTransacaoProvamAReservaUmaVez)
+// A program that holds its company proves it for its first write, alone or in a transaction of
+// its own, and then asks nothing more of the lock rows until its hold can have changed: on SQLite
+// no statement reads them; on PostgreSQL the writes go on while another connection keeps the lock
+// table from any read (a transaction's commit proves the hold in its own round trip, by the lock
+// rows the other connection keeps, so only writes alone run there). Releasing the company and
+// taking it again makes the next write prove it again.
+TEST_P(ControleEmpresa, EscritasSozinhasOuEmTransacaoProvamAReservaUmaVez)
 {
-    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
-    trava(5, QStringLiteral("PC1"), QStringLiteral("SS"));
-    EscreveSozinha(db(), 0);
-    if (GetParam() == Motor::SQLite) {
-        const ContaConsultasDeTrava contador(db());
-        for (int i = 1; i <= 20; ++i)
-            EscreveSozinha(db(), i);
-        EXPECT_EQ(contador.consultas(), 0);
-        LiberaEmpresaRede(db(), 5, QStringLiteral("PC1"));
+    for (const auto& [forma, escreve] : FormasDeEscrever) {
+        SCOPED_TRACE(forma);
+        if (GetParam() == Motor::PostgreSQL && escreve == EscreveEmTransacao)
+            continue;
+        ExecutaSQL(db(), QStringLiteral("DROP TABLE IF EXISTS teste_escritas"));
+        ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
         trava(5, QStringLiteral("PC1"), QStringLiteral("SS"));
-        EscreveSozinha(db(), 21);
-        EXPECT_GT(contador.consultas(), 2);
-    } else {
-        const QString nome = QStringLiteral("trava_tabela");
-        {
-            QSqlDatabase outra = banco.outraConexao(nome);
-            QSqlQuery q(outra);
-            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
-            ASSERT_TRUE(
-                q.exec(QStringLiteral("LOCK TABLE ControleEmpresaRede IN ACCESS EXCLUSIVE MODE")));
-            ExecutaSQL(db(), QStringLiteral("SET lock_timeout = '3s'"));
+        escreve(db(), 0);
+        if (GetParam() == Motor::SQLite) {
+            const ContaConsultasDeTrava contador(db());
             for (int i = 1; i <= 20; ++i)
-                EXPECT_NO_THROW(EscreveSozinha(db(), i)) << i;
-            ExecutaSQL(db(), QStringLiteral("SET lock_timeout = 0"));
-            q.exec(QStringLiteral("ROLLBACK"));
+                escreve(db(), i);
+            EXPECT_EQ(contador.consultas(), 0);
+            LiberaEmpresaRede(db(), 5, QStringLiteral("PC1"));
+            trava(5, QStringLiteral("PC1"), QStringLiteral("SS"));
+            escreve(db(), 21);
+            EXPECT_GT(contador.consultas(), 2);
+        } else {
+            const QString nome = QStringLiteral("trava_tabela");
+            {
+                QSqlDatabase outra = banco.outraConexao(nome);
+                QSqlQuery q(outra);
+                ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+                ASSERT_TRUE(q.exec(
+                    QStringLiteral("LOCK TABLE ControleEmpresaRede IN ACCESS EXCLUSIVE MODE")));
+                ExecutaSQL(db(), QStringLiteral("SET lock_timeout = '3s'"));
+                for (int i = 1; i <= 20; ++i)
+                    EXPECT_NO_THROW(EscreveSozinha(db(), i)) << i;
+                ExecutaSQL(db(), QStringLiteral("SET lock_timeout = 0"));
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            FechaConexao(nome);
         }
-        FechaConexao(nome);
+        EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM teste_escritas")).toInt(),
+                  GetParam() == Motor::SQLite ? 22 : 21);
+        LiberaEmpresaRede(db(), 5, QStringLiteral("PC1"));
     }
-    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT COUNT(*) FROM teste_escritas")).toInt(),
-              GetParam() == Motor::SQLite ? 22 : 21);
-    LiberaEmpresaRede(db(), 5, QStringLiteral("PC1"));
 }
 
 // The hold taken away behind this program's back, with no statement of its own (SQLite: another
 // connection deletes its row; PostgreSQL: the server drops its lock connection), and PC2 takes
-// the company: the next write outside a transaction, after others that found the hold proved,
-// is refused naming PC2 and writes nothing; once PC2 lets go, the next one takes it back.
-TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaForaDeTransacao)
+// the company: the next write, alone or in a transaction of its own, after others that found the
+// hold proved, is refused naming PC2 and writes nothing; once PC2 lets go, the next one takes it
+// back.
+TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaSozinhaOuEmTransacao)
 {
-    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
-    trava(5, NomeComputador(), QStringLiteral("SS"));
-    EscreveSozinha(db(), 1);
-    EscreveSozinha(db(), 2);
-    const QString nome = QStringLiteral("tira_reserva");
-    {
-        QSqlDatabase outra = banco.outraConexao(nome);
-        QSqlQuery q(outra);
-        if (GetParam() == Motor::SQLite) {
-            ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM ControleEmpresaRede")));
-        } else {
-            EncerraTravaNoServidor(outra, 5);
+    for (const auto& [forma, escreve] : FormasDeEscrever) {
+        SCOPED_TRACE(forma);
+        ExecutaSQL(db(), QStringLiteral("DROP TABLE IF EXISTS teste_escritas"));
+        ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+        trava(5, NomeComputador(), QStringLiteral("SS"));
+        escreve(db(), 1);
+        escreve(db(), 2);
+        const QString nome = QStringLiteral("tira_reserva");
+        {
+            QSqlDatabase outra = banco.outraConexao(nome);
+            QSqlQuery q(outra);
+            if (GetParam() == Motor::SQLite) {
+                ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM ControleEmpresaRede")));
+            } else {
+                EncerraTravaNoServidor(outra, 5);
+            }
         }
-    }
-    FechaConexao(nome);
-    {
-        const OutroPCSegura pc2(banco, 5, QStringLiteral("PC2"));
-        ASSERT_TRUE(pc2.tomada());
-        try {
-            EscreveSozinha(db(), 3);
-            ADD_FAILURE() << "gravado";
-        } catch (const ErroBanco& e) {
-            EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2")))
-                << e.descricao().toStdString();
+        FechaConexao(nome);
+        {
+            const OutroPCSegura pc2(banco, 5, QStringLiteral("PC2"));
+            ASSERT_TRUE(pc2.tomada());
+            try {
+                escreve(db(), 3);
+                ADD_FAILURE() << "gravado";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2")))
+                    << e.descricao().toStdString();
+            }
         }
+        escreve(db(), 4);
+        EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT SUM(n) FROM teste_escritas")).toInt(), 7);
+        LiberaEmpresaRede(db(), 5, NomeComputador());
     }
-    EscreveSozinha(db(), 4);
-    EXPECT_EQ(ValorSQL(db(), QStringLiteral("SELECT SUM(n) FROM teste_escritas")).toInt(), 7);
-    LiberaEmpresaRede(db(), 5, NomeComputador());
 }
 
 // Runs a statement on another connection of the same database, as another program would, with

@@ -15,13 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An ISSQN tax row of the establishment's notes with its note's columns, as the books list it.
+// An ISSQN tax row of the establishment's notes as the books list it (the taxed base, the rate and
+// the ISS whatever the note's situation; no accounting value), with its note's code and its line.
 struct LinhaISS {
-    QDate entrada;
-    QString especie, serie, numero, situacao; // the note's
-    QString cfps, cst;
-    double base = 0, aliquota = 0; // the taxed base (VlBaseCalculo - VlReduce) and the rate
-    qint64 iss = 0;                // ImpostoDoTributo
+    LinhaLivroISSQN campos;
     qint64 cdDoc = 0;
     int linha = 0;
 };
@@ -34,7 +31,7 @@ struct LinhaISS {
 std::vector<LinhaISS> LinhasISSQN(QSqlDatabase db, const PedidoISSQN& p, const QString& es,
                                   bool soRetidas)
 {
-    QHash<qint64, LinhaISS> notas;
+    QHash<qint64, LinhaLivroISSQN> notas;
     std::vector<qint64> docs;
     PercorreLeitura(db,
                     u"SELECT n.CdDoc, n.DtEntrada, n.EspecieDoc, n.Serie, n.NrDoc, n.SituacaoNota "
@@ -43,8 +40,12 @@ std::vector<LinhaISS> LinhasISSQN(QSqlDatabase db, const PedidoISSQN& p, const Q
                         (soRetidas ? u" AND n.RetencaoFonte = TRUE"_s : QString()),
                     {p.empresa, p.estabelecimento, es, p.inicio, p.fim}, [&](const LinhaLida& q) {
                         docs.push_back(q.inteiro(0));
-                        notas.insert(q.inteiro(0), {q.data(1), q.texto(2), q.texto(3), q.texto(4),
-                                                    q.texto(5)});
+                        LinhaLivroISSQN& l = notas[q.inteiro(0)];
+                        l.entrada = q.data(1);
+                        l.especie = q.texto(2);
+                        l.serie = q.texto(3);
+                        l.numero = q.texto(4);
+                        l.situacao = q.texto(5);
                     });
     std::vector<LinhaISS> linhas;
     PercorreCodigos(db, std::move(docs),
@@ -53,9 +54,10 @@ std::vector<LinhaISS> LinhasISSQN(QSqlDatabase db, const PedidoISSQN& p, const Q
                      "COALESCE(t.VlAliquota, 0), t.ValorTrib"_s,
                      u"CLFNFItensTrib"_s, u"t"_s, u"CdDoc"_s, u" AND t.CdTributo = 'ISSQN'"_s, {}},
                     [&](const LinhaLida& q) {
-                        LinhaISS& l = linhas.emplace_back(*notas.constFind(q.inteiro(0)));
-                        l.cdDoc = q.inteiro(0);
-                        l.linha = int(q.inteiro(1));
+                        LinhaISS& r = linhas.emplace_back(
+                            LinhaISS{*notas.constFind(q.inteiro(0)), q.inteiro(0),
+                                     int(q.inteiro(1))});
+                        LinhaLivroISSQN& l = r.campos;
                         l.cfps = q.texto(2);
                         l.cst = q.texto(3);
                         l.base = q.real(4);
@@ -64,7 +66,7 @@ std::vector<LinhaISS> LinhasISSQN(QSqlDatabase db, const PedidoISSQN& p, const Q
                     });
     std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaISS& a, const LinhaISS& b) {
         const auto chave = [](const LinhaISS& l) {
-            return std::tuple(!l.entrada.isValid(), l.entrada, l.cdDoc, l.linha);
+            return std::tuple(!l.campos.entrada.isValid(), l.campos.entrada, l.cdDoc, l.linha);
         };
         return chave(a) < chave(b);
     });
@@ -101,26 +103,17 @@ LivroISSQNLido LeLivroISSQN(QSqlDatabase db, const PedidoISSQN& pedido, LivroISS
     LivroISSQNLido livroLido;
     double totalBase = 0; // the exact bases, rounded once
     for (const LinhaISS& r : LinhasISSQN(db, pedido, direcao, substituto)) {
-        LinhaLivroISSQN l;
-        l.entrada = r.entrada;
-        l.especie = r.especie;
-        l.serie = r.serie;
-        l.numero = r.numero;
-        l.cfps = r.cfps;
-        l.situacao = r.situacao;
-        l.cst = r.cst;
+        LinhaLivroISSQN l = r.campos;
         // The row's part of its note's value, the note's items adding to it.
         l.contabil = valores.value({r.cdDoc, r.linha});
         // A cancelled note is listed with its value but adds to no total.
         l.ativa = Ativa(l.situacao);
         if (l.ativa) {
-            l.base = r.base;
-            l.aliquota = r.aliquota;
-            l.iss = r.iss;
             livroLido.totalContabil += l.contabil;
             totalBase += l.base;
             livroLido.totalISS += l.iss;
-        }
+        } else
+            l.base = l.aliquota = l.iss = 0;
         livroLido.linhas << l;
     }
     livroLido.totalBase = CentavosDeReais(totalBase);
@@ -133,8 +126,8 @@ QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido
     QuadroAjusteISSQN quadro;
     // Cancelled notes owe no ISS: the period counts the active notes, as the book's totals do.
     for (const LinhaISS& r : LinhasISSQN(db, pedido, u"S"_s, false))
-        if (Ativa(r.situacao))
-            quadro.issPeriodo += r.iss;
+        if (Ativa(r.campos.situacao))
+            quadro.issPeriodo += r.campos.iss;
     quadro.compensacoes = CentavosDeReais(
         ValorSQL(db,
                  u"SELECT SUM(Compensacao) FROM Compensacao WHERE CodEmpresa = ? AND DtEmissao >= "
@@ -142,9 +135,10 @@ QuadroAjusteISSQN LeQuadroAjusteISSQN(QSqlDatabase db, const PedidoISSQN& pedido
                  {pedido.empresa, pedido.inicio, pedido.fim})
             .toDouble());
     for (const LinhaISS& r : LinhasISSQN(db, pedido, u"S"_s, true)) {
-        LinhaRetencaoISSQN l{r.especie, r.serie, r.numero, r.cfps, r.cst, std::nullopt};
-        if (Ativa(r.situacao)) {
-            l.retido = r.iss;
+        const LinhaLivroISSQN& c = r.campos;
+        LinhaRetencaoISSQN l{c.especie, c.serie, c.numero, c.cfps, c.cst, std::nullopt};
+        if (Ativa(c.situacao)) {
+            l.retido = c.iss;
             quadro.retencoes += *l.retido;
         }
         quadro.linhas << l;

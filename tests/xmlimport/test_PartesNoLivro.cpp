@@ -18,6 +18,7 @@
 
 #include <QSqlQuery>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -555,10 +556,8 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasDasTabelasVaziasLeemSoSua
         {"resumo P9",
          [&] {
              ValoresResumo v;
-             v.empresa = Empresa;
-             v.estabelecimento = u"900"_s;
-             v.dataInicial = u"01/01/2024"_s;
-             v.dataFinal = u"31/12/2024"_s;
+             std::tie(v.empresa, v.estabelecimento, v.dataInicial, v.dataFinal) =
+                 std::tuple(Empresa, u"900"_s, u"01/01/2024"_s, u"31/12/2024"_s);
              QStringList texto;
              for (const QString& tributo : {u"ICMS"_s, u"IPI"_s})
                  for (const ImpostoResumo& l : LeImpostosResumo(db(), v, tributo))

@@ -476,12 +476,12 @@ TEST_P(PartesNoLivro_, LivrosComEstatisticasDeAntesDaEmpresaLeemSoSuasLinhas)
     EXPECT_LE(lidas()[u"lancamentos"_s] - antes[u"lancamentos"_s], 3 * Notas);
 }
 
-// On a server whose statistics were taken on the empty tables, in a company beside 19 others of
-// the same notes, the P9 summary, the ISS books and their adjustment table and the simplified
-// registers filtered by state read no more than twice their own rows from each table, and read
-// what they read once the statistics know the rows: no plan walks another company's rows, or the
-// company's notes, entries or persons once per row.
-TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasDasTabelasVaziasLeemSoSuasLinhas)
+// In a company beside 19 others of the same notes, the P9 summary, the ISS books and their
+// adjustment table and the simplified registers filtered by state read no more than twice the
+// month's rows they need from each table, on a server whose statistics were taken on the empty
+// tables and once they know every row, and read the same: no plan walks another company's rows,
+// the company's other months, or its notes, entries or persons once per row.
+TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLinhasDoMes)
 {
     if (MotorDe(db()) != Motor::PostgreSQL)
         GTEST_SKIP() << "o SQLite atualiza as estatísticas ao fechar a conexão";
@@ -498,13 +498,18 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasDasTabelasVaziasLeemSoSua
     for (const QString& tabela : tabelas)
         ASSERT_TRUE(
             QSqlQuery(db()).exec(u"ALTER TABLE %1 SET (autovacuum_enabled = false)"_s.arg(tabela)));
-    // Exits and entries to C1 (PR) and C2 (RS), each with a service's ISS, half of them withheld.
-    constexpr int Notas = 100, Outras = 19;
+    // Exits and entries to C1 (PR) and C2 (RS), each with a service's ISS, half of them withheld:
+    // 100 of 2024, the year read, and 400 of 2023.
+    constexpr int DoMes = 100, Notas = 500, Outras = 19;
     QList<NotaFiscal> notas;
     QList<std::optional<Gravacao>> lancamentos;
     for (int i = 0; i < Notas; ++i) {
         const bool saida = i % 2 == 0;
         NotaFiscal n = nota(QString::number(1000 + i), saida ? u"S"_s : u"E"_s);
+        if (i >= DoMes) {
+            n.cabecalho.dtEmissao = QDate(2023, 3, 10);
+            n.cabecalho.dtEntrada = QDate(2023, 3, 12);
+        }
         if (i % 3 == 0)
             (saida ? n.cabecalho.destinatario : n.cabecalho.emitente) = u"C2"_s;
         TributoItem& iss = n.tributos.emplaceBack();
@@ -582,25 +587,38 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasDasTabelasVaziasLeemSoSua
         {"registro de entradas do PR", [&] { return registro(DirecaoRegistro::Entradas, false); }},
         {"estados do registro de saídas", [&] { return registro(DirecaoRegistro::Saidas, true); }},
     };
-    QHash<QString, qint64> proprias;
+    // The month's rows of the company in each table; its persons.
+    const QString doMes = u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodEmpresa = %1 AND DtEmissao "
+                          "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa);
+    const QHash<QString, QString> contagens{
+        {u"clfnotasfiscais"_s, u"SELECT COUNT(*) FROM ("_s + doMes + u") m"_s},
+        {u"clfnfitenstrib"_s, u"SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc IN ("_s + doMes + u")"_s},
+        {u"lancamentos"_s, u"SELECT COUNT(*) FROM lancamentos WHERE codempresa = %1 AND lancamento "
+                           "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa)},
+        {u"cgepessoa"_s, u"SELECT COUNT(*) FROM CGePessoa WHERE CodEmpresa = %1"_s.arg(Empresa)}};
+    QHash<QString, qint64> doMesNaTabela;
     for (const QString& tabela : tabelas)
-        proprias[tabela] =
-            valor(u"SELECT COUNT(*) FROM %1 WHERE CodEmpresa = ?"_s.arg(tabela).toUtf8().constData(),
-                  {Empresa})
-                .toLongLong();
+        doMesNaTabela[tabela] = ValorSQL(db(), contagens[tabela]).toLongLong();
+    ASSERT_EQ(doMesNaTabela[u"clfnotasfiscais"_s], DoMes);
     QList<QStringList> lidos;
-    for (const auto& [nome, le] : leitores) {
-        const QHash<QString, qint64> antes = LidasDasTabelas(db(), tabelas);
-        lidos << le();
-        EXPECT_FALSE(lidos.last().size() < 2) << nome;
-        const QHash<QString, qint64> depois = LidasDasTabelas(db(), tabelas);
-        for (const QString& tabela : tabelas)
-            EXPECT_LE(depois[tabela] - antes[tabela], 2 * 2 * proprias[tabela])
-                << nome << " " << tabela.toStdString();
+    for (const char* estatisticas : {"das tabelas vazias", "atuais"}) {
+        if (lidos.size() == qsizetype(leitores.size()))
+            sql("ANALYZE");
+        for (size_t i = 0; i < leitores.size(); ++i) {
+            const auto& [nome, le] = leitores[i];
+            const QHash<QString, qint64> antes = LidasDasTabelas(db(), tabelas);
+            const QStringList lido = le();
+            const QHash<QString, qint64> depois = LidasDasTabelas(db(), tabelas);
+            for (const QString& tabela : tabelas)
+                EXPECT_LE(depois[tabela] - antes[tabela], 2 * 2 * doMesNaTabela[tabela])
+                    << nome << ", " << estatisticas << ": " << tabela.toStdString();
+            if (lidos.size() < qsizetype(leitores.size())) {
+                EXPECT_GE(lido.size(), 2) << nome;
+                lidos << lido;
+            } else
+                EXPECT_EQ(lido, lidos[qsizetype(i)]) << nome;
+        }
     }
-    sql("ANALYZE");
-    for (size_t i = 0; i < leitores.size(); ++i)
-        EXPECT_EQ(leitores[i].second(), lidos[qsizetype(i)]) << leitores[i].first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PartesNoLivro_, ::testing::ValuesIn(MotoresDeTeste()),

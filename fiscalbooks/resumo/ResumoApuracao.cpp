@@ -1,15 +1,10 @@
 #include "ResumoApuracao.h"
 
-#include "core/banco/LeituraDireta.h"
-#include "core/banco/LeituraInstantanea.h"
-#include "fiscalbooks/leitura/CodigosLidos.h"
+#include "core/banco/ExecutaSQL.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
-#include <QHash>
-#include <algorithm>
-#include <tuple>
-#include <vector>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -50,46 +45,25 @@ ResumoCalculado CalculaResumo(const ValoresResumo& v, const QList<ImpostoResumo>
 QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& v,
                                       const QString& tributo)
 {
-    // The period's notes by the company's and the period's condition alone, then their tax rows
-    // by the notes' codes: no join lets a plan read other companies' tax rows, or the company's
-    // notes once per row.
-    const LeituraInstantanea instantaneo(db);
-    QHash<qint64, QString> direcao;
-    std::vector<qint64> docs;
-    PercorreLeitura(db,
-                    u"SELECT n.CdDoc, n.IndicadorES FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? "
-                    u"AND n.CdPessoa = ? AND n.DtEmissao >= ? AND n.DtEmissao <= ? AND NOT "_s +
-                        DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s),
-                    {v.empresa, v.estabelecimento, v.inicio(), v.fim()}, [&](const LinhaLida& q) {
-                        docs.push_back(q.inteiro(0));
-                        direcao.insert(q.inteiro(0), q.texto(1));
-                    });
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"SELECT n.IndicadorES, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib FROM "
+        u"CLFNotasFiscais n "
+        u"JOIN CLFNFItensTrib t ON t.CdDoc = n.CdDoc WHERE n.CodEmpresa = ? AND n.CdPessoa = ? "
+        u"AND n.DtEmissao >= ? AND n.DtEmissao <= ? AND t.CdTributo = ? AND "
+        u"t.CdIndicadorBase = '1' AND NOT "_s +
+            DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s) + u" ORDER BY n.CdDoc"_s,
+        {v.empresa, v.estabelecimento, v.inicio(), v.fim(), tributo});
     // A company that pays no IPI credits none (as its books).
     const bool semCredito = tributo == u"IPI"_s && SemCreditoDeIpi(db, v.empresa, RegimeDoPrograma());
-    // The rows in the notes' order, each note's by its line.
-    std::vector<std::tuple<qint64, qint64, ImpostoResumo>> linhas;
-    PercorreCodigos(db, std::move(docs),
-                    {u"t.CdDoc, COALESCE(t.Linha, 0), t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
-                     u"t.ValorTrib"_s,
-                     u"CLFNFItensTrib"_s, u"t"_s, u"CdDoc"_s,
-                     u" AND t.CdTributo = ? AND t.CdIndicadorBase = '1'"_s, {tributo}},
-                    [&](const LinhaLida& q) {
-                        const QString& es = *direcao.constFind(q.inteiro(0));
-                        if (semCredito && es == u"E"_s)
-                            return;
-                        const double base = q.real(2) - q.real(3);
-                        linhas.emplace_back(
-                            q.inteiro(0), q.inteiro(1),
-                            ImpostoResumo{es, ImpostoDoTributo(q.nula(5), q.real(5), q.real(4),
-                                                               base)});
-                    });
-    std::stable_sort(linhas.begin(), linhas.end(), [](const auto& a, const auto& b) {
-        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-    });
     QList<ImpostoResumo> impostos;
-    impostos.reserve(qsizetype(linhas.size()));
-    for (auto& l : linhas)
-        impostos.append(std::move(std::get<2>(l)));
+    while (q.next()) {
+        if (semCredito && q.value(0).toString() == u"E"_s)
+            continue;
+        const double base = q.value(1).toDouble() - q.value(2).toDouble();
+        impostos.append(
+            {q.value(0).toString(), ImpostoDoTributo(q.value(4), q.value(3).toDouble(), base)});
+    }
     return impostos;
 }
 

@@ -56,8 +56,8 @@ ResumoCalculado CalculaResumo(const ValoresResumo& valores, const QList<ImpostoR
 
 // The taxed rows (base code 1) of the tax, of notes of both regimes of the company's
 // establishment issued in the period that add their amounts (DocumentoSemValores); each row's
-// tax is the row's (ImpostoDoTributo), in the notes' order. The summary needs no item or entry:
-// it reads the notes, then their tax rows.
+// tax is the row's (ImpostoDoTributo). The summary needs no item or entry, so it reads the tax
+// rows alone.
 QList<ImpostoResumo> LeImpostosResumo(QSqlDatabase db, const ValoresResumo& valores,
                                       const QString& tributo);
 

@@ -478,10 +478,10 @@ TEST_P(PartesNoLivro_, LivrosComEstatisticasDeAntesDaEmpresaLeemSoSuasLinhas)
 
 // In a company beside 19 others of the same notes, the P9 summary, the ISS books and their
 // adjustment table and the simplified registers filtered by state read no more than twice the
-// month's rows they need from each table, on a server whose statistics were taken on the empty
+// year's rows they need from each table, on a server whose statistics were taken on the empty
 // tables and once they know every row, and read the same: no plan walks another company's rows,
-// the company's other months, or its notes, entries or persons once per row.
-TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLinhasDoMes)
+// the company's other years, or its notes, entries or persons once per row.
+TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLinhasDoAno)
 {
     if (MotorDe(db()) != Motor::PostgreSQL)
         GTEST_SKIP() << "o SQLite atualiza as estatísticas ao fechar a conexão";
@@ -500,13 +500,13 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
             QSqlQuery(db()).exec(u"ALTER TABLE %1 SET (autovacuum_enabled = false)"_s.arg(tabela)));
     // Exits and entries to C1 (PR) and C2 (RS), each with a service's ISS, half of them withheld:
     // 100 of 2024, the year read, and 400 of 2023.
-    constexpr int DoMes = 100, Notas = 500, Outras = 19;
+    constexpr int DoAno = 100, Notas = 500, Outras = 19;
     QList<NotaFiscal> notas;
     QList<std::optional<Gravacao>> lancamentos;
     for (int i = 0; i < Notas; ++i) {
         const bool saida = i % 2 == 0;
         NotaFiscal n = nota(QString::number(1000 + i), saida ? u"S"_s : u"E"_s);
-        if (i >= DoMes) {
+        if (i >= DoAno) {
             n.cabecalho.dtEmissao = QDate(2023, 3, 10);
             n.cabecalho.dtEntrada = QDate(2023, 3, 12);
         }
@@ -587,19 +587,19 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
         {"registro de entradas do PR", [&] { return registro(DirecaoRegistro::Entradas, false); }},
         {"estados do registro de saídas", [&] { return registro(DirecaoRegistro::Saidas, true); }},
     };
-    // The month's rows of the company in each table; its persons.
-    const QString doMes = u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodEmpresa = %1 AND DtEmissao "
+    // The year's rows of the company in each table; its persons.
+    const QString doAno = u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodEmpresa = %1 AND DtEmissao "
                           "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa);
     const QHash<QString, QString> contagens{
-        {u"clfnotasfiscais"_s, u"SELECT COUNT(*) FROM ("_s + doMes + u") m"_s},
-        {u"clfnfitenstrib"_s, u"SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc IN ("_s + doMes + u")"_s},
+        {u"clfnotasfiscais"_s, u"SELECT COUNT(*) FROM ("_s + doAno + u") m"_s},
+        {u"clfnfitenstrib"_s, u"SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc IN ("_s + doAno + u")"_s},
         {u"lancamentos"_s, u"SELECT COUNT(*) FROM lancamentos WHERE codempresa = %1 AND lancamento "
                            "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa)},
         {u"cgepessoa"_s, u"SELECT COUNT(*) FROM CGePessoa WHERE CodEmpresa = %1"_s.arg(Empresa)}};
-    QHash<QString, qint64> doMesNaTabela;
+    QHash<QString, qint64> doAnoNaTabela;
     for (const QString& tabela : tabelas)
-        doMesNaTabela[tabela] = ValorSQL(db(), contagens[tabela]).toLongLong();
-    ASSERT_EQ(doMesNaTabela[u"clfnotasfiscais"_s], DoMes);
+        doAnoNaTabela[tabela] = ValorSQL(db(), contagens[tabela]).toLongLong();
+    ASSERT_EQ(doAnoNaTabela[u"clfnotasfiscais"_s], DoAno);
     QList<QStringList> lidos;
     for (const char* estatisticas : {"das tabelas vazias", "atuais"}) {
         if (lidos.size() == qsizetype(leitores.size()))
@@ -610,7 +610,7 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
             const QStringList lido = le();
             const QHash<QString, qint64> depois = LidasDasTabelas(db(), tabelas);
             for (const QString& tabela : tabelas)
-                EXPECT_LE(depois[tabela] - antes[tabela], 2 * 2 * doMesNaTabela[tabela])
+                EXPECT_LE(depois[tabela] - antes[tabela], 2 * 2 * doAnoNaTabela[tabela])
                     << nome << ", " << estatisticas << ": " << tabela.toStdString();
             if (lidos.size() < qsizetype(leitores.size())) {
                 EXPECT_GE(lido.size(), 2) << nome;

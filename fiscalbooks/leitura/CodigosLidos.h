@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
+
+class LinhaLida;
 
 // The rows read after a book's notes by a code the notes hold (their CdDoc, their entry's code):
 // found by ranges of those codes through the table's index alone, each range at least
@@ -64,3 +68,17 @@ private:
     QString coluna_;
     std::vector<std::pair<qint64, qint64>> faixas_;
 };
+
+// A read of a table's rows by the codes of one of its columns: the columns read (the code
+// first), the table with its alias, the code's column, and further terms (" AND ...") with their
+// values.
+struct LeituraPorCodigos {
+    QString colunas, tabela, alias, coluna;
+    QString condicao;
+    QVariantList valores;
+};
+
+// Hands `linha` each row of the read whose code is one of `codigos`, read by the codes' ranges
+// (CodigosLidos), in no set order: a row of another code inside a range is left out here.
+void PercorreCodigos(QSqlDatabase db, std::vector<qint64> codigos, const LeituraPorCodigos& leitura,
+                     const std::function<void(const LinhaLida&)>& linha);

@@ -2,6 +2,7 @@
 #include "CodigosLidos.h"
 #include "FormacaoAoLado.h"
 #include "LinhasCompletadas.h"
+#include "PessoasDaEmpresa.h"
 #include "ValoresDosLancamentos.h"
 #include "invoices/modelo/LinhasGuardadas.h"
 #include "invoices/modelo/PartesDaNota.h"
@@ -9,7 +10,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
-#include "core/banco/MarcadoresSQL.h"
 #include "core/numeros/Dinheiro.h"
 #include "core/programa/Programa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -382,23 +382,8 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     // The notes' entries by their codes through the entries' key alone.
     const QHash<qint64, double> valorDoLancamento =
         ValoresDosLancamentos(db, std::move(lancamentos), f.empresa);
-    // The persons the notes name, by their codes through the persons' key alone: a person of
-    // another company is none of the note's. Name, CNPJ and IE, and the state.
-    QHash<QString, std::array<QString, 4>> dasPessoas;
-    const QStringList codigosPessoas(pessoas.cbegin(), pessoas.cend());
-    constexpr qsizetype PessoasPorLeitura = 500;
-    for (qsizetype k = 0; k < codigosPessoas.size(); k += PessoasPorLeitura) {
-        const QStringList parte = codigosPessoas.mid(k, PessoasPorLeitura);
-        PercorreLeitura(
-            db,
-            u"SELECT CdPessoa, CodEmpresa, DsPessoa, CdCNPJ, CdInscEstadual, CdUF "
-            u"FROM CGePessoa WHERE CdPessoa IN ("_s +
-                MarcadoresSQL(parte.size()) + u")"_s,
-            QVariantList(parte.cbegin(), parte.cend()), [&](const LinhaLida& q) {
-                if (!q.nula(1) && q.inteiro(1) == f.empresa)
-                    dasPessoas.insert(q.texto(0), {q.texto(2), q.texto(3), q.texto(4), q.texto(5)});
-            });
-    }
+    // The persons the notes name: name, CNPJ and IE, and the state.
+    const QHash<QString, DadosPessoa> dasPessoas = PessoasDaEmpresa(db, pessoas, f.empresa);
     aoLado.espera();
     // A note's kept rows stand while the value split over them is still the note's: its entry's
     // value, or its own total without an entry; otherwise the note is formed from its items.

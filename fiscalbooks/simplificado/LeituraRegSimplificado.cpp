@@ -3,51 +3,90 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
+#include "core/banco/LeituraInstantanea.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "fiscalbooks/leitura/CodigosLidos.h"
+#include "fiscalbooks/leitura/PessoasDaEmpresa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Coluna { Codigo, Data, Documento, Serie, Pessoa, Cfop, Centavos, Uf };
+// A row of the register with the state of its note's person (empty without one).
+struct LinhaComEstado {
+    LinhaRegSimplificado linha;
+    QString uf;
+};
 
-// The query of the rows; with the state, the entry's note and its person joined. The lowest
-// note number is taken as "CdDoc + 0", so the engine finds the entry's notes by their entry
-// instead of walking the company's notes in number order.
-QSqlQuery ConsultaLinhas(QSqlDatabase db, const ConsultaRegSimplificado& c, bool comEstado)
+// The rows of the query in date and code order, every state kept; with the state, each entry's
+// note (the lowest CdDoc of the company's notes of the entry) and its person are read after the
+// entries, by their codes through their keys alone, so that no plan walks the company's notes or
+// persons once per entry whatever the server's statistics.
+std::vector<LinhaComEstado> LinhasDoRegistro(QSqlDatabase db, const ConsultaRegSimplificado& c,
+                                             bool comEstado)
 {
+    const LeituraInstantanea instantaneo(db);
     const DefinicaoRegSimplificado d{c.direcao};
     const QString digitos = d.digitosCfop();
     // An entry whose note is cancelled, denied or voided is listed with nothing to add.
     QString sql = u"SELECT l.codigo, l.lancamento, l.no_doc, l.serie, l.fornecedor, l.cfop, "_s +
                   ValorDoLancamentoSQL(u"l"_s, CentavosSQL(u"l.valor"_s)) +
-                  (comEstado ? u", p.CdUF"_s : QString()) + u" FROM lancamentos l"_s;
-    if (comEstado)
-        sql += u" LEFT JOIN CLFNotasFiscais n ON n.CodEmpresa = l.codempresa AND n.CdDoc = "
-               "(SELECT MIN(m.CdDoc + 0) FROM CLFNotasFiscais m WHERE m.CodEmpresa = l.codempresa "
-               "AND m.CodNotaSS_LP = l.codigo) "
-               "LEFT JOIN CGePessoa p ON p.CdPessoa = n.%1 AND p.CodEmpresa = l.codempresa"_s.arg(
-                   d.colunaPessoaNota());
-    sql += u" WHERE l.codempresa = ? AND SUBSTR(l.cfop, 1, 1) IN (?, ?, ?) "
-           "AND l.lancamento >= ? AND l.lancamento <= ?"_s;
+                  u" FROM lancamentos l WHERE l.codempresa = ? AND SUBSTR(l.cfop, 1, 1) IN "
+                  "(?, ?, ?) AND l.lancamento >= ? AND l.lancamento <= ?"_s;
     QVariantList valores{c.empresa,         digitos.mid(0, 1), digitos.mid(1, 1),
                          digitos.mid(2, 1), c.inicio,          c.fim};
     if (!c.estabelecimento.isEmpty()) {
         sql += u" AND l.codfilial = ?"_s;
         valores << c.estabelecimento;
     }
-    if (!c.uf.isEmpty()) {
-        // Compared through COALESCE the state keeps the joins in their order (entry, note,
-        // person), so the engine never walks the notes of every person of a state.
-        sql += u" AND COALESCE(p.CdUF, '') = ?"_s;
-        valores << c.uf;
-    }
     sql += u" ORDER BY l.lancamento, l.codigo"_s;
-    return ExecutaSQL(db, sql, valores);
+    std::vector<LinhaComEstado> linhas;
+    PercorreLeitura(db, sql, valores, [&](const LinhaLida& q) {
+        linhas.push_back({{q.inteiro(0), q.data(1), q.texto(2), q.texto(3), q.texto(4), q.texto(5),
+                           q.inteiro(6)},
+                          {}});
+    });
+    if (!comEstado || linhas.empty())
+        return linhas;
+    // Each entry's note by the entry's code: the lowest CdDoc of the company's, and its person.
+    std::vector<qint64> codigos;
+    codigos.reserve(linhas.size());
+    for (const LinhaComEstado& l : linhas)
+        codigos.push_back(l.linha.codigo);
+    QHash<qint64, std::pair<qint64, QString>> notaDoLancamento;
+    PercorreCodigos(db, std::move(codigos),
+                    {u"n.CodNotaSS_LP, n.CodEmpresa, n.CdDoc, n.%1"_s.arg(d.colunaPessoaNota()),
+                     u"CLFNotasFiscais"_s, u"n"_s, u"CodNotaSS_LP"_s, {}, {}},
+                    [&](const LinhaLida& q) {
+                        if (q.nula(1) || q.inteiro(1) != c.empresa)
+                            return;
+                        auto it = notaDoLancamento.find(q.inteiro(0));
+                        if (it == notaDoLancamento.end() || q.inteiro(2) < it->first)
+                            notaDoLancamento.insert(q.inteiro(0), {q.inteiro(2), q.texto(3)});
+                    });
+    QSet<QString> pessoas;
+    for (const auto& [doc, pessoa] : std::as_const(notaDoLancamento))
+        if (!pessoa.isNull())
+            pessoas.insert(pessoa);
+    const QHash<QString, DadosPessoa> dasPessoas = PessoasDaEmpresa(db, pessoas, c.empresa);
+    for (LinhaComEstado& l : linhas) {
+        const auto nota = notaDoLancamento.constFind(l.linha.codigo);
+        if (nota == notaDoLancamento.cend())
+            continue;
+        const auto pessoa = dasPessoas.constFind(nota->second);
+        if (pessoa != dasPessoas.cend())
+            l.uf = (*pessoa)[3];
+    }
+    return linhas;
 }
 
 QString ComBranco(const QVariant& valor)
@@ -62,18 +101,10 @@ LinhasRegSimplificado LeLinhasRegSimplificado(QSqlDatabase db, const ConsultaReg
     LinhasRegSimplificado linhas;
     if (!c.inicio.isValid() || !c.fim.isValid() || c.fim < c.inicio)
         return linhas;
-    QSqlQuery q = ConsultaLinhas(db, c, !c.uf.isEmpty());
-    while (q.next()) {
-        LinhaRegSimplificado l;
-        l.codigo = q.value(Codigo).toLongLong();
-        l.data = q.value(Data).toDate();
-        l.documento = q.value(Documento).toString();
-        l.serie = q.value(Serie).toString();
-        l.pessoa = q.value(Pessoa).toString();
-        l.cfop = q.value(Cfop).toString();
-        l.centavos = q.value(Centavos).toLongLong();
-        linhas.append(std::move(l));
-    }
+    // A state keeps the rows whose person is of that state, as stored.
+    for (LinhaComEstado& l : LinhasDoRegistro(db, c, !c.uf.isEmpty()))
+        if (c.uf.isEmpty() || l.uf == c.uf)
+            linhas.append(std::move(l.linha));
     return linhas;
 }
 
@@ -84,12 +115,9 @@ QStringList EstadosRegSimplificado(QSqlDatabase db, ConsultaRegSimplificado c)
         return estados;
     c.uf.clear();
     c.estabelecimento.clear();
-    QSqlQuery q = ConsultaLinhas(db, c, true);
-    while (q.next()) {
-        const QString uf = q.value(Uf).toString();
-        if (!uf.isEmpty() && !estados.contains(uf))
-            estados << uf;
-    }
+    for (const LinhaComEstado& l : LinhasDoRegistro(db, c, true))
+        if (!l.uf.isEmpty() && !estados.contains(l.uf))
+            estados << l.uf;
     return estados;
 }
 

@@ -35,8 +35,8 @@ struct ConsultaRegSimplificado {
     QString uf;
 };
 
-// The company's entries whose CFOP opens with the direction's digits, in one query ordered by
-// date and code. A state keeps the entries whose note (the lowest CdDoc linked to the entry)
+// The company's entries whose CFOP opens with the direction's digits, ordered by date and code,
+// of one snapshot. A state keeps the entries whose note (the lowest CdDoc linked to the entry)
 // names a person of the company in that state, compared as stored.
 LinhasRegSimplificado LeLinhasRegSimplificado(QSqlDatabase db, const ConsultaRegSimplificado& c);
 

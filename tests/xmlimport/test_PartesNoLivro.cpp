@@ -5,7 +5,10 @@
 #include "core/banco/Transacao.h"
 #include "entries/nucleo/Alteracao.h"
 #include "entries/nucleo/Exclusao.h"
+#include "fiscalbooks/issqn/LeituraISSQN.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
+#include "fiscalbooks/resumo/ResumoApuracao.h"
+#include "fiscalbooks/simplificado/LeituraRegSimplificado.h"
 #include "invoices/gravacao/ExcluiNota.h"
 #include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/GravaNota.h"
@@ -14,10 +17,58 @@
 #include "tests/invoices/ApoioNotas.h"
 
 #include <QSqlQuery>
+#include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The rows the server has fetched so far from each of the tables, by any scan (PostgreSQL).
+QHash<QString, qint64> LidasDasTabelas(QSqlDatabase db, const QStringList& tabelas)
+{
+    ExecutaSQL(db, u"SELECT pg_stat_force_next_flush()"_s);
+    QHash<QString, qint64> n;
+    for (const QString& tabela : tabelas)
+        n[tabela] = ValorSQL(db,
+                             u"SELECT COALESCE(seq_tup_read, 0) + COALESCE(idx_tup_fetch, 0) "
+                             "FROM pg_stat_user_tables WHERE relname = ?"_s,
+                             {tabela})
+                        .toLongLong();
+    return n;
+}
+
+// Copies a company's persons, notes with their items and tax rows, and entries into another
+// company, every code moved by `desloca` and every person's code given the company's suffix, as
+// an office's server holds other companies beside it (PostgreSQL).
+void CopiaEmpresa(QSqlDatabase db, int de, int para, qint64 desloca)
+{
+    const QString sufixo = u" || '-%1'"_s.arg(para), soma = u" + %1"_s.arg(desloca);
+    const QHash<QString, QString> trocas{{u"codempresa"_s, QString::number(para)},
+                                         {u"cddoc"_s, u"cddoc"_s + soma},
+                                         {u"codnotass_lp"_s, u"codnotass_lp"_s + soma},
+                                         {u"codigo"_s, u"codigo"_s + soma},
+                                         {u"cdpessoa"_s, u"cdpessoa"_s + sufixo},
+                                         {u"emitente"_s, u"emitente"_s + sufixo},
+                                         {u"destinatario"_s, u"destinatario"_s + sufixo}};
+    for (const char* nome :
+         {"cgepessoa", "clfnotasfiscais", "clfnfitens", "clfnfitenstrib", "lancamentos"}) {
+        const QString tabela = QString::fromLatin1(nome);
+        QStringList colunas, valores;
+        QSqlQuery q = ExecutaSQL(db,
+                                 u"SELECT column_name FROM information_schema.columns WHERE "
+                                 "table_name = ? ORDER BY ordinal_position"_s,
+                                 {tabela});
+        while (q.next()) {
+            colunas << q.value(0).toString();
+            valores << trocas.value(colunas.last(), colunas.last());
+        }
+        ExecutaSQL(db,
+                   u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE codempresa = ?"_s.arg(
+                       tabela, colunas.join(u", "_s), valores.join(u", "_s)),
+                   {de});
+    }
+}
 
 // The books read a note's rows as the save kept them with the note, each with its part of the
 // note's value; a note whose value or rows changed since (its entry edited or deleted, its CFOP
@@ -423,6 +474,151 @@ TEST_P(PartesNoLivro_, LivrosComEstatisticasDeAntesDaEmpresaLeemSoSuasLinhas)
     EXPECT_EQ(livros(), esperados);
     EXPECT_EQ(guardadas(), Notas);
     EXPECT_LE(lidas()[u"lancamentos"_s] - antes[u"lancamentos"_s], 3 * Notas);
+}
+
+// In a company beside 19 others of the same notes, the P9 summary, the ISS books and their
+// adjustment table and the simplified registers filtered by state read no more than twice the
+// year's rows they need from each table, on a server whose statistics were taken on the empty
+// tables and once they know every row, and read the same: no plan walks another company's rows,
+// the company's other years, or its notes, entries or persons once per row.
+TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLinhasDoAno)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "o SQLite atualiza as estatísticas ao fechar a conexão";
+    sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdUF, NUso) "
+        "VALUES ('C2', 'CLIENTE C2', 'CLIE', ?, 'RS', 0)",
+        {Empresa});
+    // The company's other persons, as an office's companies have hundreds.
+    sql("INSERT INTO CGePessoa (CdPessoa, DsPessoa, TipoRelCom, CodEmpresa, CdUF, NUso) SELECT "
+        "'F' || i, 'FORNECEDOR ' || i, 'FORN', ?, 'SP', 0 FROM generate_series(1, 200) i",
+        {Empresa});
+    const QStringList tabelas{u"clfnotasfiscais"_s, u"clfnfitenstrib"_s, u"lancamentos"_s,
+                              u"cgepessoa"_s};
+    sql("ANALYZE");
+    for (const QString& tabela : tabelas)
+        ASSERT_TRUE(
+            QSqlQuery(db()).exec(u"ALTER TABLE %1 SET (autovacuum_enabled = false)"_s.arg(tabela)));
+    // Exits and entries to C1 (PR) and C2 (RS), each with a service's ISS, half of them withheld:
+    // 100 of 2024, the year read, and 400 of 2023.
+    constexpr int DoAno = 100, Notas = 500, Outras = 19;
+    QList<NotaFiscal> notas;
+    QList<std::optional<Gravacao>> lancamentos;
+    for (int i = 0; i < Notas; ++i) {
+        const bool saida = i % 2 == 0;
+        NotaFiscal n = nota(QString::number(1000 + i), saida ? u"S"_s : u"E"_s);
+        if (i >= DoAno) {
+            n.cabecalho.dtEmissao = QDate(2023, 3, 10);
+            n.cabecalho.dtEntrada = QDate(2023, 3, 12);
+        }
+        if (i % 3 == 0)
+            (saida ? n.cabecalho.destinatario : n.cabecalho.emitente) = u"C2"_s;
+        TributoItem& iss = n.tributos.emplaceBack();
+        iss.produto = u"P2"_s;
+        iss.tributo = u"ISSQN"_s;
+        iss.cfop = n.tributos.front().cfop;
+        iss.base = u"1"_s;
+        iss.aliquota = 2.5;
+        iss.baseCalculo = 12000;
+        iss.valor = 300;
+        iss.cfps = u"1234"_s;
+        n.iss.retido = i % 4 < 2;
+        notas << n;
+        lancamentos << LancamentoDaNota(notas.last().cabecalho, 317.74,
+                                        saida ? u"5102"_s : u"1102"_s, u"NOTA"_s);
+    }
+    for (const ResultadoNota& r : GravaNotas(db(), notas, {}, lancamentos))
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    for (int k = 1; k <= Outras; ++k)
+        CopiaEmpresa(db(), Empresa, 1000 + k, 1000000LL * k);
+
+    const QDate inicio(2024, 1, 1), fim(2024, 12, 31);
+    const auto registro = [&](DirecaoRegistro direcao, bool estados) {
+        ConsultaRegSimplificado c{Empresa, direcao, inicio, fim, {}, u"PR"_s};
+        if (estados)
+            return EstadosRegSimplificado(db(), c);
+        QStringList texto;
+        for (const LinhaRegSimplificado& l : LeLinhasRegSimplificado(db(), c))
+            texto << QStringList{QString::number(l.codigo), l.data.toString(Qt::ISODate),
+                                 l.documento, l.serie, l.pessoa, l.cfop,
+                                 QString::number(l.centavos)}
+                         .join(u'|');
+        return texto;
+    };
+    const PedidoISSQN pedido{Empresa, u"900"_s, inicio, fim};
+    const auto livroISS = [&](LivroISSQN qual) {
+        const LivroISSQNLido livro = LeLivroISSQN(db(), pedido, qual);
+        QStringList texto;
+        for (const LinhaLivroISSQN& l : livro.linhas)
+            texto << QStringList{l.entrada.toString(Qt::ISODate), l.especie, l.serie, l.numero,
+                                 l.cfps, l.situacao, l.cst, QString::number(l.contabil),
+                                 QString::number(l.ativa), QString::number(l.base, 'g', 17),
+                                 QString::number(l.aliquota, 'g', 17), QString::number(l.iss)}
+                         .join(u'|');
+        texto << u"%1 %2 %3"_s.arg(livro.totalContabil).arg(livro.totalBase).arg(livro.totalISS);
+        return texto;
+    };
+    const std::vector<std::pair<const char*, std::function<QStringList()>>> leitores{
+        {"resumo P9",
+         [&] {
+             ValoresResumo v;
+             std::tie(v.empresa, v.estabelecimento, v.dataInicial, v.dataFinal) =
+                 std::tuple(Empresa, u"900"_s, u"01/01/2024"_s, u"31/12/2024"_s);
+             QStringList texto;
+             for (const QString& tributo : {u"ICMS"_s, u"IPI"_s})
+                 for (const ImpostoResumo& l : LeImpostosResumo(db(), v, tributo))
+                     texto << tributo + l.indicadorES + QString::number(l.imposto);
+             return texto;
+         }},
+        {"livro do ISSQN", [&] { return livroISS(LivroISSQN::Contribuinte); }},
+        {"livro do ISSQN retido", [&] { return livroISS(LivroISSQN::Substituto); }},
+        {"quadro de ajuste do ISSQN",
+         [&] {
+             const QuadroAjusteISSQN q = LeQuadroAjusteISSQN(db(), pedido);
+             QStringList texto;
+             for (const LinhaRetencaoISSQN& l : q.linhas)
+                 texto << QStringList{l.especie, l.serie, l.numero, l.cfps, l.cst,
+                                      QString::number(l.retido.value_or(-1))}
+                              .join(u'|');
+             texto << u"%1 %2 %3 %4"_s.arg(q.issPeriodo).arg(q.compensacoes).arg(q.retencoes).arg(
+                 q.devido);
+             return texto;
+         }},
+        {"registro de saídas do PR", [&] { return registro(DirecaoRegistro::Saidas, false); }},
+        {"registro de entradas do PR", [&] { return registro(DirecaoRegistro::Entradas, false); }},
+        {"estados do registro de saídas", [&] { return registro(DirecaoRegistro::Saidas, true); }},
+    };
+    // The year's rows of the company in each table; its persons.
+    const QString doAno = u"SELECT CdDoc FROM CLFNotasFiscais WHERE CodEmpresa = %1 AND DtEmissao "
+                          "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa);
+    const QHash<QString, QString> contagens{
+        {u"clfnotasfiscais"_s, u"SELECT COUNT(*) FROM ("_s + doAno + u") m"_s},
+        {u"clfnfitenstrib"_s, u"SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc IN ("_s + doAno + u")"_s},
+        {u"lancamentos"_s, u"SELECT COUNT(*) FROM lancamentos WHERE codempresa = %1 AND lancamento "
+                           "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa)},
+        {u"cgepessoa"_s, u"SELECT COUNT(*) FROM CGePessoa WHERE CodEmpresa = %1"_s.arg(Empresa)}};
+    QHash<QString, qint64> doAnoNaTabela;
+    for (const QString& tabela : tabelas)
+        doAnoNaTabela[tabela] = ValorSQL(db(), contagens[tabela]).toLongLong();
+    ASSERT_EQ(doAnoNaTabela[u"clfnotasfiscais"_s], DoAno);
+    QList<QStringList> lidos;
+    for (const char* estatisticas : {"das tabelas vazias", "atuais"}) {
+        if (lidos.size() == qsizetype(leitores.size()))
+            sql("ANALYZE");
+        for (size_t i = 0; i < leitores.size(); ++i) {
+            const auto& [nome, le] = leitores[i];
+            const QHash<QString, qint64> antes = LidasDasTabelas(db(), tabelas);
+            const QStringList lido = le();
+            const QHash<QString, qint64> depois = LidasDasTabelas(db(), tabelas);
+            for (const QString& tabela : tabelas)
+                EXPECT_LE(depois[tabela] - antes[tabela], 2 * 2 * doAnoNaTabela[tabela])
+                    << nome << ", " << estatisticas << ": " << tabela.toStdString();
+            if (lidos.size() < qsizetype(leitores.size())) {
+                EXPECT_GE(lido.size(), 2) << nome;
+                lidos << lido;
+            } else
+                EXPECT_EQ(lido, lidos[qsizetype(i)]) << nome;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PartesNoLivro_, ::testing::ValuesIn(MotoresDeTeste()),

@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -161,7 +162,10 @@ std::optional<EmpresaSelecao> LeEmpresaSelecao(QSqlDatabase db, int codigo)
             {codigo});
     if (rs.eof())
         return std::nullopt;
-    return LeLinha(rs);
+    EmpresaSelecao e = LeLinha(rs);
+    rs.close();
+    e.logradouro = LogradouroEmpresa(db, codigo);
+    return e;
 }
 
 MudancaRegime MudancaRegimeNecessaria(Programa programa, const EmpresaSelecao& e)

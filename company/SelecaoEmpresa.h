@@ -23,7 +23,7 @@ struct EmpresaSelecao {
     QString cnpj;
     QString tipoatividade;
     QString uf;
-    QString logradouro;
+    QString logradouro; // with its type when read for one company (LeEmpresaSelecao)
     QString numero;
     QString cidade;
     QString anexo;

@@ -5,6 +5,7 @@
 #include "core/banco/Recordset.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <optional>
@@ -40,6 +41,8 @@ Recordset LeEmpresa(QSqlDatabase db, int codEmpresa)
 int InsereEstabelecimento(QSqlDatabase db, const Recordset& e, const QString& digitos)
 {
     const auto t = [&e](const char* campo) { return e.text(QString::fromLatin1(campo)); };
+    const QString logradouro =
+        LogradouroEmpresa(db, e.field(QStringLiteral("codigo_empresa")).toInt());
     const QString texto = QStringLiteral("string");
     const QString numero = QStringLiteral("long");
     return int(InsereRegistroComCodigo(
@@ -51,7 +54,7 @@ int InsereEstabelecimento(QSqlDatabase db, const Recordset& e, const QString& di
          QStringLiteral("inscMunicipal"), QStringLiteral("CodEstabelecimento"),
          QStringLiteral("NUso"), QStringLiteral("Numero"), QStringLiteral("Complemento"),
          QStringLiteral("Bairro"), QStringLiteral("CodMuniIBGE"), QStringLiteral("Situacao")},
-        {QStringLiteral("0"), t("nome_empresa"), t("logradouro"), t("cidade"), t("cep_endereco"),
+        {QStringLiteral("0"), t("nome_empresa"), logradouro, t("cidade"), t("cep_endereco"),
          t("uf_endereco"), digitos, t("inscricaoEst"), QStringLiteral("ESTA"), QString(),
          t("codigo_empresa"), t("inscricao"), QStringLiteral("0"), QStringLiteral("0"), t("numero"),
          t("complemento"), t("bairro"), t("codmuniibge"), QStringLiteral("1")},
@@ -62,6 +65,8 @@ int InsereEstabelecimento(QSqlDatabase db, const Recordset& e, const QString& di
 void InsereMatrizCentral(QSqlDatabase db, const Recordset& e, const QString& digitos)
 {
     const auto t = [&e](const char* campo) { return e.text(QString::fromLatin1(campo)); };
+    const QString logradouro =
+        LogradouroEmpresa(db, e.field(QStringLiteral("codigo_empresa")).toInt());
     const QString texto = QStringLiteral("string");
     InsereRegistro(
         db, QStringLiteral("filiais"),
@@ -69,7 +74,7 @@ void InsereMatrizCentral(QSqlDatabase db, const Recordset& e, const QString& dig
          QStringLiteral("tipo"), QStringLiteral("codmunicipio"), QStringLiteral("endereco"),
          QStringLiteral("complemento"), QStringLiteral("cnpj_cgcte"),
          QStringLiteral("insc_municipal")},
-        {digitos, digitos, t("uf_endereco"), QStringLiteral("C"), t("codmuniibge"), t("logradouro"),
+        {digitos, digitos, t("uf_endereco"), QStringLiteral("C"), t("codmuniibge"), logradouro,
          t("complemento"), t("inscricaoEst"), t("inscricao")},
         {texto, texto, texto, texto, QStringLiteral("long"), texto, texto, texto, texto});
 }

@@ -4,6 +4,7 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExisteTabela.h"
 #include "core/banco/Recordset.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Programa.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -188,7 +189,7 @@ DadosTermo LeDadosTermo(QSqlDatabase db, int empresa, bool planoSemFins)
     rs.open(db, QStringLiteral("SELECT * FROM empresas WHERE codigo_empresa = ?"), {empresa});
     if (!rs.eof()) {
         d.empresa = rs.text(QStringLiteral("nome_empresa"));
-        d.endereco = rs.text(QStringLiteral("logradouro")) + QStringLiteral(", ") +
+        d.endereco = LogradouroEmpresa(db, empresa) + QStringLiteral(", ") +
                      rs.text(QStringLiteral("numero"));
         const auto acrescenta = [&](const QString& campo, const QString& separador) {
             const QString valor = rs.text(campo);

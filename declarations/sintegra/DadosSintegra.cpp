@@ -1,6 +1,7 @@
 #include "DadosSintegra.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
@@ -38,11 +39,10 @@ EmpresaSintegra LeEmpresa(const QSqlQuery& q)
     e.uf = TextoLido(q, 4);
     e.ddd = TextoLido(q, 5);
     e.telefone = TextoLido(q, 6);
-    e.logradouro = TextoLido(q, 7);
-    e.numero = TextoLido(q, 8);
-    e.complemento = TextoLido(q, 9);
-    e.bairro = TextoLido(q, 10);
-    e.cep = TextoLido(q, 11);
+    e.numero = TextoLido(q, 7);
+    e.complemento = TextoLido(q, 8);
+    e.bairro = TextoLido(q, 9);
+    e.cep = TextoLido(q, 10);
     return e;
 }
 
@@ -77,11 +77,12 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
     DadosSintegra d;
     ParaCadaLinha(db,
                   u"SELECT cnpj, inscricaoEst, nome_empresa, cidade, uf_endereco, ddd1, telefone1, "
-                  u"logradouro, numero, complemento, bairro, cep_endereco FROM empresas "
+                  u"numero, complemento, bairro, cep_endereco FROM empresas "
                   u"WHERE codigo_empresa = ?"_s,
                   {empresa}, [&d](const QSqlQuery& q) { d.empresa = LeEmpresa(q); });
     if (d.empresa) {
         EmpresaSintegra& em = *d.empresa;
+        em.logradouro = LogradouroEmpresa(banco, empresa);
         ParaCadaLinha(db,
                       u"SELECT r.nome, r.ddd1, r.telefone1, c.nome, c.ddd, c.telefone "
                       u"FROM empresas e "

@@ -18,7 +18,7 @@
 
 struct EmpresaSintegra {
     QString cnpj, inscricao, nome, cidade, uf, ddd, telefone;
-    QString logradouro, numero, complemento, bairro, cep;
+    QString logradouro, numero, complemento, bairro, cep; // the street with its type
     // Record 11's contact: the company's responsible person, else the accountant; that
     // contact's phone, else the company's.
     QString contato, telefoneContato;

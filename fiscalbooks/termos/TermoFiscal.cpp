@@ -3,6 +3,7 @@
 #include "books/relatorio/CanvasRelatorio.h"
 #include "books/relatorio/DocumentoImpressao.h"
 #include "core/banco/Recordset.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "core/impressao/ImpressoraPrograma.h"
 
 #include <cmath>
@@ -53,7 +54,8 @@ QString LinhaData(const VarianteTermoFiscal& v, const PedidoTermo& p, bool abert
     return {};
 }
 
-// The establishment's (or, for the inventory, the company's) columns of the term data.
+// The establishment's (or, for the inventory, the company's) columns of the term data; the
+// company's street is read with its type (LogradouroEmpresa).
 struct FonteIdentificacao {
     const char* sql;
     const char* colunas[7]; // address, name, state, municipality, state reg., CNPJ, municipal
@@ -65,7 +67,7 @@ const FonteIdentificacao Estabelecimento{
     {"CdEndereco", "DsPessoa", "CdUF", "DsMunicipio", "CdInscEstadual", "CdCNPJ", "inscMunicipal"}};
 const FonteIdentificacao Empresa{
     "SELECT * FROM empresas WHERE codigo_empresa = ?",
-    {"logradouro", "nome_empresa", "uf_endereco", "cidade", "inscricaoEst", "cnpj", nullptr}};
+    {nullptr, "nome_empresa", "uf_endereco", "cidade", "inscricaoEst", "cnpj", nullptr}};
 
 } // namespace
 
@@ -127,6 +129,9 @@ DadosTermoFiscal LeDadosTermoFiscal(QSqlDatabase db, int empresa, const PedidoTe
         d.nomeEstabelecimento = d.corpo[Nome];
     }
     rs.close();
+    // The company's street carries its type.
+    if (inventario && encontrados > 0)
+        d.corpo[Endereco] = LogradouroEmpresa(db, empresa);
 
     if (inventario) {
         // The inventory rows at 55 a page, and the two term sheets.

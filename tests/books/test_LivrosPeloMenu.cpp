@@ -119,9 +119,15 @@ protected:
 
 // The journal of the menu, previewed in portrait from "Imprimir": the supplier's classification
 // stands whole in the credit column of the page, within its rules; the preview's page buttons
-// answer their access keys.
+// answer their access keys; both terms give the company's street with the type chosen in its
+// registration.
 TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCreditoEAsTeclasDasPaginas)
 {
+    ExecutaSQL(banco.db(),
+               u"UPDATE empresas SET logradouro = 'DAS FLORES', tipologradouro = (SELECT codigo "
+               u"FROM logradouros WHERE tipo = 'Rua') WHERE codigo_empresa = ?"_s,
+               {CodEmpresaAtual});
+    const QString endereco = u"ENDEREÇO: RUA DAS FLORES, 100 - JOINVILLE - SC"_s;
     for (const Programa programa : ProgramasPresumido) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abre(programa);
@@ -138,6 +144,8 @@ TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCreditoEAsTeclasDasPagina
         frmImpressao* impressao = Impressao();
         ASSERT_NE(impressao, nullptr);
         ASSERT_EQ(impressao->totalPaginas(), 3);
+        ASSERT_TRUE(EsperaRedesenho(*impressao));
+        EXPECT_TRUE(Textos(impressao->picRelatorio->desenho()).contains(endereco));
         impressao->activateWindow();
         impressao->cmdAvancar->setFocus();
         teclado::Assenta();
@@ -168,6 +176,8 @@ TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCreditoEAsTeclasDasPagina
         ASSERT_EQ(impressao->cmdUltima->text(), u"&Última"_s);
         Tecla(Qt::Key_U, Qt::AltModifier);
         EXPECT_EQ(impressao->pagina(), 3);
+        ASSERT_TRUE(EsperaRedesenho(*impressao));
+        EXPECT_TRUE(Textos(impressao->picRelatorio->desenho()).contains(endereco));
         impressao->close();
         tela->close();
         teclado::Assenta();

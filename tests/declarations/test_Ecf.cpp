@@ -117,6 +117,9 @@ TEST_P(EcfTeste, Bloco9ContaOQueFoiEscrito)
 // up from its revenue lines.
 TEST_P(EcfTeste, QuartosPresumidosESocios)
 {
+    sql("UPDATE empresas SET logradouro = 'BRASIL', tipologradouro = (SELECT codigo FROM "
+        "logradouros WHERE tipo = 'Avenida') WHERE codigo_empresa = ?",
+        {Empresa});
     PedidoEcf p = pedidoEcf();
     p.trimestres[1] = {10000000, 10000000, 0, 1};
     p.trimestres[3] = {1250, 1250, 1, 0};
@@ -144,7 +147,9 @@ TEST_P(EcfTeste, QuartosPresumidosESocios)
     EXPECT_EQ(Linhas(e, u"0930"_s),
               (QStringList{u"|0930|CONTADOR|12345678901|900|SC012345|c@c.com|4832221111|"_s,
                            u"|0930|ANA SOCIA|98765432100|801||ana@empresa.com.br|4899998888|"_s}));
-    EXPECT_TRUE(Linhas(e, u"0030"_s).value(0).startsWith(u"|0030|2062|4751201|"_s));
+    // The company's street with the type chosen in its registration.
+    EXPECT_TRUE(
+        Linhas(e, u"0030"_s).value(0).startsWith(u"|0030|2062|4751201|AVENIDA BRASIL|S/N|"_s));
     EXPECT_EQ(Linhas(e, u"Y672"_s).value(0), u"|Y672"_s + QString(20, u'|'));
     EXPECT_EQ(Linhas(e, u"J051"_s).filter(u"2.03.04.01.90"_s),
               QStringList{u"|J051||2.03.04.01.90|"_s});

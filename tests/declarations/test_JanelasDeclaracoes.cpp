@@ -48,7 +48,9 @@ TEST_P(JanelasDeclaracoesTeste, SintegraDoMesPelaJanelaConfirmaAInscricaoEGravaO
     documento({1, "E", "55", "1", "4521", "F1", "E1", {2024, 3, 1}, {2024, 3, 1}, 1, "1102", 300});
     item(1, "P1", 3, 100);
     tributo({1, "P1", "ICMS", "1", 300, 12, 36, "000", "1102"});
-    sql("UPDATE empresas SET AbreTela = 'Sim' WHERE codigo_empresa = ?", {Empresa});
+    sql("UPDATE empresas SET AbreTela = 'Sim', logradouro = 'BRASIL', tipologradouro = (SELECT "
+        "codigo FROM logradouros WHERE tipo = 'Avenida') WHERE codigo_empresa = ?",
+        {Empresa});
     std::unique_ptr<frmSintegra> janela(qobject_cast<frmSintegra*>(CriaJanela(u"frmSintegra"_s)));
     ASSERT_TRUE(janela);
     janela->show();
@@ -82,6 +84,8 @@ TEST_P(JanelasDeclaracoesTeste, SintegraDoMesPelaJanelaConfirmaAInscricaoEGravaO
     EXPECT_EQ(ConfereArquivo(LeiauteSintegra(), conteudo), QStringList());
     EXPECT_TRUE(conteudo.contains("5011222333000144ISENTO        20240301PR551  0045211102T"
                                   "0000000030000"));
+    // Record 11: the company's street with its type.
+    EXPECT_TRUE(conteudo.contains("\r\n11AVENIDA BRASIL                    00000"));
     EXPECT_FALSE(janela->isVisible());
 }
 

@@ -38,9 +38,13 @@ protected:
 };
 
 // Each program writes, through the window, the file of a month without documents and the file of
-// a February with the inventory of the year before; each passes the structural check.
+// a February with the inventory of the year before; each passes the structural check, and 0005
+// has the company's street with the type chosen in its registration.
 TEST_P(frmSpedFiscalTeste, CadaProgramaGeraOMesVazioEFevereiroPelaJanela)
 {
+    sql("UPDATE empresas SET logradouro = 'BRASIL', tipologradouro = (SELECT codigo FROM "
+        "logradouros WHERE tipo = 'Avenida') WHERE codigo_empresa = ?",
+        {Empresa});
     struct Caso {
         Programa programa;
         int marco, fevereiro;
@@ -88,6 +92,7 @@ TEST_P(frmSpedFiscalTeste, CadaProgramaGeraOMesVazioEFevereiroPelaJanela)
             EXPECT_EQ(ConfereArquivo(LeiauteSpedFiscal(12), conteudo), QStringList());
             EXPECT_EQ(conteudo.count("\r\n"), mes == 3 ? c.marco : c.fevereiro);
             EXPECT_TRUE(conteudo.contains(QByteArray("|") + c.perfil + "|1|\r\n|0001|0|"));
+            EXPECT_TRUE(conteudo.contains("|88000000|AVENIDA BRASIL|S/N|"));
             EXPECT_FALSE(janela->isVisible());
         }
     }

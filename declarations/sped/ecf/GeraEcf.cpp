@@ -3,6 +3,7 @@
 #include "LeiauteEcf.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraInstantanea.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "declarations/sped/contabil/PlanoEcd.h"
 #include "declarations/sped/familia/LeiauteSped.h"
@@ -34,9 +35,9 @@ QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
 {
     QList<LinhaSped> linhas;
     QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT cnpj, nome_empresa, codigo_natjur, codigo_cnae, logradouro, "
-                             u"numero, complemento, bairro, uf_endereco, cep_endereco, ddd1, "
-                             u"telefone1, email FROM empresas WHERE codigo_empresa = ?"_s,
+                             u"SELECT cnpj, nome_empresa, codigo_natjur, codigo_cnae, numero, "
+                             u"complemento, bairro, uf_endereco, cep_endereco, ddd1, telefone1, "
+                             u"email FROM empresas WHERE codigo_empresa = ?"_s,
                              {p.empresa});
     if (!q.next()) {
         e.falha(u"0000"_s, u"NOME"_s, QString::number(p.empresa), u"empresa sem cadastro"_s);
@@ -72,9 +73,9 @@ QList<LinhaSped> Bloco0(QSqlDatabase db, const PedidoEcf& p, EscritorArquivo& e,
     linhas.append(
         {u"0030"_s,
          {empresa.value(2).toString().remove(u'-'),
-          empresa.value(3).toString().remove(u'-').remove(u'/'), empresa.value(4), empresa.value(5),
-          empresa.value(6), empresa.value(7), empresa.value(8), municipio, empresa.value(9),
-          Juntos(empresa.value(10), empresa.value(11)), empresa.value(12)}});
+          empresa.value(3).toString().remove(u'-').remove(u'/'), LogradouroEmpresa(db, p.empresa),
+          empresa.value(4), empresa.value(5), empresa.value(6), empresa.value(7), municipio,
+          empresa.value(8), Juntos(empresa.value(9), empresa.value(10)), empresa.value(11)}});
 
     QSqlQuery contador = ExecutaSQL(
         db, u"SELECT nome, cpf, crc, email, ddd, telefone FROM contabilista ORDER BY codigo"_s);

@@ -1,6 +1,7 @@
 #include "BlocosSpedFiscal.h"
 #include "LeiauteSpedFiscal.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "declarations/arquivo/Codificacao.h"
 #include "declarations/comum/LeituraDeclaracao.h"
@@ -125,16 +126,17 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
 {
     QList<LinhaSped> linhas;
     {
+        const QString logradouro = LogradouroEmpresa(db, p.empresa);
         QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT nome_empresa, cep_endereco, logradouro, numero, "
-                                 u"complemento, bairro, ddd1, telefone1, email FROM empresas "
+                                 u"SELECT nome_empresa, cep_endereco, numero, complemento, "
+                                 u"bairro, ddd1, telefone1, email FROM empresas "
                                  u"WHERE codigo_empresa = ?"_s,
                                  {p.empresa});
         if (q.next())
             linhas << LinhaSped{u"0005"_s,
-                                {Texto(q, 0), Texto(q, 1), Texto(q, 2), Texto(q, 3).left(10),
-                                 Texto(q, 4), Texto(q, 5), (Texto(q, 6) + Texto(q, 7)).left(11),
-                                 QString(), Texto(q, 8)}};
+                                {Texto(q, 0), Texto(q, 1), logradouro, Texto(q, 2).left(10),
+                                 Texto(q, 3), Texto(q, 4), (Texto(q, 5) + Texto(q, 6)).left(11),
+                                 QString(), Texto(q, 7)}};
     }
     if (p.perfil.registros.contains(u"0100"_s))
         linhas << Linha0100Sped(db, e);

@@ -702,35 +702,54 @@ TEST_P(JanelasImportacao, ComplementoDigitadoDuasVezesNumaExecucao)
                            u"5|30|COMPRA 404"_s, u"5|30|COMPRA 405"_s, u"5|30|COMPRA 406"_s}));
 }
 
-// The complement asked once for a batch shows its notes' emission dates in "Data de Emissão":
-// the one date, or the earliest and the latest of the notes it imports (a note refused before
-// it is asked counts in neither); the box only shows it, and Tab passes over it.
+// The complement asked once for a batch, of NF-e or of issued service notes, shows its notes'
+// emission dates in "Data de Emissão": the one date, or the earliest and the latest of the notes
+// it imports (a note refused before it is asked counts in neither); the box only shows it, and
+// Tab passes over it.
 TEST_P(JanelasImportacao, ComplementoDoLoteMostraAsDatasDeEmissao)
 {
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     const auto nota = [](const char* numero, const char* dia) {
         NFeGerada g = recebida();
         g.numero = QString::fromLatin1(numero);
         g.data = QString::fromLatin1(dia) + u"T10:00:00-03:00"_s;
-        return g;
+        return TextoNFe(g);
     };
-    NFeGerada repetida = nota("503", "2024-02-01");
+    NFeGerada repetida = recebida();
+    repetida.numero = u"503"_s;
+    repetida.data = u"2024-02-01T10:00:00-03:00"_s;
     repetida.emitente = QString::fromLatin1(CnpjEmpresa); // the company's own: refused first
+    const auto servico = [](const char* numero, const char* dia, const char* prestador) {
+        NFSeGerada g;
+        g.numero = QString::fromLatin1(numero);
+        g.codigo = u"S"_s + g.numero;
+        g.data = QString::fromLatin1(dia) + u"T10:30:00"_s;
+        g.prestador = QString::fromLatin1(prestador);
+        g.tomador = u"12345678000195"_s;
+        return TextoNFSe(g);
+    };
     const struct {
-        QList<NFeGerada> notas;
+        const char* janela;
+        QStringList textos;
         QString datas;
     } casos[] = {
-        {{nota("501", "2024-03-05")}, u"05/03/2024"_s},
-        {{nota("511", "2024-03-20"), repetida, nota("512", "2024-03-05"),
+        {"frmLoteXMLEntrada", {nota("501", "2024-03-05")}, u"05/03/2024"_s},
+        {"frmLoteXMLEntrada",
+         {nota("511", "2024-03-20"), TextoNFe(repetida), nota("512", "2024-03-05"),
           nota("513", "2024-03-12")},
          u"05/03/2024 a 20/03/2024"_s},
+        {"frmXMLNFsMunSaida", {servico("601", "2024-04-09", CnpjEmpresa)}, u"09/04/2024"_s},
+        // The second is another firm's service, taken by the company: refused first.
+        {"frmXMLNFsMunSaida",
+         {servico("611", "2024-04-22", CnpjEmpresa), servico("612", "2024-04-01", "44555666000172"),
+          servico("613", "2024-04-09", CnpjEmpresa)},
+         u"09/04/2024 a 22/04/2024"_s},
     };
     for (const auto& c : casos) {
-        auto j = janela("frmLoteXMLEntrada");
+        SCOPED_TRACE(c.janela + (u" "_s + c.datas).toStdString());
+        auto j = janela(c.janela);
         j->show();
-        QStringList textos;
-        for (const NFeGerada& g : c.notas)
-            textos << TextoNFe(g);
-        j->defineArquivos(arquivos(textos));
+        j->defineArquivos(arquivos(c.textos));
         QString datas, depoisDoPrimeiro;
         bool somenteLeitura = false;
         teclado::NoModal([&](QWidget* w) {

@@ -3,6 +3,8 @@
 #include "LeituraAdiantada.h"
 #include "core/programa/EstadoPrograma.h"
 #include "xmlimport/gravacao/RecusasNota.h"
+#include "xmlimport/leitura/LeitorNFSe.h"
+#include "xmlimport/servico/ImportaServico.h"
 
 #include <QSet>
 #include <algorithm>
@@ -14,16 +16,49 @@ namespace {
 // The files a message of nothing to import lists by name.
 constexpr int ArquivosNoAviso = 15;
 
+// A note left to import widens the span of the emission dates the complement shows.
+void IncluiEmissao(LeituraPrevia& previa, const QDate& emissao)
+{
+    if (!emissao.isValid())
+        return;
+    if (!previa.primeiraEmissao.isValid() || emissao < previa.primeiraEmissao)
+        previa.primeiraEmissao = emissao;
+    if (!previa.ultimaEmissao.isValid() || emissao > previa.ultimaEmissao)
+        previa.ultimaEmissao = emissao;
+}
+
+// Service notes are checked as the batch imports them; a batch that asks the complement once
+// reads them first for the emission dates of those its first checks leave.
+std::optional<LeituraPrevia> EmissoesDosServicos(const ContextoImportacao& ctx,
+                                                 const QList<ArquivoLote>& arquivos,
+                                                 const std::function<bool(int, int)>& progresso)
+{
+    LeituraPrevia previa;
+    if (ctx.variante->complementoPorNota)
+        return previa;
+    CadastrosLote cadastros(ctx.db, ctx.empresa, CodEstabelecimentoAtual);
+    const int total = int(arquivos.size());
+    for (int i = 0; i < total; ++i) {
+        const LeituraNota l = LeArquivoNFSe(arquivos[i].caminho);
+        if (l.lida() && !VerificaServico(ctx, cadastros, l.nota, arquivos[i].nome,
+                                         EtapaServico::AntesDoComplemento))
+            IncluiEmissao(previa, l.nota.dEmi);
+        if (progresso && !progresso(i + 1, total))
+            return std::nullopt;
+    }
+    return previa;
+}
+
 } // namespace
 
 std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
                                                   const QList<ArquivoLote>& arquivos,
                                                   const std::function<bool(int, int)>& progresso)
 {
-    LeituraPrevia previa;
     const VarianteImportacao& v = *ctx.variante;
     if (v.servico)
-        return previa;
+        return EmissoesDosServicos(ctx, arquivos, progresso);
+    LeituraPrevia previa;
     const int total = int(arquivos.size());
     QStringList caminhos;
     for (const ArquivoLote& a : arquivos)
@@ -122,15 +157,10 @@ std::optional<LeituraPrevia> LeAntesDoComplemento(const ContextoImportacao& ctx,
     QSet<int> recusados;
     for (const RecusaPrevia& r : std::as_const(previa.recusas))
         recusados.insert(r.indice);
-    for (const Aceita& a : std::as_const(aceitas)) {
-        if (recusados.contains(a.indice) || !a.emissao.isValid() ||
-            (previa.encerramento && a.indice >= previa.encerramento->indice))
-            continue;
-        if (!previa.primeiraEmissao.isValid() || a.emissao < previa.primeiraEmissao)
-            previa.primeiraEmissao = a.emissao;
-        if (!previa.ultimaEmissao.isValid() || a.emissao > previa.ultimaEmissao)
-            previa.ultimaEmissao = a.emissao;
-    }
+    for (const Aceita& a : std::as_const(aceitas))
+        if (!recusados.contains(a.indice) &&
+            !(previa.encerramento && a.indice >= previa.encerramento->indice))
+            IncluiEmissao(previa, a.emissao);
     return previa;
 }
 

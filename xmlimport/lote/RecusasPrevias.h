@@ -37,7 +37,9 @@ struct LeituraPrevia {
 // the batch carries, the access key, a note already stored, the issuer and the recipient. The
 // files are parsed on worker threads, a block at a time; what the look finds refused is not
 // read again, and the first block of the others is kept for the import (LeituraPrevia::lidas).
-// progresso is told after each file; false cancels the batch (nothing then).
+// Service notes are checked as they are imported: a batch of them that asks the complement once
+// is read here for its emission dates alone. progresso is told after each file; false cancels
+// the batch (nothing then).
 std::optional<LeituraPrevia>
 LeAntesDoComplemento(const ContextoImportacao& ctx, const QList<ArquivoLote>& arquivos,
                      const std::function<bool(int feitos, int total)>& progresso);

@@ -139,7 +139,8 @@ BensDoAno LeBensVendidos(QSqlDatabase db, int empresa, int ano)
     const QString lancamentos =
         u"SELECT %1 AS tipo, l.codigo, l.lancamento, l.no_doc, l.historico, %2"_s +
         ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s) +
-        u" AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.%3 WHERE l.codempresa = ? "
+        u" AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.%3 WHERE l.codempresa = "
+        u"? "
         "AND l.LP = TRUE AND (l.encerramento IS NULL OR l.encerramento = FALSE) AND p.N1 = %4 AND "
         "p.N2 = %5 AND p.N3 = 1 AND p.N4 = 1 AND p.N5 = 1 AND l.lancamento >= ? AND "
         "l.lancamento <= ?"_s;

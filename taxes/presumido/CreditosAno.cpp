@@ -73,16 +73,16 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
     // Every credit to the revenue groups at its value, but the gross revenue (group 3.1) of a
     // note's entry, which the note's items give below. The entry of a cancelled, denied or
     // voided note sells nothing: it adds 0, whatever value it was saved with.
-    QSqlQuery q =
-        ExecutaSQL(db,
-                   u"SELECT N1, N2, N3, N4, N5, mes, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
-                   "p.N5, MONTH(l.lancamento) AS mes, "_s +
-                       ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s) +
-                       u" AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
-                   "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
-                   "AND l.lancamento >= ? AND l.lancamento <= ? AND NOT (p.N2 = 1 AND "_s +
-                       NotaComItensDoLancamento() + u")) x GROUP BY N1, N2, N3, N4, N5, mes"_s,
-                   valores);
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"SELECT N1, N2, N3, N4, N5, mes, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
+        "p.N5, MONTH(l.lancamento) AS mes, "_s +
+            ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s) +
+            u" AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
+            "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
+            "AND l.lancamento >= ? AND l.lancamento <= ? AND NOT (p.N2 = 1 AND "_s +
+            NotaComItensDoLancamento() + u")) x GROUP BY N1, N2, N3, N4, N5, mes"_s,
+        valores);
     QVector<CreditosAno::Credito> creditos;
     while (q.next()) {
         CreditosAno::Credito c;

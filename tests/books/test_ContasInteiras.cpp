@@ -45,8 +45,8 @@ QList<Caso> Casos(const QString& empresa = u"E"_s)
     termo.empresa = empresa;
     const auto periodico = [empresa, termo](bool paisagem) {
         return [paisagem, empresa, termo]() -> std::unique_ptr<ModeloImpressao> {
-            return std::make_unique<ModeloDiarioPeriodico>(LinhasDiario(), u"P"_s, termo,
-                                                           empresa, paisagem);
+            return std::make_unique<ModeloDiarioPeriodico>(LinhasDiario(), u"P"_s, termo, empresa,
+                                                           paisagem);
         };
     };
     const auto caixa = [empresa, termo](bool paisagem) {
@@ -56,8 +56,7 @@ QList<Caso> Casos(const QString& empresa = u"E"_s)
                               TextoValor(40000), TextoValor(-40000), Nome},
                              0,
                              40000}};
-            return std::make_unique<ModeloLivroCaixa>(livro, u"P"_s, termo, empresa,
-                                                      paisagem);
+            return std::make_unique<ModeloLivroCaixa>(livro, u"P"_s, termo, empresa, paisagem);
         };
     };
     const auto balancete = [empresa](qint64 anterior) {
@@ -87,12 +86,16 @@ QList<Caso> Casos(const QString& empresa = u"E"_s)
         {"caixa em retrato", caixa(false), 2, Codigo, {{115, 127}}},
         {"caixa em paisagem", caixa(true), 2, ContaLonga, {{115, 223}}},
         {"razão por conta",
-         [empresa] { return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, empresa, 0); },
+         [empresa] {
+             return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, empresa, 0);
+         },
          1,
          u"CONTA: "_s + ContaLonga,
          {{100, 195}}},
         {"razão numerado",
-         [empresa] { return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, empresa, 3); },
+         [empresa] {
+             return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, empresa, 3);
+         },
          1,
          u"CONTA: "_s + ContaLonga,
          {{70, 195}}},

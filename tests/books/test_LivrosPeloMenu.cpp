@@ -1,7 +1,7 @@
 #include "LivrosTeste.h"
 #include "books/relatorio/frmImpressao.h"
-#include "core/impressao/ImpressoraPrograma.h"
 #include "core/empresa/EnquadramentoEmpresa.h"
+#include "core/impressao/ImpressoraPrograma.h"
 #include "core/interface/RegistroJanelas.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"

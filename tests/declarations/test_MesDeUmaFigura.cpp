@@ -3118,10 +3118,10 @@ protected:
         FechaNoQuadro(lista);
         teclado::Assenta();
         EXPECT_EQ(abertas, (QStringList{u"frmAltLancamentos1"_s, u"frmLanNF"_s}));
-        EXPECT_EQ(valor("SELECT SituacaoNotaICMS_IPI FROM CLFNotasFiscais WHERE NrDoc = ?",
-                        {documento})
-                      .toString(),
-                  u"02"_s);
+        EXPECT_EQ(
+            valor("SELECT SituacaoNotaICMS_IPI FROM CLFNotasFiscais WHERE NrDoc = ?", {documento})
+                .toString(),
+            u"02"_s);
     }
     NFeGerada vendaDeDezembro() const
     {

@@ -158,7 +158,7 @@ TEST_P(Presumido, NotaSemValoresForaDaReceitaEDoGanho)
         const char* situacao;
         bool conta;
     } casos[] = {{"00", true},  {nullptr, true}, {"02", false},
-                 {"03", false}, {"04", false},   {" 05", false}};
+                 {"03", false}, {"04", false},   {"05", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.situacao ? c.situacao : "NULL");
         ExecutaSQL(db(), QStringLiteral("DELETE FROM CLFNotasFiscais"));

@@ -95,7 +95,7 @@ void ModeloLivroCaixa::box(CanvasRelatorio& c, const QString& empresa, int pagin
         c.retangulo(173, l.rodapeTopo, 195, l.rodapeBase);
     }
     c.fonte(Tahoma, 14);
-    c.imprimeEm(20, 20, empresa);
+    ImprimeAteMargem(c, 20, 20, empresa, l.direita);
     c.fonte(Tahoma, 8);
     c.imprimeEm(20, 28, QStringLiteral("LIVRO CAIXA"));
     c.defineX(20);

@@ -47,7 +47,7 @@ auto CabecalhoPlano(const QString& empresa, const QString& cnpj, const PosicoesC
 {
     return [=](CanvasRelatorio& c, int pagina, int total, Destino) {
         c.fonte(Tahoma, 14);
-        c.imprimeEm(p.empresa.x(), p.empresa.y(), empresa);
+        ImprimeAteMargem(c, p.empresa.x(), p.empresa.y(), empresa);
         c.fonte(Tahoma, 8);
         if (pagina == 1)
             c.imprimeEm(p.cnpj.x(), p.cnpj.y(), QStringLiteral("CNPJ - ") + cnpj);
@@ -100,7 +100,7 @@ ModeloLista ListaHistoricos(QList<QStringList> historicos, const QString& empres
                  c.retangulo(15, 37, 33, 269);
                  c.retangulo(15, 37, 195, 269);
                  c.fonte(Tahoma, 14);
-                 c.imprimeEm(20, 20, destino == Destino::Previa ? empresaPrevia : empresaPapel);
+                 ImprimeAteMargem(c, 20, 20, destino == Destino::Previa ? empresaPrevia : empresaPapel);
                  c.fonte(Tahoma, 8);
                  c.imprimeEm(20, 28, QStringLiteral("HISTÓRICO"));
                  c.imprimeDireita(192, c.y(),

@@ -37,7 +37,7 @@ void ModeloRazao::box(CanvasRelatorio& c, int pagina) const
     c.retangulo(173, 277, 195, 282);
 
     c.fonte(Tahoma, 14);
-    c.imprimeEm(19, 20, empresa_);
+    ImprimeAteMargem(c, 19, 20, empresa_);
     c.fonte(Tahoma, 8);
     c.imprimeEm(19, 26, QStringLiteral("RAZÃO POR CONTA"));
     c.defineX(19);

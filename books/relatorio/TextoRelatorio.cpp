@@ -111,9 +111,16 @@ void ImprimeNaColuna(CanvasRelatorio& canvas, const ColunaTexto& coluna, double 
     canvas.tamanho(tamanho);
 }
 
-void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto)
+void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto,
+                      double direita)
 {
-    ImprimeNaColuna(canvas, {x - 1, 195, x}, y, texto);
+    ImprimeNaColuna(canvas, {x - 1, direita, x}, y, texto);
+}
+
+void ImprimeCentroEntre(CanvasRelatorio& canvas, double largura, double esquerda, double direita,
+                        double y, const QString& texto)
+{
+    ImprimeNaColuna(canvas, {esquerda, direita, (largura - canvas.largura(texto)) / 2}, y, texto);
 }
 
 QDate LeDataLivro(const QString& texto)

@@ -35,9 +35,16 @@ struct ColunaTexto {
 void ImprimeNaColuna(CanvasRelatorio& canvas, const ColunaTexto& coluna, double y,
                      const QString& texto);
 
-// A line of a portrait page without column rules (the chart's accounts), whole from x to the
-// page's right margin at 195 mm, as ImprimeNaColuna places it.
-void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto);
+// A line without column rules (the chart's accounts, a heading's company name), whole from x to
+// the frame's right rule, by default a portrait page's margin at 195 mm, as ImprimeNaColuna
+// places it.
+void ImprimeAteMargem(CanvasRelatorio& canvas, double x, double y, const QString& texto,
+                      double direita = 195);
+
+// Centred on the sheet's width as imprimeCentro centres it, whole between the frame's rules
+// esquerda and direita: a text wider than the frame in the largest smaller size it holds.
+void ImprimeCentroEntre(CanvasRelatorio& canvas, double largura, double esquerda, double direita,
+                        double y, const QString& texto);
 
 // A date typed in a box ("dd/mm/yyyy"), or an invalid date when the text is no date.
 QDate LeDataLivro(const QString& texto);

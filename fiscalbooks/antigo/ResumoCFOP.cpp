@@ -166,7 +166,7 @@ void Box(CanvasRelatorio& c, const QString& empresa, const QString& periodo, int
     c.retangulo(15, 269, 163, 274);
     c.retangulo(163, 269, 195, 274);
     c.fonte(u"Tahoma"_s, 14);
-    c.imprimeEm(20, 20, empresa);
+    ImprimeAteMargem(c, 20, 20, empresa);
     c.fonte(u"Tahoma"_s, 8);
     c.imprimeEm(20, 28, u"LIVRO DIÁRIO"_s);
     c.defineX(20);

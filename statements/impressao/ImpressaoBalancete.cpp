@@ -70,7 +70,7 @@ void ModeloBalancete::moldura(CanvasRelatorio& c, int pagina, bool completo) con
     }
     c.fonte(u"Tahoma"_s, 14);
     c.negrito(false);
-    c.imprimeEm(20, 20, empresa_);
+    ImprimeAteMargem(c, 20, 20, empresa_);
     c.tamanho(8);
     c.imprimeEm(20, 28, u"BALANCETE"_s);
     const double segunda = 28 + c.alturaLinha();

@@ -94,7 +94,7 @@ void ModeloBalancoImpresso::cabecalho(CanvasRelatorio& c) const
     c.imprimeEm(128, 4, u"Valores com seta (---->) correspondem a Contas Analíticas"_s);
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
-    c.imprimeCentro(210, 20, empresa_);
+    ImprimeCentroEntre(c, 210, 15, 195, 20, empresa_);
     c.tamanho(10);
     c.imprimeCentro(210, c.y(), u"CNPJ Nº "_s + assinaturas_.cnpj);
     c.imprimeCentro(210, c.y(), u"BALANÇO PATRIMONIAL EM "_s + folha_.data);

@@ -44,7 +44,7 @@ void ModeloTela::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) const
     if (dados_.tipo == 4)
         c.retangulo(121, 37, 121, 200);
     c.fonte(u"Tahoma"_s, 14);
-    c.imprimeEm(20, 17, dados_.empresa + u" - "_s + dados_.cnpj);
+    ImprimeAteMargem(c, 20, 17, dados_.empresa + u" - "_s + dados_.cnpj);
     c.tamanho(8);
     c.imprimeEm(20, 24, u"ENDEREÇO: "_s + dados_.endereco);
     c.imprimeEm(20, 28, titulo());

@@ -1,4 +1,5 @@
 #include "NotasExplicativas.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 #include "books/relatorio/CanvasRelatorio.h"
 
@@ -33,7 +34,7 @@ void DesenhaPaginaNotas(CanvasRelatorio& c, const QString& empresa, const QStrin
 {
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
-    c.imprimeCentro(210, 50, empresa);
+    ImprimeCentroEntre(c, 210, 15, 195, 50, empresa);
     c.tamanho(10);
     c.imprimeCentro(210, 57, titulo);
     FolhaDaPagina(c, pagina, total);

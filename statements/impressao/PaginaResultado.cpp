@@ -62,8 +62,9 @@ void DesenhaPaginaResultado(CanvasRelatorio& c, const FormaPaginaResultado& form
 {
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
-    c.imprimeCentro(210, forma.yEmpresa,
-                    forma.caracteresEmpresa < 0 ? empresa : empresa.left(forma.caracteresEmpresa));
+    ImprimeCentroEntre(c, 210, 15, 195, forma.yEmpresa,
+                       forma.caracteresEmpresa < 0 ? empresa
+                                                   : empresa.left(forma.caracteresEmpresa));
     c.fonte(u"Arial"_s, 10);
     c.imprimeCentro(210, forma.yTitulo, u"DEMONSTRATIVO DE RESULTADOS"_s);
     if (forma.comFolha)

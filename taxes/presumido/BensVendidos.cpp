@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -133,10 +134,13 @@ BensDoAno PareiaBens(const QVector<LancamentoBem>& vendas, const QVector<Lancame
 
 BensDoAno LeBensVendidos(QSqlDatabase db, int empresa, int ano)
 {
-    // The sales and the write-offs, debited and credited, in the order of date and code.
+    // The sales and the write-offs, debited and credited, in the order of date and code; the
+    // entry of a cancelled, denied or voided note at 0.
     const QString lancamentos =
-        u"SELECT %1 AS tipo, l.codigo, l.lancamento, l.no_doc, l.historico, %2centavos(l.valor) "
-        "AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.%3 WHERE l.codempresa = ? "
+        u"SELECT %1 AS tipo, l.codigo, l.lancamento, l.no_doc, l.historico, %2"_s +
+        ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s) +
+        u" AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.%3 WHERE l.codempresa = "
+        u"? "
         "AND l.LP = TRUE AND (l.encerramento IS NULL OR l.encerramento = FALSE) AND p.N1 = %4 AND "
         "p.N2 = %5 AND p.N3 = 1 AND p.N4 = 1 AND p.N5 = 1 AND l.lancamento >= ? AND "
         "l.lancamento <= ?"_s;

@@ -3,6 +3,7 @@
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/Dinheiro.h"
+#include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -70,16 +71,18 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
 {
     const QVariantList valores{empresa, QDate(ano, 1, 1), QDate(ano, 12, 31)};
     // Every credit to the revenue groups at its value, but the gross revenue (group 3.1) of a
-    // note's entry, which the note's items give below.
-    QSqlQuery q =
-        ExecutaSQL(db,
-                   u"SELECT N1, N2, N3, N4, N5, mes, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
-                   "p.N5, MONTH(l.lancamento) AS mes, centavos(l.valor) AS c "
-                   "FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
-                   "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
-                   "AND l.lancamento >= ? AND l.lancamento <= ? AND NOT (p.N2 = 1 AND "_s +
-                       NotaComItensDoLancamento() + u")) x GROUP BY N1, N2, N3, N4, N5, mes"_s,
-                   valores);
+    // note's entry, which the note's items give below. The entry of a cancelled, denied or
+    // voided note sells nothing: it adds 0, whatever value it was saved with.
+    QSqlQuery q = ExecutaSQL(
+        db,
+        u"SELECT N1, N2, N3, N4, N5, mes, SUM(c) FROM (SELECT p.N1, p.N2, p.N3, p.N4, "
+        "p.N5, MONTH(l.lancamento) AS mes, "_s +
+            ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s) +
+            u" AS c FROM lancamentos l INNER JOIN planoLPSS p ON p.Codigo = l.codccredito "
+            "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 "
+            "AND l.lancamento >= ? AND l.lancamento <= ? AND NOT (p.N2 = 1 AND "_s +
+            NotaComItensDoLancamento() + u")) x GROUP BY N1, N2, N3, N4, N5, mes"_s,
+        valores);
     QVector<CreditosAno::Credito> creditos;
     while (q.next()) {
         CreditosAno::Credito c;
@@ -93,7 +96,7 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
     // The gross revenue of a note is what it sold: each item's quantity x price less its
     // unconditional discount, with its freight, insurance and other charges, never the IPI or
     // the ICMS-ST the note adds to its total for the buyer to pay (as the PIS and COFINS take
-    // it), whatever the entry's value holds of them.
+    // it), whatever the entry's value holds of them. A note without values sold nothing.
     QSqlQuery itens = ExecutaSQL(
         db,
         u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento), i.QtProduto, "
@@ -104,7 +107,8 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
             "INNER JOIN CLFNotasFiscais n ON n.CodEmpresa = l.codempresa AND n.CodNotaSS_LP = "
             "l.codigo INNER JOIN CLFNFItens i ON i.CdDoc = n.CdDoc "
             "WHERE l.codempresa = ? AND l.LP = TRUE AND p.N1 = 3 AND p.N2 = 1 "
-            "AND l.lancamento >= ? AND l.lancamento <= ?"_s,
+            "AND l.lancamento >= ? AND l.lancamento <= ? AND NOT "_s +
+            DocumentoSemValoresSQL(u"n.SituacaoNotaICMS_IPI"_s),
         valores);
     while (itens.next()) {
         std::array<int, 5> niveis;

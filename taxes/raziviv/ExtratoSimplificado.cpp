@@ -1,4 +1,5 @@
 #include "ExtratoSimplificado.h"
+#include "books/relatorio/TextoRelatorio.h"
 
 #include <QLocale>
 
@@ -34,7 +35,7 @@ void EmiteExtrato(CanvasRelatorio& canvas, const Extrato& extrato, int pagina, c
 
     canvas.fonte(Tahoma, 14);
     canvas.negrito(false);
-    canvas.imprimeEm(20, 20, extrato.empresa.trimmed());
+    ImprimeAteMargem(canvas, 20, 20, extrato.empresa.trimmed());
     canvas.tamanho(8);
     canvas.imprimeEm(20, 28, QStringLiteral("EXTRATO SIMPLIFICADO - Raziviv Nacional"));
     static const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);

@@ -38,31 +38,33 @@ struct Caso {
     QList<std::pair<double, double>> colunas;
 };
 
-QList<Caso> Casos()
+// The company heading every page is empresa.
+QList<Caso> Casos(const QString& empresa = u"E"_s)
 {
-    const auto periodico = [](bool paisagem) {
-        return [paisagem]() -> std::unique_ptr<ModeloImpressao> {
-            return std::make_unique<ModeloDiarioPeriodico>(LinhasDiario(), u"P"_s, DadosTermo{},
-                                                           u"E"_s, paisagem);
+    DadosTermo termo;
+    termo.empresa = empresa;
+    const auto periodico = [empresa, termo](bool paisagem) {
+        return [paisagem, empresa, termo]() -> std::unique_ptr<ModeloImpressao> {
+            return std::make_unique<ModeloDiarioPeriodico>(LinhasDiario(), u"P"_s, termo, empresa,
+                                                           paisagem);
         };
     };
-    const auto caixa = [](bool paisagem) {
-        return [paisagem]() -> std::unique_ptr<ModeloImpressao> {
+    const auto caixa = [empresa, termo](bool paisagem) {
+        return [paisagem, empresa, termo]() -> std::unique_ptr<ModeloImpressao> {
             LivroCaixa livro;
             livro.linhas = {{{u"05/03/2024"_s, u"PAGAMENTO NF 8801"_s, u"8801"_s, Codigo, u" "_s,
                               TextoValor(40000), TextoValor(-40000), Nome},
                              0,
                              40000}};
-            return std::make_unique<ModeloLivroCaixa>(livro, u"P"_s, DadosTermo{}, u"E"_s,
-                                                      paisagem);
+            return std::make_unique<ModeloLivroCaixa>(livro, u"P"_s, termo, empresa, paisagem);
         };
     };
-    const auto balancete = [](qint64 anterior) {
-        return [anterior]() -> std::unique_ptr<ModeloImpressao> {
+    const auto balancete = [empresa](qint64 anterior) {
+        return [anterior, empresa]() -> std::unique_ptr<ModeloImpressao> {
             Balancete b;
             b.data = QDate(2024, 3, 31);
             b.linhas = {{90002, Codigo, Nome, -58765, anterior}};
-            return std::make_unique<ModeloBalancete>(DemonstracoesBrevant(), b, u"E"_s,
+            return std::make_unique<ModeloBalancete>(DemonstracoesBrevant(), b, empresa,
                                                      u"31/03/2024"_s);
         };
     };
@@ -70,8 +72,10 @@ QList<Caso> Casos()
         {"diário em retrato", periodico(false), 2, Codigo, {{33, 58}, {58, 80}}},
         {"diário em paisagem", periodico(true), 2, Nome, {{33, 95}, {95, 184}}},
         {"diário numerado",
-         [] {
+         [empresa, termo] {
              LivroNumerado l;
+             l.empresaPrevia = empresa;
+             l.termo = termo;
              l.tela.linhas = LinhasDiario();
              l.tela.fim = QDate(2024, 12, 31);
              return std::make_unique<ModeloDiarioNumerado>(l, false);
@@ -82,27 +86,32 @@ QList<Caso> Casos()
         {"caixa em retrato", caixa(false), 2, Codigo, {{115, 127}}},
         {"caixa em paisagem", caixa(true), 2, ContaLonga, {{115, 223}}},
         {"razão por conta",
-         [] { return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, u"E"_s, 0); },
+         [empresa] {
+             return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, empresa, 0);
+         },
          1,
          u"CONTA: "_s + ContaLonga,
          {{100, 195}}},
         {"razão numerado",
-         [] { return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, u"E"_s, 3); },
+         [empresa] {
+             return std::make_unique<ModeloRazao>(LinhasLivro{}, u"P"_s, ContaLonga, empresa, 3);
+         },
          1,
          u"CONTA: "_s + ContaLonga,
          {{70, 195}}},
         // The chart's accounts, without column rules: from their indent to the page's margin.
         {"plano de contas",
-         [] {
+         [empresa] {
              return std::make_unique<ModeloLista>(ListaPlanoContas(
-                 {{u"ROOT"_s, u"Contas"_s}, {u"N500001"_s, ContaLonga}}, u"E"_s, u"C"_s));
+                 {{u"ROOT"_s, u"Contas"_s}, {u"N500001"_s, ContaLonga}}, empresa, u"C"_s));
          },
          1,
          ContaLonga,
          {{66, 195}}},
         {"plano do diário numerado",
-         [] {
+         [termo] {
              LivroNumerado l;
+             l.termo = termo;
              l.tela.fim = QDate(2024, 12, 31);
              l.plano = {{0, u"Contas"_s}, {5, ContaLonga}};
              return std::make_unique<ModeloDiarioNumerado>(l, false);
@@ -172,4 +181,37 @@ TEST(ContasInteiras, TextoMudaDeLugarEDepoisDeTamanho)
     EXPECT_LT(d[3].y, 57 + c.alturaLinha());
     // The canvas keeps its own size for what follows.
     EXPECT_EQ(c.estilo().tamanho, 7);
+}
+
+// A company's name wider than the heading's frame: every book heads its pages with the whole
+// name inside the frame's rules (15 mm to the page's 195 mm, or 280 mm in landscape), in a
+// smaller size.
+TEST(ContasInteiras, NomeDaEmpresaInteiroNoCabecalho)
+{
+    const QString empresa = u"DISTRIBUIDORA DE PRODUTOS ALIMENTICIOS E BEBIDAS SANTA CATARINA DO "
+                            u"SUL COMERCIO E REPRESENTACOES LTDA"_s;
+    QSet<QString> vistos;
+    for (const Caso& caso : Casos(empresa)) {
+        if (vistos.contains(QString::fromUtf8(caso.livro)))
+            continue;
+        vistos << QString::fromUtf8(caso.livro);
+        SCOPED_TRACE(caso.livro);
+        const std::unique_ptr<ModeloImpressao> modelo = caso.modelo();
+        const double direita = modelo->orientacao() == QPageLayout::Landscape ? 280 : 195;
+        QList<ItemDesenho> nomes;
+        for (const ItemDesenho& item : DesenhaPagina(*modelo, caso.pagina, Destino::Papel))
+            if (item.tipo == ItemDesenho::Tipo::Texto && item.texto.startsWith(empresa))
+                nomes << item;
+        // The list of the unused accounts has no company heading.
+        if (QByteArray(caso.livro) == "contas inutilizadas") {
+            EXPECT_TRUE(nomes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(nomes.size(), 1);
+        CanvasRelatorio medida;
+        medida.fonte(nomes[0].estilo.nome, nomes[0].estilo.tamanho);
+        EXPECT_GT(nomes[0].x, 15);
+        EXPECT_LT(nomes[0].x + medida.largura(nomes[0].texto), direita);
+        EXPECT_GE(nomes[0].estilo.tamanho, 7);
+    }
 }

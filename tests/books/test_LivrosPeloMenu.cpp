@@ -1,6 +1,7 @@
 #include "LivrosTeste.h"
 #include "books/relatorio/frmImpressao.h"
 #include "core/empresa/EnquadramentoEmpresa.h"
+#include "core/impressao/ImpressoraPrograma.h"
 #include "core/interface/RegistroJanelas.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -250,6 +252,76 @@ TEST_P(LivrosPeloMenu, BalanceteERazaoPorContaPeloMenu)
             teclado::Assenta();
         }
     }
+}
+
+// A company whose name is wider than the heading's frame: the journal and the trial balance of
+// the menu, printed to PDF from their print windows, carry the whole name inside the frame's
+// rules (15 to 195 mm), in a smaller size, on the preview and on paper.
+TEST_P(LivrosPeloMenu, NomeLongoDaEmpresaInteiroNoDiarioENoBalancete)
+{
+    const QString nome = u"DISTRIBUIDORA DE PRODUTOS ALIMENTICIOS E BEBIDAS SANTA CATARINA DO SUL "
+                         u"COMERCIO E REPRESENTACOES LTDA"_s;
+    ExecutaSQL(banco.db(), u"UPDATE empresas SET nome_empresa = ?"_s, {nome});
+    NomeEmpresaAtual = nome;
+    abre(Programa::Brevant);
+    QTemporaryDir pasta;
+    // The name on the print window's sheet, and on paper.
+    const auto confere = [&](frmImpressao* impressao, const QString& livro) {
+        SCOPED_TRACE(livro.toStdString());
+        ASSERT_NE(impressao, nullptr);
+        ASSERT_TRUE(EsperaRedesenho(*impressao));
+        QList<ItemDesenho> nomes;
+        for (const ItemDesenho& item : impressao->picRelatorio->desenho())
+            if (item.texto == nome)
+                nomes << item;
+        ASSERT_EQ(nomes.size(), 1);
+        CanvasRelatorio medida;
+        medida.fonte(nomes[0].estilo.nome, nomes[0].estilo.tamanho);
+        EXPECT_GT(nomes[0].x, 15);
+        EXPECT_LT(nomes[0].x + medida.largura(nome), 195);
+        EXPECT_LT(nomes[0].estilo.tamanho, 14);
+        const QString pdf = pasta.filePath(livro + u".pdf"_s);
+        ImpressorasSimuladas nenhuma({});
+        DefineImpressaoEmPDF();
+        dialogos.responde(pdf);
+        impressao->cmdImprimir->click();
+        teclado::Assenta();
+        EXPECT_TRUE(TextoPDF(pdf).simplified().contains(nome)) << TextoPDF(pdf).toStdString();
+    };
+    {
+        QWidget* tela = doMenu(u"mnuRelatorios_LivroDiario"_s);
+        ASSERT_NE(tela, nullptr);
+        teclado::TabAte(u"txtDataI"_s);
+        Digita(u"01032024"_s);
+        teclado::TabAte(u"txtDataF"_s);
+        Digita(u"31032024"_s);
+        Tecla(Qt::Key_E, Qt::AltModifier);
+        Tecla(Qt::Key_I, Qt::AltModifier);
+        // Its first sheet is the opening term: the name heads the entries' pages.
+        frmImpressao* impressao = Impressao();
+        if (impressao)
+            impressao->cmdAvancar->click();
+        confere(impressao, u"diario"_s);
+        if (impressao)
+            impressao->close();
+        tela->close();
+        teclado::Assenta();
+    }
+    QWidget* tela = doMenu(u"mnuRelatorios_Balancete"_s);
+    ASSERT_NE(tela, nullptr);
+    teclado::TabAte(u"txtData"_s);
+    Digita(u"31032024"_s);
+    Tecla(Qt::Key_E, Qt::AltModifier);
+    bool vista = false;
+    teclado::NoModal([&](QWidget* w) {
+        vista = true;
+        confere(qobject_cast<frmImpressao*>(w), u"balancete"_s);
+        w->close();
+    });
+    Tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(vista);
+    tela->close();
+    teclado::Assenta();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LivrosPeloMenu, ::testing::ValuesIn(MotoresDeTeste()),

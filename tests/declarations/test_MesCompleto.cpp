@@ -438,10 +438,10 @@ private:
 // 1 332,90 + 2 600,00 - 659,63 - 300,00 = 2 973,27, the same in I355, in J150 and in the income
 // statement window. The ECF's first quarter comes from the IRPJ and CSLL computation, which sums
 // the credits of the revenue accounts and takes no debit off (the year's closing debits them
-// too), so the reversed cancelled sales count there, and takes each note's revenue from its
-// items, without the IPI: sales 1 332,90 - 18,00 (1001's IPI) + 300,00 = 1 614,90, services
-// 2 600,00 + 500,00 = 3 100,00; IRPJ (1 614,90 x 8 % + 3 100,00 x 32 %) x 15 % = 1 121,192 x
-// 15 % = 168,18; CSLL (1 614,90 x 12 % + 3 100,00 x 32 %) x 9 % = 1 185,788 x 9 % = 106,72.
+// too), leaves out the credits of the cancelled notes (whatever reversed them) and takes each
+// note's revenue from its items, without the IPI: sales 1 332,90 - 18,00 (1001's IPI) =
+// 1 314,90, services 2 600,00; IRPJ (1 314,90 x 8 % + 2 600,00 x 32 %) x 15 % = 937,192 x 15 % =
+// 140,58; CSLL (1 314,90 x 12 % + 2 600,00 x 32 %) x 9 % = 989,788 x 9 % = 89,08.
 TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
 {
     bool primeiro = true;
@@ -483,12 +483,12 @@ TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)
         EXPECT_FALSE(ecf.temFalhas()) << TextoFalhasArquivo(ecf.falhas()).toStdString();
         EXPECT_EQ(ConfereArquivo(ecf.leiaute(), ecf.conteudo()), QStringList());
         const QStringList primeiroTrimestre{u"|P030|01012024|31032024|T01|"_s,
-                                            u"|P200|4||1614,90|"_s,
-                                            u"|P200|8||3100,00|"_s,
-                                            u"|P300|3||168,18|"_s,
-                                            u"|P400|2||1614,90|"_s,
-                                            u"|P400|4||3100,00|"_s,
-                                            u"|P500|2||106,72|"_s};
+                                            u"|P200|4||1314,90|"_s,
+                                            u"|P200|8||2600,00|"_s,
+                                            u"|P300|3||140,58|"_s,
+                                            u"|P400|2||1314,90|"_s,
+                                            u"|P400|4||2600,00|"_s,
+                                            u"|P500|2||89,08|"_s};
         const QStringList& linhas = ecf.textoLinhas();
         const qsizetype i = linhas.indexOf(primeiroTrimestre.first());
         ASSERT_GE(i, 0);
@@ -570,10 +570,10 @@ std::vector<Escritor> EscritoresDeBrevant(int empresa, const PedidoEcd& ecd)
 // (SomasDosRegistros.h): the ST note of three items gives C100's 10,00 and 50,00 as its C190
 // add them, the discounted services taken their 10,00 over three C170 lines (3,34 + 3,33 +
 // 3,33), the reduced base of 1002 its C190; the ECF's first quarter the IRPJ of its revenue
-// lines, the sales 1 614,90 + 1004's 300,00 (its ICMS-ST of 10,00 no revenue): (1 914,90 x 8 % +
-// 3 100,00 x 32 %) x 15 % = 1 145,192 x 15 % = 171,78, no additional, as the IRPJ window of the
-// quarter shows it, and the CSLL (1 914,90 x 12 % + 3 100,00 x 32 %) x 9 % = 1 221,788 x 9 % =
-// 109,96. A cent planted in a detail line or a tax line is caught.
+// lines, the sales 1 314,90 + 1004's 300,00 (its ICMS-ST of 10,00 no revenue): (1 614,90 x 8 % +
+// 2 600,00 x 32 %) x 15 % = 961,192 x 15 % = 144,18, no additional, as the IRPJ window of the
+// quarter shows it, and the CSLL (1 614,90 x 12 % + 2 600,00 x 32 %) x 9 % = 1 025,788 x 9 % =
+// 92,32. A cent planted in a detail line or a tax line is caught.
 TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -624,16 +624,16 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
     const QStringList p300 =
         TotaisSped(arquivos["ECF"].mid(t01, arquivos["ECF"].indexOf("|P030|", t01 + 1) - t01))
             .linhasDe(u"P300"_s);
-    EXPECT_EQ(p300, QStringList{u"|P300|3||171,78|"_s});
+    EXPECT_EQ(p300, QStringList{u"|P300|3||144,18|"_s});
     {
         CodEmpresaAtual = Empresa;
         ConexaoBanco = db();
         const std::unique_ptr<JanelaApuracao> irpj =
             AbreNoPeriodo(u"frmCalcLucPreDIR"_s, 2024, &JanelaApuracao::cboPeriodo, 0);
         ASSERT_TRUE(irpj);
-        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAliquota)->text(1), u"171,78"_s);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAliquota)->text(1), u"144,18"_s);
         EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAdicional)->text(1), u"0,00"_s);
-        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAPagar)->text(1), u"171,78"_s);
+        EXPECT_EQ(irpj->lvwTabela->topLevelItem(LinhaIRPJAPagar)->text(1), u"144,18"_s);
     }
 
     // Note 1004 as a save before the split added up stored it, 3,33 and 16,67 on each row: the
@@ -670,8 +670,8 @@ TEST_P(AnoDoMesCompleto, CadaRegistroSomaOsSeusDetalhes)
                       "|C190|010|5401|17|310,00|300,00|51|50|9,99|"},
                      {"SPED Fiscal", "|3,34|0|041|1933|", "|3,33|0|041|1933|"},
                      {"ECD", i250, campos.join('|')},
-                     {"ECF", "|P300|3||171,78|", "|P300|3||171,79|"},
-                     {"ECF", "|P500|2||109,96|", "|P500|2||109,95|"}};
+                     {"ECF", "|P300|3||144,18|", "|P300|3||144,19|"},
+                     {"ECF", "|P500|2||92,32|", "|P500|2||92,31|"}};
     for (const auto& p : plantados) {
         SCOPED_TRACE(p.de.toStdString());
         QByteArray conteudo = arquivos[p.arquivo];

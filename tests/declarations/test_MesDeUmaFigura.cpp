@@ -27,6 +27,7 @@
 #include "entries/janelas/JanelasLancamentos.h"
 #include "entries/janelas/frmAltLancamentos.h"
 #include "entries/janelas/frmAltLancamentos1.h"
+#include "entries/janelas/frmAltLancamentosNew.h"
 #include "entries/janelas/frmExtraCaixa.h"
 #include "entries/nucleo/Gravacao.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
@@ -3068,6 +3069,60 @@ protected:
         n.totais = Totais("500.00", "90.00", "0.00", "50.00", "0.00", "0.00", "550.00");
         return n;
     }
+    // A sale of 800,00 of 20/03 that is cancelled once imported.
+    NFeGerada vendaCancelada() const
+    {
+        NFeGerada n = Nota("1103", 20, "800.00");
+        n.itens = {Item("S3", "800.00", {}, Icms00("800.00", "18.0000", "144.00"), {},
+                        SemContribuicoes("06"))};
+        n.totais = Totais("800.00", "144.00", "0.00", "0.00", "0.00", "0.00", "800.00");
+        return n;
+    }
+    // The note of the entry with that document cancelled as the user cancels it: in
+    // "Alteração/Exclusão de lançamentos" from the menu, the entry changed to "02 - Documento
+    // cancelado" with the note's access key and saved; the invoice form the save opens is closed.
+    void cancelaPelaAlteracao(const QString& documento, const QString& chave)
+    {
+        escolhe(u"mnuAltExcLanc"_s);
+        auto* lista = qobject_cast<frmAltLancamentosNew*>(janelaAtiva());
+        ASSERT_NE(lista, nullptr);
+        QTreeWidgetItem* linha = nullptr;
+        for (int i = 0; i < lista->lvwLista->topLevelItemCount() && !linha; ++i)
+            for (int c = 0; c < lista->lvwLista->columnCount(); ++c)
+                if (lista->lvwLista->topLevelItem(i)->text(c).trimmed() == documento)
+                    linha = lista->lvwLista->topLevelItem(i);
+        ASSERT_NE(linha, nullptr) << documento.toStdString();
+        lista->lvwLista->setCurrentItem(linha);
+        principal_->activateWindow();
+        lista->lvwLista->setFocus();
+        teclado::Assenta();
+        QStringList abertas;
+        teclado::NoModal([&](QWidget* w) {
+            abertas << w->objectName();
+            auto* d = qobject_cast<frmAltLancamentos1*>(w);
+            if (!d) {
+                w->close();
+                return;
+            }
+            d->cboSituacaoNota->setCurrentIndex(1);
+            d->txtChaveAcesso->setText(chave);
+            teclado::NoModal([&](QWidget* nota) {
+                abertas << nota->objectName();
+                nota->close();
+            });
+            d->cmdSalvar->click();
+        });
+        // Enter on the entry changes it.
+        teclado::Tecla(Qt::Key_Return);
+        teclado::Assenta();
+        FechaNoQuadro(lista);
+        teclado::Assenta();
+        EXPECT_EQ(abertas, (QStringList{u"frmAltLancamentos1"_s, u"frmLanNF"_s}));
+        EXPECT_EQ(
+            valor("SELECT SituacaoNotaICMS_IPI FROM CLFNotasFiscais WHERE NrDoc = ?", {documento})
+                .toString(),
+            u"02"_s);
+    }
     NFeGerada vendaDeDezembro() const
     {
         NFeGerada n = Nota("1100", 15, "400.00", 12);
@@ -3514,7 +3569,8 @@ TEST_P(MesPeloMenu, NotaSemItensDoLancamentoNomeadaEmCadaLivro)
 //  IRPJ (3.050,00 x 8 % + 2.890,00 x 32 %) x 15 % = (244,00 + 924,80) x 15 % = 175,32
 //  CSLL (3.050,00 x 12 % + 2.890,00 x 32 %) x 9 % = 1.290,80 x 9 % = 116,172 -> 116,17
 // (the entries' 3.200,00 and 2.990,00 would give 181,92 and 120,67), the same in the windows,
-// their DARFs, the distributable profit to March and the ECF.
+// their DARFs, the distributable profit to March and the ECF. The sale 1103 of 800,00, imported
+// with the others and then cancelled in "Alteração/Exclusão de lançamentos", sold nothing.
 TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
 {
     RegistraJanelasImpostos();
@@ -3572,11 +3628,12 @@ TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
 
         const QString pasta = banco->arquivo(u"xml"_s);
         QStringList vendas;
-        for (const NFeGerada& n : {venda(), vendaDeUmProduto()})
+        for (const NFeGerada& n : {venda(), vendaDeUmProduto(), vendaCancelada()})
             vendas << ArquivoXML(pasta, u"nfe%1.xml"_s.arg(n.numero), TextoNFe(n));
         loteDoMenu(u"mnu_XMLSaida"_s, vendas, [](QWidget* w) {
             ComplementoPorTeclas(w, Contas({{u"txtCodTipoItem"_s, u"00"_s}}));
         });
+        cancelaPelaAlteracao(u"1103"_s, ChaveGerada(vendaCancelada()));
 
         NFSeGerada descontado = servico();
         descontado.numero = u"903"_s;

@@ -147,6 +147,42 @@ TEST_P(Presumido, GanhoDeCapitalNoTrimestreDaVenda)
     EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 8), 16), 160000);
 }
 
+// The entries of a sale and of a fixed asset sold, each with its note: a note cancelled (02),
+// cancelled late (03), denied (04) or voided (05) sold nothing, so its entries add no revenue and
+// no capital gain whatever value they keep; a regular note or one without a situation counts.
+TEST_P(Presumido, NotaSemValoresForaDaReceitaEDoGanho)
+{
+    const int servicos = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    const int venda = ContaPresumida(db(), {3, 4, 1, 1, 1});
+    const struct {
+        const char* situacao;
+        bool conta;
+    } casos[] = {{"00", true},  {nullptr, true}, {"02", false},
+                 {"03", false}, {"04", false},   {"05", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao ? c.situacao : "NULL");
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM CLFNotasFiscais"));
+        ExecutaSQL(db(), QStringLiteral("DELETE FROM lancamentos"));
+        LancaLP(db(), QDate(2024, 2, 10), servicos, 1000);
+        LancaLP(db(), QDate(2024, 2, 20), venda, 800);
+        // Each entry's note, numbered by the entry's code.
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, "
+                                  "NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, LP) SELECT "
+                                  "codigo, codempresa, codigo, codigo, 'S', ?, FALSE, TRUE FROM "
+                                  "lancamentos"),
+                   {c.situacao ? QVariant(QString::fromLatin1(c.situacao))
+                               : QVariant(QMetaType(QMetaType::QString))});
+        const TabelaApuracao t = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+        EXPECT_EQ(Centavos(t, 4), c.conta ? 100000 : 0);
+        EXPECT_EQ(Centavos(t, 16), c.conta ? 80000 : 0);
+        const PeriodoApuracao p{2024, 1, 0};
+        const TabelaApuracao csll =
+            CalculaCSLL(SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), p), {});
+        EXPECT_EQ(Centavos(csll, 14), c.conta ? 80000 : 0);
+    }
+}
+
 TEST_P(Presumido, CSLLDasClassesSoCreditosLP)
 {
     const int r12 = ContaPresumida(db(), {3, 1, 1, 1, 1});

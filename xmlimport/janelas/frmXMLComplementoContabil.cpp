@@ -116,7 +116,7 @@ frmXMLComplementoContabil::frmXMLComplementoContabil(bool layoutLote, QWidget* p
     lblBase = Nomeado(new QLabel(u"Base"_s), u"lblBase"_s);
     cboBase = Nomeado(new QComboBox, u"cboBase"_s);
     cboBase->addItems({u"1 - OPER. C/CRÉDITO DO IMPOSTO"_s,
-                       u"2 - OPER. S/CRÉDITO DO IMPOSTO - ISENTAS OU NÃO TRIB."_s,
+                       u"2 - OPER. S/CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIB."_s,
                        u"3 - OPER. S/CRÉDITO DO IMPOSTO - OUTRAS"_s});
     cboBase->setCurrentIndex(-1);
     lblComplemento = Nomeado(new QLabel(u"Histórico"_s), u"lblComplemento"_s);

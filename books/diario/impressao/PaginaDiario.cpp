@@ -112,7 +112,7 @@ void DesenhaMolduraDiario(CanvasRelatorio& c, FormatoDiario formato, const Cabec
 
     c.fonte(Tahoma, 14);
     c.negrito(false);
-    c.imprimeEm(20, 20, cab.empresa);
+    ImprimeAteMargem(c, 20, 20, cab.empresa, l.direita);
     c.fonte(Tahoma, 8);
     c.imprimeEm(20, 28, u"LIVRO DIÁRIO"_s);
     c.defineX(20);

@@ -11,7 +11,7 @@ void DesenhaPaginaPlano(CanvasRelatorio& c, const QString& empresa, const QStrin
     const QString tahoma = u"Tahoma"_s;
     c.negrito(false);
     c.fonte(tahoma, 14);
-    c.imprimeEm(20, 20, empresa);
+    ImprimeAteMargem(c, 20, 20, empresa);
     c.fonte(tahoma, 8);
     c.imprimeEm(20, 32, u"PLANO DE CONTAS"_s);
     c.imprimeDireita(192, c.y(), u"PÁGINA: %1/%2"_s.arg(folio.pagina).arg(folio.total));

@@ -30,7 +30,7 @@ void DesenhaPaginaBalanco(CanvasRelatorio& c, const PaginaBalanco& p,
     c.imprimeDireita(190, 12, u"FOLHA:%1/%2"_s.arg(folio.pagina).arg(folio.total));
     c.fonte(u"Arial"_s, 14);
     c.negrito(true);
-    c.imprimeCentro(210, 20, p.empresa);
+    ImprimeCentroEntre(c, 210, 15, 195, 20, p.empresa);
     c.fonte(u"Arial"_s, 10);
     c.imprimeCentro(210, c.y(), u"CNPJ Nº "_s + p.cnpj);
     c.imprimeCentro(210, c.y(), u"BALANÇO PATRIMONIAL EM "_s + TextoDataLivro(p.data));

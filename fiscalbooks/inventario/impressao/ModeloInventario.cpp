@@ -44,7 +44,7 @@ void ModeloInventario::desenhaPagina(CanvasRelatorio& c, int pagina, Destino) co
     const QString emissao = u"DATA DE EMISSÃO: "_s + cab_.emissao.toString(u"dd/MM/yyyy"_s);
     if (cab_.comTipi) {
         c.fonte(u"Tahoma"_s, 14);
-        c.imprimeEm(20, 20, cab_.empresa);
+        ImprimeAteMargem(c, 20, 20, cab_.empresa);
         c.fonte(u"Tahoma"_s, 8);
         c.imprimeEm(20, 28, u"REGISTRO DE INVENTÁRIO"_s);
         c.imprimeEm(20, 28 + c.alturaLinha(), periodo);

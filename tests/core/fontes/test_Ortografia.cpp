@@ -557,11 +557,23 @@ QStringList ErrosDeGramatica(const QString& literal)
 // Every literal that is not code by its shape: the grammar's patterns are phrases, which the
 // code's names, keys and columns never are, so a caption handed to any call or kept in any list
 // ("QStringList colunas{...}" of a book's headings) is read too.
+// The legends the official register models print letter for letter, and the base list that
+// repeats one of them: their dash stands against the word after it.
+const QSet<QString>& TextosDosModelos()
+{
+    static const QSet<QString> textos{
+        u"2. OPER. S/ CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIBUTADAS"_s,
+        u"3. OPER. S/ CRÉDITO DO IMPOSTO -OUTRAS"_s,
+        u"2 - OPER. S/CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIB."_s,
+    };
+    return textos;
+}
+
 TEST(Ortografia, TextosDoProdutoSemErrosDeGramatica)
 {
     QStringList erros;
     for (const Literal& l : LiteraisDoProduto()) {
-        if (FormaDeCodigo(l.texto))
+        if (FormaDeCodigo(l.texto) || TextosDosModelos().contains(TextoMostrado(l.texto)))
             continue;
         for (const QString& erro : ErrosDeGramatica(l.texto))
             erros << u"%1:%2: %3 in \"%4\""_s.arg(l.arquivo).arg(l.linha).arg(erro, l.texto);
@@ -624,7 +636,7 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"SALDOS À DISTRIBUIR"_s,
         u"Adição de Créditos  de CSLL s/ Depreciação"_s,
         u"Outros Créditos  Obs2:"_s,
-        u"2. OPER. S/ CRÉDITO DO IMPOSTO -ISENTAS OU NÃO TRIBUTADAS"_s,
+        u"Saldo anterior -Débitos do período"_s,
         u"Regular(início no primeiro dia do ano)."_s,
         u"A empresa não está cadastrada no sistema.Deseja cadastrá-la?"_s,
         u"Informe o CNPJ,a razão social e o endereço."_s,

@@ -236,15 +236,12 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     QHash<qint64, QList<int>> doLancamento; // an entry's code -> the notes that name it
     for (const auto& [cdDoc, codigo] : comLancamento)
         doLancamento[codigo] << indice.value(cdDoc);
-    const auto notasDoLancamento = [&doLancamento](qint64 codigo) {
-        return doLancamento.value(codigo);
-    };
 
     // The notes' entries of the company: a note takes its entry's value.
     PercorrePorCodigos(db, c.lancamentos, u"l.codigo"_s, lancamentos, [&](const LinhaLida& q) {
         if (q.nula(1) || q.inteiro(1) != f.empresa)
             return;
-        for (const int k : notasDoLancamento(q.inteiro(0)))
+        for (const int k : doLancamento.value(q.inteiro(0)))
             r.documentos[k].valorLancamento = ValorLido(q, 2);
     });
     // A note's transport row, of the note's company.
@@ -289,7 +286,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     // go only to the notes of the models asked.
     PercorrePorCodigos(db, c.parcelas, u"p.CodLancamento"_s, std::move(lancamentos),
                        [&](const LinhaLida& q) {
-                           for (const int k : notasDoLancamento(q.inteiro(0))) {
+                           for (const int k : doLancamento.value(q.inteiro(0))) {
                                DocumentoSped& d = r.documentos[k];
                                d.temParcelas = true;
                                if (!f.modelosComParcelas ||

@@ -28,7 +28,7 @@ void PercorrePorCodigos(QSqlDatabase db, const QString& selecao, const QString& 
         for (size_t i = k; i < fim; ++i)
             valores << codigos[i];
         PercorreLeitura(db,
-                        selecao + u" WHERE %1 >= ? AND %1 <= ? AND %1 IN ("_s.arg(coluna) +
+                        selecao + u" WHERE CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(coluna) +
                             MarcadoresSQL(qsizetype(fim - k)) + u")"_s,
                         valores, linha);
     }

@@ -798,10 +798,14 @@ TEST_P(SpedFiscalDocumentosTeste, MesComEstatisticasDeAntesDasNotasLeSoSuasLinha
         for (const ResultadoNota& r : GravaNotas(db(), outras))
             ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
     }
-    // The transport rows of another company's 20,000 notes, as a server of many companies holds:
-    // a table of a few pages is read whole where that costs less than its index.
+    // Another company's 20,000 notes' items, tax rows and transport rows, as a server of several
+    // companies holds (a table of a few pages is read whole where that costs less than its index).
+    sql("INSERT INTO CLFNFItens (CdDoc, CodEmpresa, CdProduto, Linha) SELECT 1000000 + g / 2, "
+        "9999, 'P1', g % 2 + 1 FROM generate_series(0, 39999) g");
+    sql("INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, CdProduto, CdTributo, Linha) SELECT "
+        "1000000 + g / 3, 9999, 'P1', 'ICMS', g % 3 + 1 FROM generate_series(0, 59999) g");
     sql("INSERT INTO LancamentoFrete (CdDoc, CodEmpresa, TipoFrete) SELECT 1000000 + g, 9999, "
-        "'1' FROM generate_series(1, 20000) g");
+        "'1' FROM generate_series(0, 19999) g");
     const auto doMes = [this](const char* tabela) {
         return valor(qPrintable(u"SELECT COUNT(*) FROM %1 x WHERE EXISTS (SELECT 1 FROM "
                                 u"CLFNotasFiscais n WHERE n.DtEmissao >= '2024-03-01' AND "

@@ -1,4 +1,5 @@
 #include "ApoioSpedFiscal.h"
+#include "invoices/gravacao/GravaGrupo.h"
 #include "TotaisSped.h"
 #include "declarations/sped/fiscal/BlocosSpedFiscal.h"
 #include "declarations/sped/fiscal/DocumentosSpedFiscal.h"
@@ -746,6 +747,121 @@ TEST_P(SpedFiscalDocumentosTeste, MesComCadaFamiliaDeDocumentosConfereComOEspera
         EXPECT_EQ(t.soma(u"E110"_s, 6), 8400) << c.golden;
         EXPECT_EQ(t.soma(u"E110"_s, 13), 14900) << c.golden;
     }
+}
+
+// On a server whose statistics were taken before the company had any note (as they stay until
+// autovacuum finds a tenth of a table changed), and again with statistics of the notes, a month's
+// file reads from the items', tax rows', entries', transport rows' and instalments' tables no more
+// than twice that month's rows in them, for a cursor planned for its first rows or for all of
+// them, and is the same file each time: no plan reads the other months' rows.
+TEST_P(SpedFiscalDocumentosTeste, MesComEstatisticasDeAntesDasNotasLeSoSuasLinhas)
+{
+    if (MotorDe(db()) != Motor::PostgreSQL)
+        GTEST_SKIP() << "o SQLite atualiza as estatísticas ao fechar a conexão";
+    const QStringList tabelas{u"clfnotasfiscais"_s, u"clfnfitens"_s,     u"clfnfitenstrib"_s,
+                              u"lancamentos"_s,     u"lancamentofrete"_s, u"lancamentosparcelas"_s};
+    sql("ANALYZE");
+    for (const QString& tabela : tabelas)
+        sql(qPrintable(u"ALTER TABLE %1 SET (autovacuum_enabled = false)"_s.arg(tabela)));
+    // The month's notes among many more of the months around it, their codes interleaved: each
+    // with two items, their ICMS and an IPI; March's with their entries, every fifth with its
+    // instalments.
+    constexpr int NoMes = 40, Outras = 2000, Blocos = 4;
+    const auto notaDe = [](int i, QDate emissao) {
+        NotaFiscal n = Nota(QString::number(7000 + i), emissao);
+        const bool saida = i % 2 == 0;
+        if (saida)
+            n = Saida(n);
+        const QString cfop = saida ? u"5102"_s : u"1102"_s;
+        Item(n, u"P1"_s, 2, 100 + i % 100);
+        Item(n, u"P3"_s, 1, 50);
+        Tributo(n, u"P1"_s, u"ICMS"_s, 200 * (100 + i % 100), 36 * (100 + i % 100), cfop)
+            .variosImpostos = true;
+        Tributo(n, u"P1"_s, u"IPI"_s, 200 * (100 + i % 100), 10 * (100 + i % 100), cfop)
+            .variosImpostos = true;
+        Tributo(n, u"P3"_s, u"ICMS"_s, 5000, 900, cfop);
+        return n;
+    };
+    int numero = 0;
+    for (int b = 0; b < Blocos; ++b) {
+        for (int i = 0; i < NoMes / Blocos; ++i, ++numero) {
+            const qint64 cdDoc =
+                grava(notaDe(numero, QDate(2024, 3, 1 + numero % 28)), 2 * (100 + numero) + 50);
+            if (numero % 5 == 0)
+                parcelas(cdDoc, u"00"_s, {double(100 + numero), double(100 + numero) + 50});
+        }
+        QList<NotaFiscal> outras;
+        for (int i = 0; i < Outras / Blocos; ++i, ++numero) {
+            constexpr int Meses[] = {1, 2, 4, 5};
+            outras << notaDe(numero, QDate(2024, Meses[numero % 4], 1 + numero % 28));
+        }
+        for (const ResultadoNota& r : GravaNotas(db(), outras))
+            ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    }
+    // Another company's 20,000 notes' items, tax rows and transport rows, as a server of several
+    // companies holds (a table of a few pages is read whole where that costs less than its index).
+    sql("INSERT INTO CLFNFItens (CdDoc, CodEmpresa, CdProduto, Linha) SELECT 1000000 + g / 2, "
+        "9999, 'P1', g % 2 + 1 FROM generate_series(0, 39999) g");
+    sql("INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, CdProduto, CdTributo, Linha) SELECT "
+        "1000000 + g / 3, 9999, 'P1', 'ICMS', g % 3 + 1 FROM generate_series(0, 59999) g");
+    sql("INSERT INTO LancamentoFrete (CdDoc, CodEmpresa, TipoFrete) SELECT 1000000 + g, 9999, "
+        "'1' FROM generate_series(0, 19999) g");
+    const auto doMes = [this](const char* tabela) {
+        return valor(qPrintable(u"SELECT COUNT(*) FROM %1 x WHERE EXISTS (SELECT 1 FROM "
+                                u"CLFNotasFiscais n WHERE n.DtEmissao >= '2024-03-01' AND "
+                                u"n.DtEmissao <= '2024-03-31' AND %2)"_s.arg(
+                                    QString::fromLatin1(tabela),
+                                    QString::fromLatin1(
+                                        QByteArray(tabela) == "lancamentos"
+                                            ? "n.CodNotaSS_LP = x.codigo"
+                                        : QByteArray(tabela) == "LancamentosParcelas"
+                                            ? "n.CodNotaSS_LP = x.CodLancamento"
+                                            : "n.CdDoc = x.CdDoc"))))
+            .toLongLong();
+    };
+    const QHash<QString, qint64> doMarco{
+        {u"clfnfitens"_s, doMes("CLFNFItens")},
+        {u"clfnfitenstrib"_s, doMes("CLFNFItensTrib")},
+        {u"lancamentos"_s, doMes("lancamentos")},
+        {u"lancamentofrete"_s, doMes("LancamentoFrete")},
+        {u"lancamentosparcelas"_s, doMes("LancamentosParcelas")}};
+    ASSERT_EQ(doMarco[u"clfnfitens"_s], 2 * NoMes);
+    ASSERT_GT(doMarco[u"lancamentosparcelas"_s], 0);
+    // The rows the server has fetched from each table so far, by any scan.
+    const auto lidas = [&] {
+        sql("SELECT pg_stat_force_next_flush()");
+        QHash<QString, qint64> n;
+        for (const QString& tabela : tabelas)
+            n[tabela] = valor("SELECT COALESCE(seq_tup_read, 0) + COALESCE(idx_tup_fetch, 0) "
+                              "FROM pg_stat_user_tables WHERE relname = ?",
+                              {tabela})
+                            .toLongLong();
+        return n;
+    };
+    QByteArray primeiro;
+    for (const char* estatisticas : {"de antes das notas", "das notas"}) {
+        if (primeiro.size() > 0)
+            sql("ANALYZE");
+        for (const char* fracao : {"0.1", "1"}) {
+            sql(qPrintable(u"SET cursor_tuple_fraction = %1"_s.arg(QLatin1StringView(fracao))));
+            const QHash<QString, qint64> antes = lidas();
+            const QByteArray arquivo = gera(Programa::Brevant).conteudo();
+            const QHash<QString, qint64> depois = lidas();
+            if (primeiro.isEmpty())
+                primeiro = arquivo;
+            EXPECT_EQ(arquivo, primeiro) << estatisticas << " " << fracao;
+            for (auto it = doMarco.cbegin(); it != doMarco.cend(); ++it)
+                EXPECT_LE(depois[it.key()] - antes[it.key()], 2 * *it)
+                    << it.key().toStdString() << ", estatísticas " << estatisticas << ", "
+                    << fracao;
+            // The notes once, by the company's notes or the table's.
+            EXPECT_LE(depois[u"clfnotasfiscais"_s] - antes[u"clfnotasfiscais"_s],
+                      NoMes + Outras + 10)
+                << estatisticas << " " << fracao;
+        }
+    }
+    sql("RESET cursor_tuple_fraction");
+    EXPECT_EQ(Linhas(gera(Programa::Brevant), u"C100"_s).size(), NoMes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SpedFiscalDocumentosTeste, ::testing::ValuesIn(MotoresDeTeste()),

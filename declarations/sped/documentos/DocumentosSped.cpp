@@ -1,6 +1,7 @@
 #include "DocumentosSped.h"
 
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraPorCodigos.h"
 #include "core/banco/MarcadoresSQL.h"
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "declarations/sped/fiscal/AnaliticoSpedFiscal.h"
@@ -66,21 +67,7 @@ DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
     d.basePrev = ValorLido(q, 26);
     d.prev = ValorLido(q, 27);
     d.codLancamento = q.inteiro(28);
-    if (!q.nula(29))
-        d.valorLancamento = ValorLido(q, 30);
-    d.valorTotal = ValorLido(q, 31);
-    if (!q.nula(32)) {
-        FreteSped fr;
-        if (!q.nula(33))
-            fr.tipoFrete = TextoLido(q, 33);
-        fr.placa = TextoLido(q, 34);
-        fr.ufPlaca = TextoLido(q, 35);
-        fr.volumes = TextoLido(q, 36);
-        fr.pesoBruto = ValorLido(q, 37);
-        fr.pesoLiquido = ValorLido(q, 38);
-        d.fretes << fr;
-    }
-    d.temParcelas = q.inteiro(39) != 0;
+    d.valorTotal = ValorLido(q, 29);
     return d;
 }
 
@@ -148,6 +135,16 @@ auto OrdemNaNota(const TributoDocumentoSped& t)
             ValorNaOrdem(t.cofins), ValorNaOrdem(t.basePis), ValorNaOrdem(t.baseCofins)});
 }
 
+// An instalment's place: its number, instalments of one number by what they hold, so every
+// engine's order of the read gives one order.
+auto OrdemDaParcela(const ParcelaSped& p)
+{
+    return std::make_tuple(p.numero.toInt(), std::cref(p.numero), p.vencimento,
+                           ValorNaOrdem(p.valor), ValorNaOrdem(p.valorTotal),
+                           std::cref(p.indicadorCredito), std::cref(p.codCredito),
+                           std::cref(p.totalParcelas), std::cref(p.descricao));
+}
+
 // Pairs each tax row with its own item as the books pair it (PartesDaNota): the n-th row of a
 // tax of a product with the n-th item of that product, in the note's order.
 void LigaItens(DocumentoSped& d)
@@ -182,19 +179,14 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"n.DtEntrada, n.VlDesconto, n.VlAdm, n.VlFrete, n.VlSeguro, n.DespAcessorias, "
         u"n.BaseCalculoIcmsST, n.ValorIcmsST, n.ValorPis, n.ValorCofins, n.ValorPisST, "
         u"n.ValorCofinsST, n.BaseCalculoIRRF, n.ImpRendaRetFonte, n.BaseCalculoPrevRetFonte, "
-        u"n.PrevRetFonte, n.CodNotaSS_LP, l.codigo, l.valor, n.ValorTotCont, f.CdDoc, f.TipoFrete, "
-        u"f.Placa, f.SiglaUfPlaca, f.QuantidadeVolumes, f.PesoBruto, f.PesoLiquido, CASE WHEN "
-        u"EXISTS (SELECT 1 FROM LancamentosParcelas p WHERE p.CodLancamento = n.CodNotaSS_LP) "
-        u"THEN 1 ELSE 0 END FROM CLFNotasFiscais n "
-        u"LEFT JOIN lancamentos l ON l.codigo = n.CodNotaSS_LP AND l.codempresa = n.CodEmpresa "
-        u"LEFT JOIN LancamentoFrete f ON f.CdDoc = n.CdDoc AND f.CodEmpresa = n.CodEmpresa "
-        u"WHERE "_s +
-        s.condicao + u" ORDER BY n.CdDoc"_s;
+        u"n.PrevRetFonte, n.CodNotaSS_LP, n.ValorTotCont FROM CLFNotasFiscais n WHERE "_s +
+        s.condicao;
+    c.lancamentos = u"SELECT l.codigo, l.codempresa, l.valor FROM lancamentos l"_s;
+    c.fretes = u"SELECT f.CdDoc, f.CodEmpresa, f.TipoFrete, f.Placa, f.SiglaUfPlaca, "
+               u"f.QuantidadeVolumes, f.PesoBruto, f.PesoLiquido FROM LancamentoFrete f"_s;
     c.itens = u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
               u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM CLFNFItens "
-              u"i JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc "
-              u"WHERE "_s +
-              s.condicao;
+              u"i"_s;
     c.tributos =
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
@@ -204,22 +196,10 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
                                       u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, "
                                       u"t.vBCPIS, t.vBCCOFINS"_s
                                     : QString()) +
-        u" FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s + s.condicao;
-    c.parcelas =
-        u"SELECT n.CdDoc, p.IndicadorCredito, p.DescricaoComplementar, p.CodCredito, "
-        u"p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, p.DtVencimentoParcela "
-        u"FROM LancamentosParcelas p JOIN CLFNotasFiscais n ON p.CodLancamento = n.CodNotaSS_LP "
-        u"WHERE "_s +
-        s.condicao + u"%1 ORDER BY n.CdDoc, p.NParcela"_s;
-    c.valoresParcelas = c.valores;
-    QString modelosComParcelas;
-    if (f.modelosComParcelas && !f.modelosComParcelas->isEmpty()) {
-        modelosComParcelas =
-            u" AND n.EspecieDoc IN (%1)"_s.arg(MarcadoresSQL(f.modelosComParcelas->size()));
-        for (const QString& m : *f.modelosComParcelas)
-            c.valoresParcelas << m;
-    }
-    c.parcelas = c.parcelas.arg(modelosComParcelas);
+        u" FROM CLFNFItensTrib t"_s;
+    c.parcelas = u"SELECT p.CodLancamento, p.IndicadorCredito, p.DescricaoComplementar, "
+                 u"p.CodCredito, p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, "
+                 u"p.DtVencimentoParcela FROM LancamentosParcelas p"_s;
     c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
                 u"WHERE CodEmpresa = ? ORDER BY CdPessoa COLLATE \"C\", TipoRelCom"_s;
     c.produtos =
@@ -232,16 +212,53 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
 {
     DocumentosSped r;
     const ConsultasDocumentosSped c = ConsultasDocumentosSped::DoFiltro(f);
-    QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
     TextosRepetidos repetido;
+    // The notes from their own table, by the company's and the period's condition alone; the
+    // rows of their other tables by the notes' codes and their entries' codes, through those
+    // tables' keys: no read joins two tables, so no plan the server chooses reads other
+    // companies' or other months' rows.
+    std::vector<qint64> documentos, lancamentos;
+    std::vector<std::pair<qint64, qint64>> comLancamento; // CdDoc, its entry's code
     PercorreLeitura(db, c.documentos, c.valores, [&](const LinhaLida& q) {
-        indice.insert(q.inteiro(0), int(r.documentos.size()));
-        r.documentos << LeDocumento(q, repetido);
+        const DocumentoSped& d = r.documentos.emplaceBack(LeDocumento(q, repetido));
+        documentos.push_back(d.cdDoc);
+        if (!q.nula(28)) {
+            lancamentos.push_back(d.codLancamento);
+            comLancamento.emplace_back(d.cdDoc, d.codLancamento);
+        }
     });
-    const auto documento = [&](const QSqlQuery& q) -> DocumentoSped* {
-        const auto it = indice.constFind(q.value(0).toLongLong());
-        return it == indice.cend() ? nullptr : &r.documentos[*it];
-    };
+    std::sort(r.documentos.begin(), r.documentos.end(),
+              [](const DocumentoSped& a, const DocumentoSped& b) { return a.cdDoc < b.cdDoc; });
+    QHash<qint64, int> indice; // CdDoc -> its place in r.documentos
+    indice.reserve(r.documentos.size());
+    for (int k = 0; k < r.documentos.size(); ++k)
+        indice.insert(r.documentos[k].cdDoc, k);
+    QHash<qint64, QList<int>> doLancamento; // an entry's code -> the notes that name it
+    for (const auto& [cdDoc, codigo] : comLancamento)
+        doLancamento[codigo] << indice.value(cdDoc);
+
+    // The notes' entries of the company: a note takes its entry's value.
+    PercorrePorCodigos(db, c.lancamentos, u"l.codigo"_s, lancamentos, [&](const LinhaLida& q) {
+        if (q.nula(1) || q.inteiro(1) != f.empresa)
+            return;
+        for (const int k : doLancamento.value(q.inteiro(0)))
+            r.documentos[k].valorLancamento = ValorLido(q, 2);
+    });
+    // A note's transport row, of the note's company.
+    PercorrePorCodigos(db, c.fretes, u"f.CdDoc"_s, documentos, [&](const LinhaLida& q) {
+        const auto it = indice.constFind(q.inteiro(0));
+        if (it == indice.cend() || q.nula(1) || q.inteiro(1) != f.empresa)
+            return;
+        FreteSped fr;
+        if (!q.nula(2))
+            fr.tipoFrete = TextoLido(q, 2);
+        fr.placa = TextoLido(q, 3);
+        fr.ufPlaca = TextoLido(q, 4);
+        fr.volumes = TextoLido(q, 5);
+        fr.pesoBruto = ValorLido(q, 6);
+        fr.pesoLiquido = ValorLido(q, 7);
+        r.documentos[*it].fretes << fr;
+    });
 
     // The rows of one note come together: the note of the row before answers most rows.
     DocumentoSped* ultimo = nullptr;
@@ -253,29 +270,33 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         }
         return ultimo;
     };
-    PercorreLeitura(db, c.itens, c.valores, [&](const LinhaLida& q) {
+    PercorrePorCodigos(db, c.itens, u"i.CdDoc"_s, documentos, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
             d->itens << ItemDocumentoSped{int(q.inteiro(1)), repetido(q, 2),  ValorLido(q, 3),
                                           ValorLido(q, 4),   ValorLido(q, 5), ValorLido(q, 6),
                                           ValorLido(q, 7),   ValorLido(q, 8), q.nula(1)};
     });
     ultimo = nullptr;
-    PercorreLeitura(db, c.tributos, c.valores, [&](const LinhaLida& q) {
+    PercorrePorCodigos(db, c.tributos, u"t.CdDoc"_s, documentos, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
             d->tributos << LeTributo(q, repetido, f.contribuicoesDosTributos);
     });
 
-    // The instalments' rows only of the models asked, and only when one of their notes has any.
-    if (std::any_of(r.documentos.cbegin(), r.documentos.cend(), [&f](const DocumentoSped& d) {
-            return d.temParcelas &&
-                   (!f.modelosComParcelas || f.modelosComParcelas->contains(d.especie));
-        }))
-        ParaCadaLinha(db, c.parcelas, c.valoresParcelas, [&](const QSqlQuery& q) {
-            if (DocumentoSped* d = documento(q))
-                d->parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),    TextoLido(q, 3),
-                                           TextoLido(q, 4), TextoLido(q, 5),    ValorLido(q, 6),
-                                           ValorLido(q, 7), q.value(8).toDate()};
-        });
+    // The entries' instalments: every note of an entry that has any has instalments; their rows
+    // go only to the notes of the models asked.
+    PercorrePorCodigos(db, c.parcelas, u"p.CodLancamento"_s, std::move(lancamentos),
+                       [&](const LinhaLida& q) {
+                           for (const int k : doLancamento.value(q.inteiro(0))) {
+                               DocumentoSped& d = r.documentos[k];
+                               d.temParcelas = true;
+                               if (!f.modelosComParcelas ||
+                                   f.modelosComParcelas->contains(d.especie))
+                                   d.parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),
+                                                             TextoLido(q, 3), TextoLido(q, 4),
+                                                             TextoLido(q, 5), ValorLido(q, 6),
+                                                             ValorLido(q, 7), q.data(8)};
+                           }
+                       });
 
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.
@@ -292,7 +313,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         if (d.parcelas.size() > 1) // an empty list is not made to hold none
             std::stable_sort(d.parcelas.begin(), d.parcelas.end(),
                              [](const ParcelaSped& a, const ParcelaSped& b) {
-                                 return a.numero.toInt() < b.numero.toInt();
+                                 return OrdemDaParcela(a) < OrdemDaParcela(b);
                              });
         LigaItens(d);
     }

@@ -13,7 +13,7 @@
 #include <optional>
 
 // The fiscal documents of a company and period as the SPED files read them: one query per family
-// of rows (documents with their journal entry, items, tax rows, instalments, freight rows, the
+// of rows (documents, their journal entries, items, tax rows, instalments, freight rows, the
 // company's persons and products), joined here by CdDoc and put in each note's order, never one
 // query per document.
 // Amounts are the stored values; an amount stored as Null is NaN, so a field that writes it fails.
@@ -119,13 +119,13 @@ struct DocumentosSped {
 
 DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& filtro);
 
-// The queries LeDocumentosSped runs: each family's SQL (the documents' with their transport row
-// and whether they have instalments; the instalments of the models asked, read only when one of
-// those notes has any, with valoresParcelas); the other document families take valores, the
-// persons and products the company alone.
+// The queries LeDocumentosSped runs: the documents' SQL, with valores; the SELECT and FROM of the
+// rows read by the documents' codes (transport rows, items, tax rows) and by their entries' codes
+// (the entries and their instalments), to which the read adds the codes (PercorrePorCodigos);
+// the persons' and products', which take the company alone.
 struct ConsultasDocumentosSped {
-    QString documentos, itens, tributos, parcelas, pessoas, produtos;
-    QVariantList valores, valoresParcelas;
+    QString documentos, lancamentos, fretes, itens, tributos, parcelas, pessoas, produtos;
+    QVariantList valores;
 
     static ConsultasDocumentosSped DoFiltro(const FiltroDocumentosSped& filtro);
 };

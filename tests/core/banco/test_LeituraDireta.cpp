@@ -2,12 +2,14 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/LeituraPorCodigos.h"
 #include "core/banco/Reconexao.h"
 #include "core/banco/Transacao.h"
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/ServidorProprio.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -146,6 +148,44 @@ TEST_P(LeituraDireta, CadaLinhaUmaVezEmLeiturasDeTodosOsTamanhos)
     }
     EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros WHERE Texto = 'depois'").toInt(),
               14);
+}
+
+// A read by codes gives each row whose code was asked once, in as many reads as the codes need
+// (none, one, several: 2,401 scattered codes, each asked twice, and codes no row holds), inside a
+// snapshot and outside, and nothing without codes.
+TEST_P(LeituraDireta, PorCodigosCadaLinhaPedidaUmaVez)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 9001);
+    const auto le = [&db](const std::vector<qint64>& codigos) {
+        QList<qint64> lidos;
+        PercorrePorCodigos(db, "SELECT n.Numero, n.Texto FROM teste_numeros n", "n.Numero", codigos,
+                           [&](const LinhaLida& l) {
+                               EXPECT_EQ(l.texto(1), QStringLiteral("n%1").arg(l.inteiro(0)));
+                               lidos << l.inteiro(0);
+                           });
+        std::sort(lidos.begin(), lidos.end());
+        return lidos;
+    };
+    std::vector<qint64> espalhados;
+    QList<qint64> esperados;
+    for (qint64 c = 9000; c >= 1; c -= 3) {
+        espalhados.insert(espalhados.end(), {c, c});
+        esperados.prepend(c);
+    }
+    espalhados.insert(espalhados.end(), {-5, 20000});
+    for (const bool instantaneo : {false, true}) {
+        SCOPED_TRACE(instantaneo);
+        std::optional<Transacao> t;
+        if (instantaneo)
+            t.emplace(db, Transacao::Modo::Instantaneo);
+        EXPECT_EQ(le({}), QList<qint64>());
+        EXPECT_EQ(le({7}), QList<qint64>{7});
+        EXPECT_EQ(le(espalhados), esperados);
+        if (t)
+            t->confirma();
+    }
 }
 
 // Inside a snapshot, where PostgreSQL's rows come in blocks: a refusal of the engine after the

@@ -826,20 +826,27 @@ QByteArray NumeraMarcadores(const QString& sql)
     const QByteArray texto = sql.toUtf8();
     QByteArray saida;
     saida.reserve(texto.size() + texto.size() / 4);
+    // The text between markers is copied a stretch at a time, each marker written as its number.
+    const char* const fim = texto.constData() + texto.size();
+    const char* trecho = texto.constData();
     char aspa = 0;
     int n = 0;
-    for (const char c : texto) {
+    for (const char* p = trecho; p != fim; ++p) {
+        const char c = *p;
         if (aspa) {
             if (c == aspa)
                 aspa = 0;
         } else if (c == '\'' || c == '"') {
             aspa = c;
         } else if (c == '?') {
-            saida += '$' + QByteArray::number(++n);
-            continue;
+            saida.append(trecho, p - trecho);
+            char numero[16] = {'$'};
+            const char* const escrito = std::to_chars(numero + 1, numero + sizeof numero, ++n).ptr;
+            saida.append(numero, escrito - numero);
+            trecho = p + 1;
         }
-        saida += c;
     }
+    saida.append(trecho, fim - trecho);
     return saida;
 }
 

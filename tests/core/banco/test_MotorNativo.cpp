@@ -2,6 +2,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/MotorNativo.h"
 #include "core/banco/Transacao.h"
 #include "tests/apoio/BancoTeste.h"
 
@@ -212,3 +213,26 @@ INSTANTIATE_TEST_SUITE_P(Motores, MotorNativo, ::testing::ValuesIn(MotoresDeTest
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
 } // namespace
+
+// PostgreSQL's numbered markers: every "?" outside quotes becomes $1, $2, ... in order; quoted
+// text (either quote) and UTF-8 text pass unchanged.
+TEST(NumeraMarcadores, NumeraForaDasAspas)
+{
+    const std::pair<QString, QByteArray> casos[] = {
+        {QString(), QByteArray()},
+        {QStringLiteral("SELECT 1"), "SELECT 1"},
+        {QStringLiteral("?"), "$1"},
+        {QStringLiteral("a = ? AND b IN (?,?) AND c = '?' AND \"d?\" = ?"),
+         "a = $1 AND b IN ($2,$3) AND c = '?' AND \"d?\" = $4"},
+        {QStringLiteral("nome = 'O''?' OR nome = ? -- ação"), "nome = 'O''?' OR nome = $1 -- ação"},
+    };
+    for (const auto& [sql, esperado] : casos)
+        EXPECT_EQ(NumeraMarcadores(sql), esperado) << sql.toStdString();
+    QString muitos = QStringLiteral("x IN (?");
+    QByteArray numerados = "x IN ($1";
+    for (int i = 2; i <= 1002; ++i) {
+        muitos += QStringLiteral(",?");
+        numerados += ",$" + QByteArray::number(i);
+    }
+    EXPECT_EQ(NumeraMarcadores(muitos + u')'), numerados + ')');
+}

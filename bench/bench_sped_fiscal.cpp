@@ -199,6 +199,8 @@ void Mede(const QString& nome, const QString& stringConexao)
     p.perfil = PerfilSpedFiscalDoPrograma(Programa::Brevant);
     p.hoje = QDate(bench::AnoDasNotas + 1, 2, 1);
     p.vencimento = QDate(bench::AnoDasNotas + 1, 1, 10);
+    // The revenue code of the ICMS to pay, which a month with a balance to pay must carry (E116).
+    p.codigoReceita = QStringLiteral("1015");
 
     // The twelve files and their floor in alternating rounds.
     const auto piso = [&] {

@@ -4,6 +4,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/sped/fiscal/GeraSpedFiscal.h"
+#include "entries/janelas/FormularioLancamento.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "tests/apoio/Espera.h"
 #include "tests/apoio/LinhasSQL.h"
@@ -64,6 +65,21 @@ protected:
         ProcessaEventos();
     }
     QSqlDatabase db() const { return banco.db(); }
+    // The test company as the program's own (its regime flags), with no entry, note or test
+    // person left by the program before, opened on the screen as the user works in it.
+    void abreSemLancamentos(Programa programa)
+    {
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(), u"DELETE FROM CLFNotasFiscais"_s);
+        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa IN ('501', '502')"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+    }
     // "Lançamentos" by F5 from the main window, the window handed to `lancamentos`: Brevant and
     // Orlumo show it modally (typed in while it runs), Tervano as a work window.
     void porF5(bool modal, const std::function<void(QWidget*)>& lancamentos)
@@ -900,14 +916,7 @@ TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         const bool lp = programa != Programa::Tervano;
-        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
-        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa = '501'"_s);
-        ExecutaSQL(db(),
-                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
-                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
-        abreNaTela(programa);
-        CodEmpresaAtual = EmpresaTeste;
-        CNPJEmpresaAtual = u"11222333000181"_s;
+        abreSemLancamentos(programa);
         ExecutaSQL(db(),
                    u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
                    "DsMunicipio, CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, "
@@ -985,15 +994,7 @@ TEST_P(TecladoNosMenus, CadaCaixaBuscaSuasPessoasECompraGravaSuaNota)
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         const bool lp = programa != Programa::Tervano;
-        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
-        ExecutaSQL(db(), u"DELETE FROM CLFNotasFiscais"_s);
-        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa IN ('501', '502')"_s);
-        ExecutaSQL(db(),
-                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
-                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
-        abreNaTela(programa);
-        CodEmpresaAtual = EmpresaTeste;
-        CNPJEmpresaAtual = u"11222333000181"_s;
+        abreSemLancamentos(programa);
         // The company's own establishment, as choosing the company takes it.
         const int estabelecimento = SelecionaEstab(db(), EmpresaTeste, CNPJEmpresaAtual);
         for (const auto& [codigo, nome, tipo] : {std::tuple{"501", "CLAUDIA MODAS", "CLIE"},
@@ -1402,6 +1403,102 @@ TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
             menu->close();
             ProcessaEventos();
         }
+        fecha();
+    }
+}
+
+// In "Lançamentos" (F5) a code typed in a box and left by a click on another control is taken as
+// Tab takes it: an account and a CFOP the tables hold stay with their codes; a code they lack is
+// named, the focus comes back to its box and the control clicked does nothing (the save button
+// saves nothing), in the three programs.
+TEST_P(TecladoNosMenus, CodigoDigitadoTomadoAoSairPeloMouse)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const struct {
+        const char* caixa;
+        const char* codigo;
+        const char* clicado;
+        const char* recusa; // the start of the message naming the code; none: taken
+    } casos[] = {{"txtContaD", "1.1.1.1.1", "txtContaC", nullptr},
+                 {"txtContaC", "9.9.9.9.9", "cmdAdicionar", "\"9.9.9.9.9\": "},
+                 {"txtContaC", "3.1.1.1.1", "txtValor", nullptr},
+                 {"txtCfop", "9999", "cmdAdicionar", "O CFOP \"9999\""},
+                 {"txtCfop", "5102", "txtNoDoc", nullptr}};
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        abreSemLancamentos(programa);
+        porF5(lp, [&](QWidget* janela) {
+            teclado::Digita(QDate::currentDate().toString(u"ddMMyyyy"_s));
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                const QString caixa = QString::fromLatin1(c.caixa);
+                teclado::TabAte(caixa);
+                teclado::Digita(QString::fromLatin1(c.codigo));
+                const qsizetype antes = mensagens.textos().size();
+                QTest::mouseClick(Filho<QWidget>(janela, QString::fromLatin1(c.clicado)),
+                                  Qt::LeftButton);
+                teclado::Assenta();
+                const QStringList ditas = mensagens.textos().mid(antes);
+                if (c.recusa) {
+                    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'/').toStdString();
+                    EXPECT_TRUE(ditas.front().startsWith(QString::fromUtf8(c.recusa)))
+                        << ditas.front().toStdString();
+                    EXPECT_EQ(teclado::NomeFoco(), caixa);
+                } else {
+                    EXPECT_EQ(ditas, QStringList());
+                    EXPECT_EQ(teclado::NomeFoco(), QString::fromLatin1(c.clicado));
+                }
+            }
+            EXPECT_NE(Filho<QLabel>(janela, u"lblCodContaD"_s)->text().toInt(), 0);
+            EXPECT_NE(Filho<QLabel>(janela, u"lblCodContaC"_s)->text().toInt(), 0);
+            EXPECT_EQ(Filho<QLineEdit>(janela, u"txtContaC"_s)->text(), u"3.1.1.1.1"_s);
+            EXPECT_EQ(Filho<QLineEdit>(janela, u"txtCfop"_s)->text(), u"5102"_s);
+            EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), 0);
+            janela->close();
+        });
+        fecha();
+    }
+}
+
+// The offer of the fiscal part after a save comes at each entry window's own pace, opened by its
+// key from the main window: the cash form (F4) checks every 3.5 seconds in the three programs,
+// the general form (F5) every 4 seconds in Tervano and every 5 in Brevant and Orlumo.
+TEST_P(TecladoNosMenus, OfertaDaParteFiscalNoRitmoDeCadaJanela)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const struct {
+        Programa programa;
+        Qt::Key tecla;
+        const char* janela;
+        int intervalo;
+    } casos[] = {{Programa::Tervano, Qt::Key_F4, "frmLancamento", 3500},
+                 {Programa::Brevant, Qt::Key_F4, "frmLancamento", 3500},
+                 {Programa::Orlumo, Qt::Key_F4, "frmLancamento", 3500},
+                 {Programa::Tervano, Qt::Key_F5, "frmExtraCaixa", 4000},
+                 {Programa::Brevant, Qt::Key_F5, "frmExtraCaixa", 5000},
+                 {Programa::Orlumo, Qt::Key_F5, "frmExtraCaixa", 5000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(NomePrograma(c.programa).toStdString() + " " + c.janela);
+        abreSemLancamentos(c.programa);
+        int intervalo = 0;
+        const auto mede = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), QString::fromLatin1(c.janela));
+            auto* formulario = qobject_cast<FormularioLancamento*>(janela);
+            ASSERT_NE(formulario, nullptr);
+            intervalo = formulario->Timer1->interval();
+            janela->close();
+        };
+        if (c.tecla == Qt::Key_F5) {
+            porF5(c.programa != Programa::Tervano, mede);
+        } else {
+            QTest::keyClick(principal.data(), c.tecla);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            mede(janela);
+        }
+        EXPECT_EQ(intervalo, c.intervalo);
         fecha();
     }
 }

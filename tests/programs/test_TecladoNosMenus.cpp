@@ -1407,6 +1407,132 @@ TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
     }
 }
 
+// The entry edit dialog, reached from the menu's "Alteração/Exclusão de lançamentos", in each
+// program: its person box offers no name of the entries' own (an earlier entry's "NOME ANTIGO")
+// and takes no typing; F4, Alt+Down and the Down arrow there open the register's lookup of the
+// purchase's suppliers, and the supplier picked there is the note's issuer once the change is
+// saved, its name the entry's.
+TEST_P(TecladoNosMenus, AlteracaoTomaAPessoaDoCadastroComSeuCodigo)
+{
+    TeclasDeAcessoDosFormularios();
+    PreparaEmpresaComEstabelecimento(db());
+    const QDate hoje = QDate::currentDate();
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        abreSemLancamentos(programa);
+        for (const auto& [codigo, nome] :
+             {std::pair{"501", "ATACADO SUL"}, std::pair{"502", "DISTRIBUIDORA NORTE"}})
+            ExecutaSQL(db(),
+                       u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
+                       "TipoRelCom, CodEmpresa, CodEstabelecimento, NUso, Situacao) VALUES (0, ?, "
+                       "?, '11444777000161', 'SC', 'FORN', ?, ?, 0, TRUE)"_s,
+                       {QString::fromLatin1(codigo), QString::fromLatin1(nome), EmpresaTeste,
+                        CodEstabelecimentoAtual});
+        // A purchase of 80,00 from DISTRIBUIDORA NORTE with its note, and an entry of an earlier
+        // name that no register holds.
+        Gravacao compra = VendaComNota(EmpresaTeste, 40, 5);
+        compra.lancamento.regime = lp ? u"LP"_s : u"SS"_s;
+        compra.lancamento.lancamento = hoje;
+        compra.lancamento.dateEntrada = hoje;
+        compra.lancamento.historico = u"COMPRA"_s;
+        compra.lancamento.fornecedor = u"DISTRIBUIDORA NORTE"_s;
+        compra.lancamento.valor = 80;
+        compra.lancamento.noDoc = u"777"_s;
+        compra.lancamento.cfop = u"1102"_s;
+        compra.lancamento.tipo = u"FORN"_s;
+        compra.contasUsadas = {40};
+        compra.nota->emitente = u"502"_s;
+        compra.nota->cdPessoa = u"502"_s;
+        compra.nota->destinatario = QString::number(CodEstabelecimentoAtual);
+        compra.nota->indicadorES = u"E"_s;
+        compra.nota->dtEmissao = hoje;
+        compra.nota->dtEntrada = hoje;
+        compra.nota->especie = u"01"_s;
+        GravaLancamento(db(), compra);
+        Gravacao antigo = compra;
+        antigo.nota.reset();
+        antigo.lancamento.historico = u"PAGAMENTO"_s;
+        antigo.lancamento.fornecedor = u"NOME ANTIGO"_s;
+        antigo.lancamento.noDoc.clear();
+        antigo.lancamento.cfop = u"0000"_s;
+        antigo.lancamento.tipo.clear();
+        GravaLancamento(db(), antigo);
+
+        const auto usa = [&](QWidget* janela) {
+            auto* lista = Filho<QTreeWidget>(janela, u"lvwLista"_s);
+            const QList<QTreeWidgetItem*> compras =
+                lista->findItems(u"COMPRA"_s, Qt::MatchStartsWith, 3);
+            ASSERT_EQ(compras.size(), 1) << mensagens.textos().join(u'/').toStdString();
+            lista->setFocus();
+            lista->setCurrentItem(compras.front());
+            teclado::Assenta();
+            teclado::NoModal([&](QWidget* alteracao) {
+                ASSERT_EQ(alteracao->objectName(), u"frmAltLancamentos1"_s);
+                auto* pessoa = Filho<QComboBox>(alteracao, u"cboFornecedor"_s);
+                EXPECT_EQ(pessoa->count(), 0) << "no name of the entries' own";
+                EXPECT_TRUE(pessoa->lineEdit()->isReadOnly());
+                EXPECT_EQ(pessoa->currentText(), u"DISTRIBUIDORA NORTE"_s);
+                const std::pair<Qt::Key, Qt::KeyboardModifiers> teclas[] = {
+                    {Qt::Key_F4, Qt::NoModifier},
+                    {Qt::Key_Down, Qt::AltModifier},
+                    {Qt::Key_Down, Qt::NoModifier}};
+                for (const auto& [tecla, modificadores] : teclas) {
+                    SCOPED_TRACE(QKeySequence(tecla | modificadores).toString().toStdString());
+                    const bool escolhe = tecla == Qt::Key_Down && !modificadores;
+                    pessoa->setFocus();
+                    teclado::Assenta();
+                    QStringList listados;
+                    teclado::NoModal([&](QWidget* busca) {
+                        auto* nomes = Filho<QTreeWidget>(busca, u"lvwBusca"_s);
+                        for (int i = 0; i < nomes->topLevelItemCount(); ++i)
+                            listados << nomes->topLevelItem(i)->text(1);
+                        if (!escolhe) {
+                            Filho<QPushButton>(busca, u"cmdCancelar"_s)->click();
+                            return;
+                        }
+                        const QList<QTreeWidgetItem*> sul =
+                            nomes->findItems(u"ATACADO SUL"_s, Qt::MatchExactly, 1);
+                        ASSERT_EQ(sul.size(), 1);
+                        nomes->setCurrentItem(sul.front());
+                        teclado::Tecla(Qt::Key_Return);
+                    });
+                    teclado::Tecla(tecla, modificadores);
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [&] { return QApplication::activeModalWidget() == alteracao; }, 5000));
+                    EXPECT_EQ(listados,
+                              (QStringList{u"ATACADO SUL"_s, u"DISTRIBUIDORA NORTE"_s}));
+                }
+                EXPECT_EQ(pessoa->currentText(), u"ATACADO SUL"_s);
+                // Saving an entry with its note opens the note, closed as it stands.
+                teclado::NoModal([](QWidget* nota) { nota->close(); });
+                teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+            });
+            teclado::Tecla(Qt::Key_A, Qt::AltModifier);
+            QTest::qWaitFor([&] { return !QApplication::activeModalWidget() ||
+                                         QApplication::activeModalWidget() == janela; },
+                            5000);
+            janela->close();
+        };
+        if (!lp) {
+            teclado::NoModal(usa);
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+        } else {
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
+            ASSERT_NE(janela, nullptr);
+            usa(janela);
+        }
+        EXPECT_EQ(Linhas(db(), u"SELECT TRIM(historico), TRIM(fornecedor) FROM lancamentos "
+                               "ORDER BY codigo"_s),
+                  (QStringList{u"COMPRA ATACADO SUL"_s, u"PAGAMENTO NOME ANTIGO"_s}))
+            << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(Linhas(db(), u"SELECT Emitente, IndicadorES, NrDoc FROM CLFNotasFiscais"_s),
+                  QStringList{u"501 E 777"_s});
+        fecha();
+    }
+}
+
 // In "Lançamentos" (F5) a code typed in a box and left by a click on another control is taken as
 // Tab takes it: an account and a CFOP the tables hold stay with their codes; a code they lack is
 // named, the focus comes back to its box and the control clicked does nothing (the save button

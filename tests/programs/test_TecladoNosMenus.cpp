@@ -95,6 +95,20 @@ protected:
         ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
         lancamentos(janela);
     }
+    // "Alteração/Exclusão de lançamentos" from the main window's menu, the list handed to `usa`:
+    // Tervano shows it modally (used while it runs), Brevant and Orlumo as a work window.
+    void pelaListaDeAlteracao(bool modal, const std::function<void(QWidget*)>& usa)
+    {
+        if (modal) {
+            teclado::NoModal(usa);
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            return;
+        }
+        teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+        QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
+        ASSERT_NE(janela, nullptr);
+        usa(janela);
+    }
     // The work window of that name open in the main window.
     QWidget* subJanela(const QString& nome) const
     {
@@ -1333,15 +1347,7 @@ TEST_P(TecladoNosMenus, ListaGuardaALinhaAlteradaEAltFFechaALista)
                            ? QApplication::activePopupWidget()->objectName()
                            : QString();
         };
-        if (!lp) {
-            teclado::NoModal(usa);
-            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
-        } else {
-            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
-            QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
-            ASSERT_NE(janela, nullptr);
-            usa(janela);
-        }
+        pelaListaDeAlteracao(!lp, usa);
         EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA "
                                  "CORRIGIDA' AND valor = 480"_s)
                       .toInt(),
@@ -1416,11 +1422,11 @@ TEST_P(TecladoNosMenus, AlteracaoTomaAPessoaDoCadastroComSeuCodigo)
 {
     TeclasDeAcessoDosFormularios();
     PreparaEmpresaComEstabelecimento(db());
-    const QDate hoje = QDate::currentDate();
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         const bool lp = programa != Programa::Tervano;
         abreSemLancamentos(programa);
+        const QDate hoje = QDate::currentDate();
         for (const auto& [codigo, nome] :
              {std::pair{"501", "ATACADO SUL"}, std::pair{"502", "DISTRIBUIDORA NORTE"}})
             ExecutaSQL(db(),
@@ -1514,15 +1520,7 @@ TEST_P(TecladoNosMenus, AlteracaoTomaAPessoaDoCadastroComSeuCodigo)
                             5000);
             janela->close();
         };
-        if (!lp) {
-            teclado::NoModal(usa);
-            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
-        } else {
-            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
-            QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
-            ASSERT_NE(janela, nullptr);
-            usa(janela);
-        }
+        pelaListaDeAlteracao(!lp, usa);
         EXPECT_EQ(Linhas(db(), u"SELECT TRIM(historico), TRIM(fornecedor) FROM lancamentos "
                                "ORDER BY codigo"_s),
                   (QStringList{u"COMPRA ATACADO SUL"_s, u"PAGAMENTO NOME ANTIGO"_s}))

@@ -3407,6 +3407,78 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     EXPECT_EQ(c.soma(u"M610"_s, 16), 6451);
 }
 
+// The invoice form reached by the menu's "Lançamentos Livros Fiscais - Concluir" by its keys, on
+// a purchase's note to complete: the IPI row typed under the exit code 50 its issuer wrote is
+// refused on "Adicionar", naming the row, the product and the code, and adds nothing; the entry
+// code 49 is taken and the note saved with it.
+TEST_P(MesPeloMenu, CstDoIpiDeSaidaNumaCompraRecusadoNoFormulario)
+{
+    abrePrograma(ProgramasDoMenu[0]);
+    produto("9004", "84713012", "COMPUTADOR");
+    pessoa("F9", "FORN", "77888999000100", "ISENTO", "SC");
+    NotaDoLancamento compra;
+    compra.empresa = Empresa;
+    compra.direcao = u"E"_s;
+    compra.tipo = u"FORN"_s;
+    compra.numero = u"704"_s;
+    compra.cfop = u"1102"_s;
+    compra.estabelecimento = compra.destinatario = estabelecimento_;
+    compra.emitente = u"F9"_s;
+    compra.data = QDate(ano_, 3, 14);
+    compra.valor = 1000;
+    compra.credito = 40;
+    const qint64 cdDoc = GravaNotaDoLancamento(db(), compra);
+    QStringList ditas;
+    int linhasRecusado = -1, linhasAceito = -1;
+    AtendeModais modais([&](QWidget* w) {
+        if (qobject_cast<frmBuscaGenerica*>(w)) {
+            QTest::keyClick(w, Qt::Key_Return);
+            return;
+        }
+        auto* j = qobject_cast<frmLanNF*>(w);
+        ASSERT_NE(j, nullptr) << w->objectName().toStdString();
+        RoteiroMensagens roteiro;
+        j->cmdAvancar1->click();
+        j->txtProduto->setText(u"9004"_s);
+        j->txtQuantidade->setText(u"1"_s);
+        j->txtPreco->setText(u"1.000,00"_s);
+        j->tlbMenuItens->actions().at(0)->trigger();
+        j->cmdAvancar2->click();
+        ClicaLinha(j->lvwTribsItens, 0);
+        j->opt1->setChecked(true);
+        const auto adiciona = [&](const QString& cst) {
+            j->txtTributo->setText(u"IPI"_s);
+            j->txtCST->setText(cst);
+            j->txtBase->setText(u"1"_s);
+            j->txtCfop->setText(u"1102"_s);
+            j->txtAliquota->setText(u"5,00"_s);
+            j->tlbMenuTribs->actions().at(0)->trigger();
+            return j->lvwTribs->model()->rowCount();
+        };
+        linhasRecusado = adiciona(u"50"_s);
+        ditas = roteiro.textos();
+        linhasAceito = adiciona(u"49"_s);
+        j->cmdSalvar->click();
+        ditas += roteiro.textos().mid(ditas.size());
+        j->close();
+    });
+    escolhe(u"mnuLancamentosLF"_s);
+    EXPECT_EQ(linhasRecusado, 0);
+    EXPECT_EQ(linhasAceito, 1);
+    ASSERT_FALSE(ditas.isEmpty());
+    EXPECT_EQ(ditas.front(), u"Tributo 1 da nota (produto 9004): o CST do IPI \"50\" é de saída "
+                             "(50 a 99), e a nota é de entrada; informe um CST do IPI de entrada "
+                             "(00 a 49)."_s)
+        << ditas.join(u'\n').toStdString();
+    EXPECT_EQ(ditas.value(ditas.size() - 1), u"Registro atualizado com sucesso."_s)
+        << ditas.join(u'\n').toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc = ? AND CdTributo = 'IPI' "
+                    "AND CST IN ('49', '049')",
+                    {cdDoc})
+                  .toInt(),
+              1);
+}
+
 TEST_P(MesPeloMenu, OMesDoBrevantPelasTeclasDosMenus)
 {
     confereMes(ProgramasDoMenu[0]);

@@ -288,6 +288,8 @@ void frmAltLancamentos1::buscaPessoa()
     const bool entrada = !inicio.isEmpty() && u"123"_s.contains(inicio);
     const bool saida = !inicio.isEmpty() && u"567"_s.contains(inicio);
     if (!entrada && !saida) {
+        // No lookup opens: the character typed in the person box to open one is not kept.
+        TomaTextoDaBusca();
         Mensagem(u"Digite um CFOP correspondente ao tipo de operação da nota!"_s);
         return;
     }

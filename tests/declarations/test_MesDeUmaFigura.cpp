@@ -2059,7 +2059,8 @@ protected:
             j->tlbMenuTribs->actions().at(0)->trigger();
         };
         tributo(0, u"1102"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
-        tributo(0, u"1102"_s, u"IPI"_s, u"50"_s, u"10,00"_s);
+        // The purchase's IPI under the entry code of a taxed entry with credit.
+        tributo(0, u"1102"_s, u"IPI"_s, u"00"_s, u"10,00"_s);
         tributo(1, u"1101"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
         ASSERT_EQ(j->lvwTribs->model()->rowCount(), 3)
             << mensagens.textos().join(u'\n').toStdString();

@@ -3417,18 +3417,17 @@ TEST_P(MesPeloMenu, CstDoIpiDeSaidaNumaCompraRecusadoNoFormulario)
     abrePrograma(ProgramasDoMenu[0]);
     produto("9004", "84713012", "COMPUTADOR");
     pessoa("F9", "FORN", "77888999000100", "ISENTO", "SC");
-    NotaDoLancamento compra;
-    compra.empresa = Empresa;
-    compra.direcao = u"E"_s;
-    compra.tipo = u"FORN"_s;
-    compra.numero = u"704"_s;
-    compra.cfop = u"1102"_s;
-    compra.estabelecimento = compra.destinatario = estabelecimento_;
-    compra.emitente = u"F9"_s;
-    compra.data = QDate(ano_, 3, 14);
-    compra.valor = 1000;
-    compra.credito = 40;
-    const qint64 cdDoc = GravaNotaDoLancamento(db(), compra);
+    const qint64 cdDoc = GravaNotaDoLancamento(db(), {.empresa = Empresa,
+                                                      .direcao = u"E"_s,
+                                                      .numero = u"704"_s,
+                                                      .cfop = u"1102"_s,
+                                                      .estabelecimento = estabelecimento_,
+                                                      .emitente = u"F9"_s,
+                                                      .destinatario = estabelecimento_,
+                                                      .tipo = u"FORN"_s,
+                                                      .data = QDate(ano_, 3, 14),
+                                                      .valor = 1000,
+                                                      .credito = 40});
     QStringList ditas;
     int linhasRecusado = -1, linhasAceito = -1;
     AtendeModais modais([&](QWidget* w) {

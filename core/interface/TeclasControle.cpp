@@ -174,12 +174,13 @@ protected:
 
 private:
     // The focus left the control by a click, an access key or the program, not by the keys the
-    // key rule already checked: the same conditions decide. Refused, the focus comes back, and
-    // the click that took it away presses nothing.
+    // key rule already checked (nor for the menu bar, which leaves the form where it is): the same
+    // conditions decide. Refused, the focus comes back, and the click that took it away presses
+    // nothing.
     void saiPorOutroMeio(Qt::FocusReason razao)
     {
         if (podeSair.empty() || razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
-            !controle_->isVisible() || !controle_->isEnabled())
+            razao == Qt::MenuBarFocusReason || !controle_->isVisible() || !controle_->isEnabled())
             return;
         const QWidget* novo = QApplication::focusWidget();
         if (!novo || !controle_->window()->isAncestorOf(novo))

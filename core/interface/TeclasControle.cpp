@@ -173,14 +173,15 @@ protected:
     }
 
 private:
-    // The focus left the control by a click, an access key or the program, not by the keys the
-    // key rule already checked (nor for the menu bar, which leaves the form where it is): the same
-    // conditions decide. Refused, the focus comes back, and the click that took it away presses
-    // nothing.
+    // The user left the control by a click on another control or by an access key, not by the
+    // keys the key rule already checked: the same conditions decide. Refused, the focus comes
+    // back, and the click that took it away presses nothing. A move the program makes (a window
+    // placing its focus as it opens) checks nothing.
     void saiPorOutroMeio(Qt::FocusReason razao)
     {
-        if (podeSair.empty() || razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
-            razao == Qt::MenuBarFocusReason || !controle_->isVisible() || !controle_->isEnabled())
+        if (podeSair.empty() ||
+            (razao != Qt::MouseFocusReason && razao != Qt::ShortcutFocusReason) ||
+            !controle_->isVisible() || !controle_->isEnabled())
             return;
         const QWidget* novo = QApplication::focusWidget();
         if (!novo || !controle_->window()->isAncestorOf(novo))

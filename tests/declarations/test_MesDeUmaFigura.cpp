@@ -2580,7 +2580,7 @@ protected:
             {{u"9001"_s,
               u"1000,00"_s,
               {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
-               {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
+               {u"IPI"_s, u"00"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
              {u"9002"_s, u"500,00"_s, {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
         NotaDoLancamento servico = lancamento(p, "701", 7, 300, "5933");
         servico.emitente = estabelecimento_;
@@ -2753,7 +2753,7 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
         // exits with no IPI row not taxed (53): S2's 800,00 in 5101, D1's and D2's 1.100,00 in
         // 5102. Together P8's 1.600,00 + 2.780,00.
         EXPECT_EQ(t.linhasDe(u"E510"_s),
-                  (QStringList{u"|E510|1102|50|1100|1000|100|"_s, u"|E510|1556|49|500|0|0|"_s,
+                  (QStringList{u"|E510|1102|00|1100|1000|100|"_s, u"|E510|1556|49|500|0|0|"_s,
                                u"|E510|5101|53|800|0|0|"_s, u"|E510|5102|50|880|800|80|"_s,
                                u"|E510|5102|53|1100|0|0|"_s}));
         EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 278000);

@@ -119,6 +119,8 @@ public:
     std::vector<std::function<void(const QKeyEvent*)>> aoSoltar;
     std::vector<Acao> aoEntrar;
     std::vector<Acao> aoSair;
+    // What must hold for the focus to leave the control (saiSe).
+    std::vector<Condicao> podeSair;
     // A key of the control opens a lookup or hands its text on: the user changes it that way.
     bool escolhePorTeclas = false;
     // The name of a date box.
@@ -158,9 +160,11 @@ protected:
                     acao();
             break;
         case QEvent::FocusOut:
-            if (DentroDaJanela(static_cast<QFocusEvent*>(evento)))
+            if (DentroDaJanela(static_cast<QFocusEvent*>(evento))) {
+                saiPorOutroMeio(static_cast<QFocusEvent*>(evento)->reason());
                 for (const auto& acao : aoSair)
                     acao();
+            }
             break;
         default:
             break;
@@ -169,6 +173,52 @@ protected:
     }
 
 private:
+    // The user left the control by a click on another control or by an access key, not by the
+    // keys the key rule already checked: the same conditions decide. Refused, the focus comes
+    // back, and the click that took it away presses nothing. A move the program makes (a window
+    // placing its focus as it opens) checks nothing.
+    void saiPorOutroMeio(Qt::FocusReason razao)
+    {
+        if (podeSair.empty() ||
+            (razao != Qt::MouseFocusReason && razao != Qt::ShortcutFocusReason) ||
+            !controle_->isVisible() || !controle_->isEnabled())
+            return;
+        const QWidget* novo = QApplication::focusWidget();
+        if (!novo || !controle_->window()->isAncestorOf(novo))
+            return;
+        for (const auto& condicao : podeSair)
+            if (!condicao()) {
+                controle_->setFocus(Qt::OtherFocusReason);
+                if (razao == Qt::MouseFocusReason)
+                    EngoleClique::proximo();
+                return;
+            }
+    }
+
+    // Swallows the press of the mouse that is being delivered now, once its focus change was
+    // refused; a press that does not follow at once is left alone.
+    class EngoleClique : public QObject {
+    public:
+        static void proximo()
+        {
+            auto* filtro = new EngoleClique;
+            filtro->setParent(qApp);
+            qApp->installEventFilter(filtro);
+            QTimer::singleShot(0, filtro, &QObject::deleteLater);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            if (evento->type() != QEvent::MouseButtonPress &&
+                evento->type() != QEvent::MouseButtonDblClick)
+                return false;
+            qApp->removeEventFilter(this);
+            deleteLater();
+            return true;
+        }
+    };
+
     int teclaTratada_ = 0;
 };
 
@@ -277,6 +327,7 @@ Teclas& Teclas::saiSe(Condicao podeSair)
 {
     regras_->aoApertar.push_back(
         [podeSair](const QKeyEvent* e) { return SaiDoControle(e->key()) && !podeSair(); });
+    regras_->podeSair.push_back(std::move(podeSair));
     return *this;
 }
 

@@ -33,7 +33,9 @@ public:
     // Enter moves the focus to destino when the condition holds.
     Teclas& enterVaiPara(QWidget* destino, Condicao quando = {});
     // Tab, Shift+Tab and Enter leave the control only when the condition holds (a typed code
-    // looked up and taken); otherwise they are swallowed and the focus stays.
+    // looked up and taken); otherwise they are swallowed and the focus stays. Leaving it by any
+    // other means (a click on another control, an access key) checks the same: refused, the focus
+    // comes back and the click presses nothing.
     Teclas& saiSe(Condicao podeSair);
     // Enter runs acao (a lookup that decides where the focus goes).
     Teclas& enter(Acao acao);

@@ -104,8 +104,9 @@ void FiltroContaNaCaixa(QLineEdit* caixa);
 bool TomaContaDigitada(QLineEdit* caixa, QLabel* codigo, const QString& picker,
                        QLineEdit* nome = nullptr);
 
-// An account box: a code typed there stays and is taken on Enter or Tab (TomaContaDigitada with
-// the picker's rules; a refused code keeps the focus in the box); the Down arrow opens the picker
+// An account box: a code typed there stays and is taken when the box is left, by Enter, Tab, a
+// click or an access key (TomaContaDigitada with the picker's rules; a refused code keeps the
+// focus in the box); the Down arrow opens the picker
 // (abre, which searches the box's code); Enter moves on; any other key released there drops the
 // account chosen (codigo "0", the box's tool tip and the name box emptied); the box selects its
 // text when reached.

@@ -1,5 +1,7 @@
 #include "CaixaPessoa.h"
 
+#include "core/interface/TeclasControle.h"
+
 #include <QLineEdit>
 #include <utility>
 
@@ -8,6 +10,8 @@ CaixaPessoa::CaixaPessoa(std::function<void()> busca, QWidget* parent)
 {
     setEditable(true);
     lineEdit()->setReadOnly(true);
+    const auto abre = [this] { showPopup(); };
+    Teclas(this).teclaAbre(abre, true).baixoAbre(abre).enterAvanca();
 }
 
 void CaixaPessoa::showPopup()

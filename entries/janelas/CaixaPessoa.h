@@ -5,8 +5,9 @@
 
 // The box of an entry's customer or supplier: it holds the name of a person chosen in the
 // register, never a list of its own. Its drop-down button and the keys that drop a list down
-// (Alt+Down, F4) open the lookup of the box's own people, the same as its search button, so a
-// name always comes with its person.
+// (Alt+Down, F4, Down) open the lookup of the box's own people, the same as its search button,
+// and so does a character typed there (the start of the lookup's search), so a name always comes
+// with its person; Delete and Backspace empty it, Enter moves on.
 class CaixaPessoa : public QComboBox {
     Q_OBJECT
 public:

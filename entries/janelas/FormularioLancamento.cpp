@@ -18,6 +18,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Busca.h"
 #include "entries/nucleo/Consumidor.h"
@@ -45,6 +46,20 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How often the window checks whether the note of the last save can be offered: the cash form
+// alike in the three programs, the general form at Tervano's pace or at the presumed-profit
+// programs'.
+int IntervaloOferta(const QString& janela)
+{
+    if (janela == u"frmLancamento"_s)
+        return 3500;
+    return ProgramaAtual() == Programa::Tervano ? 4000 : 5000;
+}
+
+} // namespace
 
 FormularioLancamento::FormularioLancamento(const QString& nome, const QString& modalidade,
                                            QWidget* parent)
@@ -108,7 +123,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     linhaParcelamento_ = fraParcelamento;
     linhaProgresso_ = prbProgresso;
     Timer1 = new QTimer(this);
-    Timer1->setInterval(5000);
+    Timer1->setInterval(IntervaloOferta(nome));
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
     timSomeBotoes = new QTimer(this);
@@ -161,8 +176,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     });
     connect(cmdManual, &QPushButton::clicked, this, [this] { AbreAjudaLancamentos(this); });
     connect(imgCFOP, &QPushButton::clicked, this, [this] { escolheCfop(); });
-    // The CFOP typed stays in its box and is looked up on Enter or Tab; the lookup (its button or
-    // the Down arrow) opens on the typed code.
+    // The CFOP typed stays in its box and is looked up when the box is left; the lookup (its
+    // button or the Down arrow) opens on the typed code.
     txtCfop->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), txtCfop));
     Teclas(txtCfop)

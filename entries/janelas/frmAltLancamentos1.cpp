@@ -1,6 +1,7 @@
 #include "frmAltLancamentos1.h"
 
 #include "ApoioJanelas.h"
+#include "CaixaPessoa.h"
 #include "ListaLancamentos.h"
 #include "SubstituicaoLancamento.h"
 #include "chart/plano/RegimePlano.h"
@@ -8,7 +9,6 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/buscas/BuscaGenerica.h"
-#include "core/buscas/ListasPequenas.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
@@ -59,9 +59,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     imgMaisC = Nomeado(new QPushButton(u"..."_s), u"imgMaisC"_s);
     lblCodContaD->hide();
     lblCodContaC->hide();
-    cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
-    cboFornecedor->setEditable(true);
-    cboFornecedor->lineEdit()->setMaxLength(50);
+    // The note's person, chosen in the register's lookup of the CFOP's people, never typed.
+    cboFornecedor = Nomeado(new CaixaPessoa([this] { buscaPessoa(); }), u"cboFornecedor"_s);
     cmdBuscaCodigo = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaCodigo"_s);
     txtNoDoc = Nomeado(new QLineEdit, u"txtNoDoc"_s);
     txtSerie = Nomeado(new QLineEdit, u"txtSerie"_s);
@@ -158,6 +157,11 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
             [this] { mostraChaveAcesso(); });
     connect(txtEspecie, &QLineEdit::textChanged, this, [this] { mostraChaveAcesso(); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] { buscaPessoa(); });
+    // An emptied box takes the note's person away with it: what the box shows is what is saved.
+    connect(cboFornecedor, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (t.isEmpty())
+            pessoaNota_.clear();
+    });
     connect(imgMaisD, &QPushButton::clicked, this, [this] { escolheConta(true); });
     connect(imgMaisC, &QPushButton::clicked, this, [this] { escolheConta(false); });
 }
@@ -167,8 +171,7 @@ void frmAltLancamentos1::declaraTeclas()
     for (QLineEdit* data : {txtData, txtDtaSaiEnt})
         Teclas(data).filtro(MascaraDataKeyPress).enterAvanca(DataValida(data));
     Teclas(txtValor).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(txtValor));
-    for (QComboBox* combo : {cboHistorico, cboFornecedor})
-        Teclas(combo).selecionaAoEntrar().enterAvanca();
+    Teclas(cboHistorico).selecionaAoEntrar().enterAvanca();
     Teclas(txtNoDoc).selecionaAoEntrar().enterAvanca();
     Teclas(txtSerie).selecionaAoEntrar().enterAvanca();
     // Enter moves on in every box, never pressing a lookup's "...".
@@ -203,7 +206,6 @@ bool frmAltLancamentos1::carregaLancamento()
     PreencheEstabelecimentos(cboEstabelecimento, true);
     cboEstabelecimento->setCurrentIndex(-1);
     PreencheHistoricos(cboHistorico);
-    CarregaFornecedores(cboFornecedor);
     const QString chave = opener_ ? opener_->chaveEscolhida() : QString();
     lblCodLancamento->setText(chave.mid(1));
     Recordset rs;
@@ -286,6 +288,8 @@ void frmAltLancamentos1::buscaPessoa()
     const bool entrada = !inicio.isEmpty() && u"123"_s.contains(inicio);
     const bool saida = !inicio.isEmpty() && u"567"_s.contains(inicio);
     if (!entrada && !saida) {
+        // No lookup opens: the character typed in the person box to open one is not kept.
+        TomaTextoDaBusca();
         Mensagem(u"Digite um CFOP correspondente ao tipo de operação da nota!"_s);
         return;
     }

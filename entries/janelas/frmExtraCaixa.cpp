@@ -202,16 +202,6 @@ frmExtraCaixa::frmExtraCaixa(QWidget* parent)
             }
             pessoaMudou(t);
         });
-    // A character typed in a person box opens its lookup, the character starting the search, and
-    // so does the Down arrow; Enter moves on, as Tab does.
-    Teclas(cboCliente)
-        .teclaAbre([this] { buscaPessoa(u"CLIE"_s); }, true)
-        .baixoAbre([this] { buscaPessoa(u"CLIE"_s); })
-        .enterAvanca();
-    Teclas(cboFornecedor)
-        .teclaAbre([this] { buscaPessoa(u"FORN"_s); }, true)
-        .baixoAbre([this] { buscaPessoa(u"FORN"_s); })
-        .enterAvanca();
     connect(Timer3, &QTimer::timeout, this, [this] { passoSeta(); });
     // A date of another month typed: the list shows that month's entries.
     connect(txtData, &QLineEdit::textChanged, this, [this] {

@@ -48,6 +48,17 @@ QString RecusaTributo(Referencias& r, const QString& indicadorES, const TributoI
         return u"Tributo %1 da nota (produto %2): o CST \"%3\" não é um código de %4."_s.arg(linha)
             .arg(t.produto, t.cst,
                  t.tributo == u"IPI"_s ? u"CST do IPI"_s : u"CST do ICMS nem um CSOSN"_s);
+    // The IPI codes of entries are 00 to 49, those of exits 50 to 99: a received note booked
+    // with its issuer's exit code (or an issued one with an entry code) misstates the IPI.
+    if (t.tributo == u"IPI"_s && (indicadorES == u"E"_s || indicadorES == u"S"_s)) {
+        const bool entrada = indicadorES == u"E"_s;
+        if ((CodigoCstIPI(t.cst).toInt() >= 50) == entrada)
+            return u"Tributo %1 da nota (produto %2): o CST do IPI \"%3\" é de %4 (%5), e a nota é "
+                   "de %6; informe um CST do IPI de %6 (%7)."_s.arg(linha)
+                .arg(t.produto, t.cst, entrada ? u"saída"_s : u"entrada"_s,
+                     entrada ? u"50 a 99"_s : u"00 a 49"_s, entrada ? u"entrada"_s : u"saída"_s,
+                     entrada ? u"00 a 49"_s : u"50 a 99"_s);
+    }
     return {};
 }
 

@@ -15,7 +15,9 @@ bool CstValido(Referencias& r, const QString& tributo, const QString& cst);
 bool CfopValido(QSqlDatabase db, const QString& indicadorES, const QString& cfop);
 bool CstValido(QSqlDatabase db, const QString& tributo, const QString& cst);
 
-// The refusal of one tax row (its number from 1), or an empty text when its codes are valid.
+// The refusal of one tax row (its number from 1), or an empty text when its codes are valid: a
+// CFOP of the other direction or not in its table, a CST not in its list, an IPI CST of the other
+// direction (entries 00 to 49, exits 50 to 99).
 QString RecusaTributo(Referencias& r, const QString& indicadorES, const TributoItem& t, int linha);
 QString RecusaTributo(QSqlDatabase db, const QString& indicadorES, const TributoItem& t, int linha);
 

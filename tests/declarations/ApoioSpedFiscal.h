@@ -85,7 +85,8 @@ protected:
         t.baseCalculo = base;
         t.valorFinalItem = base;
         t.valor = valor;
-        t.cst = u"000"_s;
+        // An IPI row under a code of its note's direction: taxed exit 50, taxed entry 00.
+        t.cst = tributo == u"IPI"_s && u"567"_s.contains(cfop.left(1)) ? u"050"_s : u"000"_s;
         n.tributos << t;
         return n.tributos.last();
     }

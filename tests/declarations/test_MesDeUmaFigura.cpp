@@ -2060,7 +2060,8 @@ protected:
             j->tlbMenuTribs->actions().at(0)->trigger();
         };
         tributo(0, u"1102"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
-        tributo(0, u"1102"_s, u"IPI"_s, u"50"_s, u"10,00"_s);
+        // The purchase's IPI under the entry code of a taxed entry with credit.
+        tributo(0, u"1102"_s, u"IPI"_s, u"00"_s, u"10,00"_s);
         tributo(1, u"1101"_s, u"ICMS"_s, u"000"_s, u"12,00"_s);
         ASSERT_EQ(j->lvwTribs->model()->rowCount(), 3)
             << mensagens.textos().join(u'\n').toStdString();
@@ -2580,7 +2581,7 @@ protected:
             {{u"9001"_s,
               u"1000,00"_s,
               {{u"ICMS"_s, u"000"_s, u"1"_s, u"1102"_s, u"12,00"_s},
-               {u"IPI"_s, u"50"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
+               {u"IPI"_s, u"00"_s, u"1"_s, u"1102"_s, u"10,00"_s}}},
              {u"9002"_s, u"500,00"_s, {{u"ICMS"_s, u"090"_s, u"3"_s, u"1556"_s, {}}}}});
         NotaDoLancamento servico = lancamento(p, "701", 7, 300, "5933");
         servico.emitente = estabelecimento_;
@@ -2753,7 +2754,7 @@ TEST_P(MesItemAItem, CadaLinhaComoSeuItemDeclaraEmCadaLivro)
         // exits with no IPI row not taxed (53): S2's 800,00 in 5101, D1's and D2's 1.100,00 in
         // 5102. Together P8's 1.600,00 + 2.780,00.
         EXPECT_EQ(t.linhasDe(u"E510"_s),
-                  (QStringList{u"|E510|1102|50|1100|1000|100|"_s, u"|E510|1556|49|500|0|0|"_s,
+                  (QStringList{u"|E510|1102|00|1100|1000|100|"_s, u"|E510|1556|49|500|0|0|"_s,
                                u"|E510|5101|53|800|0|0|"_s, u"|E510|5102|50|880|800|80|"_s,
                                u"|E510|5102|53|1100|0|0|"_s}));
         EXPECT_EQ(t.soma(u"E510"_s, 4), 160000 + 278000);
@@ -3460,6 +3461,77 @@ void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
     EXPECT_EQ(c.soma(u"M210"_s, 7), 215025);
     EXPECT_EQ(c.soma(u"M210"_s, 16), 1398);
     EXPECT_EQ(c.soma(u"M610"_s, 16), 6451);
+}
+
+// The invoice form reached by the menu's "Lançamentos Livros Fiscais - Concluir" by its keys, on
+// a purchase's note to complete: the IPI row typed under the exit code 50 its issuer wrote is
+// refused on "Adicionar", naming the row, the product and the code, and adds nothing; the entry
+// code 49 is taken and the note saved with it.
+TEST_P(MesPeloMenu, CstDoIpiDeSaidaNumaCompraRecusadoNoFormulario)
+{
+    abrePrograma(ProgramasDoMenu[0]);
+    produto("9004", "84713012", "COMPUTADOR");
+    pessoa("F9", "FORN", "77888999000100", "ISENTO", "SC");
+    const qint64 cdDoc = GravaNotaDoLancamento(db(), {.empresa = Empresa,
+                                                      .direcao = u"E"_s,
+                                                      .numero = u"704"_s,
+                                                      .cfop = u"1102"_s,
+                                                      .estabelecimento = estabelecimento_,
+                                                      .emitente = u"F9"_s,
+                                                      .destinatario = estabelecimento_,
+                                                      .tipo = u"FORN"_s,
+                                                      .data = QDate(ano_, 3, 14),
+                                                      .valor = 1000,
+                                                      .credito = 40});
+    QStringList ditas;
+    int linhasRecusado = -1, linhasAceito = -1;
+    AtendeModais modais([&](QWidget* w) {
+        if (qobject_cast<frmBuscaGenerica*>(w)) {
+            QTest::keyClick(w, Qt::Key_Return);
+            return;
+        }
+        auto* j = qobject_cast<frmLanNF*>(w);
+        ASSERT_NE(j, nullptr) << w->objectName().toStdString();
+        RoteiroMensagens roteiro;
+        j->cmdAvancar1->click();
+        j->txtProduto->setText(u"9004"_s);
+        j->txtQuantidade->setText(u"1"_s);
+        j->txtPreco->setText(u"1.000,00"_s);
+        j->tlbMenuItens->actions().at(0)->trigger();
+        j->cmdAvancar2->click();
+        ClicaLinha(j->lvwTribsItens, 0);
+        j->opt1->setChecked(true);
+        const auto adiciona = [&](const QString& cst) {
+            j->txtTributo->setText(u"IPI"_s);
+            j->txtCST->setText(cst);
+            j->txtBase->setText(u"1"_s);
+            j->txtCfop->setText(u"1102"_s);
+            j->txtAliquota->setText(u"5,00"_s);
+            j->tlbMenuTribs->actions().at(0)->trigger();
+            return j->lvwTribs->model()->rowCount();
+        };
+        linhasRecusado = adiciona(u"50"_s);
+        ditas = roteiro.textos();
+        linhasAceito = adiciona(u"49"_s);
+        j->cmdSalvar->click();
+        ditas += roteiro.textos().mid(ditas.size());
+        j->close();
+    });
+    escolhe(u"mnuLancamentosLF"_s);
+    EXPECT_EQ(linhasRecusado, 0);
+    EXPECT_EQ(linhasAceito, 1);
+    ASSERT_FALSE(ditas.isEmpty());
+    EXPECT_EQ(ditas.front(), u"Tributo 1 da nota (produto 9004): o CST do IPI \"50\" é de saída "
+                             "(50 a 99), e a nota é de entrada; informe um CST do IPI de entrada "
+                             "(00 a 49)."_s)
+        << ditas.join(u'\n').toStdString();
+    EXPECT_EQ(ditas.value(ditas.size() - 1), u"Registro atualizado com sucesso."_s)
+        << ditas.join(u'\n').toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc = ? AND CdTributo = 'IPI' "
+                    "AND CST IN ('49', '049')",
+                    {cdDoc})
+                  .toInt(),
+              1);
 }
 
 TEST_P(MesPeloMenu, OMesDoBrevantPelasTeclasDosMenus)

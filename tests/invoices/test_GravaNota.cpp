@@ -3,6 +3,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Transacao.h"
 #include "core/numeros/FaixasCampos.h"
+#include "invoices/gravacao/GravaGrupo.h"
 #include "invoices/gravacao/GravaNota.h"
 #include "invoices/gravacao/LeNota.h"
 #include "invoices/gravacao/LimitesNota.h"
@@ -131,6 +132,63 @@ TEST_P(GravaNota_, RecusasNaoGravamNada)
     EXPECT_EQ(conta("LancamentoFrete"), 0);
 }
 
+// The IPI codes of entries are 00 to 49, those of exits 50 to 99: a note with its item's IPI under
+// a code of the other direction is refused naming the item and the code, by the single save and by
+// the batch save of the imports alike, and nothing of it is written; the code of its own
+// direction saves.
+TEST_P(GravaNota_, CstDoIpiDaOutraDirecaoRecusadoEmCadaGravacao)
+{
+    const auto notaComIpi = [this](const QString& direcao, const QString& cst, int numero) {
+        NotaFiscal n = nota(QString::number(numero));
+        const bool entrada = direcao == u"E"_s;
+        n.cabecalho.indicadorES = direcao;
+        n.cabecalho.emitente = entrada ? u"F1"_s : u"E1"_s;
+        n.cabecalho.destinatario = entrada ? u"E1"_s : u"C1"_s;
+        n.tributos[0].cfop = entrada ? u"1102"_s : u"5102"_s;
+        TributoItem ipi = n.tributos[0];
+        ipi.tributo = u"IPI"_s;
+        ipi.cst = cst;
+        ipi.aliquota = 5;
+        ipi.valor = 500;
+        n.tributos << ipi;
+        return n;
+    };
+    const struct {
+        const char* direcao;
+        const char* cst;
+        const char* recusa; // none: saved
+    } casos[] = {
+        {"E", "050", "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada"},
+        {"E", "99", "o CST do IPI \"99\" é de saída"},
+        {"S", "000", "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída"},
+        {"S", "49", "o CST do IPI \"49\" é de entrada"},
+        {"E", "049", nullptr},
+        {"S", "050", nullptr},
+    };
+    int numero = 200;
+    for (const bool emGrupo : {false, true})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(emGrupo ? "em grupo " : "uma nota ") + c.direcao + " " +
+                         c.cst);
+            QList<NotaFiscal> notas{
+                notaComIpi(QString::fromLatin1(c.direcao), QString::fromLatin1(c.cst), ++numero)};
+            const ResultadoNota r = emGrupo ? GravaNotas(db(), notas).value(0)
+                                            : GravaNota(db(), notas.front());
+            const int gravadas =
+                conta("CLFNotasFiscais", "NrDoc = ?", {QString::number(numero)});
+            if (c.recusa) {
+                EXPECT_EQ(r.recusa, RecusaNota::CodigoInvalido);
+                EXPECT_TRUE(r.mensagem.startsWith(u"Tributo 2 da nota (produto P1): "_s) &&
+                            r.mensagem.contains(QString::fromUtf8(c.recusa)))
+                    << r.mensagem.toStdString();
+                EXPECT_EQ(gravadas, 0);
+            } else {
+                EXPECT_TRUE(r.gravada()) << r.mensagem.toStdString();
+                EXPECT_EQ(gravadas, 1);
+            }
+        }
+}
+
 TEST_P(GravaNota_, MesmaChaveDeNotaEhRecusada)
 {
     NotaFiscal primeira = nota();
@@ -215,6 +273,7 @@ TEST_P(GravaNota_, ZeroDeclaradoENenhumImpostoIdaEVolta)
     n.tributos[0].valor = 0;
     TributoItem semValor = n.tributos[0];
     semValor.tributo = u"IPI"_s;
+    semValor.cst = u"053"_s; // an issued note's IPI: an exit code, untaxed
     semValor.valorDeclarado = false;
     n.tributos << semValor;
     ASSERT_TRUE(GravaNota(db(), n).gravada());

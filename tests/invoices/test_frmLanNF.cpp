@@ -262,6 +262,41 @@ TEST_P(JanelaNota, RecusasDosPassosComSuasMensagens)
     EXPECT_TRUE(j->isVisible());
 }
 
+// On "Adicionar" of the taxes an IPI code of the other direction than the note's (an exit code
+// on a received note, an entry code on an issued one) is refused naming the row, the product and
+// the code, and adds no row; a code of the note's own direction is added.
+TEST_P(JanelaNota, CstDoIpiDaOutraDirecaoRecusadoAoAdicionar)
+{
+    const struct {
+        const char* direcao;
+        const char* cfop;
+        const char* recusado;
+        const char* mensagem;
+        const char* aceito;
+    } casos[] = {{"E", "1102", "050", "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada",
+                  "049"},
+                 {"S", "5102", "000", "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída",
+                  "050"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.direcao);
+        const QString cfop = QString::fromLatin1(c.cfop);
+        auto j = abre(notaACompletar(u"LP"_s, QString::fromLatin1(c.direcao)), cfop);
+        j->cmdAvancar1->click();
+        adicionaItem(*j, u"P1"_s, u"1"_s, u"10,00"_s);
+        ASSERT_EQ(linhas(j->lvwItens), 1) << mensagens.textos().join(u'/').toStdString();
+        j->cmdAvancar2->click();
+        j->txtCfop->setText(cfop);
+        adicionaTributo(*j, u"IPI"_s, QString::fromLatin1(c.recusado));
+        EXPECT_EQ(linhas(j->lvwTribs), 0);
+        EXPECT_TRUE(mensagens.textos().last().startsWith(u"Tributo 1 da nota (produto P1): "_s) &&
+                    mensagens.textos().last().contains(QString::fromUtf8(c.mensagem)))
+            << mensagens.textos().last().toStdString();
+        const qsizetype antes = mensagens.textos().size();
+        adicionaTributo(*j, u"IPI"_s, QString::fromLatin1(c.aceito));
+        EXPECT_EQ(linhas(j->lvwTribs), 1) << mensagens.textos().mid(antes).join(u'/').toStdString();
+    }
+}
+
 TEST_P(JanelaNota, TeclasDosValoresEDatas)
 {
     const qint64 doc = notaACompletar();

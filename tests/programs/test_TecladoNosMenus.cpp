@@ -4,6 +4,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "declarations/sped/fiscal/GeraSpedFiscal.h"
+#include "entries/janelas/FormularioLancamento.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "tests/apoio/Espera.h"
 #include "tests/apoio/LinhasSQL.h"
@@ -64,6 +65,21 @@ protected:
         ProcessaEventos();
     }
     QSqlDatabase db() const { return banco.db(); }
+    // The test company as the program's own (its regime flags), with no entry, note or test
+    // person left by the program before, opened on the screen as the user works in it.
+    void abreSemLancamentos(Programa programa)
+    {
+        const bool lp = programa != Programa::Tervano;
+        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
+        ExecutaSQL(db(), u"DELETE FROM CLFNotasFiscais"_s);
+        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa IN ('501', '502')"_s);
+        ExecutaSQL(db(),
+                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
+                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
+        abreNaTela(programa);
+        CodEmpresaAtual = EmpresaTeste;
+        CNPJEmpresaAtual = u"11222333000181"_s;
+    }
     // "Lançamentos" by F5 from the main window, the window handed to `lancamentos`: Brevant and
     // Orlumo show it modally (typed in while it runs), Tervano as a work window.
     void porF5(bool modal, const std::function<void(QWidget*)>& lancamentos)
@@ -78,6 +94,20 @@ protected:
         QWidget* janela = janelaAtiva();
         ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
         lancamentos(janela);
+    }
+    // "Alteração/Exclusão de lançamentos" from the main window's menu, the list handed to `usa`:
+    // Tervano shows it modally (used while it runs), Brevant and Orlumo as a work window.
+    void pelaListaDeAlteracao(bool modal, const std::function<void(QWidget*)>& usa)
+    {
+        if (modal) {
+            teclado::NoModal(usa);
+            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+            return;
+        }
+        teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
+        QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
+        ASSERT_NE(janela, nullptr);
+        usa(janela);
     }
     // The work window of that name open in the main window.
     QWidget* subJanela(const QString& nome) const
@@ -900,14 +930,7 @@ TEST_P(TecladoNosMenus, ClienteEscolhidoETiradoGravaLancamentoSimples)
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         const bool lp = programa != Programa::Tervano;
-        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
-        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa = '501'"_s);
-        ExecutaSQL(db(),
-                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
-                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
-        abreNaTela(programa);
-        CodEmpresaAtual = EmpresaTeste;
-        CNPJEmpresaAtual = u"11222333000181"_s;
+        abreSemLancamentos(programa);
         ExecutaSQL(db(),
                    u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
                    "DsMunicipio, CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, "
@@ -985,15 +1008,7 @@ TEST_P(TecladoNosMenus, CadaCaixaBuscaSuasPessoasECompraGravaSuaNota)
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         const bool lp = programa != Programa::Tervano;
-        ExecutaSQL(db(), u"DELETE FROM lancamentos"_s);
-        ExecutaSQL(db(), u"DELETE FROM CLFNotasFiscais"_s);
-        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdPessoa IN ('501', '502')"_s);
-        ExecutaSQL(db(),
-                   u"UPDATE empresas SET SS = ?, LP = ?, Orlumo = ? WHERE codigo_empresa = ?"_s,
-                   {!lp, lp, programa == Programa::Orlumo, EmpresaTeste});
-        abreNaTela(programa);
-        CodEmpresaAtual = EmpresaTeste;
-        CNPJEmpresaAtual = u"11222333000181"_s;
+        abreSemLancamentos(programa);
         // The company's own establishment, as choosing the company takes it.
         const int estabelecimento = SelecionaEstab(db(), EmpresaTeste, CNPJEmpresaAtual);
         for (const auto& [codigo, nome, tipo] : {std::tuple{"501", "CLAUDIA MODAS", "CLIE"},
@@ -1332,15 +1347,7 @@ TEST_P(TecladoNosMenus, ListaGuardaALinhaAlteradaEAltFFechaALista)
                            ? QApplication::activePopupWidget()->objectName()
                            : QString();
         };
-        if (!lp) {
-            teclado::NoModal(usa);
-            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
-        } else {
-            teclado::Menu(principal.data(), u"mnuAltExcLanc"_s);
-            QWidget* janela = subJanela(u"frmAltLancamentosNew"_s);
-            ASSERT_NE(janela, nullptr);
-            usa(janela);
-        }
+        pelaListaDeAlteracao(!lp, usa);
         EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos WHERE historico = 'VENDA "
                                  "CORRIGIDA' AND valor = 480"_s)
                       .toInt(),
@@ -1402,6 +1409,220 @@ TEST_P(TecladoNosMenus, HomeEEndNoMenuVaoAoPrimeiroEAoUltimoItem)
             menu->close();
             ProcessaEventos();
         }
+        fecha();
+    }
+}
+
+// The entry edit dialog, reached from the menu's "Alteração/Exclusão de lançamentos", in each
+// program: its person box offers no name of the entries' own (an earlier entry's "NOME ANTIGO")
+// and takes no typing; F4, Alt+Down and the Down arrow there open the register's lookup of the
+// purchase's suppliers, and the supplier picked there is the note's issuer once the change is
+// saved, its name the entry's.
+TEST_P(TecladoNosMenus, AlteracaoTomaAPessoaDoCadastroComSeuCodigo)
+{
+    TeclasDeAcessoDosFormularios();
+    PreparaEmpresaComEstabelecimento(db());
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        abreSemLancamentos(programa);
+        const QDate hoje = QDate::currentDate();
+        for (const auto& [codigo, nome] :
+             {std::pair{"501", "ATACADO SUL"}, std::pair{"502", "DISTRIBUIDORA NORTE"}})
+            ExecutaSQL(db(),
+                       u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, "
+                       "TipoRelCom, CodEmpresa, CodEstabelecimento, NUso, Situacao) VALUES (0, ?, "
+                       "?, '11444777000161', 'SC', 'FORN', ?, ?, 0, TRUE)"_s,
+                       {QString::fromLatin1(codigo), QString::fromLatin1(nome), EmpresaTeste,
+                        CodEstabelecimentoAtual});
+        // A purchase of 80,00 from DISTRIBUIDORA NORTE with its note, and an entry of an earlier
+        // name that no register holds.
+        Gravacao compra = VendaComNota(EmpresaTeste, 40, 5);
+        compra.lancamento.regime = lp ? u"LP"_s : u"SS"_s;
+        compra.lancamento.lancamento = hoje;
+        compra.lancamento.dateEntrada = hoje;
+        compra.lancamento.historico = u"COMPRA"_s;
+        compra.lancamento.fornecedor = u"DISTRIBUIDORA NORTE"_s;
+        compra.lancamento.valor = 80;
+        compra.lancamento.noDoc = u"777"_s;
+        compra.lancamento.cfop = u"1102"_s;
+        compra.lancamento.tipo = u"FORN"_s;
+        compra.contasUsadas = {40};
+        compra.nota->emitente = u"502"_s;
+        compra.nota->cdPessoa = u"502"_s;
+        compra.nota->destinatario = QString::number(CodEstabelecimentoAtual);
+        compra.nota->indicadorES = u"E"_s;
+        compra.nota->dtEmissao = hoje;
+        compra.nota->dtEntrada = hoje;
+        compra.nota->especie = u"01"_s;
+        GravaLancamento(db(), compra);
+        Gravacao antigo = compra;
+        antigo.nota.reset();
+        antigo.lancamento.historico = u"PAGAMENTO"_s;
+        antigo.lancamento.fornecedor = u"NOME ANTIGO"_s;
+        antigo.lancamento.noDoc.clear();
+        antigo.lancamento.cfop = u"0000"_s;
+        antigo.lancamento.tipo.clear();
+        GravaLancamento(db(), antigo);
+
+        const auto usa = [&](QWidget* janela) {
+            auto* lista = Filho<QTreeWidget>(janela, u"lvwLista"_s);
+            const QList<QTreeWidgetItem*> compras =
+                lista->findItems(u"COMPRA"_s, Qt::MatchStartsWith, 3);
+            ASSERT_EQ(compras.size(), 1) << mensagens.textos().join(u'/').toStdString();
+            lista->setFocus();
+            lista->setCurrentItem(compras.front());
+            teclado::Assenta();
+            teclado::NoModal([&](QWidget* alteracao) {
+                ASSERT_EQ(alteracao->objectName(), u"frmAltLancamentos1"_s);
+                auto* pessoa = Filho<QComboBox>(alteracao, u"cboFornecedor"_s);
+                EXPECT_EQ(pessoa->count(), 0) << "no name of the entries' own";
+                EXPECT_TRUE(pessoa->lineEdit()->isReadOnly());
+                EXPECT_EQ(pessoa->currentText(), u"DISTRIBUIDORA NORTE"_s);
+                const std::pair<Qt::Key, Qt::KeyboardModifiers> teclas[] = {
+                    {Qt::Key_F4, Qt::NoModifier},
+                    {Qt::Key_Down, Qt::AltModifier},
+                    {Qt::Key_Down, Qt::NoModifier}};
+                for (const auto& [tecla, modificadores] : teclas) {
+                    SCOPED_TRACE(QKeySequence(tecla | modificadores).toString().toStdString());
+                    const bool escolhe = tecla == Qt::Key_Down && !modificadores;
+                    pessoa->setFocus();
+                    teclado::Assenta();
+                    QStringList listados;
+                    teclado::NoModal([&](QWidget* busca) {
+                        auto* nomes = Filho<QTreeWidget>(busca, u"lvwBusca"_s);
+                        for (int i = 0; i < nomes->topLevelItemCount(); ++i)
+                            listados << nomes->topLevelItem(i)->text(1);
+                        if (!escolhe) {
+                            Filho<QPushButton>(busca, u"cmdCancelar"_s)->click();
+                            return;
+                        }
+                        const QList<QTreeWidgetItem*> sul =
+                            nomes->findItems(u"ATACADO SUL"_s, Qt::MatchExactly, 1);
+                        ASSERT_EQ(sul.size(), 1);
+                        nomes->setCurrentItem(sul.front());
+                        teclado::Tecla(Qt::Key_Return);
+                    });
+                    teclado::Tecla(tecla, modificadores);
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [&] { return QApplication::activeModalWidget() == alteracao; }, 5000));
+                    EXPECT_EQ(listados,
+                              (QStringList{u"ATACADO SUL"_s, u"DISTRIBUIDORA NORTE"_s}));
+                }
+                EXPECT_EQ(pessoa->currentText(), u"ATACADO SUL"_s);
+                // Saving an entry with its note opens the note, closed as it stands.
+                teclado::NoModal([](QWidget* nota) { nota->close(); });
+                teclado::Tecla(Qt::Key_S, Qt::AltModifier);
+            });
+            teclado::Tecla(Qt::Key_A, Qt::AltModifier);
+            QTest::qWaitFor([&] { return !QApplication::activeModalWidget() ||
+                                         QApplication::activeModalWidget() == janela; },
+                            5000);
+            janela->close();
+        };
+        pelaListaDeAlteracao(!lp, usa);
+        EXPECT_EQ(Linhas(db(), u"SELECT TRIM(historico), TRIM(fornecedor) FROM lancamentos "
+                               "ORDER BY codigo"_s),
+                  (QStringList{u"COMPRA ATACADO SUL"_s, u"PAGAMENTO NOME ANTIGO"_s}))
+            << mensagens.textos().join(u'/').toStdString();
+        EXPECT_EQ(Linhas(db(), u"SELECT Emitente, IndicadorES, NrDoc FROM CLFNotasFiscais"_s),
+                  QStringList{u"501 E 777"_s});
+        fecha();
+    }
+}
+
+// In "Lançamentos" (F5) a code typed in a box and left by a click on another control is taken as
+// Tab takes it: an account and a CFOP the tables hold stay with their codes; a code they lack is
+// named, the focus comes back to its box and the control clicked does nothing (the save button
+// saves nothing), in the three programs.
+TEST_P(TecladoNosMenus, CodigoDigitadoTomadoAoSairPeloMouse)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const struct {
+        const char* caixa;
+        const char* codigo;
+        const char* clicado;
+        const char* recusa; // the start of the message naming the code; none: taken
+    } casos[] = {{"txtContaD", "1.1.1.1.1", "txtContaC", nullptr},
+                 {"txtContaC", "9.9.9.9.9", "cmdAdicionar", "\"9.9.9.9.9\": "},
+                 {"txtContaC", "3.1.1.1.1", "txtValor", nullptr},
+                 {"txtCfop", "9999", "cmdAdicionar", "O CFOP \"9999\""},
+                 {"txtCfop", "5102", "txtNoDoc", nullptr}};
+    for (const Programa programa : Programas) {
+        SCOPED_TRACE(NomePrograma(programa).toStdString());
+        const bool lp = programa != Programa::Tervano;
+        abreSemLancamentos(programa);
+        porF5(lp, [&](QWidget* janela) {
+            teclado::Digita(QDate::currentDate().toString(u"ddMMyyyy"_s));
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                const QString caixa = QString::fromLatin1(c.caixa);
+                teclado::TabAte(caixa);
+                teclado::Digita(QString::fromLatin1(c.codigo));
+                const qsizetype antes = mensagens.textos().size();
+                QTest::mouseClick(Filho<QWidget>(janela, QString::fromLatin1(c.clicado)),
+                                  Qt::LeftButton);
+                teclado::Assenta();
+                const QStringList ditas = mensagens.textos().mid(antes);
+                if (c.recusa) {
+                    ASSERT_EQ(ditas.size(), 1) << ditas.join(u'/').toStdString();
+                    EXPECT_TRUE(ditas.front().startsWith(QString::fromUtf8(c.recusa)))
+                        << ditas.front().toStdString();
+                    EXPECT_EQ(teclado::NomeFoco(), caixa);
+                } else {
+                    EXPECT_EQ(ditas, QStringList());
+                    EXPECT_EQ(teclado::NomeFoco(), QString::fromLatin1(c.clicado));
+                }
+            }
+            EXPECT_NE(Filho<QLabel>(janela, u"lblCodContaD"_s)->text().toInt(), 0);
+            EXPECT_NE(Filho<QLabel>(janela, u"lblCodContaC"_s)->text().toInt(), 0);
+            EXPECT_EQ(Filho<QLineEdit>(janela, u"txtContaC"_s)->text(), u"3.1.1.1.1"_s);
+            EXPECT_EQ(Filho<QLineEdit>(janela, u"txtCfop"_s)->text(), u"5102"_s);
+            EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), 0);
+            janela->close();
+        });
+        fecha();
+    }
+}
+
+// The offer of the fiscal part after a save comes at each entry window's own pace, opened by its
+// key from the main window: the cash form (F4) checks every 3.5 seconds in the three programs,
+// the general form (F5) every 4 seconds in Tervano and every 5 in Brevant and Orlumo.
+TEST_P(TecladoNosMenus, OfertaDaParteFiscalNoRitmoDeCadaJanela)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    const struct {
+        Programa programa;
+        Qt::Key tecla;
+        const char* janela;
+        int intervalo;
+    } casos[] = {{Programa::Tervano, Qt::Key_F4, "frmLancamento", 3500},
+                 {Programa::Brevant, Qt::Key_F4, "frmLancamento", 3500},
+                 {Programa::Orlumo, Qt::Key_F4, "frmLancamento", 3500},
+                 {Programa::Tervano, Qt::Key_F5, "frmExtraCaixa", 4000},
+                 {Programa::Brevant, Qt::Key_F5, "frmExtraCaixa", 5000},
+                 {Programa::Orlumo, Qt::Key_F5, "frmExtraCaixa", 5000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(NomePrograma(c.programa).toStdString() + " " + c.janela);
+        abreSemLancamentos(c.programa);
+        int intervalo = 0;
+        const auto mede = [&](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), QString::fromLatin1(c.janela));
+            auto* formulario = qobject_cast<FormularioLancamento*>(janela);
+            ASSERT_NE(formulario, nullptr);
+            intervalo = formulario->Timer1->interval();
+            janela->close();
+        };
+        if (c.tecla == Qt::Key_F5) {
+            porF5(c.programa != Programa::Tervano, mede);
+        } else {
+            QTest::keyClick(principal.data(), c.tecla);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr) << mensagens.textos().join(u'/').toStdString();
+            mede(janela);
+        }
+        EXPECT_EQ(intervalo, c.intervalo);
         fecha();
     }
 }

@@ -135,7 +135,8 @@ protected:
             t.baseCalculo = baseCalculo;
             t.reducao = reducao;
             t.valor = valor;
-            t.cst = u"000"_s;
+            // An issued note's IPI under the exit code of its kind, a received one's the entry's.
+            t.cst = saida && t.tributo == u"IPI"_s ? u"050"_s : u"000"_s;
         };
         tributo("P1", "ICMS", "1", 17.5, 3754, 0, 657);
         tributo("P2", "ICMS", "1", 12.3456, 12075, 3000, 1120);

@@ -1139,8 +1139,8 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
     lista1.numero = u"51"_s;
     lista2.codigo = u"L2"_s;
     lista2.numero = u"52"_s;
-    j->defineArquivos(arquivos({TextoNFSe(g), TextoNFSe(QList<NFSeGerada>{lista1, lista2}),
-                                TextoNFSe(outra)}));
+    j->defineArquivos(
+        arquivos({TextoNFSe(g), TextoNFSe(QList<NFSeGerada>{lista1, lista2}), TextoNFSe(outra)}));
     int vezes = 0;
     QuandoModal([&](QWidget* w) {
         ++vezes;
@@ -1158,9 +1158,9 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
     EXPECT_EQ(vezes, 1);
     const QString duas =
         u"O arquivo contém 2 NFS-e (números 51, 52); importe cada nota de um arquivo próprio."_s;
-    EXPECT_EQ(roteiro.textos(),
-              (QStringList{Resumo(2, 1),
-                           u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
+    EXPECT_EQ(
+        roteiro.textos(),
+        (QStringList{Resumo(2, 1), u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
     EXPECT_EQ(linhasDaLista, QStringList{u"n2.xml: "_s + duas});
     EXPECT_EQ(linhas("CLFNotasFiscais", "NrXML", "1 = 1", "NrXML"),
               (QStringList{u"ABCD-1234"_s, u"S2"_s}));

@@ -73,7 +73,8 @@ inline qint64 Soma(const QList<Linha>& linhas, const QString& registro, int camp
 }
 
 // SPED Fiscal and EFD Contribuições share C100 and C170. C100 against its C170 (VL_MERC and
-// VL_DESC the items' values and discounts; in EFD Contribuições VL_PIS and VL_COFINS too) and
+// VL_DESC the items' values and discounts; in EFD Contribuições VL_PIS, VL_COFINS and the goods'
+// VL_BC_ICMS and VL_ICMS too) and
 // against its C190 (bases, ICMS, ICMS-ST, IPI, and VL_DOC the groups' VL_OPR); each C190 of an
 // entry against its C170 lines of the same CST, CFOP and rate; E110's debits and credits
 // against the C190 and D190 lines of exits and entries (by the CFOP's first digit).
@@ -102,6 +103,13 @@ inline QStringList SpedFiscal(const QByteArray& conteudo, bool contribuicoes = f
                             Soma(d, QStringLiteral("C170"), 30));
                     Confere(erros, c100, "VL_COFINS", C(c100, 27),
                             Soma(d, QStringLiteral("C170"), 36));
+                    // Without C190, the goods lines carry the document's ICMS base and tax.
+                    if (!servico) {
+                        Confere(erros, c100, "VL_BC_ICMS", C(c100, 21),
+                                Soma(d, QStringLiteral("C170"), 13));
+                        Confere(erros, c100, "VL_ICMS", C(c100, 22),
+                                Soma(d, QStringLiteral("C170"), 15));
+                    }
                 }
             }
             const bool temC190 = std::any_of(d.cbegin(), d.cend(), [](const Linha& l) {

@@ -1,5 +1,6 @@
 #include "ApoioJanelasSped.h"
 #include "ApoioSpedContribuicoes.h"
+#include "SomasDosRegistros.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
@@ -36,8 +37,8 @@ protected:
 };
 
 // Brevant and Orlumo write the file of a month of documents through the window, opened through
-// the registry; it is the golden file, passes the structural check, and the final message names
-// the path.
+// the registry; it is the golden file, passes the structural check, each C100's totals are its
+// C170 lines' (a purchase's ICMS base included), and the final message names the path.
 TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
 {
     mesComDocumentos();
@@ -61,6 +62,7 @@ TEST_P(frmSpedPisCofinsTeste, BrevantEOrlumoGeramOMesPelaJanela)
         EXPECT_EQ(gerado.mostradas().value(0).titulo, u"Gerado"_s);
         ConfereComEsperado(LeiauteSpedContribuicoes({2024, 3, 31}), Conteudo(destino),
                            u"sped_contribuicoes_marco.txt"_s);
+        EXPECT_EQ(SomasDosRegistros::SpedFiscal(Conteudo(destino), true), QStringList());
         EXPECT_FALSE(janela->isVisible());
     }
 }

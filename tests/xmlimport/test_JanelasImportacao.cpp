@@ -1122,6 +1122,8 @@ TEST_P(JanelasImportacao, NFSeRecebidaSemAsContasDaSaidaENotaDeUmAnoAberto)
 }
 
 // Tervano's issued service notes: the complement once, with the exit date closed and no CFOP.
+// A portal's answer holding two notes is refused whole, named in the list and counted among
+// those not imported: neither of its notes is half-booked in silence.
 TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
 {
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
@@ -1132,7 +1134,13 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
     NFSeGerada outra = g;
     outra.codigo = u"S2"_s;
     outra.numero = u"322"_s;
-    j->defineArquivos(arquivos({TextoNFSe(g), TextoNFSe(outra)}));
+    NFSeGerada lista1 = g, lista2 = g;
+    lista1.codigo = u"L1"_s;
+    lista1.numero = u"51"_s;
+    lista2.codigo = u"L2"_s;
+    lista2.numero = u"52"_s;
+    j->defineArquivos(
+        arquivos({TextoNFSe(g), TextoNFSe(QList<NFSeGerada>{lista1, lista2}), TextoNFSe(outra)}));
     int vezes = 0;
     QuandoModal([&](QWidget* w) {
         ++vezes;
@@ -1143,10 +1151,19 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
         EXPECT_EQ(d->txtComplemento->text(), u"NOTA DE SAÍDA"_s);
         CompletaServico(w);
     });
-    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Ok, RespostaMensagem::Nao});
+    RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+    QStringList linhasDaLista;
+    roteiro.aoMostrar([&](const MensagemMostrada&) { linhasDaLista = LinhasDasRecusadas(); });
     j->cmdImportaXML->click();
     EXPECT_EQ(vezes, 1);
-    EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
+    const QString duas =
+        u"O arquivo contém 2 NFS-e (números 51, 52); importe cada nota de um arquivo próprio."_s;
+    EXPECT_EQ(
+        roteiro.textos(),
+        (QStringList{Resumo(2, 1), u"Algumas notas não foram importadas, gostaria de vê-las?"_s}));
+    EXPECT_EQ(linhasDaLista, QStringList{u"n2.xml: "_s + duas});
+    EXPECT_EQ(linhas("CLFNotasFiscais", "NrXML", "1 = 1", "NrXML"),
+              (QStringList{u"ABCD-1234"_s, u"S2"_s}));
     // The proposal left as it stands: each entry keeps its service's description.
     EXPECT_EQ(linhas("lancamentos", "cfop, SS, Tipo, historico", "1 = 1", "codigo"),
               QStringList(2, u"5933|1|CLIE|CONSULTORIA CONTABIL"_s));

@@ -19,9 +19,6 @@ TEST(LeitorNFSe, AsFormasDeUmaNotaDaoOMesmoRegistro)
     prefixada.prefixo = u"tc:"_s;
     NFSeGerada versao2;
     versao2.versao2 = true;
-    NFSeGerada segunda;
-    segunda.numero = u"999"_s;
-    segunda.codigo = u"OUTRA"_s;
     const struct {
         const char* caso;
         QString texto;
@@ -29,7 +26,6 @@ TEST(LeitorNFSe, AsFormasDeUmaNotaDaoOMesmoRegistro)
         {"1.0 numa linha", TextoNFSe()},
         {"1.0 indentada com tc:", Indentado(TextoNFSe(prefixada), u"\r\n"_s)},
         {"2.0x", Indentado(TextoNFSe(versao2))},
-        {"duas notas: a primeira", TextoNFSe(QList<NFSeGerada>{NFSeGerada{}, segunda})},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -200,8 +196,17 @@ TEST(LeitorNFSe, DescricaoDescontoETelefone)
     EXPECT_EQ(l.nota.emit.fone, u"48999998888"_s);
 }
 
-TEST(LeitorNFSe, ArquivosSemNotaAbrasfSaoRecusados)
+TEST(LeitorNFSe, ArquivosSemUmaSoNotaAbrasfSaoRecusados)
 {
+    NFSeGerada segunda;
+    segunda.numero = u"999"_s;
+    segunda.codigo = u"OUTRA"_s;
+    NFSeGerada versao2;
+    versao2.versao2 = true;
+    versao2.prefixo = u"tc:"_s;
+    NFSeGerada segunda2 = versao2;
+    segunda2.numero = segunda.numero;
+    segunda2.codigo = segunda.codigo;
     const struct {
         const char* caso;
         QString texto;
@@ -223,6 +228,11 @@ TEST(LeitorNFSe, ArquivosSemNotaAbrasfSaoRecusados)
          SituacaoLeitura::NaoNFe},
         {"uma NF-e", TextoNFe(NFeGerada{}), SituacaoLeitura::NaoNFe},
         {"não é XML", u"<Nfse><InfNfse>"_s, SituacaoLeitura::NaoXML},
+        // A list of notes is no one note: refused whole, naming how many and which.
+        {"duas notas 1.0", TextoNFSe(QList<NFSeGerada>{NFSeGerada{}, segunda}),
+         SituacaoLeitura::VariasNotas},
+        {"duas notas 2.0x com tc:", TextoNFSe(QList<NFSeGerada>{versao2, segunda2}),
+         SituacaoLeitura::VariasNotas},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -230,6 +240,10 @@ TEST(LeitorNFSe, ArquivosSemNotaAbrasfSaoRecusados)
         EXPECT_EQ(l.situacao, c.situacao);
         if (c.situacao == SituacaoLeitura::NaoNFe) {
             EXPECT_EQ(l.mensagem, u"O arquivo não contém uma NFS-e no modelo ABRASF."_s);
+        }
+        if (c.situacao == SituacaoLeitura::VariasNotas) {
+            EXPECT_EQ(l.mensagem, u"O arquivo contém 2 NFS-e (números 321, 999); importe cada "
+                                  "nota de um arquivo próprio."_s);
         }
     }
     NFSeGerada g;

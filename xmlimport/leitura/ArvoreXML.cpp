@@ -444,6 +444,14 @@ LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem)
     return l;
 }
 
+LeituraNota RecusaVariasNotas(const QString& modelo, const QStringList& numeros)
+{
+    return RecusaLeitura(SituacaoLeitura::VariasNotas,
+                         u"O arquivo contém %1 %2 (números %3); importe cada nota de um arquivo "
+                         "próprio."_s.arg(numeros.size())
+                             .arg(modelo, numeros.join(u", "_s)));
+}
+
 LeituraNota NaoXML()
 {
     return RecusaLeitura(SituacaoLeitura::NaoXML, u"O arquivo não é um XML válido."_s);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
@@ -190,6 +191,9 @@ QDate Data(const Filhos& filhos, NomeXML nome);
 LeituraNota RecusaLeitura(SituacaoLeitura s, const QString& mensagem);
 LeituraNota NaoXML();
 LeituraNota ElementoInvalido(const ValorInvalido& v);
+// A file holding several notes of a model (NF-e, NFS-e) with their numbers: the imports take one
+// note a file, and never import a part of one in silence.
+LeituraNota RecusaVariasNotas(const QString& modelo, const QStringList& numeros);
 
 // Parses the bytes of a file: the encoding its byte-order mark or declaration names (UTF-8,
 // UTF-16, UTF-32, ISO-8859-1, ISO-8859-15, windows-1252; UTF-8 without either), entities decoded.

@@ -175,8 +175,15 @@ LeituraNota LeNFSe(const QByteArray& conteudo)
     pugi::xml_document doc;
     if (std::optional<LeituraNota> recusa = AbreXML(conteudo, doc))
         return *recusa;
-    const pugi::xml_node raiz = doc.document_element();
-    const pugi::xml_node nfse = TemNome(raiz, "Nfse") ? raiz : Descendente(raiz, "Nfse");
+    // A list of notes (a municipality's query answer) is refused whole: one note a file.
+    const QList<pugi::xml_node> notas = Descendentes(doc, "Nfse");
+    if (notas.size() > 1) {
+        QStringList numeros;
+        for (const pugi::xml_node& n : notas)
+            numeros << Texto(Filho(n, "InfNfse"), "Numero");
+        return RecusaVariasNotas(u"NFS-e"_s, numeros);
+    }
+    const pugi::xml_node nfse = notas.value(0);
     const pugi::xml_node inf = Filho(nfse, "InfNfse");
     if (!inf || Texto(inf, "CodigoVerificacao").isEmpty())
         return RecusaLeitura(SituacaoLeitura::NaoNFe,

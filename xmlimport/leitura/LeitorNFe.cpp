@@ -544,10 +544,7 @@ LeituraNota LeNFe(const QByteArray& conteudo)
         QStringList numeros;
         for (const pugi::xml_node& n : nfes)
             numeros << Texto(Filho(Filho(n, "infNFe"), "ide"), "nNF");
-        return RecusaLeitura(SituacaoLeitura::VariasNotas,
-                             u"O arquivo contém %1 NF-e (números %2); importe cada nota de um "
-                             "arquivo próprio."_s.arg(nfes.size())
-                                 .arg(numeros.join(u", "_s)));
+        return RecusaVariasNotas(u"NF-e"_s, numeros);
     }
     const pugi::xml_node infNFe = Filho(nfes.value(0), "infNFe");
     const QList<EventoDeCancelamento> eventos = EventosDeCancelamento(doc);

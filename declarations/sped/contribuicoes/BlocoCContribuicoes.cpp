@@ -95,10 +95,9 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
         l << R(vlItem) << R(desconto) << u"0"_s << (icms ? icms->cst : QString()) << v.cfop
           << QString();
         if (icms) {
-            // A received invoice states no ICMS base of its own lines unless the item has IPI too.
-            const bool comBase = Emitida(doc) || ipi;
-            l << (comBase ? R(CentavosDoDecimal(icms->base - icms->reducao)) : 0.0)
-              << icms->aliquota << R(Imposto(*icms));
+            // The base the item's ICMS was worked on, in either direction, beside its rate and tax.
+            l << R(CentavosDoDecimal(icms->base - icms->reducao)) << icms->aliquota
+              << R(Imposto(*icms));
         } else {
             l << QVariant() << QVariant() << QVariant();
         }

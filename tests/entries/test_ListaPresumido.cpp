@@ -116,20 +116,26 @@ TEST_P(ListaPresumido, EnterExcluiComParcelasEContaForaDoPlanoApareceVazia)
     EXPECT_EQ(mensagens.textos().last(), u"Não existe notas no período informado"_s);
 }
 
-// An entry of a closed year is not deleted: the closing refuses it after the confirmation.
+// An entry of a closed year is not deleted: the closing refuses it after the confirmation. The
+// year is a past one, listed by a month of its own that does not hold the closing's date (a
+// period that holds it is not listed at all).
 TEST_P(ListaPresumido, ExclusaoRecusadaEmAnoEncerrado)
 {
-    const qint64 codigo = lanca(1, "0000");
-    const QDate data = QDate::currentDate().addDays(-1);
+    const QDate data(2024, 6, 14);
+    const qint64 codigo = lanca(int(data.daysTo(QDate::currentDate())), "0000");
     ExecutaSQL(banco.db(),
                u"INSERT INTO encerramentos (codempresa, periodo, acpv, ecr) VALUES (?, ?, TRUE, "
                "TRUE)"_s,
                {CodEmpresaAtual, QDate(data.year(), 12, 31)});
     auto lista = abreLista();
+    lista->txtInicial->setText(u"01/06/2024"_s);
+    lista->txtFinal->setText(u"30/06/2024"_s);
+    lista->cmdLocalizar->click();
     Seleciona(lista->lvwLista, codigo);
     mensagens.responde(RespostaMensagem::Sim);
+    const qsizetype antes = mensagens.textos().size();
     lista->cmdExcluir->click();
-    EXPECT_EQ(mensagens.textos(),
+    EXPECT_EQ(mensagens.textos().mid(antes),
               (QStringList{u"Confirma a exclusão deste lançamento?\r\r%1, débito 1.1.1.1.1, "
                            "crédito 3.1.1.1.1, valor 10,00."_s.arg(data.toString(u"dd/MM/yyyy"_s)),
                            u"Você não pode fazer lançamentos em um período já encerrado.\r"_s}));

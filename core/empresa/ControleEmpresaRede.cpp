@@ -100,6 +100,13 @@ TravasDaThread& Travas()
     return travas;
 }
 
+// Whether the record is of the session a connection has now: the same handle and server
+// process (a connection made again may get the freed handle's address).
+bool MesmaSessao(const TravasDaThread::Sessao& s, PGconn* alca)
+{
+    return alca && s.alca == alca && s.processo == PQbackendPID(alca);
+}
+
 // Forgets the writing sessions whose connection was closed or made again: their locks went with
 // them.
 void EsqueceSessoesPerdidas()
@@ -109,7 +116,7 @@ void EsqueceSessoesPerdidas()
         const QSqlDatabase db = QSqlDatabase::contains(s.key())
                                     ? QSqlDatabase::database(s.key(), false)
                                     : QSqlDatabase();
-        if (db.isOpen() && MotorDe(db) == Motor::PostgreSQL && s->alca == AlcaPostgreSQL(db))
+        if (db.isOpen() && MotorDe(db) == Motor::PostgreSQL && MesmaSessao(*s, AlcaPostgreSQL(db)))
             ++s;
         else
             s = t.sessoes.erase(s);
@@ -559,12 +566,12 @@ bool ReservaAindaProvada(QSqlDatabase db)
 }
 
 // The session of db's current handle, with the companies its advisory locks hold (empty for a
-// handle it has not locked on yet).
+// session it has not locked on yet).
 TravasDaThread::Sessao& SessaoDe(QSqlDatabase db)
 {
     TravasDaThread::Sessao& s = Travas().sessoes[db.connectionName()];
     PGconn* alca = AlcaPostgreSQL(db);
-    if (s.alca != alca)
+    if (!MesmaSessao(s, alca))
         s = {alca, alca ? PQbackendPID(alca) : 0, {}};
     return s;
 }
@@ -574,7 +581,7 @@ bool SessaoSeguraTudo(QSqlDatabase db)
 {
     const TravasDaThread& t = Travas();
     const auto s = t.sessoes.constFind(db.connectionName());
-    if (s == t.sessoes.cend() || s->alca != AlcaPostgreSQL(db))
+    if (s == t.sessoes.cend() || !MesmaSessao(*s, AlcaPostgreSQL(db)))
         return false;
     for (auto r = t.tomadas.cbegin(); r != t.tomadas.cend(); ++r)
         if (!s->empresas.contains(r.key()))
@@ -666,7 +673,7 @@ QByteArray ProvaDasReservas(QSqlDatabase db)
         return valor;
     };
     const auto sessao = t.sessoes.constFind(db.connectionName());
-    const bool daSessao = sessao != t.sessoes.cend() && sessao->alca == conexao;
+    const bool daSessao = sessao != t.sessoes.cend() && MesmaSessao(*sessao, conexao);
     QByteArray sql;
     for (auto r = t.tomadas.cbegin(); r != t.tomadas.cend(); ++r) {
         if (daSessao && sessao->empresas.contains(r.key()))

@@ -717,6 +717,40 @@ TEST_P(ControleEmpresa, TransacaoSoConfirmaComAEmpresaAindaReservada)
     LiberaEmpresaRede(db(), 77, NomeComputador());
 }
 
+// PostgreSQL: a company the program takes on another of its connections after a transaction's
+// first write, which the transaction's session does not hold, is proved at the commit: its row
+// gone meanwhile, the commit is refused and rolls back whole, nothing of the transaction stored,
+// and the company is taken again.
+TEST_P(ControleEmpresa, EmpresaTomadaDepoisDaPrimeiraEscritaSeProvaNaConfirmacao)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite's write lock holds the takes from the transaction's start";
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(5, NomeComputador(), QStringLiteral("SS"));
+    const QString nome = QStringLiteral("outra_do_programa");
+    try {
+        Transacao t(db());
+        EscreveSozinha(db(), 1);
+        ASSERT_EQ(OcupaEmpresaRede(banco.outraConexao(nome), 6, NomeComputador(),
+                                   QStringLiteral("SS")),
+                  OcupacaoEmpresa::Tomada);
+        EscreveSozinha(db(), 2);
+        ExecutaEmOutraConexao(banco, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
+                                                    "CodEmpresa = 6"));
+        t.confirma();
+        ADD_FAILURE() << "confirmada";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("Nada foi gravado")))
+            << e.descricao().toStdString();
+    }
+    FechaConexao(nome);
+    EXPECT_EQ(EscritasDesde(db(), 1), 0);
+    EXPECT_EQ(travas(), QStringList({QStringLiteral("5 %1 SS").arg(NomeComputador()),
+                                     QStringLiteral("6 %1 SS").arg(NomeComputador())}));
+    LiberaEmpresaRede(db(), 5, NomeComputador());
+    LiberaEmpresaRede(db(), 6, NomeComputador());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ControleEmpresa, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

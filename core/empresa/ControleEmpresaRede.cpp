@@ -23,7 +23,6 @@
 #include <QSysInfo>
 #include <QThread>
 #include <libpq-fe.h>
-#include <poll.h>
 
 namespace {
 
@@ -65,15 +64,25 @@ struct TravasDaThread {
     QString bancoTomadas; // the database of tomadas
     qint64 processo = 0;  // the server process of the lock connection
     bool principal = false;
-    // What the last proof that this program holds its companies saw on each connection, for the
-    // writes outside a transaction after it: it stands while nothing that can take the hold away
-    // happened (GeracaoDaProvaDaRegra, the lock connection, SQLite's data version, whose mark the
-    // transaction layer keeps: core/banco/VersaoSqlite.h).
+    // What the last proof that this program holds its companies saw on each SQLite connection,
+    // for the writes after it: it stands while nothing that can take the hold away happened
+    // (GeracaoDaProvaDaRegra, the data version, whose mark the transaction layer keeps:
+    // core/banco/VersaoSqlite.h).
     struct Prova {
         quint64 geracao = 0;
         const void* alca = nullptr; // the connection's engine handle
     };
     QHash<QString, Prova> provas;
+    // The companies whose advisory lock each PostgreSQL connection that writes holds itself, in
+    // the session of that handle: a take waits for, or refuses, a live one, and the session's
+    // end, which rolls back its open transaction, frees them, so its writes and commits need no
+    // further proof.
+    struct Sessao {
+        const void* alca = nullptr;
+        qint64 processo = 0;
+        QSet<int> empresas;
+    };
+    QHash<QString, Sessao> sessoes;
 
     ~TravasDaThread()
     {
@@ -89,6 +98,53 @@ TravasDaThread& Travas()
 {
     static thread_local TravasDaThread travas;
     return travas;
+}
+
+// Whether the record is of the session a connection has now: the same handle and server
+// process (a connection made again may get the freed handle's address).
+bool MesmaSessao(const TravasDaThread::Sessao& s, PGconn* alca)
+{
+    return alca && s.alca == alca && s.processo == PQbackendPID(alca);
+}
+
+// Forgets the writing sessions whose connection was closed or made again: their locks went with
+// them.
+void EsqueceSessoesPerdidas()
+{
+    TravasDaThread& t = Travas();
+    for (auto s = t.sessoes.begin(); s != t.sessoes.end();) {
+        const QSqlDatabase db = QSqlDatabase::contains(s.key())
+                                    ? QSqlDatabase::database(s.key(), false)
+                                    : QSqlDatabase();
+        if (db.isOpen() && MotorDe(db) == Motor::PostgreSQL && MesmaSessao(*s, AlcaPostgreSQL(db)))
+            ++s;
+        else
+            s = t.sessoes.erase(s);
+    }
+}
+
+// The server processes of this program's connections of this thread that hold advisory locks of
+// companies: its writing sessions and, when asked, its lock connection.
+QVariantList ProcessosDestePrograma(bool comConexaoTravas)
+{
+    EsqueceSessoesPerdidas();
+    const TravasDaThread& t = Travas();
+    QVariantList processos;
+    for (const TravasDaThread::Sessao& s : t.sessoes)
+        if (!s.empresas.isEmpty())
+            processos << s.processo;
+    if (comConexaoTravas)
+        processos << t.processo;
+    return processos;
+}
+
+// The condition that leaves out those processes' pg_locks rows (alias l), their values appended.
+QString ForaDosProcessos(const QVariantList& processos, QVariantList& valores)
+{
+    if (processos.isEmpty())
+        return QString();
+    valores += processos;
+    return QStringLiteral(" AND l.pid NOT IN (%1)").arg(MarcadoresSQL(processos.size()));
 }
 
 QString IdentidadeBanco(const QSqlDatabase& db)
@@ -192,16 +248,13 @@ const QString TravaDaEmpresa =
                    "WHERE datname = current_database())")
         .arg(ChaveTravas);
 
-// Whether a live connection holds the company's advisory lock (PostgreSQL): any connection, or
-// one other than this program's lock connection.
+// Whether a live connection other than this program's writing sessions holds the company's
+// advisory lock (PostgreSQL): this program's lock connection counts unless alemDaPropria.
 bool TravaViva(QSqlDatabase db, int codEmpresa, bool alemDaPropria = false)
 {
-    QString sql = QStringLiteral("SELECT 1 FROM pg_locks l WHERE ") + TravaDaEmpresa;
     QVariantList valores{codEmpresa};
-    if (alemDaPropria) {
-        sql += QStringLiteral(" AND l.pid <> ?");
-        valores << Travas().processo;
-    }
+    const QString sql = QStringLiteral("SELECT 1 FROM pg_locks l WHERE ") + TravaDaEmpresa +
+                        ForaDosProcessos(ProcessosDestePrograma(alemDaPropria), valores);
     return !ValorSQL(db, sql, valores).isNull();
 }
 
@@ -331,17 +384,20 @@ QList<EmpresaEmOutroPC> EmpresasDeOutrosProgramas(QSqlDatabase db)
     // the PC of one of their rows (another PC's first); none when no row names it yet.
     if (TravasDaThread& t = Travas(); !TravasVivas(t))
         t.processo = 0;
+    QVariantList valores{pc};
+    const QString fora = ForaDosProcessos(ProcessosDestePrograma(true), valores);
     QSqlQuery q = ExecutaSQL(
         db,
         QStringLiteral("SELECT e.cod, (SELECT c.NomePC FROM ControleEmpresaRede c WHERE "
                        "c.CodEmpresa = e.cod ORDER BY CASE WHEN UPPER(c.NomePC) = UPPER(?) THEN 1 "
                        "ELSE 0 END, c.NomePC LIMIT 1) FROM (SELECT DISTINCT CAST(CAST(l.objid AS "
                        "TEXT) AS INTEGER) AS cod FROM pg_locks l WHERE l.locktype = 'advisory' AND "
-                       "l.granted AND l.classid = %1 AND l.objsubid = 2 AND l.pid <> ? AND "
+                       "l.granted AND l.classid = %1 AND l.objsubid = 2%2 AND "
                        "l.database = (SELECT oid FROM pg_database WHERE datname = "
                        "current_database())) e ORDER BY e.cod")
-            .arg(ChaveTravas),
-        {pc, Travas().processo});
+            .arg(ChaveTravas)
+            .arg(fora),
+        valores);
     while (q.next())
         empresas.append({q.value(0).toInt(), q.value(1).toString()});
     return empresas;
@@ -485,79 +541,111 @@ bool ReservaDestePrograma(QSqlDatabase db, int codEmpresa)
                 .isNull();
 }
 
-// Whether the lock connection is as it was: open, and silent. An idle connection hears from the
-// server only when it is dropped (its closing message) or with a notice; its socket is looked
-// at without a round trip, and what arrived is read, so the next look sees only what comes after.
-bool TravasSemNovidade(const TravasDaThread& t)
-{
-    if (!QSqlDatabase::contains(t.conexao))
-        return false;
-    const QSqlDatabase travas = QSqlDatabase::database(t.conexao, false);
-    if (!travas.isOpen())
-        return false;
-    PGconn* conexao = AlcaPostgreSQL(travas);
-    if (!conexao || PQstatus(conexao) != CONNECTION_OK)
-        return false;
-    pollfd socket{PQsocket(conexao), POLLIN, 0};
-    if (::poll(&socket, 1, 0) == 0)
-        return true;
-    PQconsumeInput(conexao);
-    return false;
-}
-
-// What can take the hold away, as it stands now on the connection: the rule's generation, the
-// connection's handle and, on SQLite, the data version marked (another connection's commit); on
-// PostgreSQL the lock connection's news are read, so that a proof made after this sees only what
-// comes later. Null handle: nothing to keep.
+// What can take the hold away, as it stands now on a SQLite connection: the rule's generation,
+// the connection's handle and the data version marked (another connection's commit). Null
+// handle: nothing to keep.
 TravasDaThread::Prova EstadoDaReserva(QSqlDatabase db)
 {
     TravasDaThread::Prova p;
     p.geracao = GeracaoDaProvaDaRegra(db.connectionName());
-    if (MotorDe(db) == Motor::PostgreSQL) {
-        if (TravasSemNovidade(Travas()))
-            p.alca = AlcaPostgreSQL(db);
-        return p;
-    }
     if (MarcaVersaoDaProva(db))
         p.alca = AlcaSqlite(db);
     return p;
 }
 
-// Whether the last proof on the connection still stands: nothing that can take the hold away
-// happened since, told without a statement to the server. On SQLite the transaction layer moves
-// the generation when the data version moved from the proof's mark, as far as the connection's
-// last statement saw, and checks the write that relies on it again at its own commit
-// (ExecutaEscrita).
+// Whether the last proof on the SQLite connection still stands: nothing that can take the hold
+// away happened since, told without a statement. The transaction layer moves the generation
+// when the data version moved from the proof's mark, as far as the connection's last statement
+// saw, and checks the write that relies on it again at its own commit (ExecutaEscrita).
 bool ReservaAindaProvada(QSqlDatabase db)
 {
     TravasDaThread& t = Travas();
     const auto p = t.provas.constFind(db.connectionName());
-    if (p == t.provas.cend() || p->geracao != GeracaoDaProvaDaRegra(db.connectionName()))
+    return p != t.provas.cend() && p->geracao == GeracaoDaProvaDaRegra(db.connectionName()) &&
+           p->alca == AlcaSqlite(db) && TemMarcaDaVersao(db.connectionName());
+}
+
+// The session of db's current handle, with the companies its advisory locks hold (empty for a
+// session it has not locked on yet).
+TravasDaThread::Sessao& SessaoDe(QSqlDatabase db)
+{
+    TravasDaThread::Sessao& s = Travas().sessoes[db.connectionName()];
+    PGconn* alca = AlcaPostgreSQL(db);
+    if (!MesmaSessao(s, alca))
+        s = {alca, alca ? PQbackendPID(alca) : 0, {}};
+    return s;
+}
+
+// Whether db's session holds the advisory lock of every company this program took.
+bool SessaoSeguraTudo(QSqlDatabase db)
+{
+    const TravasDaThread& t = Travas();
+    const auto s = t.sessoes.constFind(db.connectionName());
+    if (s == t.sessoes.cend() || !MesmaSessao(*s, AlcaPostgreSQL(db)))
         return false;
-    if (MotorDe(db) == Motor::PostgreSQL)
-        return p->alca == AlcaPostgreSQL(db) && TravasSemNovidade(t);
-    return p->alca == AlcaSqlite(db) && TemMarcaDaVersao(db.connectionName());
+    for (auto r = t.tomadas.cbegin(); r != t.tomadas.cend(); ++r)
+        if (!s->empresas.contains(r.key()))
+            return false;
+    return true;
+}
+
+// Lets db's session go of the company's advisory lock. A lost connection took it already; one
+// whose transaction the server aborted keeps it until the session ends, and no write counts on it.
+void LargaNaSessao(QSqlDatabase db, int codEmpresa)
+{
+    if (!SessaoDe(db).empresas.remove(codEmpresa))
+        return;
+    try {
+        ExecutaSQL(db, QStringLiteral("SELECT pg_advisory_unlock_shared(?, ?)"),
+                   {ChaveTravas, codEmpresa});
+    } catch (const ErroBanco&) {
+    }
+}
+
+// PostgreSQL: the session that is about to write holds the advisory lock of each company this
+// program took, taken once per session and proved once it shows: a take that looks after it
+// sees it and refuses; one that looked before found the lock connection's lock gone too, which
+// only a take of this program gets back, under the takes' table lock, after the other PC's, so
+// the proof fails and nothing is written (the session lets the lock go again).
+void SeguraNaSessao(QSqlDatabase db)
+{
+    for (const int codigo : Travas().tomadas.keys()) {
+        if (SessaoDe(db).empresas.contains(codigo))
+            continue;
+        ExecutaSQL(db, QStringLiteral("SELECT pg_advisory_lock_shared(?, ?)"),
+                   {ChaveTravas, codigo});
+        SessaoDe(db).empresas.insert(codigo);
+        try {
+            ExigeEmpresaDestePrograma(db, codigo);
+        } catch (...) {
+            LargaNaSessao(db, codigo);
+            throw;
+        }
+    }
 }
 
 // Runs before the first write of every transaction of this thread's program (and before each
-// write outside one): every company it took must still be its own. A proof stands until the hold
-// can have changed, so a run of single writes or of transactions asks the server once: on
-// PostgreSQL a transaction's commit proves the hold again in its own round trip
-// (ProvaDasReservas); on SQLite a write transaction holds the write lock from its start, which
-// saw every other connection's commit, so the proof's mark, still standing then, stands until
-// the commit (a snapshot of a read proves it again).
+// write outside one): every company it took must still be its own. On PostgreSQL the writing
+// session holds the companies itself (SeguraNaSessao). On SQLite a proof stands until the hold
+// can have changed, so a run of single writes or of transactions asks once: a write transaction
+// holds the write lock from its start, which saw every other connection's commit, so the proof's
+// mark, still standing then, stands until the commit (a snapshot of a read proves it again).
 void ExigeEmpresasDestePrograma(QSqlDatabase db)
 {
     TravasDaThread& t = Travas();
     if (t.tomadas.isEmpty())
         return;
     const QString nome = db.connectionName();
-    const bool guardada = !EmInstantaneo(nome) || MotorDe(db) == Motor::PostgreSQL;
-    if (guardada && ReservaAindaProvada(db))
+    const bool servidor = MotorDe(db) == Motor::PostgreSQL;
+    if (servidor ? SessaoSeguraTudo(db) : !EmInstantaneo(nome) && ReservaAindaProvada(db))
         return;
     t.provas.remove(nome);
     if (t.bancoTomadas != IdentidadeBanco(db))
         return;
+    if (servidor) {
+        SeguraNaSessao(db);
+        return;
+    }
     const TravasDaThread::Prova antes = EstadoDaReserva(db);
     for (const int codigo : t.tomadas.keys())
         ExigeEmpresaDestePrograma(db, codigo);
@@ -567,9 +655,10 @@ void ExigeEmpresasDestePrograma(QSqlDatabase db)
         Travas().provas.insert(nome, antes);
 }
 
-// The proof of the commit of a transaction that wrote (PostgreSQL): the row of every company
-// this program took is still there, locked until the commit (migration 1710), so the take that
-// would remove it waits for the commit.
+// The proof of the commit of a transaction that wrote (PostgreSQL), for the companies this
+// program took that the session does not hold itself (one taken after the transaction's first
+// write): the row of each is still there, locked until the commit (migration 1710), so the take
+// that would remove it waits for the commit.
 QByteArray ProvaDasReservas(QSqlDatabase db)
 {
     const TravasDaThread& t = Travas();
@@ -583,10 +672,13 @@ QByteArray ProvaDasReservas(QSqlDatabase db)
         PQfreemem(escrito);
         return valor;
     };
-    QByteArray sql = "SELECT ";
+    const auto sessao = t.sessoes.constFind(db.connectionName());
+    const bool daSessao = sessao != t.sessoes.cend() && MesmaSessao(*sessao, conexao);
+    QByteArray sql;
     for (auto r = t.tomadas.cbegin(); r != t.tomadas.cend(); ++r) {
-        if (r != t.tomadas.cbegin())
-            sql += ", ";
+        if (daSessao && sessao->empresas.contains(r.key()))
+            continue;
+        sql += sql.isEmpty() ? "SELECT " : ", ";
         sql += "quillon_exige_reserva(" + QByteArray::number(r.key()) + ", " + literal(r->pc) +
                ", " + literal(r->instancia) + ')';
     }
@@ -643,6 +735,10 @@ void DesisteEmpresaRede(int codEmpresa)
     TravasDaThread& t = Travas();
     t.aRetomar.remove(codEmpresa);
     t.tomadas.remove(codEmpresa);
+    EsqueceSessoesPerdidas();
+    for (const QString& nome : t.sessoes.keys())
+        if (Travas().sessoes.value(nome).empresas.contains(codEmpresa))
+            LargaNaSessao(QSqlDatabase::database(nome, false), codEmpresa);
     if (!t.empresas.remove(codEmpresa) || !QSqlDatabase::contains(t.conexao))
         return;
     try {

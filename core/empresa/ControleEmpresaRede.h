@@ -13,12 +13,12 @@
 // connection; database errors reach the caller as ErroBanco.
 //
 // A row outlives a program that was killed. On PostgreSQL each program that takes a company also
-// holds a shared advisory lock on it, on a connection of its own kept for its whole run; the
-// server frees it when that program's connection dies, so a row whose advisory lock is free is
-// left over and another PC takes the company over, and a lock without any row (a restore keeps
-// its program's lock while the rows are replaced) holds the company. On SQLite a row holds until
-// its PC releases it. PC names compare without regard to letter case; a row without a PC name
-// counts as held.
+// holds a shared advisory lock on it, on a connection of its own kept for its whole run, and each
+// of its connections that writes there holds it too, from its first write; the server frees them
+// when those connections die, so a row whose advisory lock is free is left over and another PC
+// takes the company over, and a lock without any row (a restore keeps its program's lock while
+// the rows are replaced) holds the company. On SQLite a row holds until its PC releases it. PC
+// names compare without regard to letter case; a row without a PC name counts as held.
 //
 // Every write of a program that took a company (the transaction layer's write rule) requires
 // that the program still holds it: ExigeEmpresaDestePrograma.

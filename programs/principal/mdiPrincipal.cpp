@@ -114,6 +114,11 @@ mdiPrincipal::mdiPrincipal(QWidget* parent)
     DefineAoPerderEmpresa(VoltaASelecaoEmpresa);
 }
 
+mdiPrincipal::~mdiPrincipal()
+{
+    DefineAoPerderEmpresa({});
+}
+
 QAction* mdiPrincipal::acaoComando(const QString& nome, const QString& legenda,
                                    const Comando& comando, QObject* dono)
 {

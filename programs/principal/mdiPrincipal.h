@@ -31,6 +31,9 @@ class mdiPrincipal : public QuadroPrincipal {
     Q_OBJECT
 public:
     explicit mdiPrincipal(QWidget* parent = nullptr);
+    // A company lost with the connection goes back to the company selection only while the main
+    // window lives.
+    ~mdiPrincipal() override;
 
     QLabel* lblNomePC;
     QLabel* imgSeta;

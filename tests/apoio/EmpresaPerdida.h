@@ -21,14 +21,16 @@ inline const QString TravasDaEmpresaNoBanco =
                    "objsubid = 2 AND database = (SELECT oid FROM pg_database WHERE datname = "
                    "current_database()) AND pid <> pg_backend_pid()");
 
-// The server ends the connections that hold the company's advisory lock; returns once it no
-// longer shows the lock, and fails the test when it still shows it after a minute.
-inline void EncerraTravaNoServidor(QSqlDatabase db, int codEmpresa)
+// The server ends the connections that hold the company's advisory lock, but the one of server
+// process `poupado` when given; returns once it no longer shows their locks, and fails the test
+// when it still shows them after a minute.
+inline void EncerraTravaNoServidor(QSqlDatabase db, int codEmpresa, qint64 poupado = 0)
 {
-    ExecutaSQL(db, QStringLiteral("SELECT pg_terminate_backend(pid) ") + TravasDaEmpresaNoBanco,
-               {codEmpresa});
+    const QString travas = TravasDaEmpresaNoBanco + QStringLiteral(" AND pid <> ?");
+    ExecutaSQL(db, QStringLiteral("SELECT pg_terminate_backend(pid) ") + travas,
+               {codEmpresa, poupado});
     const QDeadlineTimer prazo(60000);
-    while (ValorSQL(db, QStringLiteral("SELECT COUNT(*) ") + TravasDaEmpresaNoBanco, {codEmpresa})
+    while (ValorSQL(db, QStringLiteral("SELECT COUNT(*) ") + travas, {codEmpresa, poupado})
                .toInt() > 0) {
         if (prazo.hasExpired()) {
             ADD_FAILURE() << "the server still shows the lock of company " << codEmpresa;
@@ -38,15 +40,23 @@ inline void EncerraTravaNoServidor(QSqlDatabase db, int codEmpresa)
     }
 }
 
-// This program loses the company it holds, as when its lock connection is dropped and its row
-// goes: its row is deleted and, on PostgreSQL, the server ends its lock connection; returns once
-// the server no longer shows the lock. The program still believes it holds the company.
-inline void PerdeEmpresa(QSqlDatabase db, int codEmpresa)
+// This program loses the company it holds, as when the connections that hold it drop and its
+// row goes: its row is deleted and, on PostgreSQL, the server ends every connection that holds
+// the company's lock (the lock connection, and the program's connection once it wrote there);
+// returns once the server no longer shows the lock. The program still believes it holds the
+// company.
+inline void PerdeEmpresa(const BancoTeste& banco, int codEmpresa)
 {
-    ExecutaSQL(db, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
+    ExecutaSQL(banco.db(), QStringLiteral("DELETE FROM ControleEmpresaRede WHERE CodEmpresa = ?"),
                {codEmpresa});
-    if (MotorDe(db) == Motor::PostgreSQL)
-        EncerraTravaNoServidor(db, codEmpresa);
+    if (MotorDe(banco.db()) != Motor::PostgreSQL)
+        return;
+    const QString nome = QStringLiteral("perde_empresa");
+    {
+        QSqlDatabase outra = banco.outraConexao(nome);
+        EncerraTravaNoServidor(outra, codEmpresa);
+    }
+    FechaConexao(nome);
 }
 
 // Another PC that takes a company on its own thread and connection and holds it until the object

@@ -227,14 +227,14 @@ TEST(CodigoFilial, SoOsDigitosAntesDoParentese)
     EXPECT_EQ(CodigoFilial(QString()), QString());
 }
 
-// This program holds its company and loses it (its row gone, on PostgreSQL its lock connection
-// too) while PC2 takes it on its own connection: this program's save writes nothing while PC2
+// This program holds its company and loses it (its row gone, on PostgreSQL the connections that
+// hold it too) while PC2 takes it on its own connection: this program's save writes nothing while PC2
 // holds it, naming PC2, and once the company is free again the save takes it back for this
 // program and is written.
 TEST_P(Gravacao_, EmpresaPerdidaNaoRecebeLancamentoAteSerRetomada)
 {
     ASSERT_EQ(OcupaEmpresaRede(db(), Empresa, NomeComputador(), u"SS"_s), OcupacaoEmpresa::Tomada);
-    PerdeEmpresa(db(), Empresa);
+    PerdeEmpresa(*banco, Empresa);
     {
         const OutroPCSegura pc2(*banco, Empresa, u"PC2"_s);
         ASSERT_TRUE(pc2.tomada());

@@ -82,18 +82,25 @@ protected:
     }
 
     // Every row of the tables, in one text: what a write would change.
+    // Read on a connection of its own: on PostgreSQL no statement of the program's runs while
+    // another PC holds the company its lost connection held.
     QString conteudo(const QStringList& tabelas) const
     {
+        const QString nome = u"conteudo"_s;
         QStringList linhas;
-        for (const QString& t : tabelas) {
-            QSqlQuery q = ExecutaSQL(db(), u"SELECT * FROM "_s + t);
-            while (q.next()) {
-                QStringList campos{t};
-                for (int i = 0; i < q.record().count(); ++i)
-                    campos << q.value(i).toString();
-                linhas << campos.join(u'|');
+        {
+            const QSqlDatabase leitura = banco->outraConexao(nome);
+            for (const QString& t : tabelas) {
+                QSqlQuery q = ExecutaSQL(leitura, u"SELECT * FROM "_s + t);
+                while (q.next()) {
+                    QStringList campos{t};
+                    for (int i = 0; i < q.record().count(); ++i)
+                        campos << q.value(i).toString();
+                    linhas << campos.join(u'|');
+                }
             }
         }
+        FechaConexao(nome);
         linhas.sort();
         return linhas.join(u'\n');
     }
@@ -242,13 +249,21 @@ const QStringList TabelasDaEmpresa = {u"lancamentos"_s, u"CLFNotasFiscais"_s,   
                                       u"historico"_s,   u"ParamLancamentos"_s};
 
 // A program that lost its company while PC2 holds it writes nothing through any save or delete:
-// each is refused naming PC2 and how to take the company back. Once PC2 lets it go, the
-// program's next save takes the company back and is written.
+// each is refused naming PC2 and how to take the company back (on PostgreSQL, where its
+// connection went with the company, that the program returns to the company selection). Once
+// PC2 lets it go, the program's next save takes the company back and is written.
 TEST_P(GravacoesDaEmpresaPerdida, NenhumaGravacaoSemAEmpresaQueOutroPCSegura)
 {
     ASSERT_EQ(OcupaEmpresaRede(db(), Empresa, NomeComputador(), u"SS"_s), OcupacaoEmpresa::Tomada);
     const Guardados guardados = guarda();
-    PerdeEmpresa(db(), Empresa);
+    PerdeEmpresa(*banco, Empresa);
+    const bool servidor = GetParam() == Motor::PostgreSQL;
+    const QStringList recusa =
+        servidor ? QStringList{u"passou a ser usada no computador PC2"_s,
+                               u"o programa volta à seleção de empresas"_s}
+                 : QStringList{u"está aberta no computador PC2"_s,
+                               u"feche-a no computador PC2 e selecione-a de novo na seleção de "
+                               "empresas"_s};
     {
         const OutroPCSegura pc2(*banco, Empresa, u"PC2"_s);
         ASSERT_TRUE(pc2.tomada());
@@ -259,11 +274,8 @@ TEST_P(GravacoesDaEmpresaPerdida, NenhumaGravacaoSemAEmpresaQueOutroPCSegura)
                 c.grava(db(), Empresa, guardados);
                 ADD_FAILURE() << "gravado";
             } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains(u"está aberta no computador PC2"_s))
-                    << e.descricao().toStdString();
-                EXPECT_TRUE(e.descricao().contains(u"feche-a no computador PC2 e selecione-a de "
-                                                   "novo na seleção de empresas"_s))
-                    << e.descricao().toStdString();
+                for (const QString& parte : recusa)
+                    EXPECT_TRUE(e.descricao().contains(parte)) << e.descricao().toStdString();
             }
             EXPECT_EQ(conteudo(TabelasDaEmpresa), antes);
         }

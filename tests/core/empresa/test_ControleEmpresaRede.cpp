@@ -317,6 +317,14 @@ TEST_P(ControleEmpresa, EmpresaDeProgramaMortoPassaAOutroPC)
     EXPECT_TRUE(ControlaEmpresaRede(db(), 7, QStringLiteral("PC-PAI"), 1));
 }
 
+// How a write is refused once PC2 took the company away: on PostgreSQL this program's
+// connections went with the hold, and the first statement on a new one finds PC2 there.
+QString RecusaPorPC2(Motor motor)
+{
+    return motor == Motor::PostgreSQL ? QStringLiteral("passou a ser usada no computador PC2")
+                                      : QStringLiteral("está aberta no computador PC2");
+}
+
 // A row of a table of the program's own, written alone (outside a transaction).
 void EscreveSozinha(QSqlDatabase db, int n)
 {
@@ -361,16 +369,13 @@ private:
 
 // A program that holds its company proves it for its first write, alone or in a transaction of
 // its own, and then asks nothing more of the lock rows until its hold can have changed: on SQLite
-// no statement reads them; on PostgreSQL the writes go on while another connection keeps the lock
-// table from any read (a transaction's commit proves the hold in its own round trip, by the lock
-// rows the other connection keeps, so only writes alone run there). Releasing the company and
-// taking it again makes the next write prove it again.
+// no statement reads them; on PostgreSQL the writes and their commits go on while another
+// connection keeps the lock table from any read (the writing session holds the company itself).
+// Releasing the company and taking it again makes the next write prove it again.
 TEST_P(ControleEmpresa, EscritasSozinhasOuEmTransacaoProvamAReservaUmaVez)
 {
     for (const auto& [forma, escreve] : FormasDeEscrever) {
         SCOPED_TRACE(forma);
-        if (GetParam() == Motor::PostgreSQL && escreve == EscreveEmTransacao)
-            continue;
         ExecutaSQL(db(), QStringLiteral("DROP TABLE IF EXISTS teste_escritas"));
         ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
         trava(5, QStringLiteral("PC1"), QStringLiteral("SS"));
@@ -394,7 +399,7 @@ TEST_P(ControleEmpresa, EscritasSozinhasOuEmTransacaoProvamAReservaUmaVez)
                     QStringLiteral("LOCK TABLE ControleEmpresaRede IN ACCESS EXCLUSIVE MODE")));
                 ExecutaSQL(db(), QStringLiteral("SET lock_timeout = '3s'"));
                 for (int i = 1; i <= 20; ++i)
-                    EXPECT_NO_THROW(EscreveSozinha(db(), i)) << i;
+                    EXPECT_NO_THROW(escreve(db(), i)) << i;
                 ExecutaSQL(db(), QStringLiteral("SET lock_timeout = 0"));
                 q.exec(QStringLiteral("ROLLBACK"));
             }
@@ -407,10 +412,10 @@ TEST_P(ControleEmpresa, EscritasSozinhasOuEmTransacaoProvamAReservaUmaVez)
 }
 
 // The hold taken away behind this program's back, with no statement of its own (SQLite: another
-// connection deletes its row; PostgreSQL: the server drops its lock connection), and PC2 takes
-// the company: the next write, alone or in a transaction of its own, after others that found the
-// hold proved, is refused naming PC2 and writes nothing; once PC2 lets go, the next one takes it
-// back.
+// connection deletes its row; PostgreSQL: the server drops the connections that hold it, the
+// writing session's and the lock connection), and PC2 takes the company: the next write, alone
+// or in a transaction of its own, after others that found the hold proved, is refused naming PC2
+// and writes nothing; once PC2 lets go, the next one takes it back.
 TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaSozinhaOuEmTransacao)
 {
     for (const auto& [forma, escreve] : FormasDeEscrever) {
@@ -438,7 +443,7 @@ TEST_P(ControleEmpresa, ReservaTiradaPorForaRecusaAProximaEscritaSozinhaOuEmTran
                 escreve(db(), 3);
                 ADD_FAILURE() << "gravado";
             } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2")))
+                EXPECT_TRUE(e.descricao().contains(RecusaPorPC2(GetParam())))
                     << e.descricao().toStdString();
             }
         }
@@ -462,7 +467,7 @@ void ExecutaEmOutraConexao(const BancoTeste& banco, const QString& sql)
 }
 
 // The hold taken away behind this program's back (SQLite: another connection deletes its row;
-// PostgreSQL: the server ends its lock connection).
+// PostgreSQL: the server ends the connections that hold it).
 void TiraReservaPorFora(const BancoTeste& banco, Motor motor, int codEmpresa)
 {
     if (motor == Motor::SQLite) {
@@ -520,8 +525,8 @@ int LinhasCom(QSqlDatabase db, int n)
 
 // Each path of a write outside a transaction, after writes that found the hold proved: once the
 // hold is taken away behind this program's back and another PC holds the company, the write is
-// refused naming that PC and writes nothing; the next write after the PC lets go takes the
-// company back.
+// refused naming that PC and writes nothing (on PostgreSQL no statement runs until the company is
+// free); the next write after the PC lets go takes the company back.
 TEST_P(ControleEmpresa, CadaCaminhoDeEscritaSozinhaRecusaAReservaTiradaPorFora)
 {
     ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
@@ -540,11 +545,11 @@ TEST_P(ControleEmpresa, CadaCaminhoDeEscritaSozinhaRecusaAReservaTiradaPorFora)
                 c.escreve(db(), ++n);
                 ADD_FAILURE() << "gravado";
             } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2")))
+                EXPECT_TRUE(e.descricao().contains(RecusaPorPC2(GetParam())))
                     << e.descricao().toStdString();
             }
-            EXPECT_EQ(LinhasCom(db(), n), 0);
         }
+        EXPECT_EQ(LinhasCom(db(), n), 0);
         c.escreve(db(), ++n);
         EXPECT_EQ(LinhasCom(db(), n), c.linhas);
     }
@@ -642,60 +647,108 @@ private:
 };
 
 // A transaction commits only while its program still holds the company. A save that keeps its
-// hold commits whole. In a long one, PC2 takes the company in its middle: on PostgreSQL after the
-// server ended this program's lock connection, and the commit is refused naming PC2 with nothing
-// of the transaction stored; on SQLite PC2's take waits for the transaction's write lock, finds
-// the company held and the transaction commits whole.
+// hold commits whole. In a long one, PC2 tries to take the company in its middle. On SQLite PC2's
+// take waits for the transaction's write lock, finds the company held and the transaction
+// commits whole. On PostgreSQL the writing session holds the company itself: with only the lock
+// connection ended by the server, PC2 is refused and the transaction commits whole; with every
+// connection that holds it ended (as a network fault ends them), PC2 takes it, and the
+// transaction is refused naming PC2 with nothing of it stored.
 TEST_P(ControleEmpresa, TransacaoSoConfirmaComAEmpresaAindaReservada)
 {
     ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
     trava(77, NomeComputador(), QStringLiteral("SS"));
+    const auto escreve = [&](int de, int ate) {
+        for (int i = de; i <= ate; ++i)
+            EscreveSozinha(db(), i);
+    };
     {
         Transacao t(db());
-        for (int i = 1; i <= 10; ++i)
-            EscreveSozinha(db(), i);
+        escreve(1, 10);
         t.confirma();
     }
     EXPECT_EQ(EscritasDesde(db(), 1), 10);
 
-    const bool servidor = GetParam() == Motor::PostgreSQL;
-    {
-        std::optional<TomadaDeOutroPC> pc2;
+    if (GetParam() == Motor::SQLite) {
         Transacao t(db());
-        for (int i = 101; i <= 104; ++i)
-            EscreveSozinha(db(), i);
-        if (servidor) {
-            const QString nome = QStringLiteral("encerra_trava");
+        escreve(101, 104);
+        TomadaDeOutroPC pc2(banco, 77);
+        ASSERT_TRUE(pc2.esperaBloqueio());
+        escreve(105, 110);
+        t.confirma();
+        EXPECT_EQ(pc2.espera(), OcupacaoEmpresa::DeOutroPC);
+    } else {
+        const QString nome = QStringLiteral("encerra_trava");
+        const auto encerra = [&](qint64 poupado) {
             {
                 QSqlDatabase outra = banco.outraConexao(nome);
-                EncerraTravaNoServidor(outra, 77);
+                EncerraTravaNoServidor(outra, 77, poupado);
             }
             FechaConexao(nome);
+        };
+        {
+            Transacao t(db());
+            escreve(101, 104);
+            encerra(ValorSQL(db(), QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
+            {
+                TomadaDeOutroPC pc2(banco, 77);
+                EXPECT_EQ(pc2.espera(), OcupacaoEmpresa::DeOutroPC);
+            }
+            escreve(105, 110);
+            t.confirma();
+        }
+        std::optional<TomadaDeOutroPC> pc2;
+        try {
+            Transacao t(db());
+            escreve(201, 204);
+            encerra(0);
             pc2.emplace(banco, 77);
             ASSERT_EQ(pc2->espera(), OcupacaoEmpresa::Tomada);
-        } else {
-            pc2.emplace(banco, 77);
-            ASSERT_TRUE(pc2->esperaBloqueio());
-        }
-        for (int i = 105; i <= 110; ++i)
-            EscreveSozinha(db(), i);
-        if (servidor) {
-            try {
-                t.confirma();
-                ADD_FAILURE() << "confirmada";
-            } catch (const ErroBanco& e) {
-                EXPECT_TRUE(e.descricao().contains(QStringLiteral("está aberta no computador PC2. "
-                                                                  "Nada foi gravado.")))
-                    << e.descricao().toStdString();
-            }
-        } else {
+            escreve(205, 210);
             t.confirma();
-            EXPECT_EQ(pc2->espera(), OcupacaoEmpresa::DeOutroPC);
+            ADD_FAILURE() << "confirmada";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.descricao().contains(RecusaPorPC2(GetParam())))
+                << e.descricao().toStdString();
         }
-        EXPECT_EQ(EscritasDesde(db(), 101), servidor ? 0 : 10);
+        pc2.reset();
+        EXPECT_EQ(EscritasDesde(db(), 201), 0);
     }
-    EXPECT_EQ(EscritasDesde(db(), 1), servidor ? 10 : 20);
+    EXPECT_EQ(EscritasDesde(db(), 1), 20);
     LiberaEmpresaRede(db(), 77, NomeComputador());
+}
+
+// PostgreSQL: a company the program takes on another of its connections after a transaction's
+// first write, which the transaction's session does not hold, is proved at the commit: its row
+// gone meanwhile, the commit is refused and rolls back whole, nothing of the transaction stored,
+// and the company is taken again.
+TEST_P(ControleEmpresa, EmpresaTomadaDepoisDaPrimeiraEscritaSeProvaNaConfirmacao)
+{
+    if (GetParam() != Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite's write lock holds the takes from the transaction's start";
+    ExecutaSQL(db(), QStringLiteral("CREATE TABLE teste_escritas (n INTEGER)"));
+    trava(5, NomeComputador(), QStringLiteral("SS"));
+    const QString nome = QStringLiteral("outra_do_programa");
+    try {
+        Transacao t(db());
+        EscreveSozinha(db(), 1);
+        ASSERT_EQ(OcupaEmpresaRede(banco.outraConexao(nome), 6, NomeComputador(),
+                                   QStringLiteral("SS")),
+                  OcupacaoEmpresa::Tomada);
+        EscreveSozinha(db(), 2);
+        ExecutaEmOutraConexao(banco, QStringLiteral("DELETE FROM ControleEmpresaRede WHERE "
+                                                    "CodEmpresa = 6"));
+        t.confirma();
+        ADD_FAILURE() << "confirmada";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("Nada foi gravado")))
+            << e.descricao().toStdString();
+    }
+    FechaConexao(nome);
+    EXPECT_EQ(EscritasDesde(db(), 1), 0);
+    EXPECT_EQ(travas(), QStringList({QStringLiteral("5 %1 SS").arg(NomeComputador()),
+                                     QStringLiteral("6 %1 SS").arg(NomeComputador())}));
+    LiberaEmpresaRede(db(), 5, NomeComputador());
+    LiberaEmpresaRede(db(), 6, NomeComputador());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ControleEmpresa, ::testing::ValuesIn(MotoresDeTeste()),

@@ -81,6 +81,9 @@ struct TravasDaThread {
         const void* alca = nullptr;
         qint64 processo = 0;
         QSet<int> empresas;
+        // The rule's generation (GeracaoDaProvaDaRegra) when it held every company taken: it
+        // still does while that stands, as every take and release moves it.
+        quint64 geracao = 0;
     };
     QHash<QString, Sessao> sessoes;
 
@@ -576,17 +579,15 @@ TravasDaThread::Sessao& SessaoDe(QSqlDatabase db)
     return s;
 }
 
-// Whether db's session holds the advisory lock of every company this program took.
+// Whether db's session holds the advisory lock of every company this program took, as found the
+// last time it looked (SeguraNaSessao).
 bool SessaoSeguraTudo(QSqlDatabase db)
 {
     const TravasDaThread& t = Travas();
-    const auto s = t.sessoes.constFind(db.connectionName());
-    if (s == t.sessoes.cend() || !MesmaSessao(*s, AlcaPostgreSQL(db)))
-        return false;
-    for (auto r = t.tomadas.cbegin(); r != t.tomadas.cend(); ++r)
-        if (!s->empresas.contains(r.key()))
-            return false;
-    return true;
+    const QString nome = db.connectionName();
+    const auto s = t.sessoes.constFind(nome);
+    return s != t.sessoes.cend() && s->geracao == GeracaoDaProvaDaRegra(nome) &&
+           MesmaSessao(*s, AlcaPostgreSQL(db));
 }
 
 // Lets db's session go of the company's advisory lock. A lost connection took it already; one
@@ -609,6 +610,7 @@ void LargaNaSessao(QSqlDatabase db, int codEmpresa)
 // the proof fails and nothing is written (the session lets the lock go again).
 void SeguraNaSessao(QSqlDatabase db)
 {
+    const quint64 antes = GeracaoDaProvaDaRegra(db.connectionName());
     for (const int codigo : Travas().tomadas.keys()) {
         if (SessaoDe(db).empresas.contains(codigo))
             continue;
@@ -622,6 +624,8 @@ void SeguraNaSessao(QSqlDatabase db)
             throw;
         }
     }
+    // A proof that took a company again moved the generation: the next write looks again.
+    SessaoDe(db).geracao = antes;
 }
 
 // Runs before the first write of every transaction of this thread's program (and before each

@@ -1506,8 +1506,7 @@ TEST_P(TecladoNosMenus, AlteracaoTomaAPessoaDoCadastroComSeuCodigo)
                     teclado::Tecla(tecla, modificadores);
                     ASSERT_TRUE(QTest::qWaitFor(
                         [&] { return QApplication::activeModalWidget() == alteracao; }, 5000));
-                    EXPECT_EQ(listados,
-                              (QStringList{u"ATACADO SUL"_s, u"DISTRIBUIDORA NORTE"_s}));
+                    EXPECT_EQ(listados, (QStringList{u"ATACADO SUL"_s, u"DISTRIBUIDORA NORTE"_s}));
                 }
                 EXPECT_EQ(pessoa->currentText(), u"ATACADO SUL"_s);
                 // Saving an entry with its note opens the note, closed as it stands.
@@ -1515,9 +1514,12 @@ TEST_P(TecladoNosMenus, AlteracaoTomaAPessoaDoCadastroComSeuCodigo)
                 teclado::Tecla(Qt::Key_S, Qt::AltModifier);
             });
             teclado::Tecla(Qt::Key_A, Qt::AltModifier);
-            QTest::qWaitFor([&] { return !QApplication::activeModalWidget() ||
-                                         QApplication::activeModalWidget() == janela; },
-                            5000);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !QApplication::activeModalWidget() ||
+                           QApplication::activeModalWidget() == janela;
+                },
+                5000));
             janela->close();
         };
         pelaListaDeAlteracao(!lp, usa);

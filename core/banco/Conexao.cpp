@@ -8,6 +8,7 @@
 #include "FuncoesJet.h"
 #include "Reconexao.h"
 #include "TrocaArquivoBanco.h"
+#include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/operadores/SenhaInicialAdmin.h"
@@ -153,7 +154,8 @@ void CriaArquivoDoUsuario(const QString& arquivo)
 {
     if (!QFileInfo::exists(arquivo)) {
         QFile novo(arquivo);
-        if (novo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (CriaComoDoUsuario(
+                [&novo] { return novo.open(QIODevice::WriteOnly | QIODevice::NewOnly); }))
             novo.close();
     }
     for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})

@@ -1,4 +1,5 @@
 #include "Conexao.h"
+#include "BancoDanificado.h"
 
 #include "ErroBanco.h"
 #include "Esquema.h"
@@ -15,7 +16,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -145,7 +148,7 @@ void Pragma(QSqlDatabase& db, const QString& pragma)
 {
     QSqlQuery q(db);
     if (!q.exec(pragma))
-        throw ErroBanco(DescricaoErroSQL(pragma, q.lastError().text()));
+        throw ErroBanco(DescricaoErroBanco(db, pragma, q.lastError().text()));
 }
 
 // The database file and the files SQLite keeps beside it are for their user only; a new file is
@@ -168,6 +171,8 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
     // A file being swapped in by a restore is opened once the restore has ended.
     if (ArquivoBancoEmTroca(p.arquivo))
         throw ErroBanco(TextoRestauracaoEmAndamento());
+    if (const QString dano = DanoNoCabecalhoSQLite(p.arquivo); !dano.isEmpty())
+        throw ErroBanco(TextoArquivoDanificado(p.arquivo, dano));
     CriaArquivoDoUsuario(p.arquivo);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(p.arquivo);
@@ -280,12 +285,14 @@ void DefineExecucaoMigracoes(std::function<void(const TrabalhoMigracoes&)> execu
 }
 
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao,
-                         SenhaDaInstalacao senha)
+                         SenhaDaInstalacao senha, PaginasDoArquivo paginas)
 {
     FechaConexao(nomeConexao);
     const ParametrosConexao p = InterpretaStringConexao(stringConexao);
     try {
         QSqlDatabase db = AbreMotor(p, nomeConexao);
+        if (p.motor == Motor::SQLite && paginas == PaginasDoArquivo::Confere)
+            ConfereBancoSQLite(db);
         // Pending migrations run on a connection of their own under the progress window; with
         // none pending (or no window) the schema is brought up to date here.
         if (ExecucaoMigracoes() && EsquemaPendente(db))

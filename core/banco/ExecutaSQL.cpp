@@ -1,4 +1,5 @@
 #include "ExecutaSQL.h"
+#include "BancoDanificado.h"
 
 #include "DialetoSQL.h"
 #include "ErroBanco.h"
@@ -45,7 +46,7 @@ bool ApenasAdiante(Motor motor)
 // A statement the database refused: it fails the open transaction, and reaches the caller.
 [[noreturn]] void LancaRecusa(const QSqlDatabase& db, const QString& sql, const QString& erroMotor)
 {
-    const QString descricao = DescricaoErroSQL(sql, erroMotor);
+    const QString descricao = DescricaoErroBanco(db, sql, erroMotor);
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }

@@ -1,4 +1,5 @@
 #include "LeituraDireta.h"
+#include "BancoDanificado.h"
 
 #include "Conexao.h"
 #include "DialetoSQL.h"
@@ -29,7 +30,7 @@ struct LiberaResultado {
 
 [[noreturn]] void Recusa(const QSqlDatabase& db, const QString& sql, const QString& erro)
 {
-    const QString descricao = DescricaoErroSQL(sql, erro);
+    const QString descricao = DescricaoErroBanco(db, sql, erro);
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }
@@ -260,7 +261,10 @@ private:
     QString Mensagem(const PGresult* r) const
     {
         const char* m = r ? PQresultErrorMessage(r) : "";
-        return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed();
+        const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        // The state follows the text, as the driver's own texts carry it.
+        return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed() +
+               (estado ? QStringLiteral(" (%1)").arg(QLatin1String(estado)) : QString());
     }
 
     void envia(const QByteArray& comando, const ParametrosPostgreSQL* p = nullptr)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A database whose file (SQLite) or storage (the PostgreSQL server) is damaged is told by its
+// name, with what is damaged and the way forward, never by the engine's text alone.
+
+// What the cheap look at an SQLite file finds damaged (its header is not a database's, it ends
+// before the pages its header counts), or an empty text. A missing or empty file is not damaged:
+// it is made anew.
+QString DanoNoCabecalhoSQLite(const QString& arquivo);
+
+// Whether the engine's text reports damage: SQLite's "database disk image is malformed" and "file
+// is not a database"; the server's SQLSTATE of data corruption (XX001) and index corruption
+// (XX002).
+bool MotorRelataDano(const QString& erroMotor);
+
+// The message for a damaged database: the database named (the file, or the database and its
+// server), what is damaged, and the way forward: the last copy of the day kept by the launcher and
+// how to restore it.
+QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano);
+QString TextoArquivoDanificado(const QString& arquivo, const QString& dano);
+
+// The text of a failed statement for the user (DescricaoErroSQL), or, when the engine reports
+// damage, TextoBancoDanificado.
+QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QString& erroMotor);
+
+// Runs the engine's quick check of every page of an open SQLite database (about a second per
+// 800 MB read from the cache) and throws ErroBanco with TextoBancoDanificado when it finds damage.
+void ConfereBancoSQLite(QSqlDatabase db);

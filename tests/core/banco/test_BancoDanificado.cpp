@@ -1,0 +1,191 @@
+#include "core/backup/BackupBanco.h"
+#include "core/banco/BancoDanificado.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/ExecutaSQL.h"
+#include "core/banco/Recordset.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/ArquivosDoUsuario.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "tests/apoio/ArquivosTeste.h"
+#include "tests/apoio/BancoTeste.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Dano { Cabecalho, Corte, Paginas };
+
+struct CasoDano {
+    const char* nome;
+    Dano dano;
+    const char* oQue; // what the message says is damaged
+};
+
+void PrintTo(const CasoDano& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+// The pages of the municipalities' table rows, the largest table of a new database.
+QList<qint64> PaginasDosMunicipios(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(u"SELECT pageno FROM dbstat WHERE name = 'municipios' AND "
+                       "pagetype = 'leaf' ORDER BY pageno LIMIT 8"_s));
+    QList<qint64> paginas;
+    while (q.next())
+        paginas << q.value(0).toLongLong();
+    return paginas;
+}
+
+// Closes every connection (the log folded into the file), then damages the file as a disk fault
+// does: its header zeroed, its end cut off, or eight pages of rows overwritten.
+void Danifica(const QString& arquivo, Dano dano)
+{
+    const QList<qint64> paginas = PaginasDosMunicipios(ConexaoBanco);
+    ASSERT_EQ(paginas.size(), 8);
+    ConexaoBanco = QSqlDatabase();
+    for (const QString& nome : QSqlDatabase::connectionNames())
+        if (nome != QLatin1String("modelo_teste"))
+            FechaConexao(nome);
+    ASSERT_FALSE(QFile::exists(arquivo + u"-wal"_s));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    switch (dano) {
+    case Dano::Cabecalho:
+        f.write(QByteArray(100, '\0'));
+        break;
+    case Dano::Corte:
+        f.resize(f.size() / 2);
+        break;
+    case Dano::Paginas:
+        for (const qint64 pagina : paginas) {
+            f.seek((pagina - 1) * 4096);
+            f.write(QByteArray(4096, 'Z'));
+        }
+        break;
+    }
+}
+
+// The way forward the message must give, and none of the engine's English.
+void EsperaTextoDeDano(const QString& texto, const QString& arquivo, const char* oQue,
+                       const QString& copia)
+{
+    EXPECT_TRUE(texto.contains(u"O banco de dados "_s + QDir::toNativeSeparators(arquivo) +
+                               u" está danificado: "_s + QString::fromUtf8(oQue)))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"\"Backup - Gerar/Restaurar\", depois em \"Restaurar Backup\""_s))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(copia))) << texto.toStdString();
+    for (const char* ingles :
+         {"malformed", "not a database", "Unable", "journal_mode", "disk image", "error code"})
+        EXPECT_FALSE(texto.contains(QLatin1String(ingles))) << texto.toStdString();
+}
+
+class ArquivoDanificado : public ::testing::TestWithParam<CasoDano> {};
+
+// A damaged file is told at the program's open by its name, with what is damaged and the last
+// good copy of the day to restore; a restore of that copy brings the database back, though the
+// damaged file could never be opened.
+TEST_P(ArquivoDanificado, AberturaDizODanoEACopiaRestauradaVolta)
+{
+    BancoTeste banco(Motor::SQLite);
+    const QString copia = CaminhoDados(u"Backup/04-03-2026.Backup"_s);
+    CriaPastaDoUsuario(CaminhoDados(u"Backup"_s));
+    CopiaBanco(banco.db(), copia);
+    const int municipios = ValorSQL(banco.db(), u"SELECT COUNT(*) FROM municipios"_s).toInt();
+    const QString arquivo = banco.arquivo(u"quillon.db"_s);
+    Danifica(arquivo, GetParam().dano);
+
+    try {
+        AbreBancoDados();
+        ADD_FAILURE() << "the damaged file opened";
+    } catch (const ErroBanco& e) {
+        EsperaTextoDeDano(e.descricao(), arquivo, GetParam().oQue, copia);
+    }
+    EXPECT_FALSE(ConexaoBanco.isOpen());
+
+    EXPECT_TRUE(RestauraCopiaBanco(copia, [](bool verificada) { return verificada; }));
+    ASSERT_TRUE(ConexaoBanco.isOpen());
+    EXPECT_NO_THROW(ConfereBancoSQLite(ConexaoBanco));
+    EXPECT_EQ(ValorSQL(ConexaoBanco, u"SELECT COUNT(*) FROM municipios"_s).toInt(), municipios);
+}
+
+INSTANTIATE_TEST_SUITE_P(Danos, ArquivoDanificado,
+                         ::testing::Values(CasoDano{"CabecalhoZerado", Dano::Cabecalho,
+                                                    "o início do arquivo não é o de um banco"},
+                                           CasoDano{"ArquivoCortado", Dano::Corte,
+                                                    "o arquivo termina antes do fim: tem "},
+                                           CasoDano{"PaginasSobrescritas", Dano::Paginas,
+                                                    "a verificação encontrou "}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Damage that appears after the open (a connection that looked only at the header) is told by the
+// first read that meets it, in the same words.
+TEST(ArquivoDanificadoNaLeitura, LeituraDizODano)
+{
+    BancoTeste banco(Motor::SQLite);
+    const QString arquivo = banco.arquivo(u"quillon.db"_s);
+    Danifica(arquivo, Dano::Paginas);
+    QSqlDatabase db = AbreConexao(StringConexao, u"leitura_danificada"_s);
+    try {
+        Recordset rs;
+        rs.open(db, u"SELECT * FROM municipios"_s);
+        ADD_FAILURE() << "the damaged rows were read";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.descricao().contains(u"está danificado: páginas do arquivo estão "
+                                           "corrompidas"_s))
+            << e.descricao().toStdString();
+        EXPECT_FALSE(e.descricao().contains(u"malformed"_s)) << e.descricao().toStdString();
+    }
+}
+
+// The backup of a database damaged since the program opened it is refused, and the copy made
+// earlier that day stays as it was, with its checksum.
+TEST(ArquivoDanificadoNaCopia, CopiaDoDiaBoaFicaEADanificadaEhRecusada)
+{
+    BancoTeste banco(Motor::SQLite);
+    QTemporaryDir destino;
+    const QDate dia(2026, 3, 5);
+    const QString boa = GeraBackupLocal(banco.db(), destino.path(), dia, {});
+    const QByteArray bytes = Conteudo(boa), soma = Conteudo(ArquivoSomaCopia(boa));
+    const QString diaria = CaminhoDados(u"Backup/05-03-2026.Backup"_s);
+    CriaPastaDoUsuario(CaminhoDados(u"Backup"_s));
+    CopiaBanco(banco.db(), diaria);
+    const QByteArray diariaAntes = Conteudo(diaria);
+
+    const QString arquivo = banco.arquivo(u"quillon.db"_s);
+    Danifica(arquivo, Dano::Paginas);
+    ConexaoBanco = AbreConexao(StringConexao, u"principal"_s);
+    for (const auto& copia : std::initializer_list<std::function<void()>>{
+             [&] { GeraBackupLocal(ConexaoBanco, destino.path(), dia, {}); },
+             [&] { CopiaBanco(ConexaoBanco, diaria); }}) {
+        try {
+            copia();
+            ADD_FAILURE() << "the damaged database was copied";
+        } catch (const ErroBackup& e) {
+            EXPECT_TRUE(e.descricao().startsWith(u"A cópia de segurança não foi feita, e as "
+                                                 "cópias anteriores foram mantidas"_s))
+                << e.descricao().toStdString();
+            EXPECT_TRUE(e.descricao().contains(
+                u"O banco de dados "_s + QDir::toNativeSeparators(arquivo) + u" está danificado"_s))
+                << e.descricao().toStdString();
+        }
+    }
+    EXPECT_EQ(Conteudo(boa), bytes);
+    EXPECT_EQ(Conteudo(ArquivoSomaCopia(boa)), soma);
+    EXPECT_EQ(Conteudo(diaria), diariaAntes);
+    QDirIterator parciais(destino.path(), {u"*.parcial*"_s}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    EXPECT_FALSE(parciais.hasNext()) << parciais.next().toStdString();
+}
+
+} // namespace

@@ -103,6 +103,18 @@ QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano)
            CaminhoParaFrente();
 }
 
+QString TextoErroMotor(const QString& texto, const QString& estado)
+{
+    if (estado == QLatin1String("XX001") || estado == QLatin1String("XX002"))
+        return texto + QStringLiteral(" (%1)").arg(estado);
+    return texto;
+}
+
+QString TextoErroMotor(const QSqlError& erro)
+{
+    return TextoErroMotor(erro.text(), erro.nativeErrorCode());
+}
+
 QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QString& erroMotor)
 {
     if (!MotorRelataDano(erroMotor))
@@ -122,7 +134,7 @@ void ConfereBancoSQLite(QSqlDatabase db)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
-        const QString erro = q.lastError().text();
+        const QString erro = TextoErroMotor(q.lastError());
         throw ErroBanco(DescricaoErroBanco(db, QStringLiteral("PRAGMA quick_check"), erro));
     }
     int problemas = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // A database whose file (SQLite) or storage (the PostgreSQL server) is damaged is told by its
@@ -21,6 +22,11 @@ bool MotorRelataDano(const QString& erroMotor);
 // how to restore it.
 QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano);
 QString TextoArquivoDanificado(const QString& arquivo, const QString& dano);
+
+// The engine's text of an error, the server's state of damage (XX001, XX002) after it in
+// parentheses, as MotorRelataDano reads it.
+QString TextoErroMotor(const QSqlError& erro);
+QString TextoErroMotor(const QString& texto, const QString& estado);
 
 // The text of a failed statement for the user (DescricaoErroSQL), or, when the engine reports
 // damage, TextoBancoDanificado.

@@ -148,7 +148,7 @@ void Pragma(QSqlDatabase& db, const QString& pragma)
 {
     QSqlQuery q(db);
     if (!q.exec(pragma))
-        throw ErroBanco(DescricaoErroBanco(db, pragma, q.lastError().text()));
+        throw ErroBanco(DescricaoErroBanco(db, pragma, TextoErroMotor(q.lastError())));
 }
 
 // The database file and the files SQLite keeps beside it are for their user only; a new file is

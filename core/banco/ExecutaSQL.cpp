@@ -88,7 +88,7 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
         return Executa(q, texto, valores, motor);
     };
     if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
-        LancaRecusa(db, sql, q.lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q.lastError()));
     return q;
 }
 
@@ -100,7 +100,7 @@ void LeituraInteira(QSqlDatabase db, const QString& sql, const QVariantList& val
         QSqlQuery q = ExecutaSQL(db, sql, valores);
         linhas(q);
         if (q.lastError().isValid())
-            LancaRecusa(db, sql, q.lastError().text());
+            LancaRecusa(db, sql, TextoErroMotor(q.lastError()));
         return;
     }
     RecusaDuranteLeitura(db, sql);
@@ -119,7 +119,7 @@ void LeituraInteira(QSqlDatabase db, const QString& sql, const QVariantList& val
         return !q.lastError().isValid();
     };
     if (!ExecutaEscrita(db, tipo, executa))
-        LancaRecusa(db, sql, q.lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q.lastError()));
 }
 
 namespace {
@@ -170,7 +170,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
         return ComandoPreparado(db, sql, motor, q) && ExecutaPreparado(*q, valores, motor);
     };
     if (!ExecutaEscrita(db, TipoComando::Escrita, executa))
-        LancaRecusa(db, sql, q->lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q->lastError()));
     return q->numRowsAffected();
 }
 
@@ -196,7 +196,7 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
         return true;
     };
     if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
-        LancaRecusa(db, sql, q->lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q->lastError()));
     return valor;
 }
 

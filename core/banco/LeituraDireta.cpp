@@ -204,7 +204,7 @@ public:
                 fim_ = true;
                 if (PQresultStatus(bloco_.get()) == PGRES_TUPLES_OK)
                     return true;
-                erro = Mensagem(nullptr);
+                erro = Mensagem(bloco_.get());
                 return false;
             }
             if (comeca(p, erro))
@@ -262,9 +262,8 @@ private:
     {
         const char* m = r ? PQresultErrorMessage(r) : "";
         const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        // The state follows the text, as the driver's own texts carry it.
-        return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed() +
-               (estado ? QStringLiteral(" (%1)").arg(QLatin1String(estado)) : QString());
+        return TextoErroMotor(QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed(),
+                              QString::fromLatin1(estado ? estado : ""));
     }
 
     void envia(const QByteArray& comando, const ParametrosPostgreSQL* p = nullptr)

@@ -112,7 +112,7 @@ void Executa(QSqlDatabase& db, const QString& sql, TipoComando tipo)
     RecusaDuranteLeitura(db, sql);
     QSqlQuery q(db);
     if (!ExecutaComReconexao(db, tipo, [&] { return q.exec(sql); })) {
-        const QString descricao = DescricaoErroBanco(db, sql, q.lastError().text());
+        const QString descricao = DescricaoErroBanco(db, sql, TextoErroMotor(q.lastError()));
         RegistraFalhaNaTransacao(db.connectionName(), descricao);
         throw ErroBanco(descricao);
     }
@@ -170,10 +170,10 @@ Confirmacao ConfirmaComProva(QSqlDatabase& db)
             if (r && PQresultStatus(r) == PGRES_COMMAND_OK)
                 erro = QStringLiteral("O servidor desfez a transação.");
             else
-                erro = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conexao))
-                           .trimmed() +
-                       (estado.isEmpty() ? QString()
-                                         : QStringLiteral(" (%1)").arg(QLatin1String(estado)));
+                erro = TextoErroMotor(
+                    QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conexao))
+                        .trimmed(),
+                    QString::fromLatin1(estado));
         }
         PQclear(r);
         return certa;

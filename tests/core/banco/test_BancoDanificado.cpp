@@ -2,6 +2,7 @@
 #include "core/banco/BancoDanificado.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/ArquivosDoUsuario.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -186,6 +188,48 @@ TEST(ArquivoDanificadoNaCopia, CopiaDoDiaBoaFicaEADanificadaEhRecusada)
     QDirIterator parciais(destino.path(), {u"*.parcial*"_s}, QDir::Files,
                           QDirIterator::Subdirectories);
     EXPECT_FALSE(parciais.hasNext()) << parciais.next().toStdString();
+}
+
+// What the server reports damaged (its SQLSTATEs of data and index corruption) is told in the same
+// words, naming the database and its server, through the layer's reads and its direct ones.
+TEST(ServidorDanificado, EstadosDeDanoDoServidorSaoDitosComoDano)
+{
+    if (std::find(MotoresDeTeste().begin(), MotoresDeTeste().end(), Motor::PostgreSQL) ==
+        MotoresDeTeste().end())
+        GTEST_SKIP() << "no PostgreSQL server";
+    BancoTeste banco(Motor::PostgreSQL);
+    struct Caso {
+        const char* estado;
+        const char* oQue;
+    };
+    for (const Caso& c : {Caso{"XX001", "o servidor encontrou dados corrompidos"},
+                          Caso{"XX002", "o servidor encontrou um índice corrompido"}}) {
+        // The server's own report of a damaged page, raised where a read meets it.
+        ExecutaSQL(banco.db(),
+                   u"CREATE OR REPLACE FUNCTION pagina_lida(c INTEGER) RETURNS INTEGER "
+                   "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'invalid page in block 7 of "
+                   "relation base/16384/2619' USING ERRCODE = '%1'; END $$"_s.arg(
+                       QLatin1String(c.estado)));
+        const QString esperado = u"O banco de dados "_s + banco.db().databaseName() +
+                                 u" do servidor "_s + banco.db().hostName() +
+                                 u" está danificado: "_s + QString::fromUtf8(c.oQue);
+        const QString sql = u"SELECT pagina_lida(codigo_empresa) FROM empresas"_s;
+        ExecutaSQL(banco.db(), u"INSERT INTO empresas (codigo_empresa, nome_empresa) "
+                               "VALUES (991, 'DANO')"_s);
+        for (const auto& le : std::initializer_list<std::function<void()>>{
+                 [&] { ValorSQL(banco.db(), sql); },
+                 [&] { PercorreLeitura(banco.db(), sql, {}, [](const LinhaLida&) {}); }}) {
+            try {
+                le();
+                ADD_FAILURE() << c.estado << ": the read ran";
+            } catch (const ErroBanco& e) {
+                EXPECT_TRUE(e.descricao().startsWith(esperado)) << e.descricao().toStdString();
+                EXPECT_TRUE(e.descricao().contains(u"\"Restaurar Backup\""_s));
+                EXPECT_FALSE(e.descricao().contains(u"invalid page"_s));
+            }
+        }
+        ExecutaSQL(banco.db(), u"DELETE FROM empresas WHERE codigo_empresa = 991"_s);
+    }
 }
 
 } // namespace

@@ -59,12 +59,12 @@ QString DanoNoCabecalhoSQLite(const QString& arquivo)
         return {};
     const QByteArray cabecalho = f.read(100);
     if (cabecalho.size() < 100 || !cabecalho.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        return QStringLiteral("o início do arquivo não é o de um banco de dados");
+        return DanoNoInicio;
     const auto* b = reinterpret_cast<const uchar*>(cabecalho.constData());
     const quint32 tamanhoPagina =
         qFromBigEndian<quint16>(b + 16) == 1 ? 65536u : qFromBigEndian<quint16>(b + 16);
     if (tamanhoPagina < 512 || (tamanhoPagina & (tamanhoPagina - 1)) != 0)
-        return QStringLiteral("o início do arquivo não é o de um banco de dados");
+        return DanoNoInicio;
     // The page count is the header's own only when written by the same change as the header.
     const quint32 paginas = qFromBigEndian<quint32>(b + 28);
     if (qFromBigEndian<quint32>(b + 92) != qFromBigEndian<quint32>(b + 24) || paginas == 0)
@@ -120,8 +120,7 @@ QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QSt
     if (!MotorRelataDano(erroMotor))
         return DescricaoErroSQL(sql, erroMotor);
     if (erroMotor.contains(QLatin1String("file is not a database")))
-        return TextoBancoDanificado(db, QStringLiteral("o início do arquivo não é o de um banco de "
-                                                       "dados"));
+        return TextoBancoDanificado(db, DanoNoInicio);
     if (erroMotor.contains(QLatin1String("(XX002)")))
         return TextoBancoDanificado(db,
                                     QStringLiteral("o servidor encontrou um índice corrompido"));
@@ -130,13 +129,13 @@ QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QSt
     return TextoBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas"));
 }
 
-void ConfereBancoSQLite(QSqlDatabase db)
+namespace {
+
+void Confere(QSqlDatabase db, const QString& pragma)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
-        const QString erro = TextoErroMotor(q.lastError());
-        throw ErroBanco(DescricaoErroBanco(db, QStringLiteral("PRAGMA quick_check"), erro));
-    }
+    if (!q.exec(pragma))
+        throw ErroBanco(DescricaoErroBanco(db, pragma, TextoErroMotor(q.lastError())));
     int problemas = 0;
     while (q.next())
         if (q.value(0).toString() != QLatin1String("ok"))
@@ -145,4 +144,17 @@ void ConfereBancoSQLite(QSqlDatabase db)
         throw ErroBanco(TextoBancoDanificado(
             db, QStringLiteral("a verificação encontrou %1 problema(s) nas páginas do arquivo")
                     .arg(problemas)));
+}
+
+} // namespace
+
+void ConfereBancoSQLite(QSqlDatabase db)
+{
+    Confere(db, QStringLiteral("PRAGMA quick_check"));
+}
+
+void ConfereBancoInteiro(QSqlDatabase db)
+{
+    if (MotorDe(db) == Motor::SQLite)
+        Confere(db, QStringLiteral("PRAGMA integrity_check"));
 }

@@ -11,6 +11,10 @@
 // before the pages its header counts), or an empty text. A missing or empty file is not damaged:
 // it is made anew.
 QString DanoNoCabecalhoSQLite(const QString& arquivo);
+// What DanoNoCabecalhoSQLite says of a file whose start is not a database's: nothing of it can be
+// read.
+inline const QString DanoNoInicio =
+    QStringLiteral("o início do arquivo não é o de um banco de dados");
 
 // Whether the engine's text reports damage: SQLite's "database disk image is malformed" and "file
 // is not a database"; the server's SQLSTATE of data corruption (XX001) and index corruption
@@ -32,6 +36,12 @@ QString TextoErroMotor(const QString& texto, const QString& estado);
 // damage, TextoBancoDanificado.
 QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QString& erroMotor);
 
-// Runs the engine's quick check of every page of an open SQLite database (about a second per
-// 800 MB read from the cache) and throws ErroBanco with TextoBancoDanificado when it finds damage.
+// Runs the engine's quick check of every page of an open SQLite database (about a quarter of a
+// second per 200 MB read from the cache) and throws ErroBanco with TextoBancoDanificado when it
+// finds damage.
 void ConfereBancoSQLite(QSqlDatabase db);
+
+// The whole check of an SQLite database (every page, row and index agreeing; about 6 s per 200 MB)
+// before work that changes every company: throws as ConfereBancoSQLite. A server checks its own
+// pages as it reads them.
+void ConfereBancoInteiro(QSqlDatabase db);

@@ -1,4 +1,5 @@
 #include "core/backup/BackupBanco.h"
+#include "core/backup/RecuperaBanco.h"
 #include "core/banco/BancoDanificado.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -36,12 +37,13 @@ void PrintTo(const CasoDano& c, std::ostream* os)
     *os << c.nome;
 }
 
-// The pages of the municipalities' table rows, the largest table of a new database.
+// Eight pages of the municipalities' table rows (the largest table of a new database), past its
+// first ones.
 QList<qint64> PaginasDosMunicipios(QSqlDatabase db)
 {
     QSqlQuery q(db);
     EXPECT_TRUE(q.exec(u"SELECT pageno FROM dbstat WHERE name = 'municipios' AND "
-                       "pagetype = 'leaf' ORDER BY pageno LIMIT 8"_s));
+                       "pagetype = 'leaf' ORDER BY pageno LIMIT 8 OFFSET 20"_s));
     QList<qint64> paginas;
     while (q.next())
         paginas << q.value(0).toLongLong();
@@ -52,8 +54,9 @@ QList<qint64> PaginasDosMunicipios(QSqlDatabase db)
 // does: its header zeroed, its end cut off, or eight pages of rows overwritten.
 void Danifica(const QString& arquivo, Dano dano)
 {
-    const QList<qint64> paginas = PaginasDosMunicipios(ConexaoBanco);
-    ASSERT_EQ(paginas.size(), 8);
+    const QList<qint64> paginas =
+        dano == Dano::Paginas ? PaginasDosMunicipios(ConexaoBanco) : QList<qint64>();
+    ASSERT_EQ(paginas.size(), dano == Dano::Paginas ? 8 : 0);
     ConexaoBanco = QSqlDatabase();
     for (const QString& nome : QSqlDatabase::connectionNames())
         if (nome != QLatin1String("modelo_teste"))
@@ -190,12 +193,58 @@ TEST(ArquivoDanificadoNaCopia, CopiaDoDiaBoaFicaEADanificadaEhRecusada)
     EXPECT_FALSE(parciais.hasNext()) << parciais.next().toStdString();
 }
 
+// The recovery carries every row the engine can still read into a new file that takes the damaged
+// one's place (kept beside it): the entries written since the last copy come back whole, the
+// table whose pages were overwritten comes back on both sides of the damage, and the account says
+// which rows could not be read. A file whose start is gone is refused, left as it was.
+TEST(RecuperacaoDoBanco, TrazOQueSeLeEDizOQueNao)
+{
+    BancoTeste banco(Motor::SQLite);
+    for (int i = 1; i <= 300; ++i)
+        ExecutaSQL(banco.db(),
+                   u"INSERT INTO lancamentos (codigo, codempresa, historico, valor) "
+                   "VALUES (?, 30, ?, ?)"_s,
+                   {i, u"DEPOIS DA CÓPIA %1"_s.arg(i), i * 1.25});
+    const int municipios = ValorSQL(banco.db(), u"SELECT COUNT(*) FROM municipios"_s).toInt();
+    const QString arquivo = banco.arquivo(u"quillon.db"_s);
+    Danifica(arquivo, Dano::Paginas);
+    ASSERT_THROW(AbreBancoDados(), ErroBanco);
+
+    const ResultadoRecuperacao r = RecuperaBancoDanificado();
+    ASSERT_TRUE(ConexaoBanco.isOpen());
+    EXPECT_NO_THROW(ConfereBancoInteiro(ConexaoBanco));
+    EXPECT_EQ(ValorSQL(ConexaoBanco, u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), 300);
+    EXPECT_EQ(ValorSQL(ConexaoBanco, u"SELECT SUM(valor) FROM lancamentos"_s).toDouble(),
+              1.25 * 300 * 301 / 2);
+    const int recuperados = ValorSQL(ConexaoBanco, u"SELECT COUNT(*) FROM municipios"_s).toInt();
+    EXPECT_GT(recuperados, 0);
+    EXPECT_LT(recuperados, municipios);
+    EXPECT_TRUE(QFile::exists(r.guardado)) << r.guardado.toStdString();
+    const QString texto = TextoRecuperacao(r);
+    EXPECT_TRUE(texto.contains(
+        u"- municipios: %L1 linhas recuperadas; as linhas de número entre "_s.arg(recuperados)))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(u"lancamentos"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(r.guardado))) << texto.toStdString();
+
+    Danifica(arquivo, Dano::Cabecalho);
+    const QByteArray antes = Conteudo(arquivo);
+    try {
+        RecuperaBancoDanificado();
+        ADD_FAILURE() << "a file without its start was recovered";
+    } catch (const ErroBackup& e) {
+        EXPECT_TRUE(e.descricao().startsWith(u"Nada pôde ser recuperado do banco de dados "_s))
+            << e.descricao().toStdString();
+    }
+    EXPECT_EQ(Conteudo(arquivo), antes);
+}
+
 // What the server reports damaged (its SQLSTATEs of data and index corruption) is told in the same
 // words, naming the database and its server, through the layer's reads and its direct ones.
 TEST(ServidorDanificado, EstadosDeDanoDoServidorSaoDitosComoDano)
 {
-    if (std::find(MotoresDeTeste().begin(), MotoresDeTeste().end(), Motor::PostgreSQL) ==
-        MotoresDeTeste().end())
+    const std::vector<Motor> motores = MotoresDeTeste();
+    if (std::find(motores.begin(), motores.end(), Motor::PostgreSQL) == motores.end())
         GTEST_SKIP() << "no PostgreSQL server";
     BancoTeste banco(Motor::PostgreSQL);
     struct Caso {

@@ -35,19 +35,26 @@ QString UltimaCopiaDiaria(QDate& dia)
     return ultima;
 }
 
-QString CaminhoParaFrente()
+QString CaminhoParaFrente(Motor motor)
 {
     const QString restaura =
         QStringLiteral("no Quillon, clique em \"Backup - Gerar/Restaurar\", depois em \"Restaurar "
                        "Backup\", e escolha ");
     QDate dia;
     const QString copia = UltimaCopiaDiaria(dia);
+    const QString recupera =
+        motor == Motor::SQLite
+            ? QStringLiteral(" Ou recupere o que ainda pode ser lido do arquivo: o Quillon oferece "
+                             "a recuperação ao ser aberto.")
+            : QString();
     if (copia.isEmpty())
         return QStringLiteral("Restaure a última cópia de segurança boa: ") + restaura +
-               QStringLiteral("o arquivo da cópia (\"Varnel Backup\" e o dia em que foi feita).");
+               QStringLiteral("o arquivo da cópia (\"Varnel Backup\" e o dia em que foi feita).") +
+               recupera;
     return QStringLiteral("Restaure a última cópia de segurança boa: ") + restaura +
            QStringLiteral("a cópia %1, feita em %2, ou uma cópia sua mais recente.")
-               .arg(QDir::toNativeSeparators(copia), dia.toString(QStringLiteral("dd/MM/yyyy")));
+               .arg(QDir::toNativeSeparators(copia), dia.toString(QStringLiteral("dd/MM/yyyy"))) +
+           recupera;
 }
 
 } // namespace
@@ -90,7 +97,7 @@ QString TextoArquivoDanificado(const QString& arquivo, const QString& dano)
 {
     return QStringLiteral("O banco de dados %1 está danificado: %2.\n\n")
                .arg(QDir::toNativeSeparators(arquivo), dano) +
-           CaminhoParaFrente();
+           CaminhoParaFrente(Motor::SQLite);
 }
 
 QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano)
@@ -100,7 +107,7 @@ QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano)
     return QStringLiteral("O banco de dados %1 do servidor %2 está danificado: %3.\n\nPeça ao "
                           "responsável pelo servidor que verifique o disco dele. ")
                .arg(db.databaseName(), db.hostName(), dano) +
-           CaminhoParaFrente();
+           CaminhoParaFrente(Motor::PostgreSQL);
 }
 
 QString TextoErroMotor(const QString& texto, const QString& estado)
@@ -134,14 +141,18 @@ namespace {
 void Confere(QSqlDatabase db, const QString& pragma)
 {
     QSqlQuery q(db);
-    if (!q.exec(pragma))
-        throw ErroBanco(DescricaoErroBanco(db, pragma, TextoErroMotor(q.lastError())));
+    if (!q.exec(pragma)) {
+        const QString erro = TextoErroMotor(q.lastError());
+        if (MotorRelataDano(erro))
+            throw ErroBancoDanificado(DescricaoErroBanco(db, pragma, erro));
+        throw ErroBanco(DescricaoErroBanco(db, pragma, erro));
+    }
     int problemas = 0;
     while (q.next())
         if (q.value(0).toString() != QLatin1String("ok"))
             ++problemas;
     if (problemas > 0)
-        throw ErroBanco(TextoBancoDanificado(
+        throw ErroBancoDanificado(TextoBancoDanificado(
             db, QStringLiteral("a verificação encontrou %1 problema(s) nas páginas do arquivo")
                     .arg(problemas)));
 }

@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include "ErroBanco.h"
+
 // A database whose file (SQLite) or storage (the PostgreSQL server) is damaged is told by its
 // name, with what is damaged and the way forward, never by the engine's text alone.
 
@@ -11,6 +13,13 @@
 // before the pages its header counts), or an empty text. A missing or empty file is not damaged:
 // it is made anew.
 QString DanoNoCabecalhoSQLite(const QString& arquivo);
+// The refusal of an SQLite file found damaged at its open (its header, or a page the quick check
+// read): a recovery may bring back what can still be read (RecuperaBancoDanificado).
+class ErroBancoDanificado : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
+
 // What DanoNoCabecalhoSQLite says of a file whose start is not a database's: nothing of it can be
 // read.
 inline const QString DanoNoInicio =

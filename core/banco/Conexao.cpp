@@ -172,7 +172,7 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
     if (ArquivoBancoEmTroca(p.arquivo))
         throw ErroBanco(TextoRestauracaoEmAndamento());
     if (const QString dano = DanoNoCabecalhoSQLite(p.arquivo); !dano.isEmpty())
-        throw ErroBanco(TextoArquivoDanificado(p.arquivo, dano));
+        throw ErroBancoDanificado(TextoArquivoDanificado(p.arquivo, dano));
     CriaArquivoDoUsuario(p.arquivo);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(p.arquivo);

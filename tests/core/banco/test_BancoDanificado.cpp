@@ -11,6 +11,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
+#include "tests/apoio/DanoNoArquivo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Dano { Cabecalho, Corte, Paginas };
-
 struct CasoDano {
     const char* nome;
     Dano dano;
@@ -35,49 +34,6 @@ struct CasoDano {
 void PrintTo(const CasoDano& c, std::ostream* os)
 {
     *os << c.nome;
-}
-
-// Eight pages of the municipalities' table rows (the largest table of a new database), past its
-// first ones.
-QList<qint64> PaginasDosMunicipios(QSqlDatabase db)
-{
-    QSqlQuery q(db);
-    EXPECT_TRUE(q.exec(u"SELECT pageno FROM dbstat WHERE name = 'municipios' AND "
-                       "pagetype = 'leaf' ORDER BY pageno LIMIT 8 OFFSET 20"_s));
-    QList<qint64> paginas;
-    while (q.next())
-        paginas << q.value(0).toLongLong();
-    return paginas;
-}
-
-// Closes every connection (the log folded into the file), then damages the file as a disk fault
-// does: its header zeroed, its end cut off, or eight pages of rows overwritten.
-void Danifica(const QString& arquivo, Dano dano)
-{
-    const QList<qint64> paginas =
-        dano == Dano::Paginas ? PaginasDosMunicipios(ConexaoBanco) : QList<qint64>();
-    ASSERT_EQ(paginas.size(), dano == Dano::Paginas ? 8 : 0);
-    ConexaoBanco = QSqlDatabase();
-    for (const QString& nome : QSqlDatabase::connectionNames())
-        if (nome != QLatin1String("modelo_teste"))
-            FechaConexao(nome);
-    ASSERT_FALSE(QFile::exists(arquivo + u"-wal"_s));
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    switch (dano) {
-    case Dano::Cabecalho:
-        f.write(QByteArray(100, '\0'));
-        break;
-    case Dano::Corte:
-        f.resize(f.size() / 2);
-        break;
-    case Dano::Paginas:
-        for (const qint64 pagina : paginas) {
-            f.seek((pagina - 1) * 4096);
-            f.write(QByteArray(4096, 'Z'));
-        }
-        break;
-    }
 }
 
 // The way forward the message must give, and none of the engine's English.

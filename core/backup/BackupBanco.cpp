@@ -216,9 +216,9 @@ void ConfereCopiaFeita(QSqlDatabase db, const QString& copia)
             ++problemas;
     if (problemas > 0)
         throw ErroBackup(CopiaDeBancoDanificado(
-            db, QStringLiteral("a verificação da cópia encontrou %1 problema(s) nas páginas, "
-                               "linhas e índices")
-                    .arg(problemas)));
+            db, QStringLiteral("a verificação da cópia encontrou %1 nas páginas, linhas e "
+                               "índices")
+                    .arg(Problemas(problemas))));
 }
 
 QString Ferramenta(const QString& nome)

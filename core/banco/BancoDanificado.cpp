@@ -136,6 +136,12 @@ QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QSt
     return TextoBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas"));
 }
 
+QString Problemas(int quantos)
+{
+    return quantos == 1 ? QStringLiteral("1 problema")
+                        : QStringLiteral("%1 problemas").arg(quantos);
+}
+
 namespace {
 
 void Confere(QSqlDatabase db, const QString& pragma)
@@ -153,8 +159,8 @@ void Confere(QSqlDatabase db, const QString& pragma)
             ++problemas;
     if (problemas > 0)
         throw ErroBancoDanificado(TextoBancoDanificado(
-            db, QStringLiteral("a verificação encontrou %1 problema(s) nas páginas do arquivo")
-                    .arg(problemas)));
+            db, QStringLiteral("a verificação encontrou %1 nas páginas do arquivo")
+                    .arg(Problemas(problemas))));
 }
 
 } // namespace

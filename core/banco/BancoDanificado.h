@@ -45,6 +45,9 @@ QString TextoErroMotor(const QString& texto, const QString& estado);
 // damage, TextoBancoDanificado.
 QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QString& erroMotor);
 
+// "1 problema", "3 problemas".
+QString Problemas(int quantos);
+
 // Runs the engine's quick check of every page of an open SQLite database (about a quarter of a
 // second per 200 MB read from the cache) and throws ErroBanco with TextoBancoDanificado when it
 // finds damage.

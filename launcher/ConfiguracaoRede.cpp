@@ -176,8 +176,8 @@ void PreparaBancoServidor(const ParametrosConexao& rede, const QString& arquivoL
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoPreparo); });
     // The server takes this PC's operators with their passwords: the installation's first
     // password set on it here would be data of its own, and the load below would be refused.
-    const QSqlDatabase db = AbreConexao(MontaStringConexao(rede), NomeConexaoPreparo,
-                                        SenhaDaInstalacao::Deixa);
+    const QSqlDatabase db =
+        AbreConexao(MontaStringConexao(rede), NomeConexaoPreparo, SenhaDaInstalacao::Deixa);
     if (!QFile::exists(arquivoLocal))
         return;
     // The check and the load in one transaction under the migrations' lock: no other PC sets

@@ -2,16 +2,14 @@
 
 #include "AtualizacaoSuite.h"
 #include "ConfiguracaoRede.h"
+#include "RecuperacaoLancador.h"
 #include "frmMnuQuillon.h"
 
 #include "core/atualizacao/frmAtualizacao.h"
 #include "core/backup/frmRestaurarBackupMdb.h"
 #include "core/banco/Conexao.h"
-#include "core/banco/ErroBanco.h"
-#include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/ConfiguracoesServicos.h"
-#include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QApplication>
@@ -35,12 +33,7 @@ int ExecutaLancador(QApplication& app)
         return 0;
     }
     StringConexao = MontaStringConexao(ParametrosConfigRede());
-    try {
-        AbreBancoDados();
-    } catch (const ErroBanco& e) {
-        Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
-                 QStringLiteral("Quillon"));
-    }
+    AbreBancoDoLancador();
     if (ConexaoBanco.isOpen()) {
         auto* atualizacao = new frmAtualizacao;
         atualizacao->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,8 +1,8 @@
 #include "ReparoDatas.h"
 
-#include "core/banco/ExisteTabela.h"
-
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/ExisteTabela.h"
 #include "core/banco/Transacao.h"
 #include "core/manutencao/ReparoBanco.h"
 
@@ -54,6 +54,8 @@ void RedataNotas(QSqlDatabase db)
 
 QList<EmpresaEmOutroPC> ReparaDatasLancamentos(QSqlDatabase db, const QString& nomePC)
 {
+    // A damaged database is told before anything is changed in it.
+    ConfereBancoInteiro(db);
     Transacao transacao(db);
     SeguraControleEmpresas(db);
     const QList<EmpresaEmOutroPC> emUso = EmpresasEmOutrosPCs(db, nomePC);

@@ -3,6 +3,7 @@
 #include "core/config/ArquivosDoUsuario.h"
 #include "core/empresa/ControleEmpresaRede.h"
 
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Esquema.h"
 #include "core/banco/ExecutaSQL.h"
@@ -145,6 +146,14 @@ bool ConfereSomaCopia(const QString& arquivo, const QString& conferida)
     return true;
 }
 
+// The refusal of a copy of a damaged database.
+QString CopiaDeBancoDanificado(QSqlDatabase db, const QString& dano)
+{
+    return QStringLiteral("A cópia de segurança não foi feita, e as cópias anteriores foram "
+                          "mantidas como estavam.\n\n") +
+           TextoBancoDanificado(db, dano);
+}
+
 sqlite3* Manipulador(QSqlDatabase db)
 {
     const QVariant h = db.driver()->handle();
@@ -179,9 +188,37 @@ void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup&
             sqlite3_sleep(50);
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
     sqlite3_backup_finish(copia);
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB)
+        throw ErroBackup(
+            CopiaDeBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas")));
     if (rc != SQLITE_DONE)
         throw ErroBackup(QStringLiteral("Não foi possível copiar o banco de dados: %1")
                              .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+// The new copy read whole (every page, row and index) before it replaces anything: a copy of a
+// damaged database is refused, and the copies made before stay.
+void ConfereCopiaFeita(QSqlDatabase db, const QString& copia)
+{
+    const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoConferencia); });
+    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoConferencia);
+    c.setDatabaseName(copia);
+    if (!c.open())
+        throw ErroBackup(CopiaDeBancoDanificado(db, QStringLiteral("a cópia não abre")));
+    RegistraFuncoesJet(c);
+    QSqlQuery q(c);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+        throw ErroBackup(
+            CopiaDeBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas")));
+    int problemas = 0;
+    while (q.next())
+        if (q.value(0).toString() != QLatin1String("ok"))
+            ++problemas;
+    if (problemas > 0)
+        throw ErroBackup(CopiaDeBancoDanificado(
+            db, QStringLiteral("a verificação da cópia encontrou %1 nas páginas, linhas e "
+                               "índices")
+                    .arg(Problemas(problemas))));
 }
 
 QString Ferramenta(const QString& nome)
@@ -328,10 +365,27 @@ void ReabreBancoRestaurado()
     }
 }
 
+// Before the live file is replaced: no other program may hold it. With the live file open, no
+// company may be held (ExigeEmpresasLivres); with a file that could not be opened (damaged), no
+// other program may have this data folder open.
+void ExigeArquivoLivre(bool vivoAberto)
+{
+    if (vivoAberto) {
+        ExigeEmpresasLivres(ConexaoBanco);
+        return;
+    }
+    if (const QStringList abertas = InstanciasAbertasNestaPasta(); !abertas.isEmpty())
+        throw ErroBackup(QStringLiteral("O programa %1 está aberto neste computador. Feche-o "
+                                        "antes de restaurar o backup.")
+                             .arg(ProgramaDaInstancia(abertas.first())));
+}
+
 bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
                     const ProgressoBackup& progresso)
 {
-    const QString vivo = ConexaoBanco.databaseName();
+    // A damaged database never opened: its file is replaced all the same.
+    const bool vivoAberto = ConexaoBanco.isOpen();
+    const QString vivo = vivoAberto ? ConexaoBanco.databaseName() : ParametrosConfigRede().arquivo;
     if (QFileInfo(arquivo).canonicalFilePath() == QFileInfo(vivo).canonicalFilePath())
         throw ErroBackup(
             QStringLiteral("O arquivo %1 é o próprio banco de dados em uso.").arg(arquivo));
@@ -344,7 +398,7 @@ bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
         progresso(0, 0);
     const bool verificada = ConfereSomaCopia(arquivo, conferida);
     ConfereCopiaSQLite(conferida, arquivo, verificada);
-    ExigeEmpresasLivres(ConexaoBanco);
+    ExigeArquivoLivre(vivoAberto);
     if (!confirma(verificada))
         return false;
     // From here until the new file is open no other program opens the file; one that took its
@@ -357,8 +411,13 @@ bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
     if (progresso)
         progresso(0, 0);
     // A program may have taken a company while the question waited.
-    ExigeEmpresasLivres(ConexaoBanco);
+    ExigeArquivoLivre(vivoAberto);
     FechaConexaoBanco();
+    // The log of a file that no connection could open belongs to the damaged file, never to the
+    // copy that replaces it.
+    if (!vivoAberto)
+        for (const QString& sufixo : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(vivo + sufixo);
     // Once the last connection closes, SQLite folds its log into the file and removes it; a log
     // still there means another program has the database open, and replacing it would harm it.
     if (QFile::exists(vivo + QStringLiteral("-wal"))) {
@@ -550,9 +609,10 @@ void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& 
     const QString parcial = arquivo + QStringLiteral(".parcial");
     RemoveArquivoBanco(parcial);
     const auto limpa = qScopeGuard([&] { RemoveArquivoBanco(parcial); });
-    if (MotorDe(db) == Motor::SQLite)
+    if (MotorDe(db) == Motor::SQLite) {
         CopiaSQLite(db, parcial, progresso);
-    else
+        ConfereCopiaFeita(db, parcial);
+    } else
         CopiaPostgres(parcial, progresso);
     RestringeAoUsuario(parcial);
     const QByteArray soma = Sha256DoArquivo(parcial);
@@ -645,7 +705,10 @@ bool RestauraCopiaBanco(const QString& arquivo, const ConfirmaRestauracao& confi
 {
     if (!QFileInfo(arquivo).isFile())
         throw ErroBackup(QStringLiteral("O arquivo %1 não existe.").arg(arquivo));
-    if (MotorDe(ConexaoBanco) == Motor::SQLite)
+    // Without its connection (a damaged file that could not be opened) the engine is the set one.
+    const Motor motor =
+        ConexaoBanco.isOpen() ? MotorDe(ConexaoBanco) : ParametrosConfigRede().motor;
+    if (motor == Motor::SQLite)
         return RestauraSQLite(arquivo, confirma, progresso);
     return RestauraPostgres(arquivo, confirma, progresso);
 }

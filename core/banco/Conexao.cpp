@@ -1,4 +1,5 @@
 #include "Conexao.h"
+#include "BancoDanificado.h"
 
 #include "ErroBanco.h"
 #include "Esquema.h"
@@ -8,13 +9,16 @@
 #include "FuncoesJet.h"
 #include "Reconexao.h"
 #include "TrocaArquivoBanco.h"
+#include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
 #include "core/operadores/SenhaInicialAdmin.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -144,7 +148,7 @@ void Pragma(QSqlDatabase& db, const QString& pragma)
 {
     QSqlQuery q(db);
     if (!q.exec(pragma))
-        throw ErroBanco(DescricaoErroSQL(pragma, q.lastError().text()));
+        throw ErroBanco(DescricaoErroBanco(db, pragma, TextoErroMotor(q.lastError())));
 }
 
 // The database file and the files SQLite keeps beside it are for their user only; a new file is
@@ -153,7 +157,8 @@ void CriaArquivoDoUsuario(const QString& arquivo)
 {
     if (!QFileInfo::exists(arquivo)) {
         QFile novo(arquivo);
-        if (novo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (CriaComoDoUsuario(
+                [&novo] { return novo.open(QIODevice::WriteOnly | QIODevice::NewOnly); }))
             novo.close();
     }
     for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -166,6 +171,8 @@ QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
     // A file being swapped in by a restore is opened once the restore has ended.
     if (ArquivoBancoEmTroca(p.arquivo))
         throw ErroBanco(TextoRestauracaoEmAndamento());
+    if (const QString dano = DanoNoCabecalhoSQLite(p.arquivo); !dano.isEmpty())
+        throw ErroBancoDanificado(TextoArquivoDanificado(p.arquivo, dano));
     CriaArquivoDoUsuario(p.arquivo);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(p.arquivo);
@@ -278,12 +285,14 @@ void DefineExecucaoMigracoes(std::function<void(const TrabalhoMigracoes&)> execu
 }
 
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao,
-                         SenhaDaInstalacao senha)
+                         SenhaDaInstalacao senha, PaginasDoArquivo paginas)
 {
     FechaConexao(nomeConexao);
     const ParametrosConexao p = InterpretaStringConexao(stringConexao);
     try {
         QSqlDatabase db = AbreMotor(p, nomeConexao);
+        if (p.motor == Motor::SQLite && paginas == PaginasDoArquivo::Confere)
+            ConfereBancoSQLite(db);
         // Pending migrations run on a connection of their own under the progress window; with
         // none pending (or no window) the schema is brought up to date here.
         if (ExecucaoMigracoes() && EsquemaPendente(db))

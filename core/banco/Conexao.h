@@ -40,11 +40,18 @@ QString ValorConninfo(const QString& valor);
 // first password (QUILLON_SENHA_ADMIN or instalacao.ini).
 enum class SenhaDaInstalacao { Aplica, Deixa };
 
+// Whether opening an SQLite file reads all of its pages once (the engine's quick check, about
+// a quarter of a second for 200 MB read from the cache) before the schema is brought up to date,
+// or only looks at its header, as every open does.
+enum class PaginasDoArquivo { Confere, SoCabecalho };
+
 // Opens a new connection under the given name (replacing one of that name), registers the
 // functions the SQL of the suite uses and brings the schema up to date. Throws ErroBanco with
-// a message naming what failed (file, server, authentication) on failure.
+// a message naming what failed (file, server, authentication) on failure; a damaged file is
+// named with what is damaged and the way forward (TextoBancoDanificado).
 QSqlDatabase AbreConexao(const QString& stringConexao, const QString& nomeConexao,
-                         SenhaDaInstalacao senha = SenhaDaInstalacao::Aplica);
+                         SenhaDaInstalacao senha = SenhaDaInstalacao::Aplica,
+                         PaginasDoArquivo paginas = PaginasDoArquivo::SoCabecalho);
 
 // The same connection as AbreConexao, its schema left as it is (benchmarks and tests of an
 // upgrade).

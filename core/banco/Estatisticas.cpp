@@ -22,4 +22,3 @@ void AtualizaEstatisticas(QSqlDatabase db)
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA optimize"));
 }
-

@@ -1,4 +1,5 @@
 #include "ExecutaSQL.h"
+#include "BancoDanificado.h"
 
 #include "DialetoSQL.h"
 #include "ErroBanco.h"
@@ -45,7 +46,7 @@ bool ApenasAdiante(Motor motor)
 // A statement the database refused: it fails the open transaction, and reaches the caller.
 [[noreturn]] void LancaRecusa(const QSqlDatabase& db, const QString& sql, const QString& erroMotor)
 {
-    const QString descricao = DescricaoErroSQL(sql, erroMotor);
+    const QString descricao = DescricaoErroBanco(db, sql, erroMotor);
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }
@@ -87,7 +88,7 @@ QSqlQuery ExecutaSQL(QSqlDatabase db, const QString& sql, const QVariantList& va
         return Executa(q, texto, valores, motor);
     };
     if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
-        LancaRecusa(db, sql, q.lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q.lastError()));
     return q;
 }
 
@@ -99,7 +100,7 @@ void LeituraInteira(QSqlDatabase db, const QString& sql, const QVariantList& val
         QSqlQuery q = ExecutaSQL(db, sql, valores);
         linhas(q);
         if (q.lastError().isValid())
-            LancaRecusa(db, sql, q.lastError().text());
+            LancaRecusa(db, sql, TextoErroMotor(q.lastError()));
         return;
     }
     RecusaDuranteLeitura(db, sql);
@@ -118,7 +119,7 @@ void LeituraInteira(QSqlDatabase db, const QString& sql, const QVariantList& val
         return !q.lastError().isValid();
     };
     if (!ExecutaEscrita(db, tipo, executa))
-        LancaRecusa(db, sql, q.lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q.lastError()));
 }
 
 namespace {
@@ -169,7 +170,7 @@ int ExecutaComando(QSqlDatabase db, const QString& sql, const QVariantList& valo
         return ComandoPreparado(db, sql, motor, q) && ExecutaPreparado(*q, valores, motor);
     };
     if (!ExecutaEscrita(db, TipoComando::Escrita, executa))
-        LancaRecusa(db, sql, q->lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q->lastError()));
     return q->numRowsAffected();
 }
 
@@ -195,7 +196,7 @@ QVariant ValorSQL(QSqlDatabase db, const QString& sql, const QVariantList& valor
         return true;
     };
     if (!ExecutaEscrita(db, TipoDoComando(sql), executa))
-        LancaRecusa(db, sql, q->lastError().text());
+        LancaRecusa(db, sql, TextoErroMotor(q->lastError()));
     return valor;
 }
 

@@ -1,4 +1,5 @@
 #include "InsercaoEmBloco.h"
+#include "BancoDanificado.h"
 
 #include "Conexao.h"
 #include "CopiaPostgreSQL.h"
@@ -185,7 +186,7 @@ void ExecutaNoMotor(QSqlDatabase db, const QByteArray& sql, QString& erro,
 {
     RecusaDuranteLeitura(db, QByteArrayView(sql));
     if (!ExecutaEscrita(db, TipoComando::Escrita, executa)) {
-        const QString descricao = DescricaoErroSQL(QString::fromUtf8(sql), erro);
+        const QString descricao = DescricaoErroBanco(db, QString::fromUtf8(sql), erro);
         RegistraFalhaNaTransacao(db.connectionName(), descricao);
         throw ErroBanco(descricao);
     }

@@ -1,4 +1,5 @@
 #include "LeituraDireta.h"
+#include "BancoDanificado.h"
 
 #include "Conexao.h"
 #include "DialetoSQL.h"
@@ -29,7 +30,7 @@ struct LiberaResultado {
 
 [[noreturn]] void Recusa(const QSqlDatabase& db, const QString& sql, const QString& erro)
 {
-    const QString descricao = DescricaoErroSQL(sql, erro);
+    const QString descricao = DescricaoErroBanco(db, sql, erro);
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }
@@ -203,7 +204,7 @@ public:
                 fim_ = true;
                 if (PQresultStatus(bloco_.get()) == PGRES_TUPLES_OK)
                     return true;
-                erro = Mensagem(nullptr);
+                erro = Mensagem(bloco_.get());
                 return false;
             }
             if (comeca(p, erro))
@@ -260,7 +261,9 @@ private:
     QString Mensagem(const PGresult* r) const
     {
         const char* m = r ? PQresultErrorMessage(r) : "";
-        return QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed();
+        const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        return TextoErroMotor(QString::fromUtf8(*m ? m : PQerrorMessage(c_)).trimmed(),
+                              QString::fromLatin1(estado ? estado : ""));
     }
 
     void envia(const QByteArray& comando, const ParametrosPostgreSQL* p = nullptr)

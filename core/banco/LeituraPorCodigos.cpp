@@ -27,9 +27,12 @@ void PercorrePorCodigos(QSqlDatabase db, const QString& selecao, const QString& 
         valores.reserve(qsizetype(fim - k) + 2);
         for (size_t i = k; i < fim; ++i)
             valores << codigos[i];
-        PercorreLeitura(db,
-                        selecao + u" WHERE CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(coluna) +
-                            MarcadoresSQL(qsizetype(fim - k)) + u")"_s,
-                        valores, linha);
+        PercorreLeitura(
+            db,
+            selecao +
+                u" WHERE CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(
+                    coluna) +
+                MarcadoresSQL(qsizetype(fim - k)) + u")"_s,
+            valores, linha);
     }
 }

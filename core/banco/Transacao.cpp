@@ -1,4 +1,5 @@
 #include "Transacao.h"
+#include "BancoDanificado.h"
 #include "TransacaoAberta.h"
 
 #include "Conexao.h"
@@ -111,7 +112,7 @@ void Executa(QSqlDatabase& db, const QString& sql, TipoComando tipo)
     RecusaDuranteLeitura(db, sql);
     QSqlQuery q(db);
     if (!ExecutaComReconexao(db, tipo, [&] { return q.exec(sql); })) {
-        const QString descricao = DescricaoErroSQL(sql, q.lastError().text());
+        const QString descricao = DescricaoErroBanco(db, sql, TextoErroMotor(q.lastError()));
         RegistraFalhaNaTransacao(db.connectionName(), descricao);
         throw ErroBanco(descricao);
     }
@@ -169,8 +170,10 @@ Confirmacao ConfirmaComProva(QSqlDatabase& db)
             if (r && PQresultStatus(r) == PGRES_COMMAND_OK)
                 erro = QStringLiteral("O servidor desfez a transação.");
             else
-                erro = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conexao))
-                           .trimmed();
+                erro = TextoErroMotor(
+                    QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conexao))
+                        .trimmed(),
+                    QString::fromLatin1(estado));
         }
         PQclear(r);
         return certa;
@@ -179,7 +182,7 @@ Confirmacao ConfirmaComProva(QSqlDatabase& db)
         return Confirmacao::Feita;
     if (estado == EstadoProvaRecusada)
         return Confirmacao::Recusada;
-    const QString descricao = DescricaoErroSQL(QStringLiteral("COMMIT"), erro);
+    const QString descricao = DescricaoErroBanco(db, QStringLiteral("COMMIT"), erro);
     RegistraFalhaNaTransacao(db.connectionName(), descricao);
     throw ErroBanco(descricao);
 }

@@ -272,7 +272,9 @@ void AbreBancoDados()
 {
     ConexaoBanco = QSqlDatabase();
     const QString descricao = MontaStringConexao(ParametrosConfigRede());
-    ConexaoBanco = AbreConexao(descricao, NomeConexaoBanco);
+    // The program's own database is read whole at each open, so that damage is told at the start.
+    ConexaoBanco = AbreConexao(descricao, NomeConexaoBanco, SenhaDaInstalacao::Aplica,
+                               PaginasDoArquivo::Confere);
     // A connection opened anew after a lost one takes the company locks back first; refused, it
     // is closed again, so nothing runs on it without them.
     try {

@@ -205,7 +205,8 @@ bool SubstituiIni(const QString& arquivo, const std::function<QByteArray(const Q
         atual = f.readAll();
     const QByteArray novo = muda(atual);
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(novo) != novo.size())
+    if (!CriaComoDoUsuario([&f] { return f.open(QIODevice::WriteOnly); }) ||
+        f.write(novo) != novo.size())
         return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return f.commit();

@@ -1,5 +1,6 @@
 #include "ReparoBanco.h"
 
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
@@ -146,6 +147,8 @@ void ReparaEmpresa(QSqlDatabase db, const Plano& plano, int empresa, const QStri
 ResultadoRedatacao RedataTributosNotas(QSqlDatabase db, int codEmpresa, int codEstabelecimento,
                                        const QDate& inicio, const QDate& fim, const QString& nomePC)
 {
+    // A damaged database is told before anything is changed in it.
+    ConfereBancoInteiro(db);
     Transacao transacao(db);
     SeguraControleEmpresas(db);
     ResultadoRedatacao resultado;
@@ -170,6 +173,8 @@ ResultadoRedatacao RedataTributosNotas(QSqlDatabase db, int codEmpresa, int codE
 
 ResultadoReparoContas ReparaContasDeOutrasEmpresas(QSqlDatabase db, const QString& nomePC)
 {
+    // A damaged database is told before anything is changed in it.
+    ConfereBancoInteiro(db);
     Transacao transacao(db);
     SeguraControleEmpresas(db);
     ResultadoReparoContas resultado;

@@ -1,0 +1,225 @@
+#include "RecuperaBanco.h"
+
+#include "core/banco/BancoDanificado.h"
+#include "core/banco/Conexao.h"
+#include "core/banco/ErroBanco.h"
+#include "core/banco/FuncoesJet.h"
+#include "core/banco/TrocaArquivoBanco.h"
+#include "core/banco/mod_FuncsSQL.h"
+#include "core/config/Pastas.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/ProgramasSuite.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+const QString NomeDanificada = QStringLiteral("recuperacao_danificada");
+const QString NomeNova = QStringLiteral("recuperacao_nova");
+
+// The columns both files' table has, in the new one's order.
+QStringList ColunasComuns(QSqlDatabase danificada, QSqlDatabase nova, const QString& tabela)
+{
+    const QSqlRecord antiga = danificada.record(tabela);
+    QStringList comuns;
+    const QSqlRecord atual = nova.record(tabela);
+    for (int i = 0; i < atual.count(); ++i)
+        if (antiga.indexOf(atual.fieldName(i)) >= 0)
+            comuns << atual.fieldName(i);
+    return comuns;
+}
+
+// Carries the rows of one table that the engine can read: forward by row number until damage
+// stops the read, then backward from the last row down to it, so the rows on both sides of the
+// damaged pages come back. The new database's rows of the table are kept when none can be read.
+TabelaRecuperada RecuperaTabela(QSqlDatabase danificada, QSqlDatabase nova, const QString& tabela)
+{
+    TabelaRecuperada t;
+    t.tabela = tabela;
+    const QStringList colunas = ColunasComuns(danificada, nova, tabela);
+    QSqlQuery le(danificada);
+    le.setForwardOnly(true);
+    const QString lista = colunas.join(QStringLiteral(", "));
+    const QString leitura = QStringLiteral("SELECT rowid, %1 FROM %2 ").arg(lista, tabela);
+    if (colunas.isEmpty()) {
+        t.inteira = false;
+        return t;
+    }
+    QSqlQuery grava(nova);
+    grava.prepare(QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?%3)")
+                      .arg(tabela, lista, QStringLiteral(", ?").repeated(colunas.size())));
+    bool vazia = false;
+    const auto copia = [&](QSqlQuery& q, qint64& rowid) {
+        if (!vazia) // the new file's own rows give way to the first row read
+            vazia = QSqlQuery(nova).exec(QStringLiteral("DELETE FROM ") + tabela);
+        for (int i = 0; i <= colunas.size(); ++i)
+            grava.bindValue(i, q.value(i));
+        rowid = q.value(0).toLongLong();
+        if (grava.exec())
+            ++t.linhas;
+    };
+    qint64 ultima = 0;
+    // The engine reads the first row as the statement runs: damage there fails the run itself.
+    if (le.exec(leitura + QStringLiteral("ORDER BY rowid"))) {
+        while (le.next())
+            copia(le, ultima);
+        if (!le.lastError().isValid())
+            return t;
+    }
+    // Damage met: the rows after it, read from the end.
+    t.inteira = false;
+    t.ultimaLida = ultima;
+    QSqlQuery volta(danificada);
+    volta.setForwardOnly(true);
+    if (volta.exec(leitura + QStringLiteral("WHERE rowid > %1 ORDER BY rowid DESC").arg(ultima))) {
+        qint64 rowid = 0;
+        while (volta.next()) {
+            copia(volta, rowid);
+            t.primeiraDepois = rowid;
+        }
+    }
+    return t;
+}
+
+QString DiaHora()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+} // namespace
+
+ResultadoRecuperacao RecuperaBancoDanificado(const ProgressoBackup& progresso)
+{
+    const ParametrosConexao p = ParametrosConfigRede();
+    if (p.motor != Motor::SQLite)
+        throw ErroBackup(QStringLiteral("O banco de dados do servidor é recuperado no próprio "
+                                        "servidor: peça ao responsável por ele."));
+    const QString vivo = p.arquivo;
+    if (const QString dano = DanoNoCabecalhoSQLite(vivo); dano == DanoNoInicio)
+        throw ErroBackup(QStringLiteral("Nada pôde ser recuperado do banco de dados %1: %2. "
+                                        "Restaure a última cópia de segurança boa.")
+                             .arg(QDir::toNativeSeparators(vivo), dano));
+    if (const QStringList abertas = InstanciasAbertasNestaPasta(); !abertas.isEmpty())
+        throw ErroBackup(QStringLiteral("O programa %1 está aberto neste computador. Feche-o "
+                                        "antes de recuperar o banco de dados.")
+                             .arg(ProgramaDaInstancia(abertas.first())));
+    const TrocaArquivoBanco troca(vivo);
+    if (!troca.obtida())
+        throw ErroBackup(QStringLiteral("Uma restauração de cópia de segurança está em andamento "
+                                        "neste banco de dados. Aguarde o fim dela e tente de "
+                                        "novo."));
+    ConexaoBanco = QSqlDatabase();
+    FechaConexao(NomeConexaoBanco);
+
+    const QString novo = vivo + QStringLiteral(".recuperando");
+    for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(novo + sufixo);
+    const auto limpa = qScopeGuard([&] {
+        FechaConexao(NomeDanificada);
+        FechaConexao(NomeNova);
+        for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(novo + sufixo);
+    });
+    ResultadoRecuperacao r;
+    {
+        ParametrosConexao pn;
+        pn.arquivo = novo;
+        QSqlDatabase nova;
+        try {
+            nova = AbreConexao(MontaStringConexao(pn), NomeNova, SenhaDaInstalacao::Deixa);
+        } catch (const ErroBanco& e) {
+            throw ErroBackup(e.descricao());
+        }
+        QSqlDatabase danificada =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeDanificada);
+        danificada.setDatabaseName(vivo);
+        danificada.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!danificada.open())
+            throw ErroBackup(QStringLiteral("Não foi possível ler o banco de dados %1.")
+                                 .arg(QDir::toNativeSeparators(vivo)));
+        RegistraFuncoesJet(danificada);
+        const QStringList tabelas = TabelasDoEsquema(Motor::SQLite);
+        QSqlQuery(nova).exec(QStringLiteral("BEGIN"));
+        for (const QString& tabela : tabelas) {
+            // The new file's schema version is the one its tables have.
+            if (tabela.compare(QLatin1String("versoesesquema"), Qt::CaseInsensitive) == 0)
+                continue;
+            r.tabelas << RecuperaTabela(danificada, nova, tabela);
+            if (progresso)
+                progresso(r.tabelas.size(), tabelas.size());
+        }
+        if (!QSqlQuery(nova).exec(QStringLiteral("COMMIT")))
+            throw ErroBackup(QStringLiteral("Não foi possível gravar o banco de dados recuperado "
+                                            "%1.")
+                                 .arg(QDir::toNativeSeparators(novo)));
+        try {
+            ConfereBancoInteiro(nova);
+        } catch (const ErroBanco& e) {
+            throw ErroBackup(e.descricao());
+        }
+    }
+    FechaConexao(NomeDanificada);
+    FechaConexao(NomeNova);
+    // The damaged file and its log are kept aside, and the new file takes their place.
+    r.guardado = vivo + QStringLiteral(".danificado-") + DiaHora();
+    if (!QFile::rename(vivo, r.guardado))
+        throw ErroBackup(QStringLiteral("Não foi possível guardar o banco de dados danificado em "
+                                        "%1.")
+                             .arg(QDir::toNativeSeparators(r.guardado)));
+    for (const QString& sufixo : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(vivo + sufixo))
+            QFile::rename(vivo + sufixo, r.guardado + sufixo);
+    if (!QFile::rename(novo, vivo)) {
+        QFile::rename(r.guardado, vivo);
+        throw ErroBackup(QStringLiteral("Não foi possível pôr o banco de dados recuperado no "
+                                        "lugar de %1.")
+                             .arg(QDir::toNativeSeparators(vivo)));
+    }
+    RestringeAoUsuario(vivo);
+    try {
+        AbreBancoDados();
+    } catch (const ErroBanco& e) {
+        throw ErroBackup(e.descricao());
+    }
+    return r;
+}
+
+QString TextoRecuperacao(const ResultadoRecuperacao& r)
+{
+    QStringList perdas;
+    for (const TabelaRecuperada& t : r.tabelas) {
+        if (t.inteira)
+            continue;
+        if (t.linhas == 0)
+            perdas << QStringLiteral("- %1: nenhuma linha pôde ser lida.").arg(t.tabela);
+        else if (t.primeiraDepois > 0)
+            perdas << QStringLiteral("- %1: %L2 linhas recuperadas; as linhas de número entre "
+                                     "%3 e %4 não puderam ser lidas.")
+                          .arg(t.tabela)
+                          .arg(t.linhas)
+                          .arg(t.ultimaLida)
+                          .arg(t.primeiraDepois);
+        else
+            perdas << QStringLiteral("- %1: %L2 linhas recuperadas; as linhas de número acima de "
+                                     "%3 não puderam ser lidas.")
+                          .arg(t.tabela)
+                          .arg(t.linhas)
+                          .arg(t.ultimaLida);
+    }
+    const QString guardado = QStringLiteral("O arquivo danificado foi guardado em %1.")
+                                 .arg(QDir::toNativeSeparators(r.guardado));
+    if (perdas.isEmpty())
+        return QStringLiteral("O banco de dados foi recuperado inteiro. ") + guardado;
+    return QStringLiteral("O banco de dados foi recuperado, exceto o que segue:\n") +
+           perdas.join(u'\n') +
+           QStringLiteral("\n\nConfira esses dados com a última cópia de "
+                          "segurança boa. ") +
+           guardado;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include "ErroBanco.h"
+
+// A database whose file (SQLite) or storage (the PostgreSQL server) is damaged is told by its
+// name, with what is damaged and the way forward, never by the engine's text alone.
+
+// What the cheap look at an SQLite file finds damaged (its header is not a database's, it ends
+// before the pages its header counts), or an empty text. A missing or empty file is not damaged:
+// it is made anew.
+QString DanoNoCabecalhoSQLite(const QString& arquivo);
+// The refusal of an SQLite file found damaged at its open (its header, or a page the quick check
+// read): a recovery may bring back what can still be read (RecuperaBancoDanificado).
+class ErroBancoDanificado : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
+
+// What DanoNoCabecalhoSQLite says of a file whose start is not a database's: nothing of it can be
+// read.
+inline const QString DanoNoInicio =
+    QStringLiteral("o início do arquivo não é o de um banco de dados");
+
+// Whether the engine's text reports damage: SQLite's "database disk image is malformed" and "file
+// is not a database"; the server's SQLSTATE of data corruption (XX001) and index corruption
+// (XX002).
+bool MotorRelataDano(const QString& erroMotor);
+
+// The message for a damaged database: the database named (the file, or the database and its
+// server), what is damaged, and the way forward: the last copy of the day kept by the launcher and
+// how to restore it.
+QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano);
+QString TextoArquivoDanificado(const QString& arquivo, const QString& dano);
+
+// The engine's text of an error, the server's state of damage (XX001, XX002) after it in
+// parentheses, as MotorRelataDano reads it.
+QString TextoErroMotor(const QSqlError& erro);
+QString TextoErroMotor(const QString& texto, const QString& estado);
+
+// The text of a failed statement for the user (DescricaoErroSQL), or, when the engine reports
+// damage, TextoBancoDanificado.
+QString DescricaoErroBanco(const QSqlDatabase& db, const QString& sql, const QString& erroMotor);
+
+// "1 problema", "3 problemas".
+QString Problemas(int quantos);
+
+// Runs the engine's quick check of every page of an open SQLite database (about a quarter of a
+// second per 200 MB read from the cache) and throws ErroBanco with TextoBancoDanificado when it
+// finds damage.
+void ConfereBancoSQLite(QSqlDatabase db);
+
+// The whole check of an SQLite database (every page, row and index agreeing; about 6 s per 200 MB)
+// before work that changes every company: throws as ConfereBancoSQLite. A server checks its own
+// pages as it reads them.
+void ConfereBancoInteiro(QSqlDatabase db);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace launcher {
+
+// Opens the database of the mode for the launcher. A failure is shown; a damaged file of this
+// data folder is shown with the question whether to recover now what can still be read of it,
+// and on "Sim" the recovery runs and tells what it brought back and what it could not.
+void AbreBancoDoLancador();
+
+} // namespace launcher

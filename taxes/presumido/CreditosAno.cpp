@@ -66,6 +66,17 @@ QString LadoDaReceita(const QString& lado, const QString& juncoes = {})
            "AND l.lancamento >= ? AND l.lancamento <= ?"_s.arg(lado, juncoes);
 }
 
+// The debit is the reversal of the entry of a note that sold nothing (cancelled, denied or
+// voided): an entry of the note's number that debits the revenue account the note's entry
+// credited. Both count 0, so the note's revenue is not taken off twice.
+QString EstornoDeNotaSemValores()
+{
+    return u"EXISTS (SELECT 1 FROM CLFNotasFiscais v INNER JOIN lancamentos o ON o.codigo = "
+           "v.CodNotaSS_LP WHERE v.CodEmpresa = l.codempresa AND v.NrDoc = TRIM(l.no_doc) AND "
+           "o.codccredito = l.codcdebito AND "_s +
+           DocumentoSemValoresSQL(u"v.SituacaoNotaICMS_IPI"_s) + u")"_s;
+}
+
 void SomaCredito(QVector<CreditosAno::Credito>& creditos, const std::array<int, 5>& niveis, int mes,
                  qint64 centavos)
 {
@@ -86,18 +97,20 @@ CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano)
     // Every credit to the revenue groups at its value less every debit to them (a reversal
     // undoes the credit it reverses), but the gross revenue (group 3.1) of a note's entry, which
     // the note's items give below. The entry of a cancelled, denied or voided note sells
-    // nothing: it adds 0, whatever value it was saved with.
-    const auto lado = [](const QString& coluna, const QString& sinal) {
-        return u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento) AS mes, "_s + sinal +
-               u"("_s + ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s) + u") AS c"_s +
-               LadoDaReceita(coluna) + u" AND NOT (p.N2 = 1 AND "_s + NotaComItensDoLancamento() +
-               u")"_s;
+    // nothing: it adds 0, whatever value it was saved with, and so does its reversal.
+    const QString valor = ValorDoLancamentoSQL(u"l"_s, u"centavos(l.valor)"_s);
+    const auto lado = [](const QString& coluna, const QString& c) {
+        return u"SELECT p.N1, p.N2, p.N3, p.N4, p.N5, MONTH(l.lancamento) AS mes, "_s + c +
+               u" AS c"_s + LadoDaReceita(coluna) + u" AND NOT (p.N2 = 1 AND "_s +
+               NotaComItensDoLancamento() + u")"_s;
     };
     QSqlQuery q =
         ExecutaSQL(db,
                    u"SELECT N1, N2, N3, N4, N5, mes, SUM(c) FROM ("_s +
-                       lado(u"codccredito"_s, QString()) + u" UNION ALL "_s +
-                       lado(u"codcdebito"_s, u"-"_s) + u") x GROUP BY N1, N2, N3, N4, N5, mes"_s,
+                       lado(u"codccredito"_s, valor) + u" UNION ALL "_s +
+                       lado(u"codcdebito"_s, u"CASE WHEN "_s + EstornoDeNotaSemValores() +
+                                                 u" THEN 0 ELSE -("_s + valor + u") END"_s) +
+                       u") x GROUP BY N1, N2, N3, N4, N5, mes"_s,
                    valores);
     QVector<CreditosAno::Credito> creditos;
     while (q.next()) {

@@ -3783,8 +3783,7 @@ TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
         EXPECT_EQ(csll->lvwTabela->topLevelItem(LinhaCSLLAPagar)->text(1), u"116,17"_s);
         EXPECT_EQ(TextosDoDARF(*csll).count(u"116,17"_s), 4);
         fecha(csll);
-        // The distributable profit to March, each month on its own: March's presumed profit and
-        // taxes are the quarter's.
+        // The distributable profit to March: the quarter's presumed profit and taxes.
         {
             const std::unique_ptr<frmCalcLucPreDLD> lucro =
                 AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
@@ -3835,7 +3834,7 @@ TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
 //       20/03: "Demais Receitas" 126,48 (126,51 counting the credit alone); 10.000,00 of earlier
 //       years' profit distributed on 15/02.
 //  IRPJ of the quarter: base 80.126,48, 15 % 12.018,972, additional 10 % of 20.126,48 2.012,648:
-//       14.031,62 (month by month 16.031,62); CSLL 9 % of 80.126,48 = 7.211,38.
+//       14.031,62 (month by month 16.018,97); CSLL 9 % of 80.126,48 = 7.211,38.
 //  PIS 0,65 % and COFINS 3 % of the services: 975,00 + 650,00 and 4.500,00 + 3.000,00.
 //  Distributable profit to March, 2.000,00 already distributed: presumed 80.000,00 less
 //       14.031,62 + 7.211,38 + 1.625,00 + 7.500,00 = 49.632,00, 47.632,00 left; book

@@ -145,7 +145,7 @@ TEST_P(Presumido, GanhoDeCapitalNoTrimestreDaVenda)
         EXPECT_EQ(Centavos(csll, 14), c.demais);
         EXPECT_EQ(Centavos(csll, LinhaCSLLAPagar), c.demais * 9 / 100);
     }
-    // The month of the sale alone, as the distributable profit computes it.
+    // The month of the sale alone.
     EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 8), 16), 160000);
 }
 
@@ -187,8 +187,8 @@ TEST_P(Presumido, NotaSemValoresForaDaReceitaEDoGanho)
 
 // The revenue of a period is its credits less its debits, in every class: a reversal undoes the
 // credit it reverses, a note's entry that debits the revenue takes off its items' value (not the
-// IPI the entry holds), and the year's closing entries, which carry the result, count on neither
-// side.
+// IPI the entry holds), the reversal of a cancelled note's entry takes off nothing (the entry
+// added nothing), and the year's closing entries, which carry the result, count on neither side.
 TEST_P(Presumido, ReceitaDoPeriodoSaoOsCreditosMenosOsDebitos)
 {
     const int servicos = ContaPresumida(db(), {3, 1, 1, 3, 1});
@@ -208,6 +208,21 @@ TEST_P(Presumido, ReceitaDoPeriodoSaoOsCreditosMenosOsDebitos)
     ExecutaSQL(db(), QStringLiteral("INSERT INTO CLFNFItens (CdDoc, CodEmpresa, QtProduto, "
                                     "VlPrVeProduto) SELECT CdDoc, CodEmpresa, 2, 250 FROM "
                                     "CLFNotasFiscais"));
+    // A sale of 300,00 whose note was cancelled, and the entry that reverses it: both count 0.
+    for (const auto& [dia, debito, credito] :
+         {std::tuple{25, CaixaPresumido, servicos}, std::tuple{26, servicos, CaixaPresumido}})
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
+                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
+                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, "
+                              "CodNotaSS_LP, NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, "
+                              "LP) SELECT codigo, codempresa, codigo, no_doc, 'S', '02', "
+                              "FALSE, TRUE FROM lancamentos WHERE no_doc = '7001' AND "
+                              "codccredito = ?"),
+               {servicos});
     // The closing of the quarter's result accounts, on both sides.
     for (const auto& [debito, credito, valor] :
          {std::tuple{servicos, 179, 8500.0}, std::tuple{outras, 179, 200.0},

@@ -26,9 +26,11 @@ qint64 LimiteAdicional(const QDate& inicio, const PeriodoApuracao& p)
     constexpr qint64 PorMes = 2000000;
     if (p.mes != 0)
         return PorMes;
+    // The quarter's months of activity, the quarter so far assessed as the whole quarter.
+    const int ultimo = 3 * p.trimestre;
     int meses = 3;
     if (inicio.isValid() && inicio.year() == p.ano)
-        meses = std::clamp(p.ultimoMes() - std::max(p.primeiroMes(), inicio.month()) + 1, 0, 3);
+        meses = std::clamp(ultimo - std::max(p.primeiroMes(), inicio.month()) + 1, 0, 3);
     else if (inicio.isValid() && inicio.year() > p.ano)
         meses = 0;
     return PorMes * meses;

@@ -16,10 +16,11 @@ struct GrupoContas {
 };
 using ClasseContas = QVector<GrupoContas>;
 
-// The credits of a company's presumed-profit entries (LP) in one year, in cents, by account of
-// the revenue groups (N1 3) and month, and the fixed assets sold: each sale (3.4.1.1.1) with the
-// book value written off for it (5.1.1.1.1). Read once for a year, it answers every class and every
-// span of months of that year without reading the books again.
+// The revenue of a company's presumed-profit entries (LP) in one year, in cents, by account of
+// the revenue groups (N1 3) and month: the credits less the debits (a reversal undoes the
+// credit it reverses), the year's closing entries aside; and the fixed assets sold: each sale
+// (3.4.1.1.1) with the book value written off for it (5.1.1.1.1). Read once for a year, it
+// answers every class and every span of months of that year without reading the books again.
 class CreditosAno {
 public:
     struct Credito {
@@ -35,7 +36,7 @@ public:
     }
 
     int ano() const { return ano_; }
-    // The credits to the accounts of the class (each account once, whatever groups it matches)
+    // The revenue of the accounts of the class (each account once, whatever groups it matches)
     // dated in months primeiro to ultimo of the year.
     qint64 soma(const ClasseContas& classe, int primeiro, int ultimo) const;
     // The capital gain of the fixed assets sold in months primeiro to ultimo: each sale's price
@@ -52,7 +53,7 @@ private:
 
 // A grouped query over the company's entries of the year, and its fixed assets sold, each sale
 // paired with its own write-off (LeBensVendidos). The gross revenue (group 3.1) of an entry that
-// a note with items names is the note's revenue, from its items: their value less their
-// unconditional discounts, with their freight, insurance and other charges, without the IPI and
-// the ICMS-ST the entry's value may hold (as the PIS and COFINS take it).
+// a note with items names, on either side, is the note's revenue, from its items: their value
+// less their unconditional discounts, with their freight, insurance and other charges, without
+// the IPI and the ICMS-ST the entry's value may hold (as the PIS and COFINS take it).
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);

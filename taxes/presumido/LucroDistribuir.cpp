@@ -25,24 +25,26 @@ Milionesimos Valor(const TabelaApuracao& tabela, int linha)
 
 } // namespace
 
-ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate& inicio,
-                              const QDate& hoje, const ContribuicoesDocumentos& documentos)
+ImpostosDoTrimestre ImpostosDoTrimestreDe(const CreditosAno& creditos, int trimestre, int ateMes,
+                                          const QDate& inicio, const QDate& hoje)
 {
-    const PeriodoApuracao periodo{creditos.ano(), 0, mes};
+    const PeriodoApuracao periodo{creditos.ano(), trimestre, 0, ateMes};
     return {CalculaIRPJ(SomasIRPJDe(creditos, periodo, hoje), {}, inicio, periodo),
-            CalculaCSLL(SomasCSLLDe(creditos, periodo), {}),
-            CalculaPisCofins(SomasPisCofinsDe(mes, documentos))};
+            CalculaCSLL(SomasCSLLDe(creditos, periodo), {})};
 }
 
 TabelaLucroDistribuir MontaLucroDistribuir(const EntradasLucroDistribuir& e, qint64 jaDistribuido)
 {
+    // The IRPJ and the CSLL of each quarter as its DARF pays them, in cents.
     Milionesimos presumido = 0, ir = 0, cs = 0, pis = 0, cofins = 0;
-    for (const ImpostosDoMes& m : e.meses) {
-        presumido += Valor(m.irpj, LinhaIRPJPresumido);
-        ir += Valor(m.irpj, LinhaIRPJAPagar);
-        cs += Valor(m.csll, LinhaCSLLAPagar);
-        pis += Valor(m.pisCofins, LinhaPisAPagar);
-        cofins += Valor(m.pisCofins, LinhaCofinsAPagar);
+    for (const ImpostosDoTrimestre& t : e.trimestres) {
+        presumido += Valor(t.irpj, LinhaIRPJPresumido);
+        ir += DeCentavos(EmCentavos(Valor(t.irpj, LinhaIRPJAPagar)));
+        cs += DeCentavos(EmCentavos(Valor(t.csll, LinhaCSLLAPagar)));
+    }
+    for (const TabelaApuracao& m : e.pisCofins) {
+        pis += Valor(m, LinhaPisAPagar);
+        cofins += Valor(m, LinhaCofinsAPagar);
     }
     const Milionesimos outros = DeCentavos(e.outrosImpostos);
     const Milionesimos aDistribuir = presumido - (ir + cs + pis + cofins + outros);
@@ -79,9 +81,12 @@ EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db, const PedidoL
     // The books and the months' notes read from one state of the database.
     const LeituraInstantanea instantaneo(db);
     const CreditosAno creditos = LeCreditosAno(db, p.empresa, p.ano);
+    for (int trimestre = 1; trimestre <= (p.mes + 2) / 3; ++trimestre)
+        e.trimestres << ImpostosDoTrimestreDe(creditos, trimestre, p.mes, p.inicioAtividade,
+                                              p.hoje);
     for (int mes = 1; mes <= p.mes; ++mes)
-        e.meses << ImpostosDoMesDe(creditos, mes, p.inicioAtividade, p.hoje,
-                                   LeContribuicoesDocumentos(db, p.empresa, p.ano, mes));
+        e.pisCofins << CalculaPisCofins(
+            SomasPisCofinsDe(mes, LeContribuicoesDocumentos(db, p.empresa, p.ano, mes)));
     if (p.mes != 0) {
         const QDate inicio(p.ano, p.mes, 1);
         // Credits to 4.2.2.4.1, .4, .6, .7 and .8 dated in the month, closing entries included.
@@ -97,10 +102,18 @@ EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db, const PedidoL
         const PedidoDemonstrativo demonstrativo{p.empresa, p.programa, p.variante, 0};
         e.lucroContabil = -MontaDemonstrativoResultado(db, demonstrativo, p.ano, p.mes).resultado;
     }
+    // The profits kept from the years before: every entry to 2.4.5.1.1 up to the year's end but
+    // the year's own closing, which carries the year's result into it, less what was
+    // distributed (2.4.5.1.2) before the year.
+    const QDate fimAnterior(p.ano - 1, 12, 31), fim(p.ano, 12, 31);
+    const auto saldo = [&](const PeriodoSaldos& periodo, const QList<int>& conta) {
+        return SaldoGrupoContas(db, p.empresa, *p.programa, periodo, conta);
+    };
+    const QList<int> acumulados{2, 4, 5, 1, 1}, distribuidos{2, 4, 5, 1, 2};
     e.saldoLucrosAcumulados =
-        SaldoGrupoContas(db, p.empresa, *p.programa,
-                         {QDate(p.ano - 1, 12, 31), QDate(p.ano, 12, 31)}, {2, 4, 5, 1, 1});
-    e.saldoDistribuidos = SaldoGrupoContas(
-        db, p.empresa, *p.programa, {QDate(p.ano, 1, 1), QDate(p.ano, 12, 31)}, {2, 4, 5, 1, 2});
+        saldo({std::nullopt, fim, FiltroEncerramento::SemEncerramento}, acumulados) +
+        saldo({std::nullopt, fimAnterior, FiltroEncerramento::SoEncerramento}, acumulados) +
+        saldo({std::nullopt, fimAnterior}, distribuidos);
+    e.saldoDistribuidos = saldo({QDate(p.ano, 1, 1), fim}, distribuidos);
     return e;
 }

@@ -14,22 +14,27 @@
 // presumed basis (the presumed profit of the months less their taxes) and on the book basis
 // (the income statement's net result plus the profits kept from earlier years).
 
-// The taxes of one month, each computed for that month alone; the PIS and the COFINS on the
-// month's documents' base and its revenue booked without a document.
-struct ImpostosDoMes {
-    TabelaApuracao irpj, csll, pisCofins;
+// The IRPJ and the CSLL of a quarter as their windows compute them, without typed amounts: the
+// additional on the quarter's base over the quarter's limit. The quarter of the chosen month
+// counts its months up to that one.
+struct ImpostosDoTrimestre {
+    TabelaApuracao irpj, csll;
 };
 
-ImpostosDoMes ImpostosDoMesDe(const CreditosAno& creditos, int mes, const QDate& inicioAtividade,
-                              const QDate& hoje, const ContribuicoesDocumentos& documentos = {});
+ImpostosDoTrimestre ImpostosDoTrimestreDe(const CreditosAno& creditos, int trimestre, int ateMes,
+                                          const QDate& inicioAtividade, const QDate& hoje);
 
 // What the statement is computed from, read once for a year and month.
 struct EntradasLucroDistribuir {
-    QVector<ImpostosDoMes> meses; // January to the chosen month; none for month 0
+    QVector<ImpostosDoTrimestre> trimestres; // the first quarter to the chosen month's
+    // The PIS and the COFINS of each month from January to the chosen one, on the month's
+    // documents' base and its revenue booked without a document; none for month 0.
+    QVector<TabelaApuracao> pisCofins;
     // In cents: the credits to the other-tax accounts in the chosen month alone; the income
-    // statement's net result to the month's end (positive for a profit, 0 for month 0); and the
-    // balances (debits minus credits) of the accumulated profits over the year, from 31
-    // December of the year before, and of the profits distributed in the year.
+    // statement's net result to the month's end (positive for a profit, 0 for month 0); the
+    // balance (debits minus credits) of the profits kept from the years before the chosen one,
+    // less what was distributed from them before it; and that of the profits distributed in the
+    // year.
     qint64 outrosImpostos = 0;
     qint64 lucroContabil = 0;
     qint64 saldoLucrosAcumulados = 0;
@@ -63,7 +68,7 @@ struct PedidoLucroDistribuir {
     TipoPlano variante = TipoPlano::Comum;
 };
 
-// The year's credits, the month's other taxes, the income statement and the two equity
+// The year's revenue, the month's other taxes, the income statement and the two equity
 // balances of the company.
 EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db,
                                                   const PedidoLucroDistribuir& pedido);

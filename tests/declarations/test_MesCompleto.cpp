@@ -436,10 +436,10 @@ private:
 // 2 000,00 + 600,00 = 2 600,00 (the cancelled 500,00 reversed); the cost of goods sold the
 // purchases 479,63 + the freight 180,00 = 659,63; the service taken 300,00: a profit of
 // 1 332,90 + 2 600,00 - 659,63 - 300,00 = 2 973,27, the same in I355, in J150 and in the income
-// statement window. The ECF's first quarter comes from the IRPJ and CSLL computation, which sums
-// the credits of the revenue accounts and takes no debit off (the year's closing debits them
-// too), leaves out the credits of the cancelled notes (whatever reversed them) and takes each
-// note's revenue from its items, without the IPI: sales 1 332,90 - 18,00 (1001's IPI) =
+// statement window. The ECF's first quarter comes from the IRPJ and CSLL computation, which takes
+// the credits of the revenue accounts less their debits, the year's closing aside, leaves out the
+// cancelled notes' entries and the entries that reverse them, and takes each note's revenue from
+// its items, without the IPI: sales 1 332,90 - 18,00 (1001's IPI) =
 // 1 314,90, services 2 600,00; IRPJ (1 314,90 x 8 % + 2 600,00 x 32 %) x 15 % = 937,192 x 15 % =
 // 140,58; CSLL (1 314,90 x 12 % + 2 600,00 x 32 %) x 9 % = 989,788 x 9 % = 89,08.
 TEST_P(AnoDoMesCompleto, EcdEEcfDoAnoFechado)

@@ -22,6 +22,9 @@
 #include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
 #include "declarations/sped/contribuicoes/frmSpedPisCofins.h"
 #include "declarations/sped/ecf/GeraEcf.h"
+#include "declarations/sped/ecf/LeiauteEcf.h"
+#include "declarations/sped/ecf/frmSpedContFiscal.h"
+#include "declarations/sped/ecf/frmSpedContFiscalTrimestres.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
 #include "declarations/sped/fiscal/frmSpedFiscal.h"
 #include "entries/janelas/JanelasLancamentos.h"
@@ -54,10 +57,12 @@
 #include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
+#include "statements/encerramento/PlanoEncerramento.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/presumido/CalculoCSLL.h"
 #include "taxes/presumido/CalculoIRPJ.h"
 #include "taxes/presumido/janelas/frmCalcLucPreDLD.h"
+#include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/JanelasDoMenu.h"
 #include "tests/apoio/LinhasSQL.h"
@@ -3782,8 +3787,7 @@ TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
         EXPECT_EQ(csll->lvwTabela->topLevelItem(LinhaCSLLAPagar)->text(1), u"116,17"_s);
         EXPECT_EQ(TextosDoDARF(*csll).count(u"116,17"_s), 4);
         fecha(csll);
-        // The distributable profit to March, each month on its own: March's presumed profit and
-        // taxes are the quarter's.
+        // The distributable profit to March: the quarter's presumed profit and taxes.
         {
             const std::unique_ptr<frmCalcLucPreDLD> lucro =
                 AbreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, &frmCalcLucPreDLD::cboMes, 2);
@@ -3821,6 +3825,262 @@ TEST_P(MesPeloMenu, IrpjECsllDaReceitaSemIpiEMenosODescontoNaJanelaNoDarfENaEcf)
             linhas.mid(t01 + 1, 6),
             (QStringList{u"|P200|4||3050,00|"_s, u"|P200|8||2890,00|"_s, u"|P300|3||175,32|"_s,
                          u"|P400|2||3050,00|"_s, u"|P400|4||2890,00|"_s, u"|P500|2||116,17|"_s}));
+    }
+}
+
+// Two years of a services company in each presumed-profit program, every entry typed in
+// "Lançamentos" (F5), each year closed by its closing, each window from the menu by its keys
+// (Orlumo's tax windows from the registry: their menu is not shown). By hand:
+//  last year: services of 50.000,00 (32 %) on 15/06, 5.000,00 of profit distributed on 10/09;
+//       closed on 31/12: its result of 50.000,00 kept in 2.4.5.1.1, 45.000,00 left of it.
+//  this year: services (32 %) of 150.000,00 on 10/01 and 100.000,00 on 20/02, the first quarter's
+//       presumed profit 80.000,00; other income of 126,51 on 10/03 and its 0,03 reversed on
+//       20/03: "Demais Receitas" 126,48 (126,51 counting the credit alone); 10.000,00 of earlier
+//       years' profit distributed on 15/02; services of 1.000,00 in May, August and November.
+//  IRPJ of the quarter: base 80.126,48, 15 % 12.018,972, additional 10 % of 20.126,48 2.012,648:
+//       14.031,62 (month by month 16.018,97); CSLL 9 % of 80.126,48 = 7.211,38.
+//  PIS 0,65 % and COFINS 3 % of the services: 975,00 + 650,00 and 4.500,00 + 3.000,00.
+//  Distributable profit to March, 2.000,00 already distributed: presumed 80.000,00 less
+//       14.031,62 + 7.211,38 + 1.625,00 + 7.500,00 = 49.632,00, 47.632,00 left; book
+//       250.126,48 + 45.000,00 kept from last year - 10.000,00 distributed from it - 2.000,00 =
+//       283.126,48. Last year to December: presumed 16.000,00 - (2.400,00 + 1.440,00 + 325,00 +
+//       1.500,00) = 10.335,00; book 50.000,00, nothing kept from before it, 5.000,00
+//       distributed: 45.000,00.
+//  This year closed on 31/12 too: the fourth quarter's 1.000,00 still pays 15 % of 320,00 = 48,00
+//       and March's statement is as before; the ECF's first quarter declares the window's figures.
+TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
+{
+    RegistraJanelasImpostos();
+    bool primeiro = true;
+    for (const ProgramaDoMenu& p : {ProgramasDoMenu[0], ProgramasDoMenu[1]}) {
+        SCOPED_TRACE(p.nome);
+        if (!primeiro)
+            recomeca();
+        primeiro = false;
+        sql("UPDATE empresas SET inicio_atividade = ? WHERE codigo_empresa = ?",
+            {QDate(ano_ - 1, 1, 1), Empresa});
+        abrePrograma(p);
+        const QByteArray anterior = QByteArray::number(ano_ - 1);
+        const QByteArray este = QByteArray::number(ano_);
+        const QByteArray venda = "1506" + anterior, distribuicao = "1009" + anterior;
+        lancamentosPorF5(
+            p, {{venda.constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "5000000"},
+                {distribuicao.constData(), "LUCROS DISTRIBUIDOS", "2.4.5.1.2", "1.1.1.1.1",
+                 "500000"}});
+        PedidoEncerramento encerramento;
+        encerramento.empresa = Empresa;
+        encerramento.programa = &DemonstracoesDoPrograma(p.programa);
+        encerramento.data = encerramento.dataProposta = {ano_ - 1, 12, 31};
+        ASSERT_EQ(ExecutaEncerramento(db(), encerramento, PlanejaEncerramento(db(), encerramento),
+                                      QDate::currentDate())
+                      .situacao,
+                  SituacaoEncerramento::Encerrado);
+        principal_->activateWindow();
+        teclado::Assenta();
+        const QByteArray datas[] = {"1001" + este, "2002" + este, "1503" + este, "1003" + este,
+                                    "2003" + este, "1005" + este, "1008" + este, "1011" + este};
+        lancamentosPorF5(
+            p,
+            {{datas[0].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "15000000"},
+             {datas[1].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "10000000"},
+             {datas[2].constData(), "LUCROS DISTRIBUIDOS", "2.4.5.1.2", "1.1.1.1.1", "1000000"},
+             {datas[3].constData(), "OUTRAS RECEITAS", "1.1.1.1.1", "3.3.1.1.11", "12651"},
+             {datas[4].constData(), "ESTORNO DE OUTRAS RECEITAS", "3.3.1.1.11", "1.1.1.1.1", "3"},
+             {datas[5].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"},
+             {datas[6].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"},
+             {datas[7].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"}});
+        ASSERT_EQ(conta("lancamentos", "LP = TRUE AND encerramento = FALSE"), 10);
+
+        // The window of the menu item on the year and the period of the index.
+        std::unique_ptr<QWidget> doRegistro;
+        const auto abre = [&](const QString& nome, int ano, int indice) -> QWidget* {
+            const QString item = ItemQueAbre(nome);
+            const QAction* acao = principal_->findChild<QAction*>(item);
+            const auto* menu = acao ? qobject_cast<QMenu*>(acao->parent()) : nullptr;
+            QWidget* j = nullptr;
+            if (!menu || !menu->menuAction()->isVisible()) {
+                doRegistro.reset(CriaJanela(nome));
+                j = doRegistro.get();
+                if (j)
+                    j->show();
+                QCoreApplication::processEvents();
+            } else {
+                escolhe(item);
+                j = janelaAtiva();
+            }
+            if (!j || j->objectName() != nome) {
+                ADD_FAILURE() << nome.toStdString() << " not opened";
+                return nullptr;
+            }
+            QComboBox *anos = nullptr, *periodo = nullptr;
+            if (auto* apuracao = qobject_cast<JanelaApuracao*>(j))
+                std::tie(anos, periodo) = std::pair(apuracao->cboAno, apuracao->cboPeriodo);
+            else if (auto* lucro = qobject_cast<frmCalcLucPreDLD*>(j))
+                std::tie(anos, periodo) = std::pair(lucro->cboAno, lucro->cboMes);
+            if (!anos || !periodo) {
+                ADD_FAILURE() << nome.toStdString() << " has no period";
+                return nullptr;
+            }
+            anos->setCurrentText(QString::number(ano));
+            periodo->setCurrentIndex(indice);
+            Q_EMIT periodo->activated(indice);
+            return j;
+        };
+        const auto fecha = [&](QWidget* j) {
+            if (j == doRegistro.get())
+                doRegistro.reset();
+            else
+                FechaNoQuadro(j);
+            teclado::Assenta();
+        };
+        const auto texto = [](QTreeWidget* lista, int linha, int coluna = 1) {
+            return lista->topLevelItem(linha)->text(coluna);
+        };
+
+        // The first quarter's IRPJ and CSLL in their windows and on their DARFs.
+        RoteiroMensagens avisos;
+        auto* irpj = qobject_cast<JanelaApuracao*>(abre(u"frmCalcLucPreDIR"_s, ano_, 0));
+        ASSERT_NE(irpj, nullptr);
+        EXPECT_EQ(texto(irpj->lvwTabela, 4), u"250.000,00"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, 5), u"80.000,00"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, 16, 0), u"Demais Receitas e Ganhos de Capital"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, 16), u"126,48"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, 21), u"80.126,48"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, LinhaIRPJAliquota), u"12.018,97"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, LinhaIRPJAdicional), u"2.012,65"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, LinhaIRPJAPagar), u"14.031,62"_s);
+        EXPECT_EQ(TextosDoDARF(*irpj).count(u"14.031,62"_s), 4)
+            << "principal and total, two copies";
+        fecha(irpj);
+        auto* csll = qobject_cast<JanelaApuracao*>(abre(u"frmCalcLucPreCS"_s, ano_, 0));
+        ASSERT_NE(csll, nullptr);
+        EXPECT_EQ(texto(csll->lvwTabela, 2), u"250.000,00"_s);
+        EXPECT_EQ(texto(csll->lvwTabela, 14), u"126,48"_s);
+        EXPECT_EQ(texto(csll->lvwTabela, LinhaCSLLAPagar), u"7.211,38"_s);
+        EXPECT_EQ(TextosDoDARF(*csll).count(u"7.211,38"_s), 4);
+        fecha(csll);
+
+        // The distributable profit to March, the amount already distributed typed in its box.
+        QStringList esperado{
+            u"LUCRO ACUMULADO DO ANO|80.000,00|250.126,48"_s,
+            u"||"_s,
+            u"IMPOSTO DE RENDA|14.031,62|"_s,
+            u"CSLL|7.211,38|"_s,
+            u"PIS|1.625,00|"_s,
+            u"COFINS|7.500,00|"_s,
+            u"OUTROS IMPOSTOS|0,00|"_s,
+            u"||"_s,
+            u"A DISTRIBUIR|49.632,00|250.126,48"_s,
+            u"JÁ DISTRIBUÍDO (por conta do lucro do ano em curso)|2.000,00|2.000,00"_s,
+            u"||"_s,
+            u"SALDO DE LUCROS ACUMULADOS (de exercícios anteriores)||45.000,00"_s,
+            u"DISTRIBUÍDO NESTE ANO (por conta de exercícios anteriores)||-10.000,00"_s,
+            u"||"_s,
+            u"SALDOS A DISTRIBUIR|47.632,00|283.126,48"_s};
+        const auto linhas = [&](QTreeWidget* lista) {
+            QStringList l;
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                l << texto(lista, i, 0) + u'|' + texto(lista, i, 1) + u'|' + texto(lista, i, 2);
+            return l;
+        };
+        auto* lucro = qobject_cast<frmCalcLucPreDLD*>(abre(u"frmCalcLucPreDLD"_s, ano_, 2));
+        ASSERT_NE(lucro, nullptr);
+        lucro->txtVlrJaDistribuido->setFocus();
+        teclado::Assenta();
+        teclado::Digita(u"200000"_s);
+        EXPECT_EQ(linhas(lucro->lvwTabela), esperado);
+        fecha(lucro);
+        // Last year, closed: its own result is the year's, nothing kept from before it.
+        lucro = qobject_cast<frmCalcLucPreDLD*>(abre(u"frmCalcLucPreDLD"_s, ano_ - 1, 11));
+        ASSERT_NE(lucro, nullptr);
+        const QStringList passado = linhas(lucro->lvwTabela);
+        EXPECT_EQ(passado.value(0), u"LUCRO ACUMULADO DO ANO|16.000,00|50.000,00"_s);
+        EXPECT_EQ(passado.mid(2, 4),
+                  (QStringList{u"IMPOSTO DE RENDA|2.400,00|"_s, u"CSLL|1.440,00|"_s,
+                               u"PIS|325,00|"_s, u"COFINS|1.500,00|"_s}));
+        EXPECT_EQ(passado.value(8), u"A DISTRIBUIR|10.335,00|50.000,00"_s);
+        EXPECT_EQ(passado.mid(11, 2),
+                  (QStringList{u"SALDO DE LUCROS ACUMULADOS (de exercícios anteriores)||0,00"_s,
+                               u"DISTRIBUÍDO NESTE ANO (por conta de exercícios anteriores)||"
+                               "-5.000,00"_s}));
+        EXPECT_EQ(passado.value(14), u"SALDOS A DISTRIBUIR|10.335,00|45.000,00"_s);
+        fecha(lucro);
+
+        // This year closed as well: its closing entries count in no revenue (the fourth quarter
+        // keeps its 1.000,00) and its own result is not taken for an earlier year's.
+        encerramento.data = encerramento.dataProposta = {ano_, 12, 31};
+        ASSERT_EQ(ExecutaEncerramento(db(), encerramento, PlanejaEncerramento(db(), encerramento),
+                                      QDate::currentDate())
+                      .situacao,
+                  SituacaoEncerramento::Encerrado);
+        irpj = qobject_cast<JanelaApuracao*>(abre(u"frmCalcLucPreDIR"_s, ano_, 3));
+        ASSERT_NE(irpj, nullptr);
+        EXPECT_EQ(texto(irpj->lvwTabela, 4), u"1.000,00"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, 16), u"0,00"_s);
+        EXPECT_EQ(texto(irpj->lvwTabela, LinhaIRPJAPagar), u"48,00"_s);
+        fecha(irpj);
+        lucro = qobject_cast<frmCalcLucPreDLD*>(abre(u"frmCalcLucPreDLD"_s, ano_, 2));
+        ASSERT_NE(lucro, nullptr);
+        lucro->txtVlrJaDistribuido->setFocus();
+        teclado::Assenta();
+        teclado::Digita(u"200000"_s);
+        EXPECT_EQ(linhas(lucro->lvwTabela), esperado);
+        fecha(lucro);
+
+        // The ECF of the year through its window from the menu, the quarters confirmed as they
+        // come: its first quarter takes the revenue net of the reversal and the windows' taxes.
+        sql("INSERT INTO representante (codigo_empresa, nome, CertDigital, RespLegal) VALUES "
+            "(?, 'ANA SOCIA', '98765432100', 1)",
+            {Empresa});
+        sql("INSERT INTO RefPlanos (CodPlanoLPSS, NivelRef, CodEmpresa) VALUES (40, '9.99.40', "
+            "0)");
+        const QString destino = banco->arquivo(u"ecf_%1.txt"_s.arg(ano_));
+        QStringList avisosEcf;
+        const auto gera = [&](QWidget* w) {
+            if (qobject_cast<frmGray*>(w))
+                return;
+            auto* j = qobject_cast<frmSpedContFiscal*>(w);
+            if (!j) {
+                ADD_FAILURE() << w->objectName().toStdString();
+                w->close();
+                return;
+            }
+            j->txtDataIni->setText(u"01/01/%1"_s.arg(ano_));
+            j->txtDataFim->setText(u"31/12/%1"_s.arg(ano_));
+            j->txtCaminho->setText(destino);
+            QuandoModal([](QWidget* d) {
+                auto* trimestres = qobject_cast<frmSpedContFiscalTrimestres*>(d);
+                ASSERT_NE(trimestres, nullptr) << d->objectName().toStdString();
+                trimestres->cmdConfirma->click();
+            });
+            RoteiroMensagens gerado;
+            j->cmdGerar->click();
+            avisosEcf = gerado.textos();
+            w->close();
+        };
+        const QString itemEcf = ItemQueAbre(u"frmSpedContFiscal"_s);
+        ASSERT_FALSE(itemEcf.isEmpty());
+        {
+            AtendeModais modais(gera);
+            escolhe(itemEcf);
+            EXPECT_TRUE(modais.atendidas().contains(u"frmSpedContFiscal"_s))
+                << modais.atendidas().join(u' ').toStdString();
+        }
+        teclado::Assenta();
+        EXPECT_EQ(avisosEcf,
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        const QByteArray conteudo = Conteudo(destino);
+        EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
+        const QStringList registros = QString::fromLatin1(conteudo).split(u"\r\n"_s);
+        const qsizetype t01 = registros.indexOf(u"|P030|0101%1|3103%1|T01|"_s.arg(ano_));
+        ASSERT_GE(t01, 0) << registros.filter(u"|P"_s).join(u'\n').toStdString();
+        EXPECT_EQ(
+            registros.mid(t01 + 1, 7),
+            (QStringList{u"|P200|8||250000,00|"_s,
+                         u"|P200|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|126,48|"_s,
+                         u"|P300|3||12018,97|"_s, u"|P300|4||2012,65|"_s, u"|P400|4||250000,00|"_s,
+                         u"|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|126,48|"_s,
+                         u"|P500|2||7211,38|"_s}));
     }
 }
 

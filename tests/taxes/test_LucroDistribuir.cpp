@@ -1,5 +1,6 @@
 #include "PresumidoTeste.h"
 #include "declarations/sped/contribuicoes/ContribuicoesDoPeriodo.h"
+#include "taxes/presumido/CalculoPisCofins.h"
 #include "taxes/presumido/LucroDistribuir.h"
 
 namespace {
@@ -22,25 +23,40 @@ qint64 Contabil(const TabelaLucroDistribuir& t, int linha)
 
 const QDate HojeTeste(2025, 6, 10);
 
+// Revenue at 32 % booked without a document in the months of 2024, in cents.
+CreditosAno ReceitaDosMeses(const QVector<std::pair<int, qint64>>& meses)
+{
+    QVector<CreditosAno::Credito> creditos;
+    for (const auto& [mes, centavos] : meses)
+        creditos << CreditosAno::Credito{{3, 1, 1, 3, 1}, mes, centavos};
+    return CreditosAno(2024, creditos);
+}
+
+// The statement's taxes to the month: the quarters' IRPJ and CSLL, the months' PIS and COFINS.
+EntradasLucroDistribuir AteOMes(const CreditosAno& ano, int meses,
+                                const ContribuicoesDocumentos& documentos = {})
+{
+    EntradasLucroDistribuir e;
+    for (int t = 1; t <= (meses + 2) / 3; ++t)
+        e.trimestres << ImpostosDoTrimestreDe(ano, t, meses, QDate(2020, 1, 1), HojeTeste);
+    for (int mes = 1; mes <= meses; ++mes)
+        e.pisCofins << CalculaPisCofins(SomasPisCofinsDe(mes, documentos));
+    return e;
+}
+
 // 93.750,00 of revenue at 32 % booked without a document in each of the first months of 2024: a
 // presumed profit and an IRPJ base of 30.000,00 a month.
 EntradasLucroDistribuir TresMeses(int meses)
 {
-    QVector<CreditosAno::Credito> creditos;
-    for (int mes = 1; mes <= 3; ++mes)
-        creditos << CreditosAno::Credito{{3, 1, 1, 3, 1}, mes, 9375000};
-    const CreditosAno ano(2024, creditos);
     ContribuicoesDocumentos semDocumento;
     semDocumento.semDocumento = 9375000;
-    EntradasLucroDistribuir e;
-    for (int mes = 1; mes <= meses; ++mes)
-        e.meses << ImpostosDoMesDe(ano, mes, QDate(2020, 1, 1), HojeTeste, semDocumento);
-    return e;
+    return AteOMes(ReceitaDosMeses({{1, 9375000}, {2, 9375000}, {3, 9375000}}), meses,
+                   semDocumento);
 }
 
 } // namespace
 
-TEST(LucroDistribuir, TresMesesComAdicionalDoLimiteMensal)
+TEST(LucroDistribuir, TresMesesDeUmTrimestre)
 {
     EntradasLucroDistribuir e = TresMeses(3);
     e.outrosImpostos = 30000;
@@ -48,8 +64,8 @@ TEST(LucroDistribuir, TresMesesComAdicionalDoLimiteMensal)
     const TabelaLucroDistribuir t = MontaLucroDistribuir(e, 0);
     ASSERT_EQ(t.size(), 15);
     EXPECT_EQ(Presumido(t, 0), 9000000);
-    // Each month alone: 15 % of 30.000,00 and 10 % of what passes 20.000,00.
-    EXPECT_EQ(Presumido(t, 2), 3 * (450000 + 100000));
+    // The quarter: 15 % of 90.000,00 and 10 % of what passes 60.000,00.
+    EXPECT_EQ(Presumido(t, 2), 1350000 + 300000);
     EXPECT_EQ(Presumido(t, 3), 3 * 270000); // CSLL: 9 % of 32 %
     EXPECT_EQ(Presumido(t, 4), 182814);     // PIS: 3 × 609,375 each rounded to 609,38
     EXPECT_EQ(Presumido(t, 5), 3 * 281250); // COFINS 3 %
@@ -69,6 +85,34 @@ TEST(LucroDistribuir, TresMesesComAdicionalDoLimiteMensal)
         if (t[i].negrito)
             negritos << i;
     EXPECT_EQ(negritos, (QVector<int>{0, 8, 9, 14}));
+}
+
+TEST(LucroDistribuir, ImpostosDeCadaTrimestreComoAJanelaOsCalcula)
+{
+    // Presumed bases at 32 %: January and February 10.000,00 each, March 44.000,00 (the first
+    // quarter 64.000,00), April 50.000,00, May 30.000,00 (the second 80.000,00).
+    const CreditosAno ano =
+        ReceitaDosMeses({{1, 3125000}, {2, 3125000}, {3, 13750000}, {4, 15625000}, {5, 9375000}});
+    struct Caso {
+        int mes;
+        qint64 presumido, ir, csll;
+    };
+    const Caso casos[] = {
+        // The quarter so far: 15 % of 20.000,00, under the quarter's limit.
+        {2, 2000000, 300000, 180000},
+        // 9.600,00 + 10 % of the 4.000,00 over 60.000,00 (month by month it would be 12.000,00).
+        {3, 6400000, 1000000, 576000},
+        // And 12.000,00 + 2.000,00 for the second quarter so far (month by month 16.000,00).
+        {5, 14400000, 1000000 + 1400000, 576000 + 720000},
+        {6, 14400000, 1000000 + 1400000, 576000 + 720000},
+    };
+    for (const Caso& c : casos) {
+        const TabelaLucroDistribuir t = MontaLucroDistribuir(AteOMes(ano, c.mes), 0);
+        EXPECT_EQ(Presumido(t, 0), c.presumido) << c.mes;
+        EXPECT_EQ(Presumido(t, 2), c.ir) << c.mes;
+        EXPECT_EQ(Presumido(t, 3), c.csll) << c.mes;
+        EXPECT_EQ(Presumido(t, 8), c.presumido - c.ir - c.csll) << c.mes;
+    }
 }
 
 TEST(LucroDistribuir, SaldosAPartirDoQueJaFoiDistribuido)
@@ -164,29 +208,44 @@ TEST_P(LeituraLucroDistribuir, LivrosDoAnoAteOMes)
                               "codccredito, valor, historico, SS, LP) VALUES (?, ?, ?, ?, 900, "
                               "'OUTRA', FALSE, TRUE)"),
                {EmpresaTeste + 1, QDate(2024, 3, 15), CaixaPresumido, ICMSSobreVendas});
-    // Equity: the kept profits from 31 December of the year before, the year's distribution.
-    LancaLP(db(), QDate(2023, 12, 30), LucrosAcumulados, 1000);
-    LancaLP(db(), QDate(2023, 12, 31), LucrosAcumulados, 5000);
+    // Equity: the profits kept from the years before 2024 (an opening balance of 2022, 2023's
+    // result carried by its closing, what 2023 distributed, an adjustment typed in 2024), not
+    // 2024's own result carried by its closing nor what comes after; the year's distribution.
+    const auto encerramento = [&](const QDate& data, double valor) {
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, SS, LP, encerramento) VALUES "
+                                  "(?, ?, 378, ?, ?, 'SALDO DA CONTA', FALSE, TRUE, TRUE)"),
+                   {EmpresaTeste, data, LucrosAcumulados, valor});
+    };
+    LancaLP(db(), QDate(2022, 6, 30), LucrosAcumulados, 1000);
+    encerramento(QDate(2023, 12, 31), 5000);
+    LancaLP(db(), QDate(2023, 8, 10), LucrosDistribuidos, 800, true, false);
+    LancaLP(db(), QDate(2024, 1, 1), LucrosAcumulados, 300);
+    encerramento(QDate(2024, 12, 31), 7000);
+    LancaLP(db(), QDate(2025, 1, 10), LucrosAcumulados, 400);
     LancaLP(db(), QDate(2024, 11, 20), LucrosDistribuidos, 1500, true, false);
 
     const EntradasLucroDistribuir e = Le(3);
-    ASSERT_EQ(e.meses.size(), 3);
-    EXPECT_EQ(EmCentavos(*e.meses[2].irpj[5].valor), 3000000);
+    ASSERT_EQ(e.trimestres.size(), 1);
+    ASSERT_EQ(e.pisCofins.size(), 3);
+    EXPECT_EQ(EmCentavos(*e.trimestres[0].irpj[5].valor), 9000000);
     EXPECT_EQ(e.outrosImpostos, 30000);
     // The income statement to 31/03: the revenue, and 4.2.2.4's net credits of 550,00.
     EXPECT_EQ(e.lucroContabil, 28125000 + 55000);
-    EXPECT_EQ(e.saldoLucrosAcumulados, -500000);
+    EXPECT_EQ(e.saldoLucrosAcumulados, -(100000 + 500000 - 80000 + 30000));
     EXPECT_EQ(e.saldoDistribuidos, 150000);
     const TabelaLucroDistribuir t = MontaLucroDistribuir(e, 0);
-    EXPECT_EQ(Contabil(t, LinhaSaldosADistribuir), 28180000 + 500000 - 150000);
+    EXPECT_EQ(Contabil(t, LinhaSaldosADistribuir), 28180000 + 550000 - 150000);
     // The book profit is the statement's net result in Orlumo too.
     EXPECT_EQ(Le(3, Programa::Orlumo).lucroContabil, e.lucroContabil);
 
     const EntradasLucroDistribuir zero = Le(0);
-    EXPECT_TRUE(zero.meses.isEmpty());
+    EXPECT_TRUE(zero.trimestres.isEmpty());
+    EXPECT_TRUE(zero.pisCofins.isEmpty());
     EXPECT_EQ(zero.outrosImpostos, 0);
     EXPECT_EQ(zero.lucroContabil, 0);
-    EXPECT_EQ(zero.saldoLucrosAcumulados, -500000);
+    EXPECT_EQ(zero.saldoLucrosAcumulados, e.saldoLucrosAcumulados);
     EXPECT_EQ(zero.saldoDistribuidos, 150000);
 }
 

@@ -7,6 +7,8 @@
 #include "taxes/presumido/CalculoPisCofins.h"
 #include "tests/apoio/DoisPCs.h"
 
+#include <tuple>
+
 namespace {
 
 class Presumido : public ::testing::TestWithParam<Motor> {
@@ -143,7 +145,7 @@ TEST_P(Presumido, GanhoDeCapitalNoTrimestreDaVenda)
         EXPECT_EQ(Centavos(csll, 14), c.demais);
         EXPECT_EQ(Centavos(csll, LinhaCSLLAPagar), c.demais * 9 / 100);
     }
-    // The month of the sale alone, as the distributable profit computes it.
+    // The month of the sale alone.
     EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 8), 16), 160000);
 }
 
@@ -183,14 +185,73 @@ TEST_P(Presumido, NotaSemValoresForaDaReceitaEDoGanho)
     }
 }
 
-TEST_P(Presumido, CSLLDasClassesSoCreditosLP)
+// The revenue of a period is its credits less its debits, in every class: a reversal undoes the
+// credit it reverses, a note's entry that debits the revenue takes off its items' value (not the
+// IPI the entry holds), the reversal of a cancelled note's entry takes off nothing (the entry
+// added nothing), and the year's closing entries, which carry the result, count on neither side.
+TEST_P(Presumido, ReceitaDoPeriodoSaoOsCreditosMenosOsDebitos)
+{
+    const int servicos = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    const int outras = ContaPresumida(db(), {3, 3, 1, 1, 12});
+    LancaLP(db(), QDate(2024, 1, 5), outras, 126.51);
+    LancaLP(db(), QDate(2024, 2, 5), outras, 0.03, true, false); // its reversal
+    LancaLP(db(), QDate(2024, 3, 10), servicos, 10000);
+    LancaLP(db(), QDate(2024, 3, 12), servicos, 1000, true, false);
+    LancaLP(db(), QDate(2024, 3, 12), servicos, 77, false, false); // not of these books
+    LancaLP(db(), QDate(2023, 3, 12), servicos, 66, true, false);  // another year
+    // A return of 550,00 (500,00 of service and 50,00 of IPI) whose note names its entry.
+    LancaLP(db(), QDate(2024, 3, 20), servicos, 550, true, false);
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, "
+                                    "CodNotaSS_LP, NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, "
+                                    "LP) SELECT codigo, codempresa, codigo, codigo, 'E', '00', "
+                                    "FALSE, TRUE FROM lancamentos WHERE valor = 550"));
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO CLFNFItens (CdDoc, CodEmpresa, QtProduto, "
+                                    "VlPrVeProduto) SELECT CdDoc, CodEmpresa, 2, 250 FROM "
+                                    "CLFNotasFiscais"));
+    // A sale of 300,00 whose note was cancelled, and the entry that reverses it: both count 0.
+    for (const auto& [dia, debito, credito] :
+         {std::tuple{25, CaixaPresumido, servicos}, std::tuple{26, servicos, CaixaPresumido}})
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
+                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
+                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, "
+                              "CodNotaSS_LP, NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, "
+                              "LP) SELECT codigo, codempresa, codigo, no_doc, 'S', '02', "
+                              "FALSE, TRUE FROM lancamentos WHERE no_doc = '7001' AND "
+                              "codccredito = ?"),
+               {servicos});
+    // The closing of the quarter's result accounts, on both sides.
+    for (const auto& [debito, credito, valor] :
+         {std::tuple{servicos, 179, 8500.0}, std::tuple{outras, 179, 200.0},
+          std::tuple{179, outras, 73.52}}) {
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, SS, LP, encerramento) VALUES "
+                                  "(?, ?, ?, ?, ?, 'SALDO DA CONTA', FALSE, TRUE, TRUE)"),
+                   {EmpresaTeste, QDate(2024, 3, 31), debito, credito, valor});
+    }
+    const TabelaApuracao irpj = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+    EXPECT_EQ(Centavos(irpj, 4), 850000);
+    EXPECT_EQ(Centavos(irpj, 16), 12648);
+    const TabelaApuracao csll = CalculaCSLL(
+        SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), PeriodoApuracao{2024, 1, 0}), {});
+    EXPECT_EQ(Centavos(csll, 2), 850000);
+    EXPECT_EQ(Centavos(csll, 14), 12648);
+    // Each month its own: February holds the reversal alone.
+    EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 2), 16), -3);
+}
+
+TEST_P(Presumido, CSLLDasClassesReceitaLiquidaLP)
 {
     const int r12 = ContaPresumida(db(), {3, 1, 1, 1, 1});
     const int r32 = ContaPresumida(db(), {3, 1, 1, 3, 1});
     LancaLP(db(), QDate(2024, 4, 1), r12, 100000);
     LancaLP(db(), QDate(2024, 6, 30), r32, 50000);
-    LancaLP(db(), QDate(2024, 5, 1), r12, 999, false);       // not of the presumed-profit books
-    LancaLP(db(), QDate(2024, 5, 1), r32, 888, true, false); // a debit
+    LancaLP(db(), QDate(2024, 5, 1), r12, 999, false);        // not of the presumed-profit books
+    LancaLP(db(), QDate(2024, 5, 1), r32, 1000, true, false); // a debit: taken off
     LancaLP(db(), QDate(2024, 5, 1), ContaPresumida(db(), {3, 3, 1, 1, 8}), 777);
     LancaLP(db(), QDate(2024, 7, 1), r12, 555); // the next quarter
     const PeriodoApuracao p{2024, 2, 0};
@@ -198,19 +259,19 @@ TEST_P(Presumido, CSLLDasClassesSoCreditosLP)
         CalculaCSLL(SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), p), {});
     ASSERT_EQ(t.size(), 35);
     EXPECT_EQ(Centavos(t, 1), 10000000);
-    EXPECT_EQ(Centavos(t, 2), 5000000);
-    EXPECT_EQ(Centavos(t, 3), 2800000);
+    EXPECT_EQ(Centavos(t, 2), 4900000);
+    EXPECT_EQ(Centavos(t, 3), 2768000);
     EXPECT_EQ(Centavos(t, 14), 0);
-    EXPECT_EQ(Centavos(t, 18), 2800000);
-    EXPECT_EQ(Centavos(t, 20), 252000);
-    EXPECT_EQ(Centavos(t, 32), 252000);
+    EXPECT_EQ(Centavos(t, 18), 2768000);
+    EXPECT_EQ(Centavos(t, 20), 249120);
+    EXPECT_EQ(Centavos(t, 32), 249120);
     ValoresCSLL v{};
     v[5] = 1000;  // added credits: total and payable alike
     v[13] = 2000; // shown only
     const TabelaApuracao comValores =
         CalculaCSLL(SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), p), v);
-    EXPECT_EQ(Centavos(comValores, 22), 253000);
-    EXPECT_EQ(Centavos(comValores, 32), 253000);
+    EXPECT_EQ(Centavos(comValores, 22), 250120);
+    EXPECT_EQ(Centavos(comValores, 32), 250120);
     EXPECT_EQ(Centavos(comValores, 33), 2000);
 }
 

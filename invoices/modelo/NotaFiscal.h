@@ -63,6 +63,11 @@ struct DadosISS {
 // write it.
 struct ItemParaTributo {
     Centavos valor = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
+    // The value box and the item's own discount as typed when it was added, which the shares
+    // of the charges are worked out from again as items come and go; a stored item
+    // (`guardado`) keeps the shares it was stored with.
+    Centavos digitado = 0, descontoProprio = 0;
+    bool guardado = false;
 };
 
 struct ItemNota {

@@ -273,10 +273,10 @@ TEST_P(JanelaNota, CstDoIpiDaOutraDirecaoRecusadoAoAdicionar)
         const char* recusado;
         const char* mensagem;
         const char* aceito;
-    } casos[] = {{"E", "1102", "050", "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada",
-                  "049"},
-                 {"S", "5102", "000", "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída",
-                  "050"}};
+    } casos[] = {{"E", "1102", "050",
+                  "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada", "049"},
+                 {"S", "5102", "000",
+                  "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída", "050"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.direcao);
         const QString cfop = QString::fromLatin1(c.cfop);
@@ -598,8 +598,9 @@ TEST_P(JanelaNota, BuscaDaNotaSoPoeEspecieNosProgramasQueAPoem)
 }
 
 // T 1.121,00, freight 100,00, expenses 21,00, discount 50,00: G = 1.050,00. An item of
-// 10,00 × 21 (V = 210,00) with its own discount: Tervano shares the expenses by V in both lists,
-// Brevant by the item's value in the items list.
+// 10,00 × 21 (210,00) with its own discount beside one of 105,00 × 8: Tervano shares the
+// expenses by price × quantity in both lists, Brevant by the item's value in the items list;
+// each charge's parts add to the header's.
 TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
 {
     const struct {
@@ -610,8 +611,8 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         const char* despesasItens;
     } casos[] = {
         {Programa::Tervano, "0,00", "10,00", "200,00", "4,20"},
-        {Programa::Tervano, "10,50", "9,50", "190,00", "4,20"},
-        {Programa::Brevant, "10,50", "9,50", "190,00", "3,99"},
+        {Programa::Tervano, "10,50", "9,60", "189,90", "4,20"},
+        {Programa::Brevant, "10,50", "9,60", "189,90", "4,03"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.descontoProprio));
@@ -627,7 +628,8 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         j->txtDescontoTotalItem->setText(QString::fromLatin1(c.descontoProprio));
         j->txtPreco->setText(u"10,00"_s);
         j->tlbMenuItens->actions().at(0)->trigger();
-        ASSERT_EQ(linhas(j->lvwItens), 1) << mensagens.textos().join(u"\n"_s).toStdString();
+        adicionaItem(*j, u"P2"_s, u"8"_s, u"105,00"_s);
+        ASSERT_EQ(linhas(j->lvwItens), 2) << mensagens.textos().join(u"\n"_s).toStdString();
         using namespace ColunaItem;
         EXPECT_EQ(texto(j->lvwItens, 0, Valor), QString::fromLatin1(c.valor));
         EXPECT_EQ(texto(j->lvwItens, 0, Desconto), QString::fromLatin1(c.desconto));
@@ -636,6 +638,17 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         EXPECT_EQ(texto(j->lvwTribsItens, 0, FreteBase), u"20,00"_s);
         EXPECT_EQ(texto(j->lvwTribsItens, 0, DespesasBase), u"4,20"_s);
         EXPECT_EQ(texto(j->lvwTribsItens, 0, DescontoBase), QString::fromLatin1(c.desconto));
+        for (const auto& [lista, coluna, total] : {std::tuple{j->lvwItens, int(Desconto), 5000},
+                                                   {j->lvwItens, int(Frete), 10000},
+                                                   {j->lvwItens, int(Despesas), 2100},
+                                                   {j->lvwTribsItens, int(FreteBase), 10000},
+                                                   {j->lvwTribsItens, int(DespesasBase), 2100},
+                                                   {j->lvwTribsItens, int(DescontoBase), 5000}}) {
+            SCOPED_TRACE(coluna);
+            EXPECT_EQ(*LeValorDigitado(texto(lista, 0, coluna)) +
+                          *LeValorDigitado(texto(lista, 1, coluna)),
+                      total);
+        }
     }
 }
 

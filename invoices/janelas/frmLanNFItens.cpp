@@ -93,9 +93,9 @@ void frmLanNF::montaItens()
         ocultas << Desconto << Frete << Despesas << Seguro;
     lvwItens = Lista(u"lvwItens"_s, itens_, ocultas);
     tlbMenuItens = Nomeado(new QToolBar, u"tlbMenuItens"_s);
-    connect(tlbMenuItens->addAction(u"Adicionar"_s), &QAction::triggered, this,
+    connect(AcaoDaBarra(tlbMenuItens, u"Adicionar"_s), &QAction::triggered, this,
             Protegido([this] { IncluiItem(); }));
-    connect(tlbMenuItens->addAction(u"Alterar"_s), &QAction::triggered, this,
+    connect(AcaoDaBarra(tlbMenuItens, u"Alterar"_s), &QAction::triggered, this,
             Protegido([this] { CarregaItemSelecionado(); }));
     tlbMenuItens->addSeparator();
 

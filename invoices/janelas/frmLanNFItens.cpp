@@ -265,6 +265,9 @@ void frmLanNF::IncluiItem()
         c->clear();
     if (variante_.descontoDoItem)
         txtDescontoTotalItem->setText(u"0"_s);
+    // The next item starts at its product's lookup, which Enter opens.
+    if (cmdBuscaProduto->isEnabled())
+        cmdBuscaProduto->setFocus(Qt::TabFocusReason);
 }
 
 void frmLanNF::CarregaItemSelecionado()

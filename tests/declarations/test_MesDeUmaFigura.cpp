@@ -3919,6 +3919,8 @@ TEST_P(MesPeloMenu, EncargosDaNotaSomamOCabecalhoDoFormularioAosArquivos)
                     teclado::Digita(QString::fromLatin1(v.preco));
                     teclado::TabAte(u"tlbMenuItens_Adicionar"_s);
                     teclado::Tecla(Qt::Key_Space);
+                    // The next item starts at the product's lookup.
+                    EXPECT_EQ(teclado::NomeFoco(), u"cmdBuscaProduto"_s);
                 }
                 // What the items list shows: each item's discount and freight.
                 const QAbstractItemModel* m = j->lvwItens->model();

@@ -652,6 +652,52 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
     }
 }
 
+// Total 4,00 with freight 1,00 over three items of 1,00: 0,34 0,33 0,33. The third taken back
+// leaves 0,50 0,50 and the first item's ICMS row follows its share (base 1,50, 0,27 at 18 %);
+// added again, 0,34 0,33 0,33 and the row back at 1,34 and 0,24. Saved, the items' and the tax
+// rows' freight add to 1,00.
+TEST_P(JanelaNota, PartesDoFreteSomamAoAdicionarERetirarItens)
+{
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso) VALUES ('P3', "
+        "'PRODUTO P3', ?, 0)",
+        {Empresa});
+    const qint64 doc = notaACompletar();
+    auto j = abre(doc, u"5102"_s);
+    j->lblTotalNota->setText(u"4"_s);
+    j->txtValorFrete->setText(u"1,00"_s);
+    j->cmdAvancar1->click();
+    for (const QString& produto : {u"P1"_s, u"P2"_s, u"P3"_s})
+        adicionaItem(*j, produto, u"1"_s, u"1,00"_s);
+    using namespace ColunaItem;
+    EXPECT_EQ(coluna(j->lvwItens, Frete), (QStringList{u"0,34"_s, u"0,33"_s, u"0,33"_s}));
+    j->cmdAvancar2->click();
+    clica(j->lvwTribsItens, 0);
+    adicionaTributo(*j, u"ICMS"_s, u"000"_s);
+    const auto tributo = [&] {
+        return texto(j->lvwTribs, 0, ColunaTributo::BaseCalculo) + u' ' +
+               texto(j->lvwTribs, 0, ColunaTributo::Valor) + u' ' +
+               texto(j->lvwTribs, 0, ColunaTributo::Frete);
+    };
+    EXPECT_EQ(tributo(), u"1,34 0,24 0,34"_s);
+
+    j->cmdRetornar3->click();
+    clica(j->lvwItens, 2);
+    j->tlbMenuItens->actions().at(1)->trigger();
+    EXPECT_EQ(coluna(j->lvwItens, Frete), (QStringList{u"0,50"_s, u"0,50"_s}));
+    EXPECT_EQ(tributo(), u"1,50 0,27 0,50"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    ASSERT_EQ(linhas(j->lvwItens), 3) << mensagens.textos().join(u"\n"_s).toStdString();
+    EXPECT_EQ(coluna(j->lvwItens, Frete), (QStringList{u"0,34"_s, u"0,33"_s, u"0,33"_s}));
+    EXPECT_EQ(coluna(j->lvwTribsItens, FreteBase), (QStringList{u"0,34"_s, u"0,33"_s, u"0,33"_s}));
+    EXPECT_EQ(tributo(), u"1,34 0,24 0,34"_s);
+    registraComICMS(*j, {1, 2});
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT SUM(VlFreteItem) FROM CLFNFItens WHERE CdDoc = ?", {doc}).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT SUM(VlFreteItem) FROM CLFNFItensTrib WHERE CdDoc = ?", {doc}).toDouble(),
+        1.0);
+}
+
 // Tervano completes the note of a cash entry: the header is the simplified regime's, and the
 // note leaves the list of notes to complete.
 TEST_P(JanelaNota, TervanoCompletaANotaNoRegimeSimplificado)

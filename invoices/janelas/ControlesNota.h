@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
+#include <QToolBar>
 #include <QTreeView>
 
 // The controls, colours and codes the invoice form's steps share.
@@ -39,6 +40,19 @@ inline QLineEdit* Caixa(const QString& nome, int maximo = 0)
 inline QPushButton* Botao(const QString& nome, const QString& texto)
 {
     return Nomeado(new QPushButton(texto), nome);
+}
+
+// A button of a step's tool bar ("Adicionar", "Alterar"): a tool bar's button takes no focus by
+// default; this one takes Tab, so items and taxes are added from the keys alone (Space or Enter
+// presses it), named after its bar and caption ("tlbMenuItens_Adicionar").
+inline QAction* AcaoDaBarra(QToolBar* barra, const QString& texto)
+{
+    QAction* acao = barra->addAction(texto);
+    if (QWidget* botao = barra->widgetForAction(acao)) {
+        botao->setObjectName(barra->objectName() + u'_' + texto);
+        botao->setFocusPolicy(Qt::TabFocus);
+    }
+    return acao;
 }
 
 inline void Pinta(QWidget* w, const QColor& cor)

@@ -437,6 +437,7 @@ void frmLanNF::carregaNota()
         for (ItemNota& i : lida->itens) {
             i.paraTributos = {ValorProdutos(i.quantidade, i.preco), i.frete, i.despesas, i.seguro,
                               i.desconto};
+            i.paraTributos.guardado = true;
             produtos.insert(i.produto);
         }
         for (const TributoItem& t : std::as_const(lida->tributos))

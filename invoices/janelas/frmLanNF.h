@@ -129,6 +129,7 @@ private:
     void calculaValorItem(QLineEdit* origem);
     void juntaCabecalho();
     EncargosNota encargos() const;
+    void reparteEncargos();
     void defineNota(NotaFiscal nota);
     void leDescricao(const QString& produto);
     void contaUso(const QString& tabela, const QString& chave, const QString& codigo);

@@ -497,6 +497,7 @@ void frmLanNF::juntaCabecalho()
     if (cboTipoFrete->currentIndex() < 0)
         cboTipoFrete->setCurrentIndex(3);
     t.tipoFrete = cboTipoFrete->currentText().left(1);
+    reparteEncargos();
     RepartePorLinha(nota_);
     if (!variante_.partilhaEncargos) {
         // The update twin spreads the charges over the tax rows and recomputes each tax value.

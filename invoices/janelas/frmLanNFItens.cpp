@@ -93,9 +93,9 @@ void frmLanNF::montaItens()
         ocultas << Desconto << Frete << Despesas << Seguro;
     lvwItens = Lista(u"lvwItens"_s, itens_, ocultas);
     tlbMenuItens = Nomeado(new QToolBar, u"tlbMenuItens"_s);
-    connect(tlbMenuItens->addAction(u"Adicionar"_s), &QAction::triggered, this,
+    connect(AcaoDaBarra(tlbMenuItens, u"Adicionar"_s), &QAction::triggered, this,
             Protegido([this] { IncluiItem(); }));
-    connect(tlbMenuItens->addAction(u"Alterar"_s), &QAction::triggered, this,
+    connect(AcaoDaBarra(tlbMenuItens, u"Alterar"_s), &QAction::triggered, this,
             Protegido([this] { CarregaItemSelecionado(); }));
     tlbMenuItens->addSeparator();
 
@@ -240,36 +240,24 @@ void frmLanNF::IncluiItem()
     const Centavos descontoItem =
         variante_.descontoDoItem ? CentavosDaCaixa(txtDescontoTotalItem) : 0;
     const Centavos valor = CentavosDaCaixa(txtValorMercadoria);
-    PartilhaItem p;
-    p.valor = valor;
-    p.desconto = descontoItem;
-    if (variante_.partilhaEncargos) {
-        const ResultadoPartilha r =
-            PartilhaEncargos(encargos(), quantidade, preco, valor, descontoItem);
-        if (!r.partilha)
-            return aviso(r.recusa == RecusaPartilha::EncargoNegativo
+    if (variante_.partilhaEncargos)
+        if (const std::optional<RecusaPartilha> recusa = RecusaDosEncargos(encargos()))
+            return aviso(*recusa == RecusaPartilha::EncargoNegativo
                              ? u"Frete, descontos, despesas acessórias e seguro não podem ser "
                                u"negativos."_s
                              : u"Não é possível repartir frete, despesas, seguro e descontos "
                                u"pelos itens: o total da nota, menos esses valores, não é maior "
                                u"que zero."_s);
-        p = *r.partilha;
-        if (variante_.encargosPorQuantidade) {
-            p.despesas = p.despesasBase;
-            p.seguro = p.seguroBase;
-        }
-    }
     ItemNota item;
     item.produto = produto;
     item.quantidade = quantidade;
     item.preco = preco;
-    item.desconto = p.desconto;
-    item.frete = p.frete;
-    item.despesas = p.despesas;
-    item.seguro = p.seguro;
-    item.paraTributos = {p.valor, p.freteBase, p.despesasBase, p.seguroBase, p.desconto};
+    item.desconto = descontoItem;
+    item.paraTributos.valor = item.paraTributos.digitado = valor;
+    item.paraTributos.desconto = item.paraTributos.descontoProprio = descontoItem;
     leDescricao(produto);
     itens_->acrescenta(item);
+    reparteEncargos();
     txtCST->clear();
     quantidadeCarregada_.reset();
     precoCarregado_.reset();
@@ -277,6 +265,9 @@ void frmLanNF::IncluiItem()
         c->clear();
     if (variante_.descontoDoItem)
         txtDescontoTotalItem->setText(u"0"_s);
+    // The next item starts at its product's lookup, which Enter opens.
+    if (cmdBuscaProduto->isEnabled())
+        cmdBuscaProduto->setFocus(Qt::TabFocusReason);
 }
 
 void frmLanNF::CarregaItemSelecionado()
@@ -297,6 +288,73 @@ void frmLanNF::CarregaItemSelecionado()
     itens_->remove(linha);
     // The item's taxes go with it; they are entered again for the item added back.
     tributos_->removeSe([&](const TributoItem& t) { return t.produto == item.produto; });
+    reparteEncargos();
+}
+
+// The note's charges shared again over the items listed, so that each charge's parts add to
+// it (stored items keep their shares). An item's tax rows follow its shares; a base that was
+// the one proposed from the old shares becomes the one proposed from the new, and a tax worked
+// out from it is worked out again.
+void frmLanNF::reparteEncargos()
+{
+    const EncargosNota e = encargos();
+    if (!variante_.partilhaEncargos || nota_.itens.isEmpty() || RecusaDosEncargos(e))
+        return;
+    QList<ItemAPartilhar> aPartilhar;
+    for (const ItemNota& i : std::as_const(nota_.itens)) {
+        const ItemParaTributo& t = i.paraTributos;
+        ItemAPartilhar a{i.quantidade, i.preco, t.digitado, t.descontoProprio, std::nullopt};
+        if (t.guardado)
+            a.guardada = PartilhaItem{t.valor,  i.desconto, i.frete,    i.despesas,
+                                      i.seguro, t.frete,    t.despesas, t.seguro};
+        aPartilhar << a;
+    }
+    const QList<PartilhaItem> partes = PartilhaEncargos(e, aPartilhar);
+    for (qsizetype k = 0; k < nota_.itens.size(); ++k) {
+        ItemNota& i = nota_.itens[k];
+        if (i.paraTributos.guardado)
+            continue;
+        PartilhaItem p = partes[k];
+        if (variante_.encargosPorQuantidade) {
+            p.despesas = p.despesasBase;
+            p.seguro = p.seguroBase;
+        }
+        const ItemParaTributo antes = i.paraTributos;
+        i.desconto = p.desconto;
+        i.frete = p.frete;
+        i.despesas = p.despesas;
+        i.seguro = p.seguro;
+        ItemParaTributo& agora = i.paraTributos;
+        agora.valor = p.valor;
+        agora.frete = p.freteBase;
+        agora.despesas = p.despesasBase;
+        agora.seguro = p.seguroBase;
+        agora.desconto = p.desconto;
+        for (TributoItem& t : nota_.tributos) {
+            if (t.produto != i.produto)
+                continue;
+            const Centavos proposta = BaseProposta(t.tributo, t.base, agora);
+            if (t.baseCalculo == BaseProposta(t.tributo, t.base, antes) &&
+                t.baseCalculo != proposta) {
+                // A tax the user typed stays as typed.
+                const auto imposto = [&t](Centavos base) {
+                    return CstSemImposto(t.tributo, t.cst)
+                               ? 0
+                               : ValorDoTributo(base, t.reducao, t.aliquota);
+                };
+                if (t.valorDeclarado && t.valor == imposto(t.baseCalculo))
+                    t.valor = imposto(proposta);
+                t.baseCalculo = proposta;
+            }
+            t.valorFinalItem = ValorFinalItem(i.quantidade, i.preco, i.desconto);
+            t.frete = agora.frete;
+            t.despesas = agora.despesas;
+            t.seguro = agora.seguro;
+            t.desconto = agora.desconto;
+        }
+    }
+    itens_->mudouTudo();
+    tributos_->mudouTudo();
 }
 
 void frmLanNF::avancaItens()

@@ -15,6 +15,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/SemFalhaBanco.h"
+#include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
@@ -124,9 +125,9 @@ void frmLanNF::montaTributos()
     opt2 = Nomeado(new QRadioButton(u"2"_s), u"opt2"_s);
     opt1->setChecked(true);
     tlbMenuTribs = Nomeado(new QToolBar, u"tlbMenuTribs"_s);
-    connect(tlbMenuTribs->addAction(u"Adicionar"_s), &QAction::triggered, this,
+    connect(AcaoDaBarra(tlbMenuTribs, u"Adicionar"_s), &QAction::triggered, this,
             Protegido([this] { IncluiTributo(); }));
-    connect(tlbMenuTribs->addAction(u"Alterar"_s), &QAction::triggered, this,
+    connect(AcaoDaBarra(tlbMenuTribs, u"Alterar"_s), &QAction::triggered, this,
             Protegido([this] { CarregaTributoSelecionado(); }));
     tlbMenuTribs->addSeparator();
 
@@ -183,6 +184,13 @@ void frmLanNF::montaTributos()
     connect(lvwTribsItens, &QTreeView::clicked, this, [this](const QModelIndex& i) {
         if (i.row() != itemDosTributos_)
             escolheItemDosTributos(i.row());
+    });
+    // Enter chooses the item the arrows reached, as a click does, so taxes are worked from the
+    // keys alone.
+    Teclas(lvwTribsItens).tecla(Qt::Key_Return, [this] {
+        const int linha = lvwTribsItens->currentIndex().row();
+        if (linha >= 0 && linha != itemDosTributos_)
+            escolheItemDosTributos(linha);
     });
     connect(cmdBase1, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"1"_s); }));
     connect(cmdBase2, &QPushButton::clicked, this, Protegido([this] { txtBase->setText(u"2"_s); }));

@@ -2,6 +2,7 @@
 
 #include "core/numeros/Dinheiro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,41 +36,82 @@ Centavos ValorFinalItem(double quantidade, double preco, Centavos desconto)
     return ValorProdutos(quantidade, preco) - desconto;
 }
 
-ResultadoPartilha PartilhaEncargos(const EncargosNota& e, double quantidade, double preco,
-                                   Centavos valor, Centavos descontoItem)
+std::optional<RecusaPartilha> RecusaDosEncargos(const EncargosNota& e)
 {
-    ResultadoPartilha r;
-    if (e.desconto < 0 || e.frete < 0 || e.despesas < 0 || e.seguro < 0) {
-        r.recusa = RecusaPartilha::EncargoNegativo;
-        return r;
-    }
-    PartilhaItem p;
-    const Centavos pq = ValorProdutos(quantidade, preco);
-    p.valor = valor;
-    p.desconto = descontoItem;
-    if (!e.temEncargos()) {
-        r.partilha = p;
-        return r;
-    }
+    if (e.desconto < 0 || e.frete < 0 || e.despesas < 0 || e.seguro < 0)
+        return RecusaPartilha::EncargoNegativo;
+    if (!e.temEncargos())
+        return std::nullopt;
     const Centavos b = e.total ? *e.total - e.frete - e.despesas - e.seguro + e.desconto : 0;
-    if (b <= 0) {
-        r.recusa = RecusaPartilha::BaseNula;
-        return r;
+    if (b <= 0)
+        return RecusaPartilha::BaseNula;
+    return std::nullopt;
+}
+
+namespace {
+
+// What the stored items leave of a charge, split over the other items by their weights.
+std::vector<qint64> PartesDoEncargo(Centavos encargo, Centavos guardado,
+                                    const std::vector<__int128>& pesos)
+{
+    const Centavos resto = std::max<Centavos>(0, encargo - guardado);
+    __int128 soma = 0;
+    for (const __int128 p : pesos)
+        soma += p;
+    return soma == 0 ? CentavosEmPartesIguais(resto, pesos.size())
+                     : CentavosRepartidos(resto, pesos, {});
+}
+
+} // namespace
+
+QList<PartilhaItem> PartilhaEncargos(const EncargosNota& e, const QList<ItemAPartilhar>& itens)
+{
+    QList<PartilhaItem> r(itens.size());
+    std::vector<qsizetype> livres;
+    std::vector<__int128> porValor, porQuantidade;
+    PartilhaItem guardado; // the stored items' shares, summed
+    for (qsizetype k = 0; k < itens.size(); ++k) {
+        const ItemAPartilhar& i = itens[k];
+        if (const std::optional<PartilhaItem>& g = i.guardada) {
+            r[k] = *g;
+            guardado.desconto += g->desconto;
+            guardado.frete += g->frete;
+            guardado.despesas += g->despesas;
+            guardado.seguro += g->seguro;
+            guardado.freteBase += g->freteBase;
+            guardado.despesasBase += g->despesasBase;
+            guardado.seguroBase += g->seguroBase;
+            continue;
+        }
+        livres.push_back(k);
+        porValor.push_back(std::max<Centavos>(0, i.valor));
+        const __int128 pq = ProdutoExato(i.quantidade, i.preco);
+        porQuantidade.push_back(pq < 0 ? 0 : pq);
     }
-    const auto parte = [b](Centavos encargo, Centavos peso) {
-        return DivideArredondando(__int128(encargo) * peso, b);
-    };
-    if (e.desconto > 0) {
-        p.desconto = parte(e.desconto, valor);
-        p.valor = valor - p.desconto;
+    const bool descontoDaNota = e.desconto > 0;
+    const std::vector<qint64> desconto =
+        PartesDoEncargo(descontoDaNota ? e.desconto : 0, guardado.desconto, porValor);
+    const std::vector<qint64> frete = PartesDoEncargo(e.frete, guardado.frete, porQuantidade),
+                              despesas = PartesDoEncargo(e.despesas, guardado.despesas, porValor),
+                              seguro = PartesDoEncargo(e.seguro, guardado.seguro, porValor),
+                              freteBase =
+                                  PartesDoEncargo(e.frete, guardado.freteBase, porQuantidade),
+                              despesasBase =
+                                  PartesDoEncargo(e.despesas, guardado.despesasBase, porQuantidade),
+                              seguroBase =
+                                  PartesDoEncargo(e.seguro, guardado.seguroBase, porQuantidade);
+    for (size_t j = 0; j < livres.size(); ++j) {
+        const ItemAPartilhar& i = itens[livres[j]];
+        PartilhaItem& p = r[livres[j]];
+        p.desconto = descontoDaNota ? desconto[j] : i.descontoProprio;
+        p.valor = descontoDaNota ? i.valor - p.desconto : i.valor;
+        p.frete = frete[j];
+        p.despesas = despesas[j];
+        p.seguro = seguro[j];
+        p.freteBase = freteBase[j];
+        p.despesasBase = despesasBase[j];
+        p.seguroBase = seguroBase[j];
     }
-    p.frete = parte(e.frete, pq);
-    p.despesas = parte(e.despesas, valor);
-    p.seguro = parte(e.seguro, valor);
-    p.freteBase = p.frete;
-    p.despesasBase = parte(e.despesas, pq);
-    p.seguroBase = parte(e.seguro, pq);
-    r.partilha = p;
     return r;
 }
 

@@ -25,27 +25,38 @@ struct EncargosNota {
     bool temEncargos() const { return desconto || frete || despesas || seguro; }
 };
 
-// What an added item takes of the charges. The items list keeps `valor` (after its share of the
+// What an item takes of the charges. The items list keeps `valor` (after its share of the
 // note's discount), `desconto` and the shares of freight (by price × quantity), expenses and
 // insurance (by the item's value); the list of the taxes step shares all three by price ×
-// quantity (`freteBase`, `despesasBase`, `seguroBase`). Shares are not reconciled with the
-// note's amounts.
+// quantity (`freteBase`, `despesasBase`, `seguroBase`).
 struct PartilhaItem {
     Centavos valor = 0, desconto = 0, frete = 0, despesas = 0, seguro = 0;
     Centavos freteBase = 0, despesasBase = 0, seguroBase = 0;
 };
 
-enum class RecusaPartilha { BaseNula, EncargoNegativo };
-struct ResultadoPartilha {
-    std::optional<PartilhaItem> partilha;
-    RecusaPartilha recusa = RecusaPartilha::BaseNula;
+// An item of the items step as the charges are shared over it: quantity and price, its value
+// box as typed (quantity × price − its own discount) and that own discount. A stored item
+// (`guardada` set) keeps the shares it was loaded with.
+struct ItemAPartilhar {
+    double quantidade = 0, preco = 0;
+    Centavos valor = 0, descontoProprio = 0;
+    std::optional<PartilhaItem> guardada;
 };
 
-// Shares of an item whose value box holds `valor` (quantity × price − the item's discount) and
-// whose own discount is `descontoItem`. The base is B = T − F − A − S + D. Without charges the
-// shares are 0; with charges, a B not above zero (or no total) and a negative charge are refused.
-ResultadoPartilha PartilhaEncargos(const EncargosNota& e, double quantidade, double preco,
-                                   Centavos valor, Centavos descontoItem);
+enum class RecusaPartilha { BaseNula, EncargoNegativo };
+
+// Why the charges cannot be shared as an item is added: a negative charge, or charges on a note
+// whose base B = T − F − A − S + D is not above zero (or that has no total). None without
+// charges.
+std::optional<RecusaPartilha> RecusaDosEncargos(const EncargosNota& e);
+
+// The shares of the note's charges over all its items, in their order, each charge split by
+// the one split (CentavosRepartidos) so that the items' parts add to it: the discount, the
+// expenses and the insurance by the items' values, the freight by price × quantity, and the
+// taxes step's three by price × quantity. Stored items keep their shares; the others share
+// what those leave. Items whose weights are all zero share in equal parts. Without a note
+// discount an item keeps its own discount; with one, its share replaces it.
+QList<PartilhaItem> PartilhaEncargos(const EncargosNota& e, const QList<ItemAPartilhar>& itens);
 
 // The proposed calculation base of a tax with base code "1": ICMS value + freight + expenses +
 // insurance; IPI value + discount + insurance + expenses; ISSQN value + discount. Other base

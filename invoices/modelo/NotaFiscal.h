@@ -59,10 +59,15 @@ struct DadosISS {
 
 // What the invoice form's taxes step proposes a base from: the item's value as its items list
 // shows it and the item's shares of freight, expenses and insurance with its discount, as the
-// item was added (a loaded item: quantity × price and its stored shares). The save does not
-// write it.
+// note's charges were last split over its items (a loaded item: quantity × price and its stored
+// shares). The save does not write it.
 struct ItemParaTributo {
     Centavos valor = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
+    // The value box and the item's own discount as typed when it was added, which the shares
+    // of the charges are worked out from again as items come and go; a stored item
+    // (`guardado`) keeps the shares it was stored with.
+    Centavos digitado = 0, descontoProprio = 0;
+    bool guardado = false;
 };
 
 struct ItemNota {

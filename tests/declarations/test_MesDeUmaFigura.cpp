@@ -53,6 +53,7 @@
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "fiscalbooks/simplificado/LeituraRegSimplificado.h"
 #include "invoices/janelas/JanelasNotas.h"
+#include "invoices/janelas/TextoValor.h"
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
@@ -4082,6 +4083,208 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
                          u"|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|126,48|"_s,
                          u"|P500|2||7211,38|"_s}));
     }
+}
+
+// A note whose header shares its charges over its items, typed by the keys alone.
+struct NotaPorTeclas {
+    bool compra;
+    const char* numero;
+    int dia;
+    double total;
+    const char* encargo; // the digits typed in each of the four charge boxes
+    QStringList produtos;
+    const char* preco;
+};
+
+// A purchase and a sale typed as a bookkeeper types them, in each program: each entry's note
+// opened from "Lançamentos Livros Fiscais - Concluir" by the menu's keys and Enter in its
+// lookup, the header's discount, freight, expenses and insurance typed, every item's product
+// found by its name in the lookup, its quantity and price typed and "Adicionar" pressed, each
+// item chosen in the taxes step by the arrows and Enter, its ICMS typed and added, "Registrar"
+// by Enter. By hand:
+//  921 of 05/03 from F9, 320,00: three items of 100,00 with 10,00 of each charge: each charge
+//      3,34 + 3,33 + 3,33 (rounded alone, 3,33 each: 9,99); values 96,66 96,67 96,67; ICMS 18 %
+//      on 106,68 106,66 106,66 (19,20 each): base 320,00, ICMS 57,60.
+//  922 of 06/03 to C9, 62,00: six items of 10,00 with 1,00 of each charge: 0,17 four times and
+//      0,16 twice (rounded alone, 1,02); ICMS 18 % on 10,34 four times and 10,32 twice (1,86
+//      each): base 62,00, ICMS 11,16.
+// Each charge's parts add to the header's in the items list, in the stored items and tax rows,
+// in SPED Fiscal's C100 and C170 and in EFD Contribuições' C100 and C170.
+TEST_P(MesPeloMenu, EncargosDaNotaSomamOCabecalhoDoFormularioAosArquivos)
+{
+    const QList<NotaPorTeclas> vendas{
+        {true, "921", 5, 320, "1000", {u"ARROZ"_s, u"BATATA"_s, u"CEBOLA"_s}, "100,00"},
+        {false,
+         "922",
+         6,
+         62,
+         "100",
+         {u"ERVILHA"_s, u"FUBA"_s, u"GOIABA"_s, u"INHAME"_s, u"JILO"_s, u"LENTILHA"_s},
+         "10,00"}};
+    const QList<std::vector<qint64>> partes{{334, 333, 333}, {17, 17, 17, 17, 16, 16}};
+    emCadaProgramaDoMenu([&](const ProgramaDoMenu& p) {
+        if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
+            sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
+                "'UNIDADE', ?)",
+                {Empresa});
+        pessoa("C9", "CLIE", "77888999000100", "ISENTO", "SC");
+        pessoa("F9", "FORN", "44555666000172", "9012345678", "SC");
+        int codigo = 9101;
+        for (const NotaPorTeclas& v : vendas)
+            for (const QString& nome : v.produtos)
+                produto(QByteArray::number(codigo++).constData(), "19059090",
+                        nome.toLatin1().constData());
+        for (qsizetype n = 0; n < vendas.size(); ++n) {
+            const NotaPorTeclas& v = vendas[n];
+            SCOPED_TRACE(v.numero);
+            const qint64 cdDoc = GravaNotaDoLancamento(
+                db(), {.empresa = Empresa,
+                       .regime = p.programa == Programa::Tervano ? u"SS"_s : u"LP"_s,
+                       .direcao = v.compra ? u"E"_s : u"S"_s,
+                       .numero = QString::fromLatin1(v.numero),
+                       .cfop = v.compra ? u"1102"_s : u"5102"_s,
+                       .estabelecimento = estabelecimento_,
+                       .emitente = v.compra ? u"F9"_s : estabelecimento_,
+                       .destinatario = v.compra ? estabelecimento_ : u"C9"_s,
+                       .tipo = v.compra ? u"FORN"_s : u"CLIE"_s,
+                       .data = QDate(ano_, 3, v.dia),
+                       .valor = v.total,
+                       .credito = v.compra ? 40 : 30});
+            QStringList listas;
+            QStringList ditas;
+            // Each product found in its lookup by its name, which Enter takes.
+            const auto busca = [](const QString& produto) {
+                teclado::NoModal([produto](QWidget*) {
+                    teclado::Digita(produto);
+                    teclado::Tecla(Qt::Key_Return);
+                });
+                teclado::Tecla(Qt::Key_Return);
+            };
+            const auto digita = [&](frmLanNF* j) {
+                for (const char* caixa : {"txtValorDescontos", "txtValorFrete", "txtDespAcessorias",
+                                          "txtValorSeguro"}) {
+                    teclado::TabAte(QString::fromLatin1(caixa));
+                    teclado::Tecla(Qt::Key_A, Qt::ControlModifier);
+                    teclado::Digita(QString::fromLatin1(v.encargo));
+                }
+                teclado::TabAte(u"cmdAvancar1"_s);
+                teclado::Tecla(Qt::Key_Return);
+                for (const QString& produto : v.produtos) {
+                    teclado::TabAte(u"cmdBuscaProduto"_s);
+                    busca(produto);
+                    ASSERT_EQ(teclado::NomeFoco(), u"txtQuantidade"_s) << produto.toStdString();
+                    ASSERT_EQ(j->txtProdutoDescricao->text(), produto);
+                    teclado::Digita(u"1"_s);
+                    teclado::TabAte(u"txtPreco"_s);
+                    teclado::Digita(QString::fromLatin1(v.preco));
+                    teclado::TabAte(u"tlbMenuItens_Adicionar"_s);
+                    teclado::Tecla(Qt::Key_Space);
+                    // The next item starts at the product's lookup.
+                    EXPECT_EQ(teclado::NomeFoco(), u"cmdBuscaProduto"_s);
+                }
+                // What the items list shows: each item's discount and freight.
+                const QAbstractItemModel* m = j->lvwItens->model();
+                for (int i = 0; i < m->rowCount(); ++i)
+                    listas << m->index(i, ColunaItem::Desconto).data().toString() + u' ' +
+                                  m->index(i, ColunaItem::Frete).data().toString();
+                teclado::TabAte(u"cmdAvancar2"_s);
+                teclado::Tecla(Qt::Key_Return);
+                for (qsizetype i = 0; i < v.produtos.size(); ++i) {
+                    teclado::TabAte(u"lvwTribsItens"_s);
+                    teclado::Tecla(Qt::Key_Home);
+                    for (qsizetype k = 0; k < i; ++k)
+                        teclado::Tecla(Qt::Key_Down);
+                    teclado::Tecla(Qt::Key_Return);
+                    for (const auto& [caixa, texto] : {std::pair{u"txtTributo"_s, u"ICMS"_s},
+                                                       {u"txtBase"_s, u"1"_s},
+                                                       {u"txtAliquota"_s, u"1800"_s},
+                                                       {u"txtCST"_s, u"000"_s}}) {
+                        teclado::TabAte(caixa);
+                        teclado::Tecla(Qt::Key_A, Qt::ControlModifier);
+                        teclado::Digita(texto);
+                    }
+                    teclado::TabAte(u"tlbMenuTribs_Adicionar"_s);
+                    teclado::Tecla(Qt::Key_Space);
+                }
+                teclado::TabAte(u"cmdSalvar"_s);
+                teclado::Tecla(Qt::Key_Return);
+            };
+            AtendeModais modais([&](QWidget* w) {
+                // The note's lookup: Enter takes its first row, the note to complete.
+                if (qobject_cast<frmBuscaGenerica*>(w)) {
+                    teclado::Tecla(Qt::Key_Return);
+                    return;
+                }
+                auto* j = qobject_cast<frmLanNF*>(w);
+                ASSERT_NE(j, nullptr) << w->objectName().toStdString();
+                RoteiroMensagens roteiro;
+                digita(j);
+                ditas = roteiro.textos();
+                if (j->isVisible())
+                    j->close();
+            });
+            escolhe(u"mnuLancamentosLF"_s);
+            EXPECT_EQ(modais.atendidas().value(1), u"frmLanNF"_s);
+            ASSERT_EQ(ditas, QStringList{u"Registro atualizado com sucesso."_s});
+            QStringList esperadas;
+            for (const qint64 c : partes[n])
+                esperadas << TextoCentavos(c) + u' ' + TextoCentavos(c);
+            EXPECT_EQ(listas, esperadas);
+            // Stored: the items' and the tax rows' parts, each charge adding to the header's;
+            // the tax rows' bases to the note's value.
+            const auto somas = [&](const QString& colunas, const char* tabela) {
+                QList<qint64> s;
+                QSqlQuery q = ExecutaSQL(db(),
+                                         u"SELECT %1 FROM %2 WHERE CdDoc = ?"_s.arg(
+                                             colunas, QString::fromLatin1(tabela)),
+                                         {cdDoc});
+                while (q.next()) {
+                    s.resize(q.record().count());
+                    for (int c = 0; c < q.record().count(); ++c)
+                        s[c] += CentavosDoDecimal(q.value(c).toDouble());
+                }
+                return s;
+            };
+            const qint64 encargo = QByteArray(v.encargo).toLongLong();
+            EXPECT_EQ(somas(u"DescTotItem, VlFreteItem, DespAcessoriasItem, VlSeguroItem"_s,
+                            "CLFNFItens"),
+                      QList<qint64>(4, encargo));
+            EXPECT_EQ(
+                somas(u"VlDescontoItem, VlFreteItem, DespAcessoriasItem, VlSeguroItem, "
+                      u"VlBaseCalculo"_s,
+                      "CLFNFItensTrib"),
+                (QList<qint64>{encargo, encargo, encargo, encargo, CentavosDoDecimal(v.total)}));
+        }
+
+        // SPED Fiscal: VL_DESC, VL_FRT, VL_SEG, VL_OUT_DA, the ICMS base and tax of each C100,
+        // and its C170's VL_DESC, the parts of the typed 10,00 and 1,00.
+        const auto documentos = [](const TotaisSped& t) {
+            QStringList c100, c170;
+            for (const QString& l : t.linhasDe(u"C100"_s))
+                c100 << l.section(u'|', 8, 8) + u' ' + l.section(u'|', 14, 14) + u' ' +
+                            l.section(u'|', 18, 22);
+            for (const QString& l : t.linhasDe(u"C170"_s))
+                c170 << l.section(u'|', 8, 8);
+            return std::pair{c100, c170};
+        };
+        // The purchase's ICMS credited; its C170 lines (Tervano's file writes none), the sale
+        // issued by the company being declared without them.
+        const QStringList descontosCompra{u"3,34"_s, u"3,33"_s, u"3,33"_s},
+            descontosVenda{u"0,17"_s, u"0,17"_s, u"0,17"_s, u"0,17"_s, u"0,16"_s, u"0,16"_s};
+        const auto [c100, c170] = documentos(TotaisSped(spedFiscalPelaJanela()));
+        EXPECT_EQ(c100, (QStringList{u"921 10,00 10,00|10,00|10,00|320|57,6"_s,
+                                     u"922 1,00 1,00|1,00|1,00|62|11,16"_s}));
+        EXPECT_EQ(c170, p.programa == Programa::Tervano ? QStringList() : descontosCompra);
+        if (!p.contribuicoes)
+            return;
+        // EFD Contribuições: both notes and all their items.
+        const auto [c100Pc, c170Pc] = documentos(contribuicoesDoMes());
+        QStringList descontos;
+        for (const QString& l : c100Pc)
+            descontos << l.section(u' ', 0, 1);
+        EXPECT_EQ(descontos, (QStringList{u"921 10"_s, u"922 1"_s}));
+        EXPECT_EQ(c170Pc, descontosCompra + descontosVenda);
+    });
 }
 
 INSTANCIA_MOTORES(MesPeloMenu);

@@ -37,49 +37,113 @@ TEST(CalculosNota, ValorDoItemExatoComTresOuQuatroCasas)
     EXPECT_EQ(TotaisDaNota(n).produtos, 29);
 }
 
-TEST(CalculosNota, PartilhaDosEncargosPorItem)
+// Each charge split over the items listed, its parts adding to it: the discount, expenses and
+// insurance by the item's value, the freight and the taxes step's three by price × quantity.
+TEST(CalculosNota, PartilhaDosEncargosSomaOTodo)
 {
-    // Total 1.100,00 with freight 100,00: B = 1.000,00; 2 × 125,00 takes 25,00 of freight.
-    EncargosNota frete{0, 10000, 0, 0, 110000};
-    PartilhaItem p = *PartilhaEncargos(frete, 2, 125, 25000, 0).partilha;
-    EXPECT_EQ(p.frete, 2500);
-    EXPECT_EQ(p.freteBase, 2500);
-    EXPECT_EQ(p.despesas + p.seguro + p.despesasBase + p.seguroBase, 0);
-    EXPECT_EQ(p.valor, 25000);
+    const auto item = [](double quantidade, double preco, Centavos descontoProprio = 0) {
+        return ItemAPartilhar{quantidade, preco, ValorProdutos(quantidade, preco) - descontoProprio,
+                              descontoProprio, std::nullopt};
+    };
+    struct Caso {
+        const char* nome;
+        EncargosNota encargos;
+        QList<ItemAPartilhar> itens;
+        std::vector<Centavos> desconto, frete, despesas, despesasBase, valor;
+    };
+    const Caso casos[] = {
+        // Three items of 100,00 with 10,00 of each charge: 3,34 3,33 3,33, never 9,99.
+        {"tres de 100",
+         {1000, 1000, 1000, 1000, 32000},
+         {item(1, 100), item(1, 100), item(1, 100)},
+         {334, 333, 333},
+         {334, 333, 333},
+         {334, 333, 333},
+         {334, 333, 333},
+         {9666, 9667, 9667}},
+        // Six items alike with 1,00: 0,17 four times and 0,16 twice, never 1,02.
+        {"seis com 1,00",
+         {100, 100, 100, 100, 6100},
+         QList<ItemAPartilhar>(6, item(1, 10)),
+         {17, 17, 17, 17, 16, 16},
+         {17, 17, 17, 17, 16, 16},
+         {17, 17, 17, 17, 16, 16},
+         {17, 17, 17, 17, 16, 16},
+         {983, 983, 983, 983, 984, 984}},
+        // Total 4,00 with freight 1,00: three items of 1,00 take 0,34 0,33 0,33.
+        {"frete de 1,00",
+         {0, 100, 0, 0, 400},
+         {item(1, 1), item(1, 1), item(1, 1)},
+         {0, 0, 0},
+         {34, 33, 33},
+         {0, 0, 0},
+         {0, 0, 0},
+         {100, 100, 100}},
+        // By value and by price × quantity: an item of 210,00 less its own 10,50 beside one of
+        // 840,00; the note's discount replaces the own one.
+        {"por valor e por quantidade",
+         {5000, 10000, 2100, 0, 112100},
+         {item(21, 10, 1050), item(8, 105)},
+         {960, 4040},
+         {2000, 8000},
+         {403, 1697},
+         {420, 1680},
+         {18990, 79960}},
+        // Without a note discount each item keeps its own; no charges: shares 0.
+        {"desconto proprio",
+         {0, 0, 0, 0, std::nullopt},
+         {item(2, 10, 100), item(1, 5)},
+         {100, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {1900, 500}},
+        // Items of no value share in equal parts.
+        {"sem valor",
+         {0, 1000, 0, 0, 1000},
+         {item(1, 0), item(1, 0), item(1, 0)},
+         {0, 0, 0},
+         {334, 333, 333},
+         {0, 0, 0},
+         {0, 0, 0},
+         {0, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QList<PartilhaItem> p = PartilhaEncargos(c.encargos, c.itens);
+        ASSERT_EQ(p.size(), c.itens.size());
+        for (qsizetype k = 0; k < p.size(); ++k) {
+            SCOPED_TRACE(k);
+            const size_t i = size_t(k);
+            EXPECT_EQ(p[k].desconto, c.desconto[i]);
+            EXPECT_EQ(p[k].frete, c.frete[i]);
+            EXPECT_EQ(p[k].freteBase, c.frete[i]);
+            EXPECT_EQ(p[k].despesas, c.despesas[i]);
+            EXPECT_EQ(p[k].seguro, c.encargos.seguro ? c.despesas[i] : 0);
+            EXPECT_EQ(p[k].despesasBase, c.despesasBase[i]);
+            EXPECT_EQ(p[k].seguroBase, c.encargos.seguro ? c.despesasBase[i] : 0);
+            EXPECT_EQ(p[k].valor, c.valor[i]);
+        }
+    }
 
-    // Total 950,00 with discount 50,00: an item of 400,00 takes 20,00 and is worth 380,00; the
-    // item's own discount is not used.
-    EncargosNota desconto{5000, 0, 0, 0, 95000};
-    p = *PartilhaEncargos(desconto, 1, 400, 40000, 999).partilha;
-    EXPECT_EQ(p.desconto, 2000);
-    EXPECT_EQ(p.valor, 38000);
-
-    // Total 4,00 with freight 1,00: three items of 1,00 take 0,33 each (not reconciled).
-    EncargosNota tres{0, 100, 0, 0, 400};
-    EXPECT_EQ(PartilhaEncargos(tres, 1, 1, 100, 0).partilha->frete, 33);
-
-    // Expenses and insurance follow the value in the items list, price × quantity in the other.
-    EncargosNota todos{0, 0, 1000, 1000, 12000};
-    p = *PartilhaEncargos(todos, 1, 60, 5000, 1000).partilha;
-    EXPECT_EQ(p.despesas, 500);
-    EXPECT_EQ(p.despesasBase, 600);
-    EXPECT_EQ(p.seguroBase, 600);
-    EXPECT_EQ(p.desconto, 1000);
+    // A stored item keeps its shares; the items added share what it leaves.
+    ItemAPartilhar guardado = item(1, 1);
+    guardado.guardada = PartilhaItem{100, 0, 33, 0, 0, 33, 0, 0};
+    const QList<PartilhaItem> p =
+        PartilhaEncargos({0, 100, 0, 0, 400}, {guardado, item(1, 1), item(1, 1)});
+    EXPECT_EQ(p[0].frete, 33);
+    EXPECT_EQ(p[1].frete + p[2].frete, 67);
 }
 
 TEST(CalculosNota, PartilhaSemBaseOuComEncargoNegativo)
 {
-    // No charges: shares 0,00, whatever the total.
-    const ResultadoPartilha semEncargos =
-        PartilhaEncargos({0, 0, 0, 0, std::nullopt}, 1, 10, 1000, 0);
-    ASSERT_TRUE(semEncargos.partilha);
-    EXPECT_EQ(semEncargos.partilha->frete, 0);
-    // Charges with B = 0 or without a total are refused.
-    EXPECT_FALSE(PartilhaEncargos({0, 1000, 0, 0, 1000}, 1, 10, 1000, 0).partilha);
-    EXPECT_FALSE(PartilhaEncargos({0, 1000, 0, 0, std::nullopt}, 1, 10, 1000, 0).partilha);
-    const ResultadoPartilha negativo = PartilhaEncargos({-100, 0, 0, 0, 5000}, 1, 10, 1000, 0);
-    EXPECT_FALSE(negativo.partilha);
-    EXPECT_EQ(negativo.recusa, RecusaPartilha::EncargoNegativo);
+    // No charges: nothing to refuse, whatever the total.
+    EXPECT_FALSE(RecusaDosEncargos({0, 0, 0, 0, std::nullopt}));
+    // Charges with B = 0 or without a total are refused, and a negative charge.
+    EXPECT_EQ(RecusaDosEncargos({0, 1000, 0, 0, 1000}), RecusaPartilha::BaseNula);
+    EXPECT_EQ(RecusaDosEncargos({0, 1000, 0, 0, std::nullopt}), RecusaPartilha::BaseNula);
+    EXPECT_EQ(RecusaDosEncargos({-100, 0, 0, 0, 5000}), RecusaPartilha::EncargoNegativo);
+    EXPECT_FALSE(RecusaDosEncargos({100, 0, 0, 0, 5000}));
 }
 
 TEST(CalculosNota, BasePropostaEValorDoTributo)

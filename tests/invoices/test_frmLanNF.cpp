@@ -273,10 +273,10 @@ TEST_P(JanelaNota, CstDoIpiDaOutraDirecaoRecusadoAoAdicionar)
         const char* recusado;
         const char* mensagem;
         const char* aceito;
-    } casos[] = {{"E", "1102", "050", "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada",
-                  "049"},
-                 {"S", "5102", "000", "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída",
-                  "050"}};
+    } casos[] = {{"E", "1102", "050",
+                  "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada", "049"},
+                 {"S", "5102", "000",
+                  "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída", "050"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.direcao);
         const QString cfop = QString::fromLatin1(c.cfop);
@@ -598,8 +598,9 @@ TEST_P(JanelaNota, BuscaDaNotaSoPoeEspecieNosProgramasQueAPoem)
 }
 
 // T 1.121,00, freight 100,00, expenses 21,00, discount 50,00: G = 1.050,00. An item of
-// 10,00 × 21 (V = 210,00) with its own discount: Tervano shares the expenses by V in both lists,
-// Brevant by the item's value in the items list.
+// 10,00 × 21 (210,00) with its own discount beside one of 105,00 × 8: Tervano shares the
+// expenses by price × quantity in both lists, Brevant by the item's value in the items list;
+// each charge's parts add to the header's.
 TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
 {
     const struct {
@@ -610,8 +611,8 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         const char* despesasItens;
     } casos[] = {
         {Programa::Tervano, "0,00", "10,00", "200,00", "4,20"},
-        {Programa::Tervano, "10,50", "9,50", "190,00", "4,20"},
-        {Programa::Brevant, "10,50", "9,50", "190,00", "3,99"},
+        {Programa::Tervano, "10,50", "9,60", "189,90", "4,20"},
+        {Programa::Brevant, "10,50", "9,60", "189,90", "4,03"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.descontoProprio));
@@ -627,7 +628,8 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         j->txtDescontoTotalItem->setText(QString::fromLatin1(c.descontoProprio));
         j->txtPreco->setText(u"10,00"_s);
         j->tlbMenuItens->actions().at(0)->trigger();
-        ASSERT_EQ(linhas(j->lvwItens), 1) << mensagens.textos().join(u"\n"_s).toStdString();
+        adicionaItem(*j, u"P2"_s, u"8"_s, u"105,00"_s);
+        ASSERT_EQ(linhas(j->lvwItens), 2) << mensagens.textos().join(u"\n"_s).toStdString();
         using namespace ColunaItem;
         EXPECT_EQ(texto(j->lvwItens, 0, Valor), QString::fromLatin1(c.valor));
         EXPECT_EQ(texto(j->lvwItens, 0, Desconto), QString::fromLatin1(c.desconto));
@@ -636,7 +638,64 @@ TEST_P(JanelaNota, PartilhaDosEncargosPorPrograma)
         EXPECT_EQ(texto(j->lvwTribsItens, 0, FreteBase), u"20,00"_s);
         EXPECT_EQ(texto(j->lvwTribsItens, 0, DespesasBase), u"4,20"_s);
         EXPECT_EQ(texto(j->lvwTribsItens, 0, DescontoBase), QString::fromLatin1(c.desconto));
+        for (const auto& [lista, coluna, total] : {std::tuple{j->lvwItens, int(Desconto), 5000},
+                                                   {j->lvwItens, int(Frete), 10000},
+                                                   {j->lvwItens, int(Despesas), 2100},
+                                                   {j->lvwTribsItens, int(FreteBase), 10000},
+                                                   {j->lvwTribsItens, int(DespesasBase), 2100},
+                                                   {j->lvwTribsItens, int(DescontoBase), 5000}}) {
+            SCOPED_TRACE(coluna);
+            EXPECT_EQ(*LeValorDigitado(texto(lista, 0, coluna)) +
+                          *LeValorDigitado(texto(lista, 1, coluna)),
+                      total);
+        }
     }
+}
+
+// Total 4,00 with freight 1,00 over three items of 1,00: 0,34 0,33 0,33. The third taken back
+// leaves 0,50 0,50 and the first item's ICMS row follows its share (base 1,50, 0,27 at 18 %);
+// added again, 0,34 0,33 0,33 and the row back at 1,34 and 0,24. Saved, the items' and the tax
+// rows' freight add to 1,00.
+TEST_P(JanelaNota, PartesDoFreteSomamAoAdicionarERetirarItens)
+{
+    sql("INSERT INTO CInProduto (CdProduto, DsProduto, CodEmpresa, NUso) VALUES ('P3', "
+        "'PRODUTO P3', ?, 0)",
+        {Empresa});
+    const qint64 doc = notaACompletar();
+    auto j = abre(doc, u"5102"_s);
+    j->lblTotalNota->setText(u"4"_s);
+    j->txtValorFrete->setText(u"1,00"_s);
+    j->cmdAvancar1->click();
+    for (const QString& produto : {u"P1"_s, u"P2"_s, u"P3"_s})
+        adicionaItem(*j, produto, u"1"_s, u"1,00"_s);
+    using namespace ColunaItem;
+    EXPECT_EQ(coluna(j->lvwItens, Frete), (QStringList{u"0,34"_s, u"0,33"_s, u"0,33"_s}));
+    j->cmdAvancar2->click();
+    clica(j->lvwTribsItens, 0);
+    adicionaTributo(*j, u"ICMS"_s, u"000"_s);
+    const auto tributo = [&] {
+        return texto(j->lvwTribs, 0, ColunaTributo::BaseCalculo) + u' ' +
+               texto(j->lvwTribs, 0, ColunaTributo::Valor) + u' ' +
+               texto(j->lvwTribs, 0, ColunaTributo::Frete);
+    };
+    EXPECT_EQ(tributo(), u"1,34 0,24 0,34"_s);
+
+    j->cmdRetornar3->click();
+    clica(j->lvwItens, 2);
+    j->tlbMenuItens->actions().at(1)->trigger();
+    EXPECT_EQ(coluna(j->lvwItens, Frete), (QStringList{u"0,50"_s, u"0,50"_s}));
+    EXPECT_EQ(tributo(), u"1,50 0,27 0,50"_s);
+    j->tlbMenuItens->actions().at(0)->trigger();
+    ASSERT_EQ(linhas(j->lvwItens), 3) << mensagens.textos().join(u"\n"_s).toStdString();
+    EXPECT_EQ(coluna(j->lvwItens, Frete), (QStringList{u"0,34"_s, u"0,33"_s, u"0,33"_s}));
+    EXPECT_EQ(coluna(j->lvwTribsItens, FreteBase), (QStringList{u"0,34"_s, u"0,33"_s, u"0,33"_s}));
+    EXPECT_EQ(tributo(), u"1,34 0,24 0,34"_s);
+    registraComICMS(*j, {1, 2});
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT SUM(VlFreteItem) FROM CLFNFItens WHERE CdDoc = ?", {doc}).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(
+        valor("SELECT SUM(VlFreteItem) FROM CLFNFItensTrib WHERE CdDoc = ?", {doc}).toDouble(),
+        1.0);
 }
 
 // Tervano completes the note of a cash entry: the header is the simplified regime's, and the

@@ -293,10 +293,13 @@ TEST_P(JanelasLucroPresumido, SemExercicioEncerradoAvisaEFecha)
 {
     const struct {
         Programa programa;
-        QString janela, titulo;
-    } casos[] = {{Programa::Brevant, u"frmBalanco"_s, u"Raziviv Nacional"_s},
-                 {Programa::Brevant, u"frmResultados"_s, u"Brevant"_s},
-                 {Programa::Orlumo, u"frmResultados"_s, u"Orlumo"_s}};
+        QString janela, demonstracao;
+    } casos[] = {
+        {Programa::Brevant, u"frmBalanco"_s, u"O Balanço Patrimonial só pode ser calculado"_s},
+        {Programa::Brevant, u"frmResultados"_s,
+         u"A Demonstração do Resultado do Exercício só pode ser calculada"_s},
+        {Programa::Orlumo, u"frmResultados"_s,
+         u"A Demonstração do Resultado do Exercício só pode ser calculada"_s}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela.toStdString());
         DefineProgramaAtual(c.programa);
@@ -308,9 +311,9 @@ TEST_P(JanelasLucroPresumido, SemExercicioEncerradoAvisaEFecha)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tela; }, 5000));
         ASSERT_EQ(mensagens.mostradas().size(), antes + 1);
         EXPECT_EQ(mensagens.mostradas().last().texto,
-                  u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                  "calculado após o encerramento do exercício."_s);
-        EXPECT_EQ(mensagens.mostradas().last().titulo, c.titulo);
+                  u"Não existe nenhum exercício encerrado.\r"_s + c.demonstracao +
+                      u" após o encerramento do exercício."_s);
+        EXPECT_EQ(mensagens.mostradas().last().titulo, u"Lucro Presumido"_s);
     }
 }
 

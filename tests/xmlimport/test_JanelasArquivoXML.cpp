@@ -238,7 +238,7 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
     const auto S = JanelaImportacao::ArquivoSaida;
     const auto E = JanelaImportacao::ArquivoEntrada;
     const QString inconsistencia =
-        u"Existe uma inconsistência em sua nota fiscal, por favor cadastre ela manualmente"_s;
+        u"Existe uma inconsistência em sua nota fiscal, por favor cadastre-a manualmente"_s;
     NFeGerada daOutra;
     daOutra.emitente = QString::fromLatin1(CnpjOutraEmpresa);
     NFeGerada deNinguem = recebida();

@@ -329,7 +329,7 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
             return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
                                              : u"Existe uma inconsistência na nota "_s + arquivo) +
                               v.fimInconsistencia + u". "_s + *chave,
-                          u"Existe uma inconsistência na nota, cadastre ela manualmente. "_s +
+                          u"Existe uma inconsistência na nota, cadastre-a manualmente. "_s +
                               *chave);
     }
     if (dosCadastros && consultas->repetida(n.chave))

@@ -4,6 +4,7 @@
 #include "company/assistente/AssistenteNovaEmpresa.h"
 #include "company/assistente/PaginaAssistente.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/interface/ConferenciaValor.h"
 #include "core/manutencao/frmFixTool.h"
 #include "launcher/frmConfigRede.h"
 #include "launcher/frmFerramentaSeguranca.h"
@@ -13,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -145,10 +147,18 @@ QStringList TitulosAlheios(Programa programa)
     return {};
 }
 
-// What the window shows wrong: its lists' faults, English, a title of another program.
+// What the window shows wrong: its lists' faults, an amount box out of the money format, English,
+// a title of another program.
 QStringList FaltasDaJanela(QWidget* janela, Programa programa)
 {
     QStringList faltas = FaltasDasListas(janela);
+    for (const QLineEdit* caixa : janela->findChildren<QLineEdit*>())
+        if (const std::optional<int> decimais = DecimaisConferidos(caixa);
+            decimais && caixa->isVisible() && !caixa->text().isEmpty() &&
+            !QRegularExpression(u"^-?\\d{1,3}(\\.\\d{3})*,\\d{%1}$"_s.arg(*decimais))
+                 .match(caixa->text())
+                 .hasMatch())
+            faltas << u"%1: \"%2\" fora da forma dos valores"_s.arg(Nome(caixa), caixa->text());
     for (const QString& texto : TextosDaJanela(janela))
         if (const auto m = Ingles.match(texto); m.hasMatch())
             faltas << u"em inglês: \"%1\""_s.arg(texto);

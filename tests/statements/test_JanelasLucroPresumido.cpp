@@ -196,7 +196,7 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoNoUltimoDiaDoAnoEPerguntad
     };
     QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
     ASSERT_TRUE(tela);
-    EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
+    EXPECT_EQ(tela->txtinventario->text(), u"0,00"_s);
 
     // Not typed: the display at a date of 2024 leaves every year's inventory as it was.
     tela->txtDataF->setText(u"15/06/2024"_s);
@@ -568,7 +568,7 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     EXPECT_EQ(teclado::NomeFoco(), u"txtDataF"_s) << "after the date's last digit";
     teclado::Tecla(Qt::Key_Tab);
     EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "Tab from the date";
-    EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
+    EXPECT_EQ(tela->txtinventario->text(), u"0,00"_s);
     // As the window reads: the notes below the date and stock, then "Exibir" at their right.
     tela->txtinventario->setFocus();
     teclado::Tecla(Qt::Key_Tab);

@@ -186,7 +186,7 @@ TEST_P(JanelasPresumido, CaixaQueNaoEValorVoltaAZero)
     a->setText(QStringLiteral("abc"));
     Filho<QLineEdit>(j, QStringLiteral("txtVlrCompB"))->setFocus();
     ProcessaEventos();
-    EXPECT_EQ(a->text(), QStringLiteral("0"));
+    EXPECT_EQ(a->text(), QStringLiteral("0,00"));
     EXPECT_EQ(Valor(j, 32), QStringLiteral("0,00"));
     EXPECT_NE(j->imgCodigoBarras, nullptr);
 
@@ -270,11 +270,12 @@ TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
                       "9.430/1996, artigo 68).")});
         j->optPis->setChecked(true);
     }
-    // Another month: its taxes without deductions, the boxes back at "0".
+    // Another month: its taxes without deductions, the boxes back at "0,00".
     const int outro = hoje.month() == 1 ? 1 : 0;
     j->cboPeriodo->setCurrentIndex(outro);
     Q_EMIT j->cboPeriodo->activated(outro);
-    EXPECT_EQ(Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->text(),
+              QStringLiteral("0,00"));
     EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("0,00"));
     j->close();
 }

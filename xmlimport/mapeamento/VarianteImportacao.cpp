@@ -160,7 +160,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Sempre;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabra o exercício correspondente."_s;
-    v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+    v.mensagemEstrutura = u"Parece que a nota possui um erro de estrutura, por favor lance-a no "
                           "sistema manualmente"_s;
     v.fechaAoImportar = true;
     return v;

@@ -390,7 +390,7 @@ void JanelaApuracao::escolhePeriodo()
     periodoLido_ = cboPeriodo->currentIndex();
     if (definicao_.tributo == Tributo::PisCofins)
         for (QLineEdit* caixa : caixas)
-            caixa->setText(u"0"_s);
+            caixa->setText(u"0,00"_s);
     creditos_ = std::move(lidos);
     documentos_ = documentos;
     acumulado_ = acumulado;

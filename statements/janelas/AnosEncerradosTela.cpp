@@ -14,11 +14,8 @@ using namespace Qt::StringLiterals;
 
 void AvisaSemExercicioEncerrado(const QString& demonstracao)
 {
-    QString sujeito = demonstracao;
-    sujeito[0] = sujeito[0].toUpper();
-    const bool feminino = demonstracao.startsWith(u"a "_s);
-    Mensagem(u"Não existe nenhum exercício encerrado.\r%1 só pode ser %2 após o encerramento do "
-             "exercício."_s.arg(sujeito, feminino ? u"calculada"_s : u"calculado"_s),
+    Mensagem(u"Não existe nenhum exercício encerrado.\r"_s +
+                 SoAposEncerramento(demonstracao, u"calculado"_s),
              BotoesMensagem::Ok, IconeMensagem::Exclamacao, RegimePrograma(ProgramaAtual()));
 }
 

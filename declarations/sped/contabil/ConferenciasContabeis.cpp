@@ -81,11 +81,8 @@ bool ConfereGeracao(QDialog* janela, const QString& arquivo, QComboBox* finalida
         return false;
     }
     if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, ate.year())) {
-        QString sujeito = arquivo;
-        sujeito[0] = sujeito[0].toUpper();
-        Mensagem(u"O período informado não está encerrado.\r%1 só pode ser %2 após o "
-                 u"encerramento do exercício."_s.arg(
-                     sujeito, arquivo.startsWith(u"a "_s) ? u"gerada"_s : u"gerado"_s),
+        Mensagem(u"O período informado não está encerrado.\r"_s +
+                     SoAposEncerramento(arquivo, u"gerado"_s),
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, RegimePrograma(ProgramaAtual()));
         janela->reject();
         return false;

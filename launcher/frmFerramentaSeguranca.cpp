@@ -39,7 +39,8 @@ frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
       cmdRede(Nomeado(new QPushButton(QStringLiteral("Acessar Rede")), QStringLiteral("cmdRede"))),
       cmdReatualizarScript(Nomeado(new QPushButton(QStringLiteral("Reatualizar Banco")),
                                    QStringLiteral("cmdReatualizarScript"))),
-      cmdFixBanco(Nomeado(new QPushButton(QStringLiteral("Fix")), QStringLiteral("cmdFixBanco"))),
+      cmdFixBanco(Nomeado(new QPushButton(QStringLiteral("Corrigir datas")),
+                          QStringLiteral("cmdFixBanco"))),
       prbProgresso(Nomeado(new QProgressBar, QStringLiteral("prbProgresso"))),
       lblStatus(Rotulo(QStringLiteral("lblStatus"))), pilha_(new QStackedWidget(this))
 {
@@ -64,7 +65,7 @@ frmFerramentaSeguranca::frmFerramentaSeguranca(QWidget* parent)
     senha->addWidget(txtSenha);
     senha->addWidget(cmdOkSenha);
     auto* controles = new QGridLayout(fraControles);
-    controles->addWidget(new QLabel(QStringLiteral("Altera data do Update:")), 0, 0);
+    controles->addWidget(new QLabel(QStringLiteral("Altera a data da atualização:")), 0, 0);
     controles->addWidget(txtDtaUpdate, 0, 1);
     controles->addWidget(cmdOkUpdateDta, 0, 2);
     auto* modulo = new QLabel(QStringLiteral("Atualiza Módulo:"));

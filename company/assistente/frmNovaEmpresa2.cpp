@@ -91,7 +91,7 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     const bool lucro = ProgramaLucroPresumido(programa);
     txtIncricaoEstadual->setText(QStringLiteral("0"));
     txtIM->setText(QStringLiteral("0"));
-    txtRecBrutaAnoAnt->setText(QStringLiteral("0"));
+    txtRecBrutaAnoAnt->setText(QStringLiteral("0,00"));
     if (lucro)
         txtEmpresa_Bairro->setText(QStringLiteral("CENTRO"));
     PintaObrigatorio(txtRecBrutaAnoAnt, true);

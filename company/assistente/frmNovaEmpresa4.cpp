@@ -46,7 +46,7 @@ frmNovaEmpresa4::frmNovaEmpresa4()
     lvwParticipacoes_ListaEmpresaSocios->setHeaderLabels(
         {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"),
          QStringLiteral("Faturamento"), QStringLiteral("Porcentual"), QStringLiteral("CPF"),
-         QStringLiteral("Função"), QStringLiteral("OptSS")});
+         QStringLiteral("Função"), QStringLiteral("Optante pelo Raziviv Nacional")});
     auto* layout = new QVBoxLayout(this);
     auto* campos = new QWidget;
     GradeCampos g(campos);

@@ -58,7 +58,7 @@ frmNovaEmpresa6::frmNovaEmpresa6()
     lvwValores->setObjectName(QStringLiteral("lvwValores"));
     lvwValores->setRootIsDecorated(false);
     lvwValores->setHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Ano"),
-                                 QStringLiteral("Receita Bruta"), QStringLiteral("NumeroMes")});
+                                 QStringLiteral("Receita Bruta"), QStringLiteral("Nº do mês")});
     lvwValores->setColumnHidden(3, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(

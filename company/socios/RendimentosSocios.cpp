@@ -83,13 +83,3 @@ bool GravaRendimentos(QSqlDatabase db, qint64 socio, int empresa, int ano,
     t.confirma();
     return atualizado;
 }
-
-QString TextoRendimento(qint64 centavos)
-{
-    QString texto = QString::number(double(centavos) / 100.0, 'f', 2);
-    if (texto.endsWith(QLatin1String("0")))
-        texto.chop(1);
-    if (texto.endsWith(QLatin1String(".0")))
-        texto.chop(2);
-    return texto.replace(u'.', u',');
-}

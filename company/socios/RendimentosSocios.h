@@ -32,7 +32,3 @@ std::optional<RendimentosSocio> LeRendimentos(QSqlDatabase db, qint64 socio, int
 // otherwise inserts it. True when a row was updated.
 bool GravaRendimentos(QSqlDatabase db, qint64 socio, int empresa, int ano,
                       const ValoresRendimentos& centavos);
-
-// The stored amount as the window shows it: no thousands points, decimal comma, no trailing
-// zeros (123450 -> "1234,5").
-QString TextoRendimento(qint64 centavos);

@@ -11,6 +11,7 @@
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QDate>
@@ -28,7 +29,7 @@ const QString Aviso = QStringLiteral("Aviso");
 QLineEdit* CaixaValor(const QString& nome)
 {
     QLineEdit* caixa = CaixaMascara(nome, 50, MascaraValorKeyPress);
-    caixa->setText(QStringLiteral("0"));
+    caixa->setText(TextoValorCentavos(0));
     return caixa;
 }
 
@@ -144,7 +145,7 @@ void frmRendimentosSocios::carregaSocio()
     lblCodRemuneracao->setText(rendimentos ? QString::number(r.codigo) : QString());
     const auto caixas = caixasValores();
     for (size_t i = 0; i < caixas.size(); ++i)
-        caixas[i]->setText(TextoRendimento(r.centavos[i]));
+        caixas[i]->setText(TextoValorCentavos(r.centavos[i]));
 }
 
 void frmRendimentosSocios::registra()

@@ -179,7 +179,7 @@ const QVector<TipoBusca>& Tipos()
                 Indicador(QStringLiteral("indicadorDC"), QStringLiteral("C"),
                           QStringLiteral("Crédito"), QStringLiteral("Débito"))}),
         Oculto({Coluna("Estabelecimento", "Estabelecimento", 2500), Coluna("E/S", "ES", 1000),
-                Coluna("Nr Doc", "NrDoc", 900), Coluna("Valor Produtos/Serviços", "VlAdm", 1300),
+                Coluna("Nº Doc.", "NrDoc", 900), Coluna("Valor Produtos/Serviços", "VlAdm", 1300),
                 Coluna("Valor total da Nota", "valor", 1200),
                 Coluna("Data de emissão", "DtEmissao", 1500)},
                QStringLiteral("CdDoc"),

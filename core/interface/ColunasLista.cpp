@@ -3,9 +3,11 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <algorithm>
 
@@ -16,6 +18,7 @@ const char* const AjustePendente = "quillon_ajusteColunasPendente";
 const char* const ModeloAcompanhado = "quillon_modeloColunas";
 const char* const ColunasDoUsuario = "quillon_colunasDoUsuario";
 const char* const UltimaVisivel = "quillon_ultimaColunaVisivel";
+const char* const TextoInteiroLigado = "quillon_textoInteiroAoPassar";
 
 QHeaderView* Cabecalho(QAbstractItemView* lista)
 {
@@ -92,6 +95,41 @@ private:
     bool arrastando_ = false;
 };
 
+// Over a cell whose text its column cuts, the list's tooltip is the whole text (a model's own
+// tooltip stands); over any other cell the list's tooltip, if any, is left as it is.
+class TextoInteiroAoPassar : public QObject {
+public:
+    explicit TextoInteiroAoPassar(QAbstractItemView* lista) : QObject(lista), lista_(lista) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return false;
+        const auto* ajuda = static_cast<QHelpEvent*>(e);
+        const QModelIndex celula = lista_->indexAt(ajuda->pos());
+        if (!celula.isValid() || celula.data(Qt::ToolTipRole).isValid())
+            return false;
+        const QString inteiro = TextoCortadoNaLista(lista_, celula);
+        if (inteiro.isEmpty())
+            return false;
+        QToolTip::showText(ajuda->globalPos(), inteiro, lista_->viewport(),
+                           lista_->visualRect(celula));
+        return true;
+    }
+
+private:
+    QAbstractItemView* lista_;
+};
+
+void LigaTextoInteiro(QAbstractItemView* lista)
+{
+    if (lista->property(TextoInteiroLigado).toBool())
+        return;
+    lista->setProperty(TextoInteiroLigado, true);
+    lista->viewport()->installEventFilter(new TextoInteiroAoPassar(lista));
+}
+
 } // namespace
 
 namespace {
@@ -147,9 +185,21 @@ void AjustaColunasAoConteudo(QAbstractItemView* lista)
     }
 }
 
+QString TextoCortadoNaLista(const QAbstractItemView* lista, const QModelIndex& celula)
+{
+    const QString texto = celula.data(Qt::DisplayRole).toString();
+    if (texto.isEmpty())
+        return {};
+    const int precisa = lista->sizeHintForIndex(celula).width();
+    const QRect visivel = lista->visualRect(celula).intersected(lista->viewport()->rect());
+    return visivel.isEmpty() || precisa <= visivel.width() ? QString() : texto;
+}
+
 void AcompanhaColunas(QAbstractItemView* lista)
 {
     QHeaderView* cabecalho = Cabecalho(lista);
+    if (cabecalho)
+        LigaTextoInteiro(lista);
     if (!cabecalho || lista->property(Acompanhada).toBool())
         return;
     lista->setProperty(Acompanhada, true);
@@ -172,6 +222,7 @@ void MantemUltimaColunaVisivel(QAbstractItemView* lista)
 void ColunasComRegraPropria(QAbstractItemView* lista)
 {
     lista->setProperty(Acompanhada, true);
+    LigaTextoInteiro(lista);
 }
 
 void AcompanhaColunasListas(QWidget* janela)

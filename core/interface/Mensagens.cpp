@@ -97,6 +97,17 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMens
     return Resposta(caixa.exec());
 }
 
+QString SoAposEncerramento(const QString& sujeito, const QString& participio)
+{
+    QString frase = sujeito;
+    frase[0] = frase[0].toUpper();
+    QString concorda = participio;
+    if (sujeito.startsWith(QStringLiteral("a ")))
+        concorda.back() = u'a';
+    return frase + QStringLiteral(" só pode ser ") + concorda +
+           QStringLiteral(" após o encerramento do exercício.");
+}
+
 QString UltimaMensagem()
 {
     const QMutexLocker trava(&guardaUltima);

@@ -16,6 +16,11 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes = BotoesMe
                           IconeMensagem icone = IconeMensagem::Informacao,
                           const QString& titulo = QStringLiteral("Aviso"));
 
+// The sentence of a box that refuses a statement or file before its year is closed, its subject
+// given with its article, its participle agreeing: ("a ECF", "gerado") -> "A ECF só pode ser
+// gerada após o encerramento do exercício."
+QString SoAposEncerramento(const QString& sujeito, const QString& participio);
+
 // The text of the last box of this run (one a test's script answered included), so a box that
 // would repeat what the user has just read can be left out.
 QString UltimaMensagem();

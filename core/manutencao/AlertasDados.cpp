@@ -40,8 +40,7 @@ ConsultaAlerta Consulta(TipoAlerta tipo)
 {
     switch (tipo) {
     case TipoAlerta::ClientesFornecedores:
-        return {ConsultaPessoas(
-                    QStringLiteral("Bairro = '' OR Numero = '' OR CodMuniIBGE = '0'")),
+        return {ConsultaPessoas(QStringLiteral("Bairro = '' OR Numero = '' OR CodMuniIBGE = '0'")),
                 ColunasPessoas(),
                 {QStringLiteral("CGePessoa")}};
     case TipoAlerta::Contabilista:
@@ -66,15 +65,16 @@ ConsultaAlerta Consulta(TipoAlerta tipo)
                 {QStringLiteral("CGePessoa")}};
     case TipoAlerta::NotasAConcluir:
         // The establishment's name and the linked entry are read in the invoice's company.
-        return {QStringLiteral("SELECT n.CdDoc, n.IndicadorES, n.NrDoc, n.VlAdm, n.DtEmissao, "
-                               "(SELECT p.DsPessoa FROM CGePessoa p WHERE p.CdPessoa = n.CdPessoa "
-                               "AND p.CodEmpresa = n.CodEmpresa ORDER BY p.Codigo LIMIT 1) AS DsPessoa, "
-                               "(SELECT l.valor FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP "
-                               "AND l.codempresa = n.CodEmpresa LIMIT 1) AS valor "
-                               "FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.DtEmissao >= ? "
-                               "AND n.DtEmissao < ? AND n.VlAdm = 0 ORDER BY n.CdDoc"),
+        return {QStringLiteral(
+                    "SELECT n.CdDoc, n.IndicadorES, n.NrDoc, n.VlAdm, n.DtEmissao, "
+                    "(SELECT p.DsPessoa FROM CGePessoa p WHERE p.CdPessoa = n.CdPessoa "
+                    "AND p.CodEmpresa = n.CodEmpresa ORDER BY p.Codigo LIMIT 1) AS DsPessoa, "
+                    "(SELECT l.valor FROM lancamentos l WHERE l.codigo = n.CodNotaSS_LP "
+                    "AND l.codempresa = n.CodEmpresa LIMIT 1) AS valor "
+                    "FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.DtEmissao >= ? "
+                    "AND n.DtEmissao < ? AND n.VlAdm = 0 ORDER BY n.CdDoc"),
                 {Coluna("Código", "CdDoc", 0), Coluna("Estabelecimento", "DsPessoa", 2500),
-                 Coluna("E/S", "IndicadorES", 1000), Coluna("Nr Doc", "NrDoc", 900),
+                 Coluna("E/S", "IndicadorES", 1000), Coluna("Nº Doc.", "NrDoc", 900),
                  Coluna("Valor Produtos/Serviços", "VlAdm", 1300),
                  Coluna("Valor total da Nota", "valor", 1200),
                  Coluna("Data de emissão", "DtEmissao", 1500)},

@@ -73,7 +73,7 @@ frmFixTool::frmFixTool(QWidget* parent)
       lblDataFim(Rotulo(QStringLiteral("lblDataFim"), QStringLiteral("Data Final"))),
       txtDataFim(Caixa(QStringLiteral("txtDataFim"), 10)),
       cmdExecutar(Botao(QStringLiteral("cmdExecutar"), QStringLiteral("Executar"))),
-      cmdFixPlano(Botao(QStringLiteral("cmdFixPlano"), QStringLiteral("FixPlano")))
+      cmdFixPlano(Botao(QStringLiteral("cmdFixPlano"), QStringLiteral("Corrigir plano")))
 {
     setObjectName(QStringLiteral("frmFixTool"));
     setWindowTitle(QStringLiteral("Arrumação"));

@@ -33,3 +33,9 @@ QString SistemaPrograma(Programa p)
 {
     return p == Programa::Tervano ? QStringLiteral("SS") : QStringLiteral("LP");
 }
+
+QString RegimePrograma(Programa p)
+{
+    return p == Programa::Tervano ? QStringLiteral("Raziviv Nacional")
+                                  : QStringLiteral("Lucro Presumido");
+}

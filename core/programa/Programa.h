@@ -13,3 +13,6 @@ void DefineProgramaAtual(Programa p);
 QString NomePrograma(Programa p);
 // Regime word of the company lock and of saved parameters: "SS" for Tervano, "LP" otherwise.
 QString SistemaPrograma(Programa p);
+// The regime the program keeps the books of, the title of its boxes that speak of that regime's
+// books: "Raziviv Nacional" for Tervano, "Lucro Presumido" for Brevant and Orlumo.
+QString RegimePrograma(Programa p);

@@ -33,7 +33,8 @@ PainelModelos::PainelModelos(const QString& modalidade, QWidget* parent)
     lvwParametros->setHeaderLabels(
         {u"Código"_s, u"Data real do Lançamento"_s, u"Data de Entrada/Saída"_s, u"Histórico"_s,
          u"Débito"_s, u"Crédito"_s, u"Série"_s, u"Sub-Série"_s, u"CFOP"_s, u"Fornecedor"_s,
-         u"Cliente"_s, u"CodEmitente"_s, u"CodDestinatario"_s, u"CodInterno"_s, u"ES"_s});
+         u"Cliente"_s, u"Código do emitente"_s, u"Código do destinatário"_s, u"Código interno"_s,
+         u"Entrada/Saída"_s});
     for (int c : {1, 2, 11, 12, 13, 14})
         lvwParametros->setColumnHidden(c, true);
     // A character typed in the list applies its current row; the list still takes the key.

@@ -84,7 +84,7 @@ frmSaldosInciais::frmSaldosInciais(QWidget* parent) : Formulario(parent)
     lvwLancamentos->setObjectName(u"lvwLancamentos"_s);
     lvwLancamentos->setRootIsDecorated(false);
     lvwLancamentos->setHeaderLabels(
-        {u"Data"_s, u"Conta"_s, u"Histórico"_s, u"Valor"_s, u"CodConta"_s});
+        {u"Data"_s, u"Conta"_s, u"Histórico"_s, u"Valor"_s, u"Código da conta"_s});
     lvwLancamentos->setColumnHidden(4, true);
     txtSaldo = Nomeado(new QLineEdit, u"txtSaldo"_s);
     txtSaldo->setReadOnly(true);

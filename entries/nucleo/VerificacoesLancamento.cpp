@@ -11,7 +11,7 @@ namespace {
 
 const QString Aviso = u"Aviso"_s;
 const QString MsgPessoa =
-    u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um Cliente/Fornecedor."_s;
+    u"Sendo um lançamento contábil-fiscal, é necessária a escolha de um Cliente/Fornecedor."_s;
 const QString MsgDocumento =
     u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do número do documento."_s;
 const QString MsgCfop = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do "
@@ -172,7 +172,7 @@ QList<Verificacao> VerificacoesGeral(QSqlDatabase db, int empresa, const Entrada
     QList<Verificacao> v = {
         Simples([e, semPessoa] { return semPessoa && !e.documento.isEmpty(); },
                 lp ? MsgPessoa
-                   : u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um "
+                   : u"Sendo um lançamento contábil-fiscal, é necessária a escolha de um "
                      "Cliente/Fornecedor."_s),
         Simples([e, lp,
                  zeros] { return !e.documento.isEmpty() && (e.cfop.isEmpty() || (lp && zeros)); },

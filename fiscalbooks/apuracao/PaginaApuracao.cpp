@@ -19,9 +19,11 @@ const RetanguloLayout Quadro[] = {
     {280, 15, 280, 195},  {99, 45, 280, 45}};
 
 // The texts of every sheet, then those of the lines of totals, which only the sheet of the
-// totals prints.
+// totals prints. The heading band names the entries' tax "CREDITADO"; the exits' band under
+// "REGISTRO DE SAÍDAS" heads their tax column "IMPOSTO DEBITADO", as the official model does.
 const TextoLayout Fixos[] = {{90, 16, u"REGISTRO DE ENTRADAS"_s},
                              {130, 127, u"REGISTRO DE SAÍDAS"_s},
+                             {183, 127, u"IMPOSTO DEBITADO"_s},
                              {9, 22, u"CONTRIBUINTE:"_s},
                              {9, 27, u"INSC. EST.:"_s},
                              {9, 32, u"FOLHA:"_s},

@@ -140,7 +140,7 @@ void frmRelParamISSQN::estabelecimentoMudou()
     const QString inscricao = q.value(1).toString();
     txtInscMunic->setText(inscricao);
     if (inscricao.isEmpty() || inscricao == u"0"_s) {
-        Mensagem(u"Para imprimir este livro é necessário a Inscrição municipal, atualize o "
+        Mensagem(u"Para imprimir este livro é necessária a Inscrição municipal, atualize o "
                  "registro de seu estabelecimento"_s,
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao);
         if (QWidget* cadastro = CriaJanelaDisponivel(u"frmCadPessoaLF"_s)) {

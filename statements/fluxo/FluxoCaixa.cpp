@@ -244,7 +244,8 @@ QString LinhaDFC::celula() const
 {
     if (!valor)
         return {};
-    return deduzido ? u"-"_s + TextoValor(*valor) : TextoValor(*valor);
+    // A deduction of nothing reads as nothing, "0,00".
+    return deduzido && *valor != 0 ? u"-"_s + TextoValor(*valor) : TextoValor(*valor);
 }
 
 DFC MontaDFC(QSqlDatabase db, const PedidoDemonstrativo& pedido, int ano)

@@ -43,7 +43,7 @@ frmDFC::frmDFC(QWidget* parent)
 
 void frmDFC::aoAtivar()
 {
-    if (PreencheAnosEncerrados(cboAno, this))
+    if (PreencheAnosEncerrados(cboAno, this, u"a Demonstração dos Fluxos de Caixa"_s))
         cboAno_Click();
 }
 

@@ -4,6 +4,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "statements/encerramento/Encerramentos.h"
 
 #include <QComboBox>
@@ -11,7 +12,14 @@
 
 using namespace Qt::StringLiterals;
 
-bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& titulo)
+void AvisaSemExercicioEncerrado(const QString& demonstracao)
+{
+    Mensagem(u"Não existe nenhum exercício encerrado.\r"_s +
+                 SoAposEncerramento(demonstracao, u"calculado"_s),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, RegimePrograma(ProgramaAtual()));
+}
+
+bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& demonstracao)
 {
     if (anos->count() > 0)
         return false;
@@ -24,9 +32,7 @@ bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& tit
         return false;
     }
     if (anos->count() == 0) {
-        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                 "calculado após o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, titulo);
+        AvisaSemExercicioEncerrado(demonstracao);
         QTimer::singleShot(0, janela, &QWidget::close);
         return false;
     }

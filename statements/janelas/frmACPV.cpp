@@ -121,7 +121,7 @@ frmACPV::frmACPV(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloTela(u"lblTitulo"_s, u"Apuração do Custo dos Produtos Vendidos"_s));
     layout->addWidget(
-        Rotulo(u"lblSubTitulo"_s, u"Responda as questões abaixo antes de prosseguir."_s));
+        Rotulo(u"lblSubTitulo"_s, u"Responda às questões abaixo antes de prosseguir."_s));
     layout->addWidget(questao1);
     layout->addWidget(questao2);
     layout->addWidget(datas);

@@ -97,7 +97,7 @@ frmBalanco::frmBalanco(QWidget* parent)
 
 void frmBalanco::aoAtivar()
 {
-    if (PreencheAnosEncerrados(cboAno, this))
+    if (PreencheAnosEncerrados(cboAno, this, u"o Balanço Patrimonial"_s))
         cboAno_Click();
 }
 

@@ -84,7 +84,7 @@ frmBalancoPeriodo::frmBalancoPeriodo(QWidget* parent)
     // Only a stock the user typed is written to the year's inventory.
     Teclas(txtinventario).aoDigitar([this] { estoqueDigitado_ = true; }).aoSair([this] {
         if (txtinventario->text().isEmpty())
-            txtinventario->setText(u"0"_s);
+            txtinventario->setText(u"0,00"_s);
     });
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancoPeriodo::cmdExibir_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancoPeriodo::cmdImprimir_Click);
@@ -94,7 +94,7 @@ void frmBalancoPeriodo::aoCarregar()
 {
     CentralizaJanela(this);
     txtDataF->setText(TextoDataLivro(QDate::currentDate()));
-    txtinventario->setText(u"0"_s);
+    txtinventario->setText(u"0,00"_s);
     estoqueDigitado_ = false;
 }
 

@@ -23,8 +23,9 @@ using namespace Qt::StringLiterals;
 frmECR::frmECR(PedidoEncerramento pedido, PlanoEncerramento plano, QWidget* parent)
     : Formulario(parent),
       lblEncerramento(Rotulo(u"lblEncerramento"_s, TextoDataLivro(pedido.data))),
-      lvwDemonstrativo(ListaDemonstracao(
-          u"lvwDemonstrativo"_s, {u"CodConta"_s, u"Conta"_s, u"Descrição"_s, u"Saldo"_s}, this)),
+      lvwDemonstrativo(
+          ListaDemonstracao(u"lvwDemonstrativo"_s,
+                            {u"Código da conta"_s, u"Conta"_s, u"Descrição"_s, u"Saldo"_s}, this)),
       txtResultado(Nomeado(new QLineEdit, u"txtResultado"_s)),
       cmdConcordo(Botao(u"cmdConcordo"_s, u"&Concordo, quero encerrar"_s)),
       cmdRegistros(Botao(u"cmdRegistros"_s, u"&Vou fazer outros registros"_s)),

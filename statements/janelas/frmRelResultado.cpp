@@ -14,16 +14,16 @@ frmRelResultado::frmRelResultado(std::shared_ptr<ModeloResultado> modelo,
       resultado_(std::move(modelo)), impresso_(std::move(impresso)),
       acompanha_(std::move(acompanha))
 {
-    cmdPrimeira->setEnabled(false);
-    cmdUltima->setEnabled(false);
-    cmdRetornar->setEnabled(false);
-    cmdAvancar->setEnabled(totalPaginas() > 1);
+    paginaMudou();
 }
 
 void frmRelResultado::paginaMudou()
 {
-    cmdAvancar->setEnabled(pagina() < totalPaginas());
-    cmdRetornar->setEnabled(pagina() > 1);
+    // "Primeira" goes with "Retornar", "Última" with "Avançar".
+    for (QPushButton* b : {cmdAvancar, cmdUltima})
+        b->setEnabled(pagina() < totalPaginas());
+    for (QPushButton* b : {cmdRetornar, cmdPrimeira})
+        b->setEnabled(pagina() > 1);
     const int parte = resultado_->parteDaPagina(pagina());
     if (parte == parte_)
         return;

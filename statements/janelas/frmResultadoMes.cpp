@@ -68,7 +68,7 @@ frmResultadoMes::frmResultadoMes(QWidget* parent)
     Teclas(txtPeriodo).aoSair([this] { CarregaDemonstrativo(); });
     Teclas(txtVlrEstoque).enterAvanca(ValorAcimaDeZero(txtVlrEstoque)).aoSair([this] {
         if (!LeValorDigitado(txtVlrEstoque->text()))
-            txtVlrEstoque->setText(u"0"_s);
+            txtVlrEstoque->setText(u"0,00"_s);
     });
     connect(txtVlrEstoque, &QLineEdit::textChanged, this, &frmResultadoMes::CarregaDemonstrativo);
     connect(cboMes, &QComboBox::activated, this, &frmResultadoMes::CarregaDemonstrativo);
@@ -103,7 +103,7 @@ void frmResultadoMes::prepara()
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível ler a empresa."_s, e);
     }
-    txtVlrEstoque->setText(u"0"_s);
+    txtVlrEstoque->setText(u"0,00"_s);
     txtPeriodo->setText(TextoDataLivro(hoje));
     CarregaDemonstrativo();
     // The window opens on the stock, the date of today already in its box.

@@ -80,7 +80,7 @@ void frmResultados::aoAtivar()
         return;
     }
     if (cboAno->count() == 0 &&
-        !PreencheAnosEncerrados(cboAno, this, DemonstracoesAtuais().tituloPrograma))
+        !PreencheAnosEncerrados(cboAno, this, u"a Demonstração do Resultado do Exercício"_s))
         return;
     carrega();
     cmdImprimir->setEnabled(true);

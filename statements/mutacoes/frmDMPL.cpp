@@ -115,7 +115,8 @@ bool frmDMPL::aoDescarregar()
 
 void frmDMPL::aoAtivar()
 {
-    if (PreencheAnosEncerrados(cboAno, this))
+    if (PreencheAnosEncerrados(cboAno, this,
+                               u"a Demonstração das Mutações do Patrimônio Líquido"_s))
         cboAno_Click();
 }
 

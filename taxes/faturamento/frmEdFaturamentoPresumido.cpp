@@ -71,7 +71,7 @@ frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
     setWindowTitle(MarcaPrograma() + u" - Histórico de faturamento da empresa"_s);
     lvwValores->setRootIsDecorated(false);
     lvwValores->setHeaderLabels({u"Mês"_s, u"Ano"_s, u"Vendas recebidas"_s, u"Serviços Recebidos"_s,
-                                 u"Cancelamentos"_s, u"Total"_s, u"NumeroMes"_s});
+                                 u"Cancelamentos"_s, u"Total"_s, u"Nº do mês"_s});
     lvwValores->setColumnHidden(6, true);
 
     auto* titulo = Rotulo(u"lblEmpresa_TituloIdLoc"_s, u"Histórico de faturamento da empresa"_s);

@@ -131,7 +131,7 @@ TEST_P(AnoDaVenda, OGanhoDeCapitalNoImpostoEAVendaNoInvestimento)
                       dfc->lvwDFC->topLevelItem(i)->text(1);
     EXPECT_EQ(linhas,
               (QStringList{u"ATIVIDADES OPERACIONAIS:|"_s, u"   RECEITAS|40.000,00"_s,
-                           u"   FORNECEDORES/COMPRAS|-0,00"_s,
+                           u"   FORNECEDORES/COMPRAS|0,00"_s,
                            u"Caixa líquido resultante das atividades operacionais    ------>|"
                            "40.000,00"_s,
                            u"|"_s, u"ATIVIDADES DE INVESTIMENTO:|"_s,

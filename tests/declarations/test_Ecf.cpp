@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,8 +223,8 @@ protected:
     }
 };
 
-// Brevant and Orlumo write the closed year through the window; a company without e-mail is asked
-// once and keeps the answer.
+// Brevant and Orlumo write the closed year through the window, to the file chosen or into the
+// folder typed; a company without e-mail is asked once and keeps the answer.
 TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
 {
     sql("UPDATE empresas SET email = NULL WHERE codigo_empresa = ?", {Empresa});
@@ -241,9 +242,16 @@ TEST_P(frmSpedContFiscalTeste, CadaProgramaGeraOAnoPelaJanela)
         EXPECT_EQ(janela->cboFinalidadeArquivo->currentText(), u"N - ECF original"_s);
         EXPECT_FALSE(janela->txtNrReciboECF->isVisible());
         EXPECT_TRUE(janela->optNenhum->isChecked());
-        const QString destino = banco->arquivo(u"ecf.txt"_s);
-        ASSERT_NO_FATAL_FAILURE(escolheDestino(
-            *janela, destino, u"SPED Contabil e Fiscal - LOJA-ANA 10-03-2025.txt"_s));
+        const QString nome = u"SPED Contabil e Fiscal - LOJA-ANA 10-03-2025.txt"_s;
+        QString destino = banco->arquivo(u"ecf.txt"_s);
+        ASSERT_NO_FATAL_FAILURE(escolheDestino(*janela, destino, nome));
+        // Orlumo's path is a folder typed in the box: the file gets the proposed name there.
+        if (programa == Programa::Orlumo) {
+            const QString pasta = banco->arquivo(u"saida"_s);
+            ASSERT_TRUE(QDir().mkpath(pasta));
+            janela->txtCaminho->setText(pasta);
+            destino = QDir(pasta).filePath(nome);
+        }
         QStringList falta;
         PreencheTrimestres(&falta);
         RoteiroMensagens gerado;

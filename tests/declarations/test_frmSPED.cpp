@@ -114,9 +114,9 @@ TEST_P(frmSPEDTeste, RecusaCaminhoDatasEAnoNaoEncerrado)
     RoteiroMensagens mensagens;
     janela->cmdGerar->click();
     EXPECT_EQ(mensagens.textos(),
-              QStringList{u"O período informado não está encerrado.\rO SPED Fiscal só pode ser "
-                          u"gerado após o encerramento do exercício."_s});
-    EXPECT_EQ(mensagens.mostradas().value(0).titulo, u"Raziviv Nacional"_s);
+              QStringList{u"O período informado não está encerrado.\rA ECD só pode ser "
+                          u"gerada após o encerramento do exercício."_s});
+    EXPECT_EQ(mensagens.mostradas().value(0).titulo, u"Lucro Presumido"_s);
     EXPECT_EQ(mensagens.mostradas().value(0).icone, IconeMensagem::Exclamacao);
     EXPECT_FALSE(QFile::exists(banco->arquivo(u"nao.txt"_s)));
     EXPECT_FALSE(janela->isVisible());

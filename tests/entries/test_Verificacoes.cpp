@@ -13,7 +13,7 @@ const QString MsgDocumento =
 const QString MsgPessoaECfop =
     u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do campo fornecedor ou cliente, bem como o campo CFOP."_s;
 const QString MsgPessoaGeral =
-    u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um Cliente/Fornecedor."_s;
+    u"Sendo um lançamento contábil-fiscal, é necessária a escolha de um Cliente/Fornecedor."_s;
 const QString MsgData = u"Por favor, informe corretamente a data do lançamento."_s;
 const QString MsgDataES = u"A data de entrada/saída deve ser informada corretamente!"_s;
 const QString MsgInicio =
@@ -132,7 +132,7 @@ TEST_P(Verificacoes_, OrdemDasRecusasDoCaixa)
 // answer.
 TEST_P(Verificacoes_, DiferencasDosLivrosDoLucroPresumido)
 {
-    const QString pessoa = u"Sendo um lançamento contábil-fiscal, é necessário a escolha de um "
+    const QString pessoa = u"Sendo um lançamento contábil-fiscal, é necessária a escolha de um "
                            "Cliente/Fornecedor. @"_s;
     const QString cfop = u"Sendo um lançamento contábil-fiscal, é necessário o preenchimento do "
                          "campo CFOP com um código válido. @"_s;

@@ -187,7 +187,7 @@ TEST_P(JanelasApuracao, P9PeloMenuUmaLinhaPorItemCadaMetadePorCfop)
             {106, u"SUBTOTAIS DO ESTADO: 600,00 450,00 76,50 150,00 0,00"_s},
             {110, u"ENTRADAS DE OUTROS ESTADOS: 400,00 400,00 48,00 0,00 0,00"_s},
             {114, u"TOTAIS: 1.000,00 850,00 124,50 150,00 0,00"_s},
-            {127, u"REGISTRO DE SAÍDAS"_s},
+            {127, u"REGISTRO DE SAÍDAS IMPOSTO DEBITADO"_s},
             {136, u"300,00 5102 300,00 54,00"_s},
             {140, u"100,00 5102 100,00 18,00"_s},
             {144, u"250,00 6102 250,00 17,81"_s},

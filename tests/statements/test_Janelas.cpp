@@ -356,13 +356,15 @@ TEST_P(Janelas, ImpressaoDoResultadoTrocaOAno)
             ASSERT_TRUE(impressao);
             QTest::qWait(20);
             EXPECT_FALSE(impressao->cmdPrimeira->isEnabled());
-            EXPECT_FALSE(impressao->cmdUltima->isEnabled());
+            EXPECT_TRUE(impressao->cmdUltima->isEnabled());
             EXPECT_FALSE(impressao->cmdRetornar->isEnabled());
             ASSERT_TRUE(impressao->cmdAvancar->isEnabled());
             impressao->cmdAvancar->click();
             EXPECT_EQ(impressao->pagina(), 2);
             EXPECT_FALSE(impressao->cmdAvancar->isEnabled());
+            EXPECT_FALSE(impressao->cmdUltima->isEnabled());
             EXPECT_TRUE(impressao->cmdRetornar->isEnabled());
+            EXPECT_TRUE(impressao->cmdPrimeira->isEnabled());
             EXPECT_EQ(dre->cboAno->currentText(), c.anoDaPagina2);
             if (c.linhasDaPagina2 < 0)
                 EXPECT_EQ(lucro(), u"2.199,75"_s);

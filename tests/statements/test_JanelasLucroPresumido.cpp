@@ -196,7 +196,7 @@ TEST_P(JanelasLucroPresumido, EstoqueDoBalancoNaDataSoNoUltimoDiaDoAnoEPerguntad
     };
     QPointer<frmBalancoPeriodo> tela = abre<frmBalancoPeriodo>(u"frmBalancoPeriodo"_s);
     ASSERT_TRUE(tela);
-    EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
+    EXPECT_EQ(tela->txtinventario->text(), u"0,00"_s);
 
     // Not typed: the display at a date of 2024 leaves every year's inventory as it was.
     tela->txtDataF->setText(u"15/06/2024"_s);
@@ -293,10 +293,13 @@ TEST_P(JanelasLucroPresumido, SemExercicioEncerradoAvisaEFecha)
 {
     const struct {
         Programa programa;
-        QString janela, titulo;
-    } casos[] = {{Programa::Brevant, u"frmBalanco"_s, u"Raziviv Nacional"_s},
-                 {Programa::Brevant, u"frmResultados"_s, u"Brevant"_s},
-                 {Programa::Orlumo, u"frmResultados"_s, u"Orlumo"_s}};
+        QString janela, demonstracao;
+    } casos[] = {
+        {Programa::Brevant, u"frmBalanco"_s, u"O Balanço Patrimonial só pode ser calculado"_s},
+        {Programa::Brevant, u"frmResultados"_s,
+         u"A Demonstração do Resultado do Exercício só pode ser calculada"_s},
+        {Programa::Orlumo, u"frmResultados"_s,
+         u"A Demonstração do Resultado do Exercício só pode ser calculada"_s}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.janela.toStdString());
         DefineProgramaAtual(c.programa);
@@ -308,9 +311,9 @@ TEST_P(JanelasLucroPresumido, SemExercicioEncerradoAvisaEFecha)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tela; }, 5000));
         ASSERT_EQ(mensagens.mostradas().size(), antes + 1);
         EXPECT_EQ(mensagens.mostradas().last().texto,
-                  u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                  "calculado após o encerramento do exercício."_s);
-        EXPECT_EQ(mensagens.mostradas().last().titulo, c.titulo);
+                  u"Não existe nenhum exercício encerrado.\r"_s + c.demonstracao +
+                      u" após o encerramento do exercício."_s);
+        EXPECT_EQ(mensagens.mostradas().last().titulo, u"Lucro Presumido"_s);
     }
 }
 
@@ -565,7 +568,7 @@ TEST_P(JanelasLucroPresumido, BalancoNaDataNoOrlumoImprimeDireto)
     EXPECT_EQ(teclado::NomeFoco(), u"txtDataF"_s) << "after the date's last digit";
     teclado::Tecla(Qt::Key_Tab);
     EXPECT_EQ(teclado::NomeFoco(), u"txtinventario"_s) << "Tab from the date";
-    EXPECT_EQ(tela->txtinventario->text(), u"0"_s);
+    EXPECT_EQ(tela->txtinventario->text(), u"0,00"_s);
     // As the window reads: the notes below the date and stock, then "Exibir" at their right.
     tela->txtinventario->setFocus();
     teclado::Tecla(Qt::Key_Tab);

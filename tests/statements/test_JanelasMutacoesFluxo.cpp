@@ -69,18 +69,23 @@ protected:
     QTemporaryDir pasta;
 };
 
-// Without a closed year both screens say so, titled "Raziviv Nacional", and close.
+// Without a closed year both screens say so, naming their statement, titled by the program's
+// regime, and close.
 TEST_P(JanelasMutacoesFluxo, SemExercicioEncerradoFecha)
 {
-    for (const QString& nome : {u"frmDMPL"_s, u"frmDFC"_s}) {
-        SCOPED_TRACE(nome.toStdString());
-        QPointer<QWidget> tela = abre<QWidget>(nome);
+    const struct {
+        QString nome, demonstracao;
+    } casos[] = {{u"frmDMPL"_s, u"A Demonstração das Mutações do Patrimônio Líquido"_s},
+                 {u"frmDFC"_s, u"A Demonstração dos Fluxos de Caixa"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        QPointer<QWidget> tela = abre<QWidget>(c.nome);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tela; }, 5000));
         ASSERT_FALSE(mensagens.mostradas().isEmpty());
         EXPECT_EQ(mensagens.mostradas().last().texto,
-                  u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                  "calculado após o encerramento do exercício."_s);
-        EXPECT_EQ(mensagens.mostradas().last().titulo, u"Raziviv Nacional"_s);
+                  u"Não existe nenhum exercício encerrado.\r"_s + c.demonstracao +
+                      u" só pode ser calculada após o encerramento do exercício."_s);
+        EXPECT_EQ(mensagens.mostradas().last().titulo, RegimePrograma(ProgramaAtual()));
     }
 }
 

@@ -231,7 +231,7 @@ TEST_P(MutacoesFluxo, DFCSemMovimento)
     lancaTodos(QDate(2024, 5, 1), Bancos, Caixa, 600);
     const QStringList esperado{
         u"ATIVIDADES OPERACIONAIS:|"_s,
-        u"   FORNECEDORES/COMPRAS|-0,00"_s,
+        u"   FORNECEDORES/COMPRAS|0,00"_s,
         u"Caixa líquido resultante das atividades operacionais    ------>|0,00"_s,
         u"|"_s,
         u"ATIVIDADES DE INVESTIMENTO:|"_s,

@@ -98,7 +98,6 @@ TEST_P(JanelasPresumido, IRPJDoTrimestreAtualComAvisoUmaVez)
                   "serão refeitos automaticamente desde o início do ano e\ras diferenças deverão "
                   "ser recolhidas sem encargos!")),
               1);
-
     // Typed amounts go through the money mask and recompute without a new warning.
     QLineEdit* retido = Filho<QLineEdit>(j, QStringLiteral("txtVlrCompH"));
     retido->setFocus();
@@ -137,6 +136,15 @@ TEST_P(JanelasPresumido, IRPJDoTrimestreAtualComAvisoUmaVez)
     EXPECT_EQ(slip.count(QStringLiteral("17.000,00")), 4); // principal and total, two copies
     EXPECT_EQ(slip.count(QStringLiteral("2089")), 2);
     EXPECT_EQ(slip.count(QStringLiteral("COMERCIO PRESUMIDO LTDA")), 2);
+
+    // The same quarter of last year, over the limit too, is not the one being assessed now.
+    LancaLP(db(), QDate(hoje.year() - 1, 3 * trimestre - 2, 1),
+            ContaPresumida(db(), {3, 1, 1, 3, 1}), 300000);
+    j->cboAno->setCurrentIndex(j->cboAno->findText(QString::number(hoje.year() - 1)));
+    ASSERT_GE(j->cboAno->currentIndex(), 0);
+    Q_EMIT j->cboAno->activated(j->cboAno->currentIndex());
+    ProcessaEventos();
+    EXPECT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'\n').toStdString();
     j->close();
 }
 
@@ -178,7 +186,7 @@ TEST_P(JanelasPresumido, CaixaQueNaoEValorVoltaAZero)
     a->setText(QStringLiteral("abc"));
     Filho<QLineEdit>(j, QStringLiteral("txtVlrCompB"))->setFocus();
     ProcessaEventos();
-    EXPECT_EQ(a->text(), QStringLiteral("0"));
+    EXPECT_EQ(a->text(), QStringLiteral("0,00"));
     EXPECT_EQ(Valor(j, 32), QStringLiteral("0,00"));
     EXPECT_NE(j->imgCodigoBarras, nullptr);
 
@@ -262,11 +270,12 @@ TEST_P(JanelasPresumido, PisCofinsRecalculaComRetencoes)
                       "9.430/1996, artigo 68).")});
         j->optPis->setChecked(true);
     }
-    // Another month: its taxes without deductions, the boxes back at "0".
+    // Another month: its taxes without deductions, the boxes back at "0,00".
     const int outro = hoje.month() == 1 ? 1 : 0;
     j->cboPeriodo->setCurrentIndex(outro);
     Q_EMIT j->cboPeriodo->activated(outro);
-    EXPECT_EQ(Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(Filho<QLineEdit>(j, QStringLiteral("txtPISVlrCompJ"))->text(),
+              QStringLiteral("0,00"));
     EXPECT_EQ(Valor(j, LinhaPisAPagar), QStringLiteral("0,00"));
     j->close();
 }

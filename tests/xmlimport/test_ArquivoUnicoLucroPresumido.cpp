@@ -79,7 +79,7 @@ protected:
 const QString Simples = u"Esta é uma Nota Fiscal do Consumidor referente ao Raziviv Nacional, "
                         "deve ser importada em seu devido módulo."_s;
 const QString Inconsistencia =
-    u"Existe uma inconsistência em sua nota fiscal, por favor cadastre ela manualmente"_s;
+    u"Existe uma inconsistência em sua nota fiscal, por favor cadastre-a manualmente"_s;
 
 const QString Icms00 = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20.00</vBC>"
                        "<pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"_s;

@@ -890,7 +890,7 @@ TEST_P(ConferenciaDoArquivo, LoteSemNadaAImportarNadaPergunta)
             EXPECT_EQ(e.linhas[0], u"n1.xml: O total <vNF> \"21.00\" da nota difere do que os seus "
                                    "totais somam (20,00): lance a nota manualmente."_s);
             EXPECT_EQ(e.linhas[1],
-                      u"n2.xml: Existe uma inconsistência na nota, cadastre ela manualmente. A "
+                      u"n2.xml: Existe uma inconsistência na nota, cadastre-a manualmente. A "
                       "chave (Id de <infNFe>) termina em %1, e os seus algarismos dão %2."_s.arg(
                           torta.right(1), certa.right(1)));
             EXPECT_TRUE(e.linhas[2].startsWith(u"n3.xml: "_s) &&

@@ -193,7 +193,7 @@ TEST_P(ImportaNota_, RecusasDeCadaJanela)
     const auto digitoErrado = [](const NFeGerada& g) {
         const QString chave = ChaveGerada(g);
         const int certo = chave[43].unicode() - u'0';
-        return u"Existe uma inconsistência na nota, cadastre ela manualmente. A chave (Id de "
+        return u"Existe uma inconsistência na nota, cadastre-a manualmente. A chave (Id de "
                "<infNFe>) termina em %1, e os seus algarismos dão %2."_s.arg((certo + 1) % 10)
                    .arg(certo);
     };

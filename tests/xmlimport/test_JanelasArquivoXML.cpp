@@ -218,7 +218,7 @@ TEST_P(JanelasArquivoXML, NotaIncompletaNaoGravaNada)
         const NFeGerada g = janela == JanelaImportacao::ArquivoSaida ? NFeGerada{} : recebida();
         const QString texto = TextoNFe(g).remove(u"<transp><modFrete>9</modFrete></transp>"_s);
         EXPECT_EQ(importa(janela, texto),
-                  u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+                  u"Parece que a nota possui um erro de estrutura, por favor lance-a no "
                   "sistema manualmente"_s);
     }
     EXPECT_EQ(conta("lancamentos"), 0);
@@ -238,7 +238,7 @@ TEST_P(JanelasArquivoXML, TitularDaNota)
     const auto S = JanelaImportacao::ArquivoSaida;
     const auto E = JanelaImportacao::ArquivoEntrada;
     const QString inconsistencia =
-        u"Existe uma inconsistência em sua nota fiscal, por favor cadastre ela manualmente"_s;
+        u"Existe uma inconsistência em sua nota fiscal, por favor cadastre-a manualmente"_s;
     NFeGerada daOutra;
     daOutra.emitente = QString::fromLatin1(CnpjOutraEmpresa);
     NFeGerada deNinguem = recebida();

@@ -312,7 +312,9 @@ TEST(LeitorNFe, ArquivosRecusadosComSuaMensagem)
          u"O arquivo não é um XML válido."_s},
         {"DOCTYPE",
          "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaa\">]><NFe><infNFe/></NFe>",
-         SituacaoLeitura::NaoXML, u"O arquivo não é um XML válido."_s},
+         SituacaoLeitura::NaoXML,
+         u"O arquivo traz uma declaração DOCTYPE, que uma nota fiscal eletrônica não tem: ele não "
+         "é lido."_s},
         {"evento",
          "<procEventoNFe><evento><infEvento Id=\"ID110111\"><tpEvento>110111</tpEvento>"
          "</infEvento></evento></procEventoNFe>",
@@ -567,8 +569,7 @@ TEST(LeitorNFe, AliquotasForaDaFaixaEmQualquerGrupo)
         {"pIPIDevol no IPI devolvido",
          troca(u"</imposto>"_s, devolucao.arg(u"100.00"_s, u"1000.0000"_s)),
          maior("pIPIDevol", "do item 1", "1000.0000")},
-        {"pFCPUFDest que não é número",
-         troca(u"<imposto><ICMS>"_s, destino.arg(u"dois"_s)),
+        {"pFCPUFDest que não é número", troca(u"<imposto><ICMS>"_s, destino.arg(u"dois"_s)),
          u"O elemento <pFCPUFDest> do item 1 contém um valor inválido: \"dois\": lance a nota "
          "manualmente."_s},
         {"pFCPUFDest antes do pICMS, ambos fora",

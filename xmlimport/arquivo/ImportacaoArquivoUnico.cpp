@@ -18,7 +18,7 @@ ResultadoArquivoUnico Recusa(const QString& texto, const QString& titulo, bool l
 }
 
 const QString Inconsistencia =
-    u"Existe uma inconsistência em sua nota fiscal, por favor cadastre ela manualmente"_s;
+    u"Existe uma inconsistência em sua nota fiscal, por favor cadastre-a manualmente"_s;
 
 // The note's exit or entry date however the file writes it, else its emission date.
 QDate DataDeSaida(const NotaXML& n)

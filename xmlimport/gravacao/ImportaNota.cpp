@@ -48,9 +48,9 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const ContextoImportacao& ct
     }
     const QString estrutura =
         semCabecalho && v.baseDoItem
-            ? u"Parece que a nota possuí um erro de estrutura, por favor lance ela no sistema "
+            ? u"Parece que a nota possui um erro de estrutura, por favor lance-a no sistema "
               "manualmente"_s
-            : u"Parece que uma nota possuí um erro de estrutura!"_s;
+            : u"Parece que uma nota possui um erro de estrutura!"_s;
     r.avisos << AvisoNota{estrutura, u"Aviso!"_s, IconeMensagem::Critico}
              << AvisoNota{NaoPodeSerImportada(arquivo)};
     r.linha = LinhaNaoPodeSerImportada;
@@ -329,7 +329,7 @@ std::optional<ResultadoImportacao> Verifica(const ContextoImportacao& ctx, Cadas
             return Recusa((arquivo.isEmpty() ? u"Existe uma inconsistência em sua nota fiscal"_s
                                              : u"Existe uma inconsistência na nota "_s + arquivo) +
                               v.fimInconsistencia + u". "_s + *chave,
-                          u"Existe uma inconsistência na nota, cadastre ela manualmente. "_s +
+                          u"Existe uma inconsistência na nota, cadastre-a manualmente. "_s +
                               *chave);
     }
     if (dosCadastros && consultas->repetida(n.chave))

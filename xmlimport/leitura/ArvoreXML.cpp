@@ -863,7 +863,9 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
         return NaoXML();
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype)
-            return NaoXML();
+            return RecusaLeitura(SituacaoLeitura::NaoXML,
+                                 u"O arquivo traz uma declaração DOCTYPE, que uma nota fiscal "
+                                 "eletrônica não tem: ele não é lido."_s);
     if (utf8Divergente >= 0)
         return RecusaLeitura(SituacaoLeitura::Codificacao,
                              u"O arquivo declara a codificação \"%1\", mas o texto do elemento "

@@ -24,7 +24,7 @@ VarianteImportacao Saida()
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de saída de substituto tributário."_s;
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::PorCsosn;
-    v.fimInconsistencia = u" , por favor, anote seu nome e cadastre ela manualmente"_s;
+    v.fimInconsistencia = u" , por favor, anote seu nome e cadastre-a manualmente"_s;
     v.rotuloData = u"Data de Saída"_s;
     v.entSai = u"Sai"_s;
     v.complemento = u"NOTA DE SAÍDA"_s;
@@ -55,7 +55,7 @@ VarianteImportacao Entrada(bool especial)
                           "para importá-las, reabra o exercício correspondente."_s;
     v.mensagemSubstituicao =
         u"Esta ferramenta não contempla, ainda, notas de entrada de substituto tributário."_s;
-    v.fimInconsistencia = u" , por favor cadastre ela manualmente"_s;
+    v.fimInconsistencia = u" , por favor cadastre-a manualmente"_s;
     v.fechaPainel = true;
     v.rotuloData = u"Data de Entrada"_s;
     v.entSai = u"Ent"_s;
@@ -139,7 +139,7 @@ VarianteImportacao ConsumidorUnica(Programa programa)
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabra o exercício correspondente."_s;
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Nunca;
-    v.fimInconsistencia = u", por favor cadastre ela manualmente"_s;
+    v.fimInconsistencia = u", por favor cadastre-a manualmente"_s;
     v.inutilizacaoAntesDoModelo = programa == Programa::Tervano;
     v.portalNaPaginaNFe = programa != Programa::Orlumo;
     v.descricaoSemApostrofos = true;
@@ -160,7 +160,7 @@ VarianteImportacao UmArquivo(VarianteImportacao v, JanelaImportacao janela, cons
     v.substituicaoNomeiaArquivo = ArquivoNaRecusa::Sempre;
     v.mensagemEncerrado = u"A data de entrada da nota refere-se a um período já encerrado, para "
                           "importá-la, reabra o exercício correspondente."_s;
-    v.mensagemEstrutura = u"Parece que a nota possuí um erro de estrutura, por favor lance ela no "
+    v.mensagemEstrutura = u"Parece que a nota possui um erro de estrutura, por favor lance-a no "
                           "sistema manualmente"_s;
     v.fechaAoImportar = true;
     return v;

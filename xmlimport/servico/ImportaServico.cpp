@@ -46,7 +46,7 @@ std::optional<ResultadoImportacao> RecusaIncompleta(const NotaXML& n, const QStr
     if (!n.itens.isEmpty())
         return std::nullopt;
     ResultadoImportacao r = Inconsistente(arquivo);
-    r.avisos = {AvisoNota{u"Parece que uma nota possuí um erro de estrutura!"_s, u"Aviso!"_s,
+    r.avisos = {AvisoNota{u"Parece que uma nota possui um erro de estrutura!"_s, u"Aviso!"_s,
                           IconeMensagem::Critico}};
     return r;
 }

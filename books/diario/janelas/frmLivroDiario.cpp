@@ -13,6 +13,7 @@
 #include "core/programa/Programa.h"
 #include "frmRelLivroDiario.h"
 #include "statements/encerramento/Encerramentos.h"
+#include "statements/janelas/AnosEncerradosTela.h"
 #include "statements/janelas/ApoioTelas.h"
 #include "statements/janelas/frmBalanco.h"
 
@@ -112,9 +113,7 @@ void frmLivroDiario::aoAtivar()
             cboAno->addItem(QString::number(ano));
     });
     if (cboAno->count() == 0) {
-        Mensagem(u"Não existe nenhum exercício encerrado.\rO Balanço Patrimonial só pode ser "
-                 "calculado após o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
+        AvisaSemExercicioEncerrado(u"o Balanço Patrimonial"_s);
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 #include "declarations/arquivo/Relogio.h"
 #include "statements/encerramento/Encerramentos.h"
 
@@ -56,8 +57,8 @@ bool ConfereContasReferenciadas(QWidget* origem)
     return false;
 }
 
-bool ConfereGeracao(QDialog* janela, QComboBox* finalidade, const QLineEdit* caminho,
-                    QLineEdit* inicio, QLineEdit* fim)
+bool ConfereGeracao(QDialog* janela, const QString& arquivo, QComboBox* finalidade,
+                    const QLineEdit* caminho, QLineEdit* inicio, QLineEdit* fim)
 {
     if (finalidade->currentText().isEmpty()) {
         AvisoDeclaracao(u"Escolha o tipo de arquivo!"_s, finalidade);
@@ -80,9 +81,9 @@ bool ConfereGeracao(QDialog* janela, QComboBox* finalidade, const QLineEdit* cam
         return false;
     }
     if (!ExercicioEncerrado(ConexaoBanco, CodEmpresaAtual, ate.year())) {
-        Mensagem(u"O período informado não está encerrado.\rO SPED Fiscal só pode ser gerado após "
-                 u"o encerramento do exercício."_s,
-                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Raziviv Nacional"_s);
+        Mensagem(u"O período informado não está encerrado.\r"_s +
+                     SoAposEncerramento(arquivo, u"gerado"_s),
+                 BotoesMensagem::Ok, IconeMensagem::Exclamacao, RegimePrograma(ProgramaAtual()));
         janela->reject();
         return false;
     }

@@ -21,6 +21,7 @@ bool ConfereContasReferenciadas(QWidget* origem);
 
 // The checks before a run, each with its message: a purpose chosen, a path, the period typed
 // (both dates valid, within one year, the first not after the last) and the closed year of its
-// end (the window closes when it is not closed). True when the run may go on.
-bool ConfereGeracao(QDialog* janela, QComboBox* finalidade, const QLineEdit* caminho,
-                    QLineEdit* inicio, QLineEdit* fim);
+// end (the window closes when it is not closed; its message names the file, "a ECF", and is
+// titled by the program's regime). True when the run may go on.
+bool ConfereGeracao(QDialog* janela, const QString& arquivo, QComboBox* finalidade,
+                    const QLineEdit* caminho, QLineEdit* inicio, QLineEdit* fim);

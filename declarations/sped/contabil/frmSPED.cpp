@@ -11,7 +11,6 @@
 #include "core/janelas/frmGray.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
-#include "declarations/arquivo/EntregaArquivo.h"
 #include "declarations/arquivo/Relogio.h"
 #include "declarations/comum/CamposDeclaracao.h"
 #include "declarations/sped/familia/ControlesSped.h"
@@ -187,7 +186,8 @@ void frmSPED::escolheMunicipio()
 
 void frmSPED::buscaCaminho()
 {
-    const QString caminho = PedeCaminhoDeclaracao(
+    const QString caminho = PedeCaminhoSped(
+        txtCaminho->text(),
         NomeArquivoEcd(NomeEmpresaAtual, txtNumeroLivroOrdem->text(), AgoraDeclaracoes()));
     if (!caminho.isEmpty())
         txtCaminho->setText(caminho);
@@ -196,7 +196,8 @@ void frmSPED::buscaCaminho()
 bool frmSPED::confere()
 {
     // J930 signs the book with the accountant's name.
-    return ConfereGeracao(this, cboFinalidadeArquivo, txtCaminho, txtDataIni, txtDataFim) &&
+    return ConfereGeracao(this, u"a ECD"_s, cboFinalidadeArquivo, txtCaminho, txtDataIni,
+                          txtDataFim) &&
            ConfereContabilistaSped();
 }
 
@@ -229,6 +230,8 @@ void frmSPED::gera()
             progresso.reset();
             return arquivo;
         },
-        txtCaminho->text());
+        ArquivoDoCaminhoSped(
+            txtCaminho->text(),
+            NomeArquivoEcd(NomeEmpresaAtual, txtNumeroLivroOrdem->text(), AgoraDeclaracoes())));
     cmdGerar->setEnabled(true);
 }

@@ -8,7 +8,6 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
-#include "declarations/arquivo/EntregaArquivo.h"
 #include "declarations/arquivo/Relogio.h"
 #include "declarations/comum/CamposDeclaracao.h"
 #include "declarations/sped/contabil/ConferenciasContabeis.h"
@@ -154,15 +153,16 @@ void frmSpedContFiscal::escolheFinalidade()
 
 void frmSpedContFiscal::buscaCaminho()
 {
-    const QString caminho =
-        PedeCaminhoDeclaracao(NomeArquivoEcf(NomeEmpresaAtual, AgoraDeclaracoes().date()));
+    const QString caminho = PedeCaminhoSped(
+        txtCaminho->text(), NomeArquivoEcf(NomeEmpresaAtual, AgoraDeclaracoes().date()));
     if (!caminho.isEmpty())
         txtCaminho->setText(caminho);
 }
 
 bool frmSpedContFiscal::confere()
 {
-    return ConfereGeracao(this, cboFinalidadeArquivo, txtCaminho, txtDataIni, txtDataFim);
+    return ConfereGeracao(this, u"a ECF"_s, cboFinalidadeArquivo, txtCaminho, txtDataIni,
+                          txtDataFim);
 }
 
 bool frmSpedContFiscal::confereEmail()
@@ -212,5 +212,7 @@ void frmSpedContFiscal::gera()
     p.refis = optREFIS->isChecked();
     p.paes = optPAES->isChecked();
     EntregaSped(
-        this, [&] { return GeraEcf(ConexaoBanco, p); }, txtCaminho->text());
+        this, [&] { return GeraEcf(ConexaoBanco, p); },
+        ArquivoDoCaminhoSped(txtCaminho->text(),
+                             NomeArquivoEcf(NomeEmpresaAtual, AgoraDeclaracoes().date())));
 }

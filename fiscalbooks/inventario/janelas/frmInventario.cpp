@@ -112,7 +112,7 @@ frmInventario::frmInventario(QWidget* parent, VarianteInventario variante)
     QStringList colunas{u"Discriminação"_s, u"Quantidade"_s, u"Unidade"_s, u"Valor unitário"_s,
                         u"Valor total"_s};
     colunas << (completo ? QStringList{u"Tipi"_s}
-                         : QStringList{u"CodProduto"_s, u"Código de posse"_s});
+                         : QStringList{u"Código do produto"_s, u"Código de posse"_s});
     lvwInventario->setHeaderLabels(colunas);
     txtTQ->setReadOnly(true);
     txtTV->setReadOnly(true);

@@ -41,12 +41,12 @@ QPushButton* BotaoApuracao(const QString& nome, const QString& texto)
 
 QLineEdit* CaixaValorApuracao(const QString& nome)
 {
-    auto* caixa = Nomeado(new QLineEdit(u"0"_s), nome);
+    auto* caixa = Nomeado(new QLineEdit(u"0,00"_s), nome);
     caixa->setAlignment(Qt::AlignRight);
     caixa->setMaximumWidth(130);
     Teclas(caixa).filtro(MascaraValorKeyPress).enterAvanca(ValorAcimaDeZero(caixa)).aoSair([caixa] {
         if (!LeValorDigitado(caixa->text()))
-            caixa->setText(u"0"_s);
+            caixa->setText(u"0,00"_s);
     });
     return caixa;
 }

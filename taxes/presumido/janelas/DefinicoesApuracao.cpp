@@ -70,9 +70,9 @@ DefinicaoApuracao DefinicaoPisCofins()
     d.subtitulo = u"Cálculo de PIS e COFINS sobre o Lucro Presumido"_s;
     d.manual = true;
     d.caixas = {
-        {u"txtPISVlrCompJ"_s, u"PIS Retida na Fonte por Órgãos, Aut. e Fund. Fed.: "_s},
-        {u"txtPISVlrCompL"_s, u"PIS Retida na Fonte p/ Demais Ent. da Adm. Púb. Fed.: "_s},
-        {u"txtPISVlrCompM"_s, u"PIS Retida na Fonte p/ Pessoa Jur. de Dir. Priv.: "_s},
+        {u"txtPISVlrCompJ"_s, u"PIS Retido na Fonte por Órgãos, Aut. e Fund. Fed.: "_s},
+        {u"txtPISVlrCompL"_s, u"PIS Retido na Fonte p/ Demais Ent. da Adm. Púb. Fed.: "_s},
+        {u"txtPISVlrCompM"_s, u"PIS Retido na Fonte p/ Pessoa Jur. de Dir. Priv.: "_s},
         {u"txtPISVlrCompN"_s, u"PIS Ret. Fonte p/ Órg., Aut. e Fund. dos Est., D.F. e Mun.:"_s},
         {u"txtCOFINSVlrCompJ"_s, u"COFINS Ret. Fonte por Órgãos, Aut. e Fund. Fed.: "_s, true},
         {u"txtCOFINSPISVlrCompL"_s, u"COFINS Ret. Fonte p/ Demais Ent. da Adm. Púb. Fed.: "_s},

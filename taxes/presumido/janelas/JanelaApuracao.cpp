@@ -179,6 +179,8 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
             {u"Venda"_s, u"Valor"_s, u"Baixa"_s, u"Valor da baixa"_s, u"Par"_s, u"Ganho"_s});
         for (const int c : {1, 3, 5})
             lvwBens->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        // A long pairing rule gives up its room before the gain leaves the list's sight.
+        MantemUltimaColunaVisivel(lvwBens);
         lvwBens->setFixedHeight(4 * QFontMetrics(lvwBens->font()).height() +
                                 lvwBens->header()->sizeHint().height() + 12);
         cboParBem = Nomeado(new QComboBox, u"cboParBem"_s);
@@ -388,7 +390,7 @@ void JanelaApuracao::escolhePeriodo()
     periodoLido_ = cboPeriodo->currentIndex();
     if (definicao_.tributo == Tributo::PisCofins)
         for (QLineEdit* caixa : caixas)
-            caixa->setText(u"0"_s);
+            caixa->setText(u"0,00"_s);
     creditos_ = std::move(lidos);
     documentos_ = documentos;
     acumulado_ = acumulado;
@@ -517,9 +519,12 @@ void JanelaApuracao::escolheParBem(int indice)
 
 void JanelaApuracao::avisaReceitaAcumulada(qint64 receitaAcumulada)
 {
+    // Only the quarter being assessed now, of this year, is recomputed: an earlier year's
+    // quarter of the same number is not.
     const PeriodoApuracao p = periodo();
-    if (receitaAcumulada <= LimiteReceita32 ||
-        (QDate::currentDate().month() - 1) / 3 + 1 != p.trimestre)
+    const QDate hoje = QDate::currentDate();
+    if (receitaAcumulada <= LimiteReceita32 || p.ano != hoje.year() ||
+        (hoje.month() - 1) / 3 + 1 != p.trimestre)
         return;
     Mensagem(u"A Receita Bruta Acumulada desta empresa superou R$ 120.000,00!\r\rOs cálculos serão "
              "refeitos automaticamente desde o início do ano e\ras diferenças deverão ser "

@@ -77,13 +77,13 @@ TEST_P(Rendimentos, InsereAtualizaEZeraParaSocioSemLinha)
     EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Escolha um sócio!")});
     escolheSocio(ana);
     EXPECT_EQ(caixa("txtSocios_NomeCompleto")->text(), QStringLiteral("ANA"));
-    EXPECT_EQ(valores(),
-              (QStringList{QStringLiteral("1234,5"), QStringLiteral("0"), QStringLiteral("0"),
-                           QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(valores(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("0,00"),
+                                      QStringLiteral("0,00"), QStringLiteral("0,00"),
+                                      QStringLiteral("0,00")}));
     // A partner without a row for the year starts from zero.
     escolheSocio(bia);
     EXPECT_TRUE(Filho<QLabel>(janela.get(), QStringLiteral("lblCodRemuneracao"))->text().isEmpty());
-    EXPECT_EQ(valores(), QStringList(5, QStringLiteral("0")));
+    EXPECT_EQ(valores(), QStringList(5, QStringLiteral("0,00")));
     escreve("txtLucroDividendo", QStringLiteral("1.234,56"));
     escreve("txtIRRetidoFonte", QString());
     clica("cmdRegistrar");
@@ -93,7 +93,7 @@ TEST_P(Rendimentos, InsereAtualizaEZeraParaSocioSemLinha)
     // Opened again: the stored amounts, and "Registrar" updates the same row.
     abre(QStringLiteral("frmRendimentosSocios"));
     escolheSocio(bia);
-    EXPECT_EQ(valores()[1], QStringLiteral("1234,56"));
+    EXPECT_EQ(valores()[1], QStringLiteral("1.234,56"));
     escreve("txtJurosCapital", QStringLiteral("1.000.000,00"));
     clica("cmdRegistrar");
     EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Registro atualizado com sucesso!"));
@@ -114,19 +114,12 @@ TEST_P(Rendimentos, EnterSoAvancaComValorAcimaDeZero)
     remuneracao->setFocus();
     QTest::keyClick(remuneracao, Qt::Key_Return);
     EXPECT_TRUE(remuneracao->hasFocus());
-    EXPECT_EQ(remuneracao->text(), QStringLiteral("0"));
+    EXPECT_EQ(remuneracao->text(), QStringLiteral("0,00"));
     QTest::keyClicks(remuneracao, QStringLiteral("1000"));
     QTest::keyClick(remuneracao, Qt::Key_Return);
     EXPECT_EQ(remuneracao->text(), QStringLiteral("10,00"));
     EXPECT_TRUE(caixa("txtLucroDividendo")->hasFocus());
     EXPECT_TRUE(aberta());
-}
-
-TEST(RendimentosDigitados, TextoDoRendimento)
-{
-    EXPECT_EQ(TextoRendimento(123450), QStringLiteral("1234,5"));
-    EXPECT_EQ(TextoRendimento(100000000), QStringLiteral("1000000"));
-    EXPECT_EQ(TextoRendimento(7), QStringLiteral("0,07"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Rendimentos, ::testing::ValuesIn(MotoresDeTeste()),

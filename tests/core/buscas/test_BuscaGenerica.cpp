@@ -295,7 +295,7 @@ TEST_P(BuscaGenerica, NotasFiscaisComValoresDoLancamentoDaEmpresa)
     const QStringList colunas = {"Código/Codigo/0",
                                  "Estabelecimento/Estabelecimento/2500",
                                  "E/S/ES/1000",
-                                 "Nr Doc/NrDoc/900",
+                                 "Nº Doc./NrDoc/900",
                                  "Valor Produtos/Serviços/VlAdm/1300",
                                  "Valor total da Nota/valor/1200",
                                  "Data de emissão/DtEmissao/1500"};

@@ -477,8 +477,9 @@ QString TextoMostrado(QString s)
 }
 
 // What reads wrong in a text beyond its words: the blanks around punctuation, the crase, the
-// verb after "deve" and "pode", "No." for "Nº", "e etc.", a hyphen the spelling dropped, an
-// article said twice, a sentence said twice. Empty when nothing does.
+// verb after "deve" and "pode", "No." and "Nr Doc" for "Nº", "e etc.", a hyphen the spelling
+// dropped, an article said twice, an adjective that does not agree, a pronoun for an object,
+// English, a sentence said twice. Empty when nothing does.
 QStringList ErrosDeGramatica(const QString& literal)
 {
     constexpr auto U = QRegularExpression::UseUnicodePropertiesOption;
@@ -523,6 +524,25 @@ QStringList ErrosDeGramatica(const QString& literal)
         {QRegularExpression(uR"(\ba\s+ser\s+(?:a|o|as|os)\s+\p{L}+(?:ad|id)(?:a|o|as|os)\b)"_s,
                             U | I),
          "an article said twice in \"a ser\""},
+        // "Responder" takes "a": "Responda às questões".
+        {QRegularExpression(uR"(\brespond(?:a|am|er)\s+as\s)"_s, U | I),
+         "no crase after \"responder\""},
+        // The adjective agrees with its feminine subject: "é necessária a Inscrição".
+        {QRegularExpression(uR"(\bé\s+necessário\s+a\s)"_s, U | I),
+         "\"necessário\" before a feminine subject"},
+        // The taxes named for a masculine word ("o PIS") take masculine adjectives.
+        {QRegularExpression(uR"(\b(?:PIS|ICMS|IPI|ISS|IRPJ|IRRF|INSS)\s+)"
+                            uR"((?:retida|devida|apurada|recolhida|paga|compensada)\b)"_s,
+                            U | I),
+         "a masculine tax with a feminine adjective"},
+        // An object pronoun joins its verb: "cadastre-a manualmente", not "cadastre ela".
+        {QRegularExpression(uR"(\b(?:cadastre|importe|informe|selecione|corrija|verifique|)"
+                            uR"(exclua|altere|digite|lance)\s+(?:ele|ela|eles|elas)\b)"_s,
+                            U | I),
+         "a subject pronoun as an object"},
+        {QRegularExpression(uR"(\bNr(?:\.\s*|\s+)Doc\b)"_s, U | I), "\"Nr Doc\" for \"Nº Doc.\""},
+        // The suite speaks Portuguese: no English caption ("Fix", "Update").
+        {QRegularExpression(uR"(\b(?:Fix|Update)\b)"_s, U), "an English word"},
     };
     const QString texto = TextoMostrado(literal);
     QStringList erros;
@@ -654,6 +674,13 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"Contra-partida"_s,
         u"É necessário informar o nome da empresa a ser a cadastrada."_s,
         u"Informe a a data do encerramento."_s,
+        u"Responda as questões abaixo antes de prosseguir."_s,
+        u"Para imprimir este livro é necessário a Inscrição municipal."_s,
+        u"PIS Retida na Fonte por Órgãos, Aut. e Fund. Fed.: "_s,
+        u"Existe uma inconsistência na nota, cadastre ela manualmente."_s,
+        u"Nr Doc"_s,
+        u"Altera data do Update:"_s,
+        u"Fix"_s,
     };
     for (const QString& texto : errados)
         EXPECT_FALSE(ErrosDeGramatica(texto).isEmpty()) << texto.toStdString();
@@ -674,6 +701,9 @@ TEST(Ortografia, ErrosDeGramaticaRecusados)
         u"Nº Doc. (Livros Fiscais etc.)"_s,
         u"Contrapartida, contra-ataque"_s,
         u"É necessário informar o nome da empresa a ser cadastrada. Não deve ser a entrada."_s,
+        u"Responda às questões abaixo. É necessária a Inscrição municipal."_s,
+        u"PIS Retido na Fonte, COFINS Retida na Fonte; cadastre-a manualmente."_s,
+        u"Nº Doc. Altera a data da atualização: Corrigir datas"_s,
     };
     for (const QString& texto : certos)
         EXPECT_EQ(ErrosDeGramatica(texto), QStringList()) << texto.toStdString();

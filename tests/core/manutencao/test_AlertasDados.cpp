@@ -219,7 +219,7 @@ TEST_P(Alertas, NotasDoAnoAConcluir)
     const ListaBusca lista = Le(TipoAlerta::NotasAConcluir, 2024);
     EXPECT_EQ(Titulos(lista),
               (QStringList{QStringLiteral("Código:0"), QStringLiteral("Estabelecimento:2500"),
-                           QStringLiteral("E/S:1000"), QStringLiteral("Nr Doc:900"),
+                           QStringLiteral("E/S:1000"), QStringLiteral("Nº Doc.:900"),
                            QStringLiteral("Valor Produtos/Serviços:1300"),
                            QStringLiteral("Valor total da Nota:1200"),
                            QStringLiteral("Data de emissão:1500")}));

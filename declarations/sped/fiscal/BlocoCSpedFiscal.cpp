@@ -66,8 +66,7 @@ bool LinhaIcms(const TributoDocumentoSped& t)
 // as 3,33 each) the header's figure is shared again over them by the one split, weighted by
 // their own parts (equal parts where they hold none): 3,34 3,33 3,33. Returns whether a row
 // changed.
-bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos,
-                       std::initializer_list<double TributoDocumentoSped::*> campos,
+bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocumentoSped::*campo,
                        std::optional<qint64> cabecalho)
 {
     std::vector<qsizetype> linhas;
@@ -75,7 +74,7 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos,
     qint64 soma = 0;
     for (qsizetype k = 0; k < tributos.size(); ++k)
         if (LinhaIcms(tributos[k])) {
-            const qint64 parte = CentavosSped(tributos[k].*(*campos.begin())).value_or(0);
+            const qint64 parte = CentavosSped(tributos[k].*campo).value_or(0);
             linhas.push_back(k);
             pesos.push_back(parte);
             soma += parte;
@@ -85,8 +84,7 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos,
     const std::vector<qint64> partes = soma == 0 ? CentavosEmPartesIguais(*cabecalho, linhas.size())
                                                  : CentavosRepartidos(*cabecalho, pesos, {});
     for (size_t j = 0; j < linhas.size(); ++j)
-        for (double TributoDocumentoSped::*campo : campos)
-            tributos[linhas[j]].*campo = double(partes[j]) / 100.0;
+        tributos[linhas[j]].*campo = double(partes[j]) / 100.0;
     return true;
 }
 
@@ -95,10 +93,10 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos,
 std::optional<DocumentoSped> SubstituicaoDoCabecalho(const DocumentoSped& d)
 {
     QList<TributoDocumentoSped> tributos = d.tributos;
-    const bool base = AjustaAoCabecalho(tributos, {&TributoDocumentoSped::baseIcmsST},
-                                        CentavosSped(d.baseIcmsST));
+    const bool base =
+        AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST, CentavosSped(d.baseIcmsST));
     const bool valor =
-        AjustaAoCabecalho(tributos, {&TributoDocumentoSped::vICMSST}, CentavosSped(d.icmsST));
+        AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST, CentavosSped(d.icmsST));
     if (!base && !valor)
         return std::nullopt;
     DocumentoSped ajustado = d;

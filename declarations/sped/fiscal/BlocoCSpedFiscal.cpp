@@ -89,14 +89,16 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocu
 }
 
 // The document as its C170 and C190 lines read it: its rows' substituted ICMS shared to the
-// header's figure where they do not add to it; none when they do.
+// header's figure where they do not add to it (an NFC-e's C100 declares none: 0); none when
+// they do.
 std::optional<DocumentoSped> SubstituicaoDoCabecalho(const DocumentoSped& d)
 {
+    const bool m65 = d.especie == u"65"_s;
     QList<TributoDocumentoSped> tributos = d.tributos;
-    const bool base =
-        AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST, CentavosSped(d.baseIcmsST));
-    const bool valor =
-        AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST, CentavosSped(d.icmsST));
+    const bool base = AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST,
+                                        m65 ? 0 : CentavosSped(d.baseIcmsST));
+    const bool valor = AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST,
+                                         m65 ? 0 : CentavosSped(d.icmsST));
     if (!base && !valor)
         return std::nullopt;
     DocumentoSped ajustado = d;

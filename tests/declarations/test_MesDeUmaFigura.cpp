@@ -1502,6 +1502,23 @@ TEST_P(MesComoANotaDeclara, ValorDoItemPagamentoESubstituicaoComoANotaDeclara)
             EXPECT_EQ(c170.filter(u"|PRODUTO K2|"_s).value(0).section(u'|', 16, 18),
                       u"630,00|17|53,10"_s);
             EXPECT_EQ(c170.filter(u"|PRODUTO K1|"_s).value(0).section(u'|', 16, 18), u"||"_s);
+
+            // A row whose part no longer adds to the header (53,09 stored): the file shares the
+            // header's 53,10 again, and C170 and C190 read the same part.
+            sql("UPDATE CLFNFItensTrib SET vICMSST = 53.09 WHERE CST = '090'");
+            PedidoSpedFiscal pedidoFiscal =
+                pedido(QDate(ano_, 3, 1), QDate(ano_, 3, 31), p.programa);
+            pedidoFiscal.hoje = QDate(ano_, 4, 10);
+            pedidoFiscal.vencimento = QDate(ano_, 4, 10);
+            pedidoFiscal.codigoReceita = QStringLiteral("1490");
+            const QByteArray antigo = GeraSpedFiscal(db(), pedidoFiscal).conteudo();
+            EXPECT_EQ(SomasDosRegistros::SpedFiscal(antigo), QStringList());
+            EXPECT_EQ(TotaisSped(antigo)
+                          .linhasDe(u"C170"_s)
+                          .filter(u"|PRODUTO K2|"_s)
+                          .value(0)
+                          .section(u'|', 16, 18),
+                      u"630,00|17|53,10"_s);
         }
         if (!p.presumido)
             return;

@@ -446,6 +446,8 @@ void ReparteSubstituicao(const NotaXML& xml, NotaMontada& m)
     CabecalhoNota& c = m.fiscal.cabecalho;
     c.baseIcmsST = EmCentavos(xml.totais.vBCST);
     c.icmsST = EmCentavos(xml.totais.vST);
+    if (c.baseIcmsST == 0 && c.icmsST == 0)
+        return; // the rows hold none
     QList<TributoItem>& tributos = m.fiscal.tributos;
     std::vector<qsizetype> linhas;
     for (qsizetype k = 0; k < tributos.size(); ++k)

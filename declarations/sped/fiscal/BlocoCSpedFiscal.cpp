@@ -72,9 +72,11 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocu
     std::vector<qsizetype> linhas;
     std::vector<__int128> pesos;
     qint64 soma = 0;
-    for (qsizetype k = 0; k < tributos.size(); ++k)
-        if (LinhaIcms(tributos[k])) {
-            const qint64 parte = CentavosSped(tributos[k].*campo).value_or(0);
+    // Read without detaching the list: it is copied only when a row changes.
+    const QList<TributoDocumentoSped>& lidos = tributos;
+    for (qsizetype k = 0; k < lidos.size(); ++k)
+        if (LinhaIcms(lidos[k])) {
+            const qint64 parte = CentavosSped(lidos[k].*campo).value_or(0);
             linhas.push_back(k);
             pesos.push_back(parte);
             soma += parte;

@@ -74,10 +74,10 @@ inline qint64 Soma(const QList<Linha>& linhas, const QString& registro, int camp
 
 // SPED Fiscal and EFD Contribuições share C100 and C170. C100 against its C170 (VL_MERC and
 // VL_DESC the items' values and discounts; in EFD Contribuições VL_PIS, VL_COFINS and the goods'
-// VL_BC_ICMS and VL_ICMS too) and
-// against its C190 (bases, ICMS, ICMS-ST, IPI, and VL_DOC the groups' VL_OPR); each C190 of an
-// entry against its C170 lines of the same CST, CFOP and rate; E110's debits and credits
-// against the C190 and D190 lines of exits and entries (by the CFOP's first digit).
+// VL_BC_ICMS and VL_ICMS too) and against its C190 (bases, ICMS, ICMS-ST, IPI, and VL_DOC the
+// groups' VL_OPR); each C190 of an entry against its C170 lines of the same CST, CFOP and rate
+// (bases, ICMS and ICMS-ST); E110's debits and credits against the C190 and D190 lines of exits
+// and entries (by the CFOP's first digit).
 inline QStringList SpedFiscal(const QByteArray& conteudo, bool contribuicoes = false)
 {
     const QList<Linha> linhas = Linhas(conteudo);
@@ -143,6 +143,10 @@ inline QStringList SpedFiscal(const QByteArray& conteudo, bool contribuicoes = f
                 Confere(erros, g, "VL_BC_ICMS", C(g, 6),
                         Soma(d, QStringLiteral("C170"), 13, doGrupo));
                 Confere(erros, g, "VL_ICMS", C(g, 7), Soma(d, QStringLiteral("C170"), 15, doGrupo));
+                Confere(erros, g, "VL_BC_ICMS_ST", C(g, 8),
+                        Soma(d, QStringLiteral("C170"), 16, doGrupo));
+                Confere(erros, g, "VL_ICMS_ST", C(g, 9),
+                        Soma(d, QStringLiteral("C170"), 18, doGrupo));
             }
         });
     if (contribuicoes)

@@ -1181,8 +1181,8 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
 INSTANCIA_MOTORES(MesImportado);
 
 // The notes whose figures each record of the files adds from its lines, through the batch
-// windows (the purchase 1201 saved again through the invoice form with its ICMS-ST typed: the
-// import takes no note with ICMS-ST). By hand, March:
+// windows (the purchase 1201 saved again through the invoice form with its ICMS-ST typed). By
+// hand, March:
 //  1201 NF-e bought on 18/03, CFOP 1102: S1, S2 and S3 of 100,00, ICMS 17 % (17,00 each); the
 //       header's ICMS-ST 10,00 on a base of 50,00 typed in the invoice form, which spreads them
 //       over the three ICMS rows: 3,34 + 3,33 + 3,33 and 16,67 + 16,67 + 16,66, so C100's 10,00
@@ -1321,6 +1321,233 @@ TEST_P(MesDasSomas, CadaRegistroDoArquivoSomaAsSuasLinhas)
 }
 
 INSTANCIA_MOTORES(MesDasSomas);
+
+// Notes whose files declare what each note states, through the batch windows and the invoice
+// form. By hand, March:
+//  5601 NF-e bought on 10/03 (CFOP 1102), "a prazo" (indPag 1) without instalments:
+//       K1 3 x 33,3367 (100,0101) stated vProd 100,00, ICMS 12 % 12,00;
+//       K2 2 x 250,00 = 500,00 less 50,00, CST 90: ICMS 12 % of 450,00 = 54,00 and ICMS-ST 17 %
+//          of 630,00 (MVA 40 %) = 107,10 - 54,00 = 53,10;
+//       VL_MERC 100,00 + 500,00 = 600,00, VL_DESC 50,00, VL_DOC 603,10, IND_PGTO 1, ICMS-ST
+//       630,00 / 53,10 in C100, in K2's C190 (CST 090) and C170 (630,00 | 17 | 53,10).
+//  5701 NF-e sold on 12/03 (CFOP 5102) in two instalments of 525,00, saved again through the
+//       invoice form: L1 3 x 33,3367 stated 100,00, ICMS 17 % 17,00, PIS 0,65 and COFINS 3,00;
+//       L2 1.000,00 less 50,00, ICMS 17 % of 950,00 = 161,50, PIS 6,18 (6,175), COFINS 28,50;
+//       VL_MERC 1.100,00, VL_DESC 50,00, VL_DOC 1.050,00, IND_PGTO 1; C180 of L1 100,00 = its
+//       C181 = its C185 VL_ITEM; of L2 1.000,00 = 1.000,00 less 50,00.
+//  5702 NF-e sold on 14/03, payment "outros" (indPag 2): M1 40,00, ICMS 17 % 6,80; IND_PGTO 2.
+//  5703 NF-e sold on 16/03 "à vista" (indPag 0): M1 60,00, ICMS 17 % 10,20; IND_PGTO 0.
+class MesComoANotaDeclara : public MesImportado {
+protected:
+    void SetUp() override
+    {
+        MesImportado::SetUp();
+        RegistraJanelasDoSistema();
+    }
+
+    static QString Icms90ComSubstituicao()
+    {
+        return u"<ICMS90><orig>0</orig><CST>90</CST><modBC>3</modBC><vBC>450.00</vBC>"
+               "<pICMS>12.0000</pICMS><vICMS>54.00</vICMS><modBCST>4</modBCST>"
+               "<pMVAST>40.0000</pMVAST><vBCST>630.00</vBCST><pICMSST>17.0000</pICMSST>"
+               "<vICMSST>53.10</vICMSST></ICMS90>"_s;
+    }
+
+    // An item whose stated vProd is a cent below its quantity x price, as the authority allows.
+    static ItemGerado UmCentavoAbaixo(const char* codigo, const QString& icms,
+                                      const QString& pisCofins)
+    {
+        ItemGerado i = Item(codigo, "33.3367", {}, icms, {}, pisCofins);
+        i.qCom = u"3.0000"_s;
+        return i;
+    }
+    static QString ComVProd(QString texto, const char* produto)
+    {
+        return texto
+            .replace(u"<cProd>%1</cProd>"_s.arg(QLatin1String(produto)) +
+                         u"<cEAN>SEM GTIN</cEAN><xProd>"_s,
+                     u"<cProd>%1</cProd>"_s.arg(QLatin1String(produto)) +
+                         u"<cEAN>SEM GTIN</cEAN><xProd>"_s)
+            .replace(u"<qCom>3.0000</qCom><vUnCom>33.3367</vUnCom><vProd>100.01</vProd>"_s,
+                     u"<qCom>3.0000</qCom><vUnCom>33.3367</vUnCom><vProd>100.00</vProd>"_s);
+    }
+
+    // The notes through the batch window of the registry, the complement completed (CFOP 1102
+    // for a purchase).
+    void pelaJanela(const QString& janela, const QList<std::pair<QString, QString>>& notas) const
+    {
+        QStringList arquivos;
+        for (const auto& [numero, texto] : notas)
+            arquivos << ArquivoXML(banco->arquivo(u"xml"_s), u"nfe%1.xml"_s.arg(numero), texto);
+        std::unique_ptr<JanelaLoteXML> j(qobject_cast<JanelaLoteXML*>(CriaJanela(janela)));
+        ASSERT_TRUE(j);
+        j->show();
+        j->defineArquivos(arquivos);
+        RoteiroMensagens roteiro;
+        for (int k = 0; k < 4; ++k)
+            roteiro.responde(RespostaMensagem::Ok);
+        AtendeModais modais([](QWidget* w) {
+            if (auto* d = qobject_cast<frmXMLComplementoContabil*>(w); d && d->txtCfop->isEnabled())
+                d->txtCfop->setText(u"1102"_s);
+            CompletaComplemento(w);
+        });
+        j->cmdImportaXML->click();
+        for (const auto& [numero, texto] : notas)
+            EXPECT_EQ(conta("CLFNotasFiscais", "NrDoc = ?", {numero}), 1)
+                << numero.toStdString() << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    void gravaMes(const ProgramaDoMes&) override
+    {
+        NFeGerada compra = Nota("5601", 10, "603.10");
+        compra.emitente = u"44555666000172"_s;
+        compra.destinatario = u"11222333000181"_s;
+        compra.destinatarioNome = u"EMPRESA"_s;
+        ItemGerado k2 = Item("K2", "250.00", {}, Icms90ComSubstituicao(), {}, {});
+        k2.qCom = u"2.0000"_s;
+        k2.extra = u"<vDesc>50.00</vDesc>"_s;
+        compra.itens = {UmCentavoAbaixo("K1", Icms00("100.00", "12.0000", "12.00"), {}), k2};
+        compra.vProdTotal = u"600.00"_s;
+        compra.totais = u"<ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vBCST>630.00</vBCST>"
+                        "<vST>0.00</vST><vProd>0.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+                        "<vDesc>0.00</vDesc><vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00"
+                        "</vCOFINS><vOutro>0.00</vOutro><vNF>0.00</vNF></ICMSTot>"_s;
+        compra.pagamento =
+            u"<detPag><indPag>1</indPag><tPag>15</tPag><vPag>603.10</vPag></detPag>"_s;
+        pelaJanela(u"frmLoteXMLEntrada"_s, {{u"5601"_s, ComVProd(TextoNFe(compra), "K1")}});
+
+        NFeGerada aPrazo = Nota("5701", 12, "1050.00");
+        ItemGerado l2 = Item("L2", "1000.00", {}, Icms00("950.00", "17.0000", "161.50"), {},
+                             Contribuicoes("950.00", "6.18", "28.50"));
+        l2.extra = u"<vDesc>50.00</vDesc>"_s;
+        aPrazo.itens = {UmCentavoAbaixo("L1", Icms00("100.00", "17.0000", "17.00"),
+                                        Contribuicoes("100.00", "0.65", "3.00")),
+                        l2};
+        aPrazo.vProdTotal = u"1100.00"_s;
+        aPrazo.totais = Totais("0.00", "0.00", "0.00", "0.00", "6.83", "31.50", "0.00");
+        aPrazo.cobranca = u"<fat><nFat>5701</nFat><vOrig>1050.00</vOrig><vDesc>0.00</vDesc>"
+                          "<vLiq>1050.00</vLiq></fat><dup><nDup>001</nDup><dVenc>%1-04-12</dVenc>"
+                          "<vDup>525.00</vDup></dup><dup><nDup>002</nDup><dVenc>%1-05-12</dVenc>"
+                          "<vDup>525.00</vDup></dup>"_s.arg(ano_);
+        aPrazo.pagamento = u"<detPag><tPag>15</tPag><vPag>1050.00</vPag></detPag>"_s;
+
+        NFeGerada outros = Nota("5702", 14, "40.00");
+        outros.itens = {Item("M1", "40.00", {}, Icms00("40.00", "17.0000", "6.80"), {}, {})};
+        outros.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        outros.antesDoIde = u"<indPag>2</indPag>"_s;
+        outros.pagamento = u"<detPag><tPag>90</tPag><vPag>0.00</vPag></detPag>"_s;
+
+        NFeGerada aVista = Nota("5703", 16, "60.00");
+        aVista.itens = {Item("M1", "60.00", {}, Icms00("60.00", "17.0000", "10.20"), {}, {})};
+        aVista.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        aVista.pagamento =
+            u"<detPag><indPag>0</indPag><tPag>01</tPag><vPag>60.00</vPag></detPag>"_s;
+        pelaJanela(u"frmLoteXML"_s, {{u"5701"_s, ComVProd(TextoNFe(aPrazo), "L1")},
+                                     {u"5702"_s, TextoNFe(outros)},
+                                     {u"5703"_s, TextoNFe(aVista)}});
+
+        // The sale opened and saved again in the invoice form keeps what its note states.
+        const qint64 cdDoc =
+            valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '5701'").toLongLong();
+        ASSERT_GT(cdDoc, 0);
+        SalvaPeloFormulario(cdDoc);
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+};
+
+// SPED Fiscal and EFD Contribuições through their windows from the main window's menu, in each
+// program: every record as its lines add (C190 and C170 of the ICMS-ST too, C180 against its
+// C181 and C185) and the notes' figures against the hand computation above.
+TEST_P(MesComoANotaDeclara, ValorDoItemPagamentoESubstituicaoComoANotaDeclara)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        // The purchase's ICMS-ST in its header and on its CST 90 row alone.
+        EXPECT_EQ(
+            valor("SELECT BaseCalculoIcmsST FROM CLFNotasFiscais WHERE NrDoc = '5601'").toDouble(),
+            630.0);
+        EXPECT_EQ(valor("SELECT ValorIcmsST FROM CLFNotasFiscais WHERE NrDoc = '5601'").toDouble(),
+                  53.1);
+        EXPECT_EQ(valor("SELECT SUM(t.vICMSST) FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON "
+                        "n.CdDoc = t.CdDoc WHERE n.NrDoc = '5601' AND t.CST = '090'")
+                      .toDouble(),
+                  53.1);
+        EXPECT_EQ(conta("CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc",
+                        "n.NrDoc = '5601' AND t.CST <> '090' AND (t.vICMSST <> 0 OR "
+                        "t.BaseCalculoIcmsST <> 0)"),
+                  0);
+
+        abreJanelaPrincipal();
+        const QByteArray fiscal = spedFiscalPelaJanela();
+        EXPECT_EQ(SomasDosRegistros::SpedFiscal(fiscal), QStringList());
+        const TotaisSped t(fiscal);
+        const auto c100 = [&t](const char* numero) {
+            for (const QString& l : t.linhasDe(u"C100"_s))
+                if (l.section(u'|', 8, 8) == QLatin1String(numero))
+                    return l;
+            return QString();
+        };
+        // VL_DOC, IND_PGTO, VL_DESC, VL_ABAT_NT, VL_MERC; VL_BC_ICMS_ST, VL_ICMS_ST.
+        EXPECT_EQ(c100("5601").section(u'|', 12, 16), u"603,10|1|50,00||600,00"_s)
+            << c100("5601").toStdString();
+        EXPECT_EQ(c100("5601").section(u'|', 23, 24), u"630,00|53,10"_s);
+        EXPECT_EQ(c100("5701").section(u'|', 12, 16), u"1050,00|1|50,00||1100,00"_s)
+            << c100("5701").toStdString();
+        EXPECT_EQ(c100("5702").section(u'|', 12, 13), u"40,00|2"_s);
+        EXPECT_EQ(c100("5703").section(u'|', 12, 13), u"60,00|0"_s);
+        // K2's group (Tervano books the purchase without credit, its ICMS at rate 0).
+        const QStringList st = t.linhasDe(u"C190"_s).filter(u"|C190|090|1102|"_s);
+        ASSERT_EQ(st.size(), 1) << t.linhasDe(u"C190"_s).join(u'\n').toStdString();
+        EXPECT_EQ(st.front().section(u'|', 8, 9), u"630|53,1"_s);
+        // Tervano's profile writes no items of the entries.
+        if (p.programa != Programa::Tervano) {
+            const QStringList c170 = t.linhasDe(u"C170"_s);
+            EXPECT_EQ(c170.filter(u"|PRODUTO K1|"_s).value(0).section(u'|', 7, 8), u"100,00|0"_s);
+            EXPECT_EQ(c170.filter(u"|PRODUTO K2|"_s).value(0).section(u'|', 7, 8),
+                      u"500,00|50,00"_s);
+            EXPECT_EQ(c170.filter(u"|PRODUTO K2|"_s).value(0).section(u'|', 16, 18),
+                      u"630,00|17|53,10"_s);
+            EXPECT_EQ(c170.filter(u"|PRODUTO K1|"_s).value(0).section(u'|', 16, 18), u"||"_s);
+
+            // A row whose part no longer adds to the header (53,09 stored): the file shares the
+            // header's 53,10 again, and C170 and C190 read the same part.
+            sql("UPDATE CLFNFItensTrib SET vICMSST = 53.09 WHERE CST = '090'");
+            PedidoSpedFiscal pedidoFiscal =
+                pedido(QDate(ano_, 3, 1), QDate(ano_, 3, 31), p.programa);
+            pedidoFiscal.hoje = QDate(ano_, 4, 10);
+            pedidoFiscal.vencimento = QDate(ano_, 4, 10);
+            pedidoFiscal.codigoReceita = QStringLiteral("1490");
+            const QByteArray antigo = GeraSpedFiscal(db(), pedidoFiscal).conteudo();
+            EXPECT_EQ(SomasDosRegistros::SpedFiscal(antigo), QStringList());
+            EXPECT_EQ(TotaisSped(antigo)
+                          .linhasDe(u"C170"_s)
+                          .filter(u"|PRODUTO K2|"_s)
+                          .value(0)
+                          .section(u'|', 16, 18),
+                      u"630,00|17|53,10"_s);
+        }
+        if (!p.presumido)
+            return;
+        const TotaisSped c = contribuicoesDoMes();
+        QStringList c18x;
+        for (const char* registro : {"C180", "C181", "C185"})
+            for (const QString& l : c.linhasDe(QString::fromLatin1(registro)))
+                c18x << (registro == QByteArrayView("C180")
+                             ? l.section(u'|', 1, 1) + u'|' + l.section(u'|', 8, 8)
+                             : l.section(u'|', 1, 6));
+        c18x.sort();
+        // Each product's C180 the VL_ITEM of its C181 and its C185: L1 100,00, L2 1.000,00 less
+        // 50,00; M1 40,00 + 60,00 (CST 07, no contribution stated).
+        EXPECT_EQ(c18x, (QStringList{u"C180|100"_s, u"C180|100"_s, u"C180|1000"_s,
+                                     u"C181|01|5102|1000|50|950"_s, u"C181|01|5102|100|0|100"_s,
+                                     u"C181|07|5102|100|0|0"_s, u"C185|01|5102|1000|50|950"_s,
+                                     u"C185|01|5102|100|0|100"_s, u"C185|07|5102|100|0|0"_s}));
+        EXPECT_EQ(c.soma(u"C181"_s, 10), 65 + 618);
+        EXPECT_EQ(c.soma(u"C185"_s, 10), 300 + 2850);
+    });
+}
+
+INSTANCIA_MOTORES(MesComoANotaDeclara);
 
 // Tervano's purchase 502 of 05/03 through the batch window "NF-e Entrada", the complement as it
 // opens for the company (its accounts, item type and CFOP 1102 filled in), beside the sale 1010

@@ -1,9 +1,9 @@
 #include "ApoioSpedFiscal.h"
-#include "invoices/gravacao/GravaGrupo.h"
 #include "TotaisSped.h"
 #include "declarations/sped/fiscal/BlocosSpedFiscal.h"
 #include "declarations/sped/fiscal/DocumentosSpedFiscal.h"
 #include "declarations/sped/fiscal/LeiauteSpedFiscal.h"
+#include "invoices/gravacao/GravaGrupo.h"
 
 namespace {
 
@@ -204,14 +204,13 @@ TEST_P(SpedFiscalDocumentosTeste, ItensEAnaliticoDeUmaEntrada)
                                  tributo[1] == 'P' ? 6000 : 3000);
         t.variosImpostos = true;
         t.desconto = 1000;
-        if (tributo[1] == 'P') {
+        // The item's value after its discount, as the note states it on both its rows.
+        t.valorFinalItem = 29000;
+        if (tributo[1] == 'P')
             t.aliquota = 20;
-            t.valorFinalItem = 0;
-        }
     }
     TributoItem& p4 = Tributo(n, u"P4"_s, u"IPI"_s, 20000, 4000, u"1403"_s);
     p4.aliquota = 20;
-    p4.valorFinalItem = 0;
     grava(n, 1290);
 
     NotaFiscal s = Nota(u"61"_s, {2024, 3, 6});
@@ -679,7 +678,7 @@ TEST_P(SpedFiscalDocumentosTeste, MesComCadaFamiliaDeDocumentosConfereComOEspera
     Item(compra, u"P2"_s, 3, 100);
     Item(compra, u"P3"_s, 1, 200);
     Tributo(compra, u"P2"_s, u"ICMS"_s, 30000, 3600).aliquota = 12;
-    Tributo(compra, u"P3"_s, u"IPI"_s, 20000, 1000).valorFinalItem = 0;
+    Tributo(compra, u"P3"_s, u"IPI"_s, 20000, 1000);
     grava(compra, 510);
 
     NotaFiscal servico = Saida(Nota(u"77"_s, {2024, 3, 6}));
@@ -758,7 +757,7 @@ TEST_P(SpedFiscalDocumentosTeste, MesComEstatisticasDeAntesDasNotasLeSoSuasLinha
 {
     if (MotorDe(db()) != Motor::PostgreSQL)
         GTEST_SKIP() << "o SQLite atualiza as estatísticas ao fechar a conexão";
-    const QStringList tabelas{u"clfnotasfiscais"_s, u"clfnfitens"_s,     u"clfnfitenstrib"_s,
+    const QStringList tabelas{u"clfnotasfiscais"_s, u"clfnfitens"_s,      u"clfnfitenstrib"_s,
                               u"lancamentos"_s,     u"lancamentofrete"_s, u"lancamentosparcelas"_s};
     sql("ANALYZE");
     for (const QString& tabela : tabelas)
@@ -807,24 +806,23 @@ TEST_P(SpedFiscalDocumentosTeste, MesComEstatisticasDeAntesDasNotasLeSoSuasLinha
     sql("INSERT INTO LancamentoFrete (CdDoc, CodEmpresa, TipoFrete) SELECT 1000000 + g, 9999, "
         "'1' FROM generate_series(0, 19999) g");
     const auto doMes = [this](const char* tabela) {
-        return valor(qPrintable(u"SELECT COUNT(*) FROM %1 x WHERE EXISTS (SELECT 1 FROM "
-                                u"CLFNotasFiscais n WHERE n.DtEmissao >= '2024-03-01' AND "
-                                u"n.DtEmissao <= '2024-03-31' AND %2)"_s.arg(
-                                    QString::fromLatin1(tabela),
-                                    QString::fromLatin1(
-                                        QByteArray(tabela) == "lancamentos"
-                                            ? "n.CodNotaSS_LP = x.codigo"
-                                        : QByteArray(tabela) == "LancamentosParcelas"
-                                            ? "n.CodNotaSS_LP = x.CodLancamento"
-                                            : "n.CdDoc = x.CdDoc"))))
+        return valor(
+                   qPrintable(u"SELECT COUNT(*) FROM %1 x WHERE EXISTS (SELECT 1 FROM "
+                              u"CLFNotasFiscais n WHERE n.DtEmissao >= '2024-03-01' AND "
+                              u"n.DtEmissao <= '2024-03-31' AND %2)"_s.arg(
+                                  QString::fromLatin1(tabela),
+                                  QString::fromLatin1(QByteArray(tabela) == "lancamentos"
+                                                          ? "n.CodNotaSS_LP = x.codigo"
+                                                      : QByteArray(tabela) == "LancamentosParcelas"
+                                                          ? "n.CodNotaSS_LP = x.CodLancamento"
+                                                          : "n.CdDoc = x.CdDoc"))))
             .toLongLong();
     };
-    const QHash<QString, qint64> doMarco{
-        {u"clfnfitens"_s, doMes("CLFNFItens")},
-        {u"clfnfitenstrib"_s, doMes("CLFNFItensTrib")},
-        {u"lancamentos"_s, doMes("lancamentos")},
-        {u"lancamentofrete"_s, doMes("LancamentoFrete")},
-        {u"lancamentosparcelas"_s, doMes("LancamentosParcelas")}};
+    const QHash<QString, qint64> doMarco{{u"clfnfitens"_s, doMes("CLFNFItens")},
+                                         {u"clfnfitenstrib"_s, doMes("CLFNFItensTrib")},
+                                         {u"lancamentos"_s, doMes("lancamentos")},
+                                         {u"lancamentofrete"_s, doMes("LancamentoFrete")},
+                                         {u"lancamentosparcelas"_s, doMes("LancamentosParcelas")}};
     ASSERT_EQ(doMarco[u"clfnfitens"_s], 2 * NoMes);
     ASSERT_GT(doMarco[u"lancamentosparcelas"_s], 0);
     // The rows the server has fetched from each table so far, by any scan.

@@ -438,6 +438,43 @@ QVariant DataOuNula(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
 }
 
+// The note's ICMS-ST and its base (vST, vBCST) in its header, and over its ICMS rows (all its
+// rows when it has none) by the one split, each row weighted by its item's own vICMSST and
+// vBCST (equal parts where the items state none), so the rows add to the header.
+void ReparteSubstituicao(const NotaXML& xml, NotaMontada& m)
+{
+    CabecalhoNota& c = m.fiscal.cabecalho;
+    c.baseIcmsST = EmCentavos(xml.totais.vBCST);
+    c.icmsST = EmCentavos(xml.totais.vST);
+    if (c.baseIcmsST == 0 && c.icmsST == 0)
+        return; // the rows hold none
+    QList<TributoItem>& tributos = m.fiscal.tributos;
+    std::vector<qsizetype> linhas;
+    for (qsizetype k = 0; k < tributos.size(); ++k)
+        if (tributos[k].tributo == u"ICMS"_s)
+            linhas.push_back(k);
+    if (linhas.empty())
+        for (qsizetype k = 0; k < tributos.size(); ++k)
+            linhas.push_back(k);
+    if (linhas.empty())
+        return;
+    const auto parte = [&](Centavos total, double IcmsXML::*doItem) {
+        std::vector<__int128> pesos;
+        for (const qsizetype k : linhas)
+            pesos.push_back(EmCentavos(xml.itens[m.itemDaLinha[k]].icms.*doItem));
+        return std::all_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p == 0; })
+                   ? CentavosEmPartesIguais(total, linhas.size())
+                   : CentavosRepartidos(total, pesos, {});
+    };
+    const std::vector<qint64> bases = parte(c.baseIcmsST, &IcmsXML::vBCST),
+                              valores = parte(c.icmsST, &IcmsXML::vICMSST);
+    for (size_t j = 0; j < linhas.size(); ++j) {
+        TributoItem& t = tributos[linhas[j]];
+        t.baseIcmsST = bases[j];
+        t.vICMSST = t.icmsST = valores[j];
+    }
+}
+
 } // namespace
 
 Centavos EmCentavos(double valor)
@@ -627,7 +664,6 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         const Centavos valorFinal = ValorFinalItem(centavos);
         const Centavos pis = Contribuicao(i.pis, v.aliquotaPisContada);
         const Centavos cofins = Contribuicao(i.cofins, v.aliquotaCofinsContada);
-        const Centavos icmsST = EmCentavos(i.icms.vICMSST);
         const Centavos pisST = EmCentavos(i.pisST.valor);
         const Centavos cofinsST = EmCentavos(i.cofinsST.valor);
         for (std::optional<TributoItem>* t : {&icms, &ipi}) {
@@ -644,7 +680,6 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
             linha.pis = pis;
             linha.cofins = cofins;
             if (!v.umTributoPorItem) {
-                linha.vICMSST = linha.icmsST = icmsST;
                 linha.vPISST = linha.pisST = pisST;
                 linha.vCOFINSST = linha.cofinsST = cofinsST;
                 linha.outros = comuns;
@@ -655,6 +690,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
         pisContado += pis;
         cofinsContado += cofins;
     }
+    ReparteSubstituicao(xml, montada);
     if (!v.aliquotaPisContada.isEmpty())
         c.totalPis = pisContado;
     if (!v.aliquotaCofinsContada.isEmpty())

@@ -88,9 +88,10 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     } else {
         const TributoDocumentoSped* icms = i.icms;
         const TributoDocumentoSped* ipi = i.ipi;
-        // The item's value is net of its discount: the line shows it before the discount, with
-        // the discount beside it, so the base is the one after it.
-        const qint64 desconto = i.item->desconto > 0 ? CentavosDoDecimal(i.item->desconto) : 0;
+        // The item's value before its discount, as both SPED files write it, with the discount
+        // beside it: VL_ITEM less VL_DESC is the value the base is taken after.
+        // (A missing VlFinalItem is named by ValorItemContribuicao.)
+        const qint64 desconto = doc.valorDoItem(v).value_or(valor) - valor;
         vlItem = valor + desconto;
         l << R(vlItem) << R(desconto) << u"0"_s << (icms ? icms->cst : QString()) << v.cfop
           << QString();
@@ -180,7 +181,7 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
                    doc.dtEmissao,
                    doc.dtEntrada,
                    R(valor),
-                   doc.temParcelas ? u"1"_s : u"0"_s,
+                   doc.indicadorPagamento(),
                    R(desconto),
                    QVariant(),
                    R(mercadorias ? mercadoria : valor),
@@ -226,9 +227,12 @@ QList<LinhaSped> LinhasC180(const Contexto& c, const PedidoSpedContribuicoes& p)
                 continue;
             Produto& pr = produtos[{doc.especie, v.produto}];
             pr.documento = DocumentoDe(doc);
-            pr.total += CentavosDe(v.valorFinal, u"C180"_s, u"VL_TOT_ITEM"_s, doc, c.e);
-            const qint64 item = ValorItemContribuicao(v, u"C181"_s, u"VL_ITEM"_s, doc, c.e);
-            const qint64 desconto = CentavosDoDecimal(std::isnan(v.desconto) ? 0 : v.desconto);
+            // VL_TOT_ITEM adds the items' VL_ITEM, as its C181 and its C185 lines do: each
+            // item's value before its discount.
+            const qint64 item = CentavosDe(v.valorFinal, u"C180"_s, u"VL_TOT_ITEM"_s, doc, c.e);
+            const qint64 antes = doc.valorDoItem(v).value_or(item);
+            const qint64 desconto = antes - item;
+            pr.total += antes;
             for (auto [grupos, cst, valor, qual, registro, campo] :
                  {std::tuple{&pr.pis, &v.cstPis, v.pis, QualContribuicao::Pis, u"C181"_s,
                              u"VL_BC_PIS"_s},

@@ -146,6 +146,23 @@ QStringList ConfereSpedContribuicoes(const QList<Registro>& registros,
         }
     }
 
+    // Each C180 against its C181 and its C185 lines: VL_TOT_ITEM adds the items' VL_ITEM.
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        if (linhas.at(n).codigo != u"C180"_s)
+            continue;
+        qint64 pis = 0, cofins = 0;
+        for (qsizetype i = n + 1; i < linhas.size() && (linhas.at(i).codigo == u"C181"_s ||
+                                                        linhas.at(i).codigo == u"C185"_s);
+             ++i)
+            (linhas.at(i).codigo == u"C181"_s ? pis : cofins) +=
+                campos.centavos(linhas.at(i), "VL_ITEM");
+        const qint64 total = campos.centavos(linhas.at(n), "VL_TOT_ITEM");
+        for (const auto& [registro, soma] : {std::pair{u"C181"_s, pis}, {u"C185"_s, cofins}})
+            if (soma != total)
+                erros << u"linha %1: C180 VL_TOT_ITEM %2, as %3 somam %4"_s.arg(n + 1).arg(
+                    campos.valor(linhas.at(n), "VL_TOT_ITEM"), registro, Reais(soma));
+    }
+
     // Block M against the detail lines.
     QHash<QString, qint64> m;
     for (const Leiaute::LinhaLida& l : linhas) {

@@ -96,17 +96,18 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     t.valorFinal = ValorLido(q, 17);
     t.baseIcmsST = ValorLido(q, 18);
     t.vICMSST = ValorLido(q, 19);
+    t.aliquotaST = ValorLido(q, 21);
     if (!contribuicoes)
         return t;
-    t.icmsST = ValorLido(q, 21);
-    t.pisST = ValorLido(q, 22);
-    t.cofinsST = ValorLido(q, 23);
-    t.pis = ValorLido(q, 24);
-    t.cofins = ValorLido(q, 25);
-    t.cstPis = repetido(q, 26);
-    t.cstCofins = repetido(q, 27);
-    t.basePis = ValorLido(q, 28);
-    t.baseCofins = ValorLido(q, 29);
+    t.icmsST = ValorLido(q, 22);
+    t.pisST = ValorLido(q, 23);
+    t.cofinsST = ValorLido(q, 24);
+    t.pis = ValorLido(q, 25);
+    t.cofins = ValorLido(q, 26);
+    t.cstPis = repetido(q, 27);
+    t.cstCofins = repetido(q, 28);
+    t.basePis = ValorLido(q, 29);
+    t.baseCofins = ValorLido(q, 30);
     return t;
 }
 
@@ -126,13 +127,14 @@ auto OrdemNaNota(const TributoDocumentoSped& t)
         t.linha, std::cref(t.produto), std::cref(t.tributo), std::cref(t.cst), std::cref(t.cfop),
         std::cref(t.indicadorBase), std::cref(t.icmsIpi), std::cref(t.indicadorES),
         std::cref(t.cstPis), std::cref(t.cstCofins),
-        std::array<double, 18>{
+        std::array<double, 19>{
             ValorNaOrdem(t.base), ValorNaOrdem(t.reducao), ValorNaOrdem(t.aliquota),
             ValorNaOrdem(t.valor), ValorNaOrdem(t.desconto), ValorNaOrdem(t.frete),
             ValorNaOrdem(t.seguro), ValorNaOrdem(t.despesas), ValorNaOrdem(t.valorFinal),
             ValorNaOrdem(t.baseIcmsST), ValorNaOrdem(t.icmsST), ValorNaOrdem(t.vICMSST),
-            ValorNaOrdem(t.pisST), ValorNaOrdem(t.cofinsST), ValorNaOrdem(t.pis),
-            ValorNaOrdem(t.cofins), ValorNaOrdem(t.basePis), ValorNaOrdem(t.baseCofins)});
+            ValorNaOrdem(t.aliquotaST), ValorNaOrdem(t.pisST), ValorNaOrdem(t.cofinsST),
+            ValorNaOrdem(t.pis), ValorNaOrdem(t.cofins), ValorNaOrdem(t.basePis),
+            ValorNaOrdem(t.baseCofins)});
 }
 
 // An instalment's place: its number, instalments of one number by what they hold, so every
@@ -168,6 +170,26 @@ int DocumentoSped::numeroDoItem(const ItemDocumentoSped& item) const
     return item.linha > 0 ? item.linha : int(&item - itens.constData()) + 1;
 }
 
+std::optional<qint64> DocumentoSped::valorDoItem(const TributoDocumentoSped& t) const
+{
+    const ItemDocumentoSped* i = itemDe(t);
+    if (!i)
+        return std::nullopt;
+    // An empty discount is none.
+    const std::optional<qint64> depois = CentavosSped(t.valorFinal);
+    if (!depois)
+        return std::nullopt;
+    return *depois + CentavosSped(i->desconto).value_or(0);
+}
+
+QString DocumentoSped::indicadorPagamento() const
+{
+    if (temParcelas)
+        return u"1"_s;
+    const QString estado = indPag.trimmed();
+    return estado == u"1"_s || estado == u"2"_s ? estado : u"0"_s;
+}
+
 ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentosSped& f)
 {
     ConsultasDocumentosSped c;
@@ -181,7 +203,7 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"n.ValorCofinsST, n.BaseCalculoIRRF, n.ImpRendaRetFonte, n.BaseCalculoPrevRetFonte, "
         u"n.PrevRetFonte, n.CodNotaSS_LP, n.ValorTotCont FROM CLFNotasFiscais n WHERE "_s +
         s.condicao;
-    c.lancamentos = u"SELECT l.codigo, l.codempresa, l.valor FROM lancamentos l"_s;
+    c.lancamentos = u"SELECT l.codigo, l.codempresa, l.valor, l.indPag FROM lancamentos l"_s;
     c.fretes = u"SELECT f.CdDoc, f.CodEmpresa, f.TipoFrete, f.Placa, f.SiglaUfPlaca, "
                u"f.QuantidadeVolumes, f.PesoBruto, f.PesoLiquido FROM LancamentoFrete f"_s;
     c.itens = u"SELECT i.CdDoc, i.Linha, i.CdProduto, i.QtProduto, i.VlPrVeProduto, "
@@ -191,7 +213,7 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
-        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig"_s +
+        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig, t.pICMSST"_s +
         (f.contribuicoesDosTributos ? u", t.ValorIcmsST, t.ValorPisST, t.ValorCofinsST, "
                                       u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, "
                                       u"t.vBCPIS, t.vBCCOFINS"_s
@@ -237,12 +259,14 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     for (const auto& [cdDoc, codigo] : comLancamento)
         doLancamento[codigo] << indice.value(cdDoc);
 
-    // The notes' entries of the company: a note takes its entry's value.
+    // The notes' entries of the company: a note takes its entry's value and stated payment.
     PercorrePorCodigos(db, c.lancamentos, u"l.codigo"_s, lancamentos, [&](const LinhaLida& q) {
         if (q.nula(1) || q.inteiro(1) != f.empresa)
             return;
-        for (const int k : doLancamento.value(q.inteiro(0)))
+        for (const int k : doLancamento.value(q.inteiro(0))) {
             r.documentos[k].valorLancamento = ValorLido(q, 2);
+            r.documentos[k].indPag = TextoLido(q, 3);
+        }
     });
     // A note's transport row, of the note's company.
     PercorrePorCodigos(db, c.fretes, u"f.CdDoc"_s, documentos, [&](const LinhaLida& q) {
@@ -284,19 +308,17 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
 
     // The entries' instalments: every note of an entry that has any has instalments; their rows
     // go only to the notes of the models asked.
-    PercorrePorCodigos(db, c.parcelas, u"p.CodLancamento"_s, std::move(lancamentos),
-                       [&](const LinhaLida& q) {
-                           for (const int k : doLancamento.value(q.inteiro(0))) {
-                               DocumentoSped& d = r.documentos[k];
-                               d.temParcelas = true;
-                               if (!f.modelosComParcelas ||
-                                   f.modelosComParcelas->contains(d.especie))
-                                   d.parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2),
-                                                             TextoLido(q, 3), TextoLido(q, 4),
-                                                             TextoLido(q, 5), ValorLido(q, 6),
-                                                             ValorLido(q, 7), q.data(8)};
-                           }
-                       });
+    PercorrePorCodigos(
+        db, c.parcelas, u"p.CodLancamento"_s, std::move(lancamentos), [&](const LinhaLida& q) {
+            for (const int k : doLancamento.value(q.inteiro(0))) {
+                DocumentoSped& d = r.documentos[k];
+                d.temParcelas = true;
+                if (!f.modelosComParcelas || f.modelosComParcelas->contains(d.especie))
+                    d.parcelas << ParcelaSped{TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                              TextoLido(q, 4), TextoLido(q, 5), ValorLido(q, 6),
+                                              ValorLido(q, 7), q.data(8)};
+            }
+        });
 
     // Each family in its note's order, sorted here: the engine's sort of these wide rows costs
     // more than their read.

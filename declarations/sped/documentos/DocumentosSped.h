@@ -48,6 +48,7 @@ struct TributoDocumentoSped {
     double base = 0, reducao = 0, aliquota = 0, valor = 0; // VlBaseCalculo, VlReduce, ...
     double desconto = 0, frete = 0, seguro = 0, despesas = 0, valorFinal = 0;
     double baseIcmsST = 0, icmsST = 0, vICMSST = 0, pisST = 0, cofinsST = 0;
+    double aliquotaST = 0;      // pICMSST
     double pis = 0, cofins = 0; // ValorPisTrib, ValorCofinsTrib
     // vBCPIS, vBCCOFINS: the bases the item's NF-e states; NaN where it states none.
     double basePis = std::nan(""), baseCofins = std::nan("");
@@ -89,6 +90,7 @@ struct DocumentoSped {
     QList<ItemDocumentoSped> itens;        // by Linha, those stored without one first
     QList<TributoDocumentoSped> tributos;  // by Linha
     bool temParcelas = false;              // its journal entry has instalments
+    QString indPag;                        // the payment its NF-e states (the entry's indPag)
     QList<ParcelaSped> parcelas;           // by instalment number (FiltroDocumentosSped)
     QList<FreteSped> fretes;               // the note's LancamentoFrete row, when it has one
 
@@ -99,6 +101,14 @@ struct DocumentoSped {
     // An item's own number in the document (NUM_ITEM): its stored line, or its place among the
     // items where none was stored.
     int numeroDoItem(const ItemDocumentoSped& item) const;
+    // A tax row's item value before its discount (VL_ITEM of both SPED files, in cents): its
+    // value after the discount as the note states it (VlFinalItem: an NF-e's vProd less vDesc, a
+    // typed item's quantity x price less its discount) plus that discount; none when the row has
+    // no item or no VlFinalItem stored.
+    std::optional<qint64> valorDoItem(const TributoDocumentoSped& t) const;
+    // IND_PGTO of C100 in both SPED files: "1" (a prazo) when the entry has instalments, else the
+    // payment the NF-e states ("0" à vista, "1" a prazo, "2" outros), else "0".
+    QString indicadorPagamento() const;
 };
 Q_DECLARE_TYPEINFO(DocumentoSped, Q_RELOCATABLE_TYPE);
 

@@ -21,13 +21,6 @@ std::optional<qint64> CentavosSped(double valor)
     return CentavosDoDecimal(valor);
 }
 
-std::optional<qint64> ValorAntesDoDesconto(const ItemDocumentoSped& item)
-{
-    if (std::isnan(item.quantidade) || std::isnan(item.preco))
-        return std::nullopt;
-    return CentavosDoProduto(item.quantidade, item.preco);
-}
-
 bool ETributo(const TributoDocumentoSped& t, const char* tributo)
 {
     return t.tributo == QLatin1String(tributo);

@@ -54,8 +54,4 @@ DocumentoArquivo DocumentoDoArquivo(const DocumentoSped& d);
 // Cents of a stored amount; NaN (an empty column) answers none.
 std::optional<qint64> CentavosSped(double valor);
 
-// An item's value before its discount, as C170's VL_ITEM writes it beside VL_DESC: its
-// quantity x price, rounded once; none when either is not stored.
-std::optional<qint64> ValorAntesDoDesconto(const ItemDocumentoSped& item);
-
 bool ETributo(const TributoDocumentoSped& t, const char* tributo);

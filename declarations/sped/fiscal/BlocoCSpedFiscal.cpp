@@ -55,27 +55,57 @@ struct Analitico {
     bool ok = true;
 };
 
-// The groups' part of an amount the C100 line writes from the header (the substituted ICMS and
-// its base), so that they add to it: the groups' own sums shared again by the one split. A note
-// saved before its rows' parts added to the header (10,00 over three rows stored as 3,33 each)
-// so declares 3,34 3,33 3,33; rows that already add to it are kept as they are.
-void AjustaAoCabecalho(QList<GrupoAnaliticoSped>& grupos, qint64 GrupoAnaliticoSped::*campo,
+bool LinhaIcms(const TributoDocumentoSped& t)
+{
+    return !ETributo(t, "ISSQN") && !ETributo(t, "IPI");
+}
+
+// The ICMS rows' part of an amount the C100 line writes from the header (the substituted ICMS
+// and its base), so that its C190 and C170 lines add to it: rows that add to the header are
+// kept; otherwise (a note saved before its rows' parts added to it, 10,00 over three rows stored
+// as 3,33 each) the header's figure is shared again over them by the one split, weighted by
+// their own parts (equal parts where they hold none): 3,34 3,33 3,33. Returns whether a row
+// changed.
+bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocumentoSped::*campo,
                        std::optional<qint64> cabecalho)
 {
-    if (!cabecalho || grupos.isEmpty())
-        return;
+    std::vector<qsizetype> linhas;
     std::vector<__int128> pesos;
     qint64 soma = 0;
-    for (const GrupoAnaliticoSped& g : grupos) {
-        pesos.push_back(g.*campo);
-        soma += g.*campo;
-    }
-    if (soma == *cabecalho)
-        return;
-    const std::vector<qint64> partes = soma == 0 ? CentavosEmPartesIguais(*cabecalho, pesos.size())
+    // Read without detaching the list: it is copied only when a row changes.
+    const QList<TributoDocumentoSped>& lidos = tributos;
+    for (qsizetype k = 0; k < lidos.size(); ++k)
+        if (LinhaIcms(lidos[k])) {
+            const qint64 parte = CentavosSped(lidos[k].*campo).value_or(0);
+            linhas.push_back(k);
+            pesos.push_back(parte);
+            soma += parte;
+        }
+    if (!cabecalho || linhas.empty() || soma == *cabecalho)
+        return false;
+    const std::vector<qint64> partes = soma == 0 ? CentavosEmPartesIguais(*cabecalho, linhas.size())
                                                  : CentavosRepartidos(*cabecalho, pesos, {});
-    for (qsizetype k = 0; k < grupos.size(); ++k)
-        grupos[k].*campo = partes[size_t(k)];
+    for (size_t j = 0; j < linhas.size(); ++j)
+        tributos[linhas[j]].*campo = double(partes[j]) / 100.0;
+    return true;
+}
+
+// The document as its C170 and C190 lines read it: its rows' substituted ICMS shared to the
+// header's figure where they do not add to it (an NFC-e's C100 declares none: 0); none when
+// they do.
+std::optional<DocumentoSped> SubstituicaoDoCabecalho(const DocumentoSped& d)
+{
+    const bool m65 = d.especie == u"65"_s;
+    QList<TributoDocumentoSped> tributos = d.tributos;
+    const bool base = AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST,
+                                        m65 ? 0 : CentavosSped(d.baseIcmsST));
+    const bool valor = AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST,
+                                         m65 ? 0 : CentavosSped(d.icmsST));
+    if (!base && !valor)
+        return std::nullopt;
+    DocumentoSped ajustado = d;
+    ajustado.tributos = std::move(tributos);
+    return ajustado;
 }
 
 Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
@@ -84,21 +114,15 @@ Analitico AnaliticoDaNota(const DocumentoSped& d, EscritorArquivo& e)
     a.linhaDeServico =
         std::all_of(d.tributos.cbegin(), d.tributos.cend(),
                     [](const TributoDocumentoSped& t) { return ETributo(t, "ISSQN"); });
-    a.grupos = GruposAnaliticos(
-        d,
-        [](const TributoDocumentoSped& t) { return !ETributo(t, "ISSQN") && !ETributo(t, "IPI"); },
-        u"C190"_s, e);
+    a.grupos = GruposAnaliticos(d, LinhaIcms, u"C190"_s, e);
     if (a.grupos.isEmpty()) {
         a.servicos = true;
         a.grupos = GruposAnaliticos(
             d, [](const TributoDocumentoSped& t) { return ETributo(t, "ISSQN"); }, u"C190"_s, e);
     }
     ReparteIpi(a.grupos, d);
-    if (!a.servicos) {
-        AjustaAoCabecalho(a.grupos, &GrupoAnaliticoSped::baseST, CentavosSped(d.baseIcmsST));
-        AjustaAoCabecalho(a.grupos, &GrupoAnaliticoSped::icmsST, CentavosSped(d.icmsST));
+    if (!a.servicos)
         a.ok = ReparteOperacao(a.grupos, d, u"C190"_s, e);
-    }
     return a;
 }
 
@@ -155,11 +179,10 @@ std::optional<qint64> MercadoriasDosItens(const DocumentoSped& d)
     qint64 soma = 0;
     QVarLengthArray<bool, 64> vistos(d.itens.size(), false);
     for (const TributoDocumentoSped& t : d.tributos) {
-        const ItemDocumentoSped* item = d.itemDe(t);
-        if (ETributo(t, "ISSQN") || !item || vistos[t.item])
+        if (ETributo(t, "ISSQN") || !d.itemDe(t) || vistos[t.item])
             continue;
         vistos[t.item] = true;
-        const std::optional<qint64> valor = ValorAntesDoDesconto(*item);
+        const std::optional<qint64> valor = d.valorDoItem(t);
         if (!valor)
             return std::nullopt;
         soma += *valor;
@@ -228,7 +251,7 @@ LinhaSped LinhaC100(const ContextoDocumentosSped& c, const DocumentoSped& d, con
         ipi = QString();
     QVariantList v =
         Identificacao(d, participante, d.situacao, servico ? QString() : ChaveEletronica(d));
-    v << d.dtEmissao << d.dtEntrada << Reais(valor) << (d.temParcelas ? u"1"_s : u"0"_s) << desconto
+    v << d.dtEmissao << d.dtEntrada << Reais(valor) << d.indicadorPagamento() << desconto
       << QString() << mercadorias << IndicadorFrete(d) << d.frete << d.seguro << d.despesas
       << Reais(base) << Reais(icms);
     if (m65)
@@ -354,6 +377,22 @@ void CamposIcms(const TributoDocumentoSped* icms, const QString& cfop, QVariantL
       << (tributada ? QVariant(icms->valor) : QVariant(0.0));
 }
 
+// Appends VL_BC_ICMS_ST, ALIQ_ST and VL_ICMS_ST of a C170 line: the ICMS row's part of the
+// note's substituted ICMS, which its C190 adds; empty on a row without it.
+void CamposSubstituicao(const TributoDocumentoSped* icms, QVariantList& v)
+{
+    const qint64 base = icms ? CentavosSped(icms->baseIcmsST).value_or(0) : 0,
+                 valor = icms ? CentavosSped(icms->vICMSST).value_or(0) : 0;
+    if (base == 0 && valor == 0) {
+        v.insert(v.size(), 3, QString());
+        return;
+    }
+    v << Reais(base)
+      << (std::isfinite(icms->aliquotaST) && icms->aliquotaST != 0 ? QVariant(icms->aliquotaST)
+                                                                   : QVariant(QString()))
+      << Reais(valor);
+}
+
 } // namespace
 
 void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
@@ -390,7 +429,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
         const TributoDocumentoSped* icms = ETributo(*t, "IPI") ? nullptr : t;
         const TributoDocumentoSped* ipi = ETributo(*t, "IPI") ? t : parDoItem(*t, "IPI");
         const std::optional<qint64> desconto = CentavosSped(i->item->desconto);
-        const std::optional<qint64> valor = ValorAntesDoDesconto(*i->item);
+        const std::optional<qint64> valor = d.valorDoItem(*t);
         QVariantList v;
         v.reserve(36);
         v << d.numeroDoItem(*i->item) << t->produto << i->produto->descricao.trimmed()
@@ -398,7 +437,7 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
           << (valor ? Reais(*valor) : QVariant(std::nan("")))
           << (desconto ? DescontoC170(*desconto) : QVariant(std::nan(""))) << u"0"_s;
         CamposIcms(icms, t->cfop, v);
-        v.insert(v.size(), 3, QString());
+        CamposSubstituicao(icms, v);
         if (ipi)
             v << u"0"_s << ipi->cst.right(2) << QString() << ipi->base - ipi->reducao
               << ipi->aliquota << ipi->valor;
@@ -506,28 +545,31 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
 QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
 {
     QList<LinhaSped> linhas;
-    for (const DocumentoSped& d : c.dados.documentos) {
-        if (!ModelosNotas.contains(d.especie))
+    for (const DocumentoSped& documento : c.dados.documentos) {
+        if (!ModelosNotas.contains(documento.especie))
             continue;
-        if (d.cancelado()) {
-            QVariantList v = Identificacao(d, QString(), d.situacao, ChaveEletronica(d));
+        if (documento.cancelado()) {
+            QVariantList v =
+                Identificacao(documento, QString(), documento.situacao, ChaveEletronica(documento));
             v.insert(v.size(), 20, QString());
-            linhas << LinhaSped{u"C100"_s, std::move(v), DocumentoDoArquivo(d)};
+            linhas << LinhaSped{u"C100"_s, std::move(v), DocumentoDoArquivo(documento)};
             continue;
         }
-        if (d.tributos.isEmpty()) {
-            c.e.aviso(AvisoDocumentoSemItens(DocumentoDoArquivo(d)));
+        if (documento.tributos.isEmpty()) {
+            c.e.aviso(AvisoDocumentoSemItens(DocumentoDoArquivo(documento)));
             continue;
         }
         const std::optional<qint64> valor =
-            d.valorLancamento ? CentavosSped(*d.valorLancamento) : std::nullopt;
+            documento.valorLancamento ? CentavosSped(*documento.valorLancamento) : std::nullopt;
         if (!valor) {
-            c.e.falha(u"C100"_s, u"VL_DOC"_s, QString::number(d.cdDoc),
-                      d.valorLancamento ? u"lançamento contábil sem valor"_s
-                                        : u"nota sem lançamento contábil"_s,
-                      DocumentoDoArquivo(d));
+            c.e.falha(u"C100"_s, u"VL_DOC"_s, QString::number(documento.cdDoc),
+                      documento.valorLancamento ? u"lançamento contábil sem valor"_s
+                                                : u"nota sem lançamento contábil"_s,
+                      DocumentoDoArquivo(documento));
             continue;
         }
+        const std::optional<DocumentoSped> ajustado = SubstituicaoDoCabecalho(documento);
+        const DocumentoSped& d = ajustado ? *ajustado : documento;
         const Analitico a = AnaliticoDaNota(d, c.e);
         if (!a.ok)
             continue;

@@ -354,6 +354,19 @@ Teclas& Teclas::tecla(int tecla, Acao acao)
     return *this;
 }
 
+Teclas& Teclas::teclaPressiona(int tecla, QAbstractButton* botao)
+{
+    QPointer<QAbstractButton> alvo(botao);
+    regras_->aoApertar.push_back([tecla, alvo](const QKeyEvent* e) {
+        if (e->key() != tecla || e->modifiers() != Qt::NoModifier || !alvo)
+            return false;
+        if (alvo->isVisible() && alvo->isEnabled())
+            alvo->click();
+        return true;
+    });
+    return *this;
+}
+
 Teclas& Teclas::teclaAbre(Acao abre, bool soCaracteres)
 {
     regras_->escolhePorTeclas = true;

@@ -129,12 +129,13 @@ Papel PapelDoBotao(const QAbstractButton* botao)
     return Papel::Nenhum;
 }
 
-// A box a user types in or chooses from.
+// A box a user types in or chooses from now, so that its key reaches the button beside it (a
+// button beside a box not yet enabled keeps its stop until the box is).
 bool Caixa(const QWidget* w)
 {
     return (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
             qobject_cast<const QAbstractSpinBox*>(w)) &&
-           (w->focusPolicy() & Qt::TabFocus);
+           (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
 }
 
 // The box the button stands beside: the nearest control on its left in its row, close to it,

@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -345,6 +347,69 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
         EXPECT_EQ(NomeFoco(), u"txtData"_s);
         janela.reset();
     }
+}
+
+// The cash entry's person chosen through its search and taken back by Backspace and then by
+// Delete: the box empties and the entry saves as the plain entry the boxes show.
+TEST_P(TecladoLancamentos, PessoaDoCaixaEscolhidaETiradaPelasTeclas)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, DsMunicipio, "
+               "CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, CodEmpresa, "
+               "CodEstabelecimento, NUso, Situacao) VALUES (0, '501', 'CLAUDIA MODAS', "
+               "'11444777000161', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', '89010-000', "
+               "'4202404', 'CLIE', ?, ?, 0, TRUE)"_s,
+               {CodEmpresaAtual, CodEstabelecimentoAtual});
+    abre(u"frmLancamento"_s);
+    ASSERT_EQ(NomeFoco(), u"cmdEntrada"_s);
+    Tecla(Qt::Key_Return);
+    Digita(DigitosDeHoje());
+    TabAte(u"cboHistorico"_s);
+    Digita(u"RECEBIMENTO"_s);
+    TabAte(u"txtConta"_s);
+    Digita(u"3.1.1.1.1"_s);
+    Tecla(Qt::Key_Tab);
+    TabAte(u"txtValor"_s);
+    Digita(u"15025"_s);
+    auto* pessoa = campo<QComboBox>("cboFornecedor");
+    ASSERT_TRUE(pessoa->isEnabled());
+    for (const Qt::Key tira : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        pessoa->setFocus();
+        Assenta();
+        std::function<void(QWidget*)> naBusca = [&](QWidget* modal) {
+            auto* lista = modal->findChild<QTreeWidget*>(u"lvwBusca"_s);
+            if (!lista || !lista->isVisible()) {
+                NoModal(naBusca);
+                return;
+            }
+            Tecla(Qt::Key_Return);
+            // The register the search stood over shows the person found; Esc closes it.
+            QTimer::singleShot(50, qApp, [] {
+                if (QWidget* cadastro = QApplication::activeModalWidget())
+                    cadastro->close();
+            });
+        };
+        NoModal(naBusca);
+        Tecla(Qt::Key_F4);
+        for (int i = 0; i < 300 && QApplication::activeModalWidget(); ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(pessoa->currentText(), u"CLAUDIA MODAS"_s)
+            << mensagens.textos().join(u'/').toStdString();
+        pessoa->setFocus();
+        Assenta();
+        Tecla(tira);
+        EXPECT_EQ(pessoa->currentText(), QString());
+    }
+    const qsizetype antes = mensagens.textos().size();
+    TabAte(u"cmdRegistrar"_s);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos().mid(antes), QStringList());
+    EXPECT_EQ(valor("SELECT COALESCE(CodPessoa, 0) || '/' || TRIM(COALESCE(fornecedor, '')) || "
+                    "'/' || CAST(ROUND(valor * 100) AS INTEGER) FROM lancamentos WHERE "
+                    "codempresa = ?",
+                    {EmpresaTeste})
+                  .toString(),
+              u"0//15025"_s);
 }
 
 // A letter typed in the customer box opens the lookup with that letter as the start of its

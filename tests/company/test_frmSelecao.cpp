@@ -6,6 +6,7 @@
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/Formulario.h"
+#include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
@@ -211,8 +212,8 @@ TEST_P(Selecao, EmpresaPerdidaVoltaASelecaoFechandoAJanelaModal)
     EXPECT_TRUE(!trabalho || !trabalho->isVisible());
     EXPECT_TRUE(selecao);
     EXPECT_EQ(CodEmpresaAtual, 0);
-    EXPECT_TRUE(mensagens.textos().join(u'/').contains(
-        QStringLiteral("o programa volta à seleção de empresas")));
+    EXPECT_TRUE(UltimaMensagem().contains(QStringLiteral("o programa volta à seleção de empresas")))
+        << UltimaMensagem().toStdString();
     delete selecao;
     delete trabalho;
 }

@@ -305,12 +305,15 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w != janela.get())
                     abertas << w->objectName();
+            // The window opened goes, so nothing stays behind for the next test.
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(janelaAberta) && w->isVisible())
-                    w->close();
+                if (w->objectName() == QLatin1String(janelaAberta))
+                    w->deleteLater();
             EXPECT_TRUE(abertas.join(u'/').contains(QLatin1String(janelaAberta)))
                 << abertas.join(u'/').toStdString();
             Assenta();
+            janela->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
         }
         janela.reset();
     }

@@ -1,5 +1,6 @@
 #include "ApoioImportacao.h"
 #include "GeradorNFSe.h"
+#include "declarations/sintegra/GeraSintegra.h"
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +182,16 @@ TEST_P(ImportaServico_, PessoaDeUmaNFSeCompletadaPelaNFeSeguinte)
             mercadoria();
             EXPECT_EQ(pessoa(),
                       QStringList{u"ESCRITORIO PRESTADOR LTDA|254123457|1|digitado@x.com"_s});
+            // The Sintegra file of the NF-e's month names the supplier by that IE.
+            const EscritorArquivo sintegra = GeraSintegra(
+                db(), {Empresa, QString::number(CodEstabelecimentoAtual), QDate(2024, 3, 1),
+                       QDate(2024, 3, 31), PerfilSintegraDoPrograma(Programa::Tervano)});
+            QStringList registros50;
+            for (const QByteArray& linha : sintegra.conteudo().split('\n'))
+                if (linha.startsWith("50"))
+                    registros50 << QString::fromLatin1(linha.left(30));
+            EXPECT_EQ(registros50, QStringList{u"50"_s + QString::fromLatin1(CnpjFornecedor) +
+                                               u"254123457     "_s});
         } else {
             mercadoria();
             servico();

@@ -46,7 +46,8 @@ public:
     // keys).
     Teclas& tecla(int tecla, Acao acao);
     // That key pressed alone (no modifier) presses the button: a lookup or add button beside the
-    // box, out of the Tab order, reached from its box.
+    // box, out of the Tab order, reached from its box. The box takes the key before a shortcut of
+    // the same key (a menu's F4).
     Teclas& teclaPressiona(int tecla, QAbstractButton* botao);
     // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter), lone
     // modifiers and keys held with Ctrl, Alt or Meta (an access key); soCaracteres: only keys that

@@ -147,6 +147,31 @@ TEST_P(TecladoLancamentos, CaixaSoDeLeituraNaoTomaOTab)
     }
 }
 
+// The instalments' Tab walks the boxes as their labels read, "Nº da Parcela" included, so a due
+// date typed after as many Tabs as labels reaches its own box.
+TEST_P(TecladoLancamentos, ParcelasTabPassaPeloNumeroDaParcela)
+{
+    abre(u"frmLancamentosParcelas"_s);
+    campo("txtNParcelas")->setFocus();
+    Assenta();
+    QStringList paradas{NomeFoco()};
+    for (int i = 0; i < 6; ++i) {
+        Tecla(Qt::Key_Tab);
+        paradas << NomeFoco();
+    }
+    EXPECT_EQ(paradas, (QStringList{u"txtNParcelas"_s, u"txtNParcela"_s, u"cboIndicadorCredito"_s,
+                                    u"txtDescricaoComplementar"_s, u"txtCodCredito"_s,
+                                    u"txtDtaVencimentoParcela"_s, u"txtValorParcela"_s}));
+    EXPECT_EQ(campo("txtNParcela")->text(), u"1"_s);
+    campo("txtNParcela")->setFocus();
+    Assenta();
+    for (int i = 0; i < 4; ++i)
+        Tecla(Qt::Key_Tab);
+    Digita(u"10012099"_s);
+    EXPECT_EQ(campo("txtDtaVencimentoParcela")->text(), u"10/01/2099"_s);
+    EXPECT_EQ(campo("txtValorParcela")->text(), QString());
+}
+
 TEST_P(TecladoLancamentos, SaldosIniciaisDigitadosComAContrapartidaEmZero)
 {
     abre(u"frmSaldosInciais"_s);

@@ -1,5 +1,7 @@
 #include "EmpresaAtual.h"
 
+#include "core/interface/Formulario.h"
+
 #include "SelecionaEstab.h"
 #include "company/assistente/AssistenteNovaEmpresa.h"
 #include "core/config/Configuracoes.h"
@@ -192,11 +194,14 @@ void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC)
     if (pendente)
         return;
     pendente = true;
-    // Runs once the message of the failed statement and any dialog open now have closed.
+    // Runs once the message of the failed statement and any dialog open now have closed; a work
+    // window of the company shown modally (the entries window) does not hold it back: it closes
+    // now with the company's other windows, as the message says.
     auto* relogio = new QTimer;
     relogio->setInterval(50);
     QObject::connect(relogio, &QTimer::timeout, [relogio, codEmpresa, outroPC] {
-        if (QApplication::activeModalWidget())
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && !qobject_cast<Formulario*>(modal))
             return;
         relogio->deleteLater();
         relogio->stop();
@@ -204,6 +209,12 @@ void VoltaASelecaoEmpresa(int codEmpresa, const QString& outroPC)
         const QString texto = TextoEmpresaTomada(codEmpresa, outroPC);
         if (!UltimaMensagem().contains(texto))
             Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
+        // The company's work windows shown modally close first, the innermost first.
+        while (auto* modal = qobject_cast<Formulario*>(QApplication::activeModalWidget())) {
+            modal->close();
+            if (modal->isVisible())
+                break;
+        }
         FechaJanelasDaEmpresa();
         DesisteEmpresaRede(codEmpresa);
         if (CodEmpresaAtual == codEmpresa) {

@@ -13,7 +13,7 @@
 frmNovaEmpresa8::frmNovaEmpresa8()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa8"),
                        QStringLiteral("Raziviv Nacional - Assistente de criação de nova empresa - "
-                                      "Etapa 8 - Finalização geral")),
+                                      "Etapa 4 - Finalização geral")),
       imgAtividade(Rotulo(QStringLiteral("imgAtividade"))),
       imgLimiteSocios(Rotulo(QStringLiteral("imgLimiteSocios"))),
       imgLimiteME_EPP(Rotulo(QStringLiteral("imgLimiteME_EPP"))),

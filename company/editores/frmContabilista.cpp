@@ -212,10 +212,8 @@ void frmContabilista::aoCarregar()
         const QDate validade = rs.field(QStringLiteral("ValidadeCrc")).toDate();
         txtValidadeCRC->setText(validade.isValid() ? validade.toString(QStringLiteral("dd/MM/yyyy"))
                                                    : QString());
-        txtCertRegCRC->setText(t("CertRegularCRC").isEmpty()
-                                   ? uf + u'/' + QString::number(QDate::currentDate().year()) +
-                                         QStringLiteral("/11111")
-                                   : t("CertRegularCRC"));
+        // Only a certificate stored: none is made up for the accountant to overlook.
+        txtCertRegCRC->setText(t("CertRegularCRC"));
         txtCertDigital->setText(t("CertDigital"));
         (t("RespLegal") == QLatin1String("1") ? optResponsavelSim : optResponsavelNao)
             ->setChecked(true);

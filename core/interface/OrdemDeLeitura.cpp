@@ -1,11 +1,17 @@
 #include "OrdemDeLeitura.h"
 
+#include "TeclasControle.h"
+
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QTextEdit>
@@ -108,7 +114,98 @@ protected:
     }
 };
 
+// What a button beside a box does, by its caption: a lookup ("...", "Buscar", "Localizar...")
+// or an add button that opens a register ("Incluir Hist.", "Incluir Clie.").
+enum class Papel { Nenhum, Busca, Inclusao };
+
+Papel PapelDoBotao(const QAbstractButton* botao)
+{
+    const QString texto = botao->text().remove(u'&').trimmed();
+    if (texto == QLatin1String("...") || texto == QLatin1String("Buscar") ||
+        texto.startsWith(QLatin1String("Localizar")))
+        return Papel::Busca;
+    if (texto.startsWith(QLatin1String("Incluir ")))
+        return Papel::Inclusao;
+    return Papel::Nenhum;
+}
+
+// A box a user types in or chooses from now, so that its key reaches the button beside it (a
+// button beside a box not yet enabled keeps its stop until the box is).
+bool Caixa(const QWidget* w)
+{
+    return (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w)) &&
+           (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
+}
+
+// The box the button stands beside: the nearest control on its left in its row, close to it,
+// passing over the other buttons beside the same box ("Cliente", "Buscar", "Incluir Clie.").
+QWidget* CaixaAoLado(QAbstractButton* botao, QWidget* raiz)
+{
+    QRect lugar = Lugar(botao, raiz);
+    for (int passos = 0; passos < 3; ++passos) {
+        QWidget* vizinho = nullptr;
+        int distancia = 0;
+        for (QWidget* w : raiz->findChildren<QWidget*>()) {
+            if (w == botao || !w->isVisible() || w->window() != raiz->window() ||
+                (!Caixa(w) && !qobject_cast<QAbstractButton*>(w)))
+                continue;
+            const QRect l = Lugar(w, raiz);
+            const int folga = lugar.left() - l.right();
+            if (folga < 0 || folga > 24 || !MesmaLinha(l, lugar))
+                continue;
+            if (!vizinho || folga < distancia) {
+                vizinho = w;
+                distancia = folga;
+            }
+        }
+        if (!vizinho)
+            return nullptr;
+        if (Caixa(vizinho))
+            return vizinho;
+        auto* outro = qobject_cast<QAbstractButton*>(vizinho);
+        if (!outro || PapelDoBotao(outro) == Papel::Nenhum)
+            return nullptr;
+        lugar = Lugar(outro, raiz);
+    }
+    return nullptr;
+}
+
 } // namespace
+
+int TeclaDoBotaoAoLado(const QWidget* botao)
+{
+    return botao->property("quillon_teclaAoLado").toInt();
+}
+
+void BotoesAoLadoForaDaLeitura(QWidget* forma)
+{
+    if (OrdemDaJanelaMantida(forma))
+        return;
+    QWidget* raiz = Raiz(forma);
+    for (QAbstractButton* botao : raiz->findChildren<QAbstractButton*>()) {
+        const Papel papel = PapelDoBotao(botao);
+        if (papel == Papel::Nenhum || botao->property("quillon_teclaAoLado").isValid() ||
+            !botao->isVisible() || !(botao->focusPolicy() & Qt::TabFocus) ||
+            botao->window() != raiz->window())
+            continue;
+        QWidget* caixa = CaixaAoLado(botao, raiz);
+        if (!caixa)
+            continue;
+        const int tecla = papel == Papel::Busca ? Qt::Key_F4 : Qt::Key_F2;
+        botao->setProperty("quillon_teclaAoLado", tecla);
+        botao->setFocusPolicy(Qt::NoFocus);
+        if (auto* empurrado = qobject_cast<QPushButton*>(botao))
+            empurrado->setAutoDefault(false);
+        const QString nome = papel == Papel::Busca ? QStringLiteral("F4") : QStringLiteral("F2");
+        const QString dica = botao->toolTip().isEmpty()
+                                 ? (papel == Papel::Busca ? QStringLiteral("Localizar")
+                                                          : botao->text().remove(u'&').trimmed())
+                                 : botao->toolTip();
+        botao->setToolTip(dica + QStringLiteral(" (") + nome + u')');
+        Teclas(caixa).teclaPressiona(tecla, botao);
+    }
+}
 
 bool DepoisNaLeitura(const QRect& a, const QRect& b)
 {
@@ -117,6 +214,7 @@ bool DepoisNaLeitura(const QRect& a, const QRect& b)
 
 QList<QWidget*> OrdemDeLeitura(QWidget* forma)
 {
+    BotoesAoLadoForaDaLeitura(forma);
     QWidget* raiz = Raiz(forma);
     QList<QWidget*> controles;
     QList<QAbstractButton*> grupoVisto;

@@ -14,6 +14,14 @@ class QWidget;
 // the focus (a work window or a dialog, with the forms inside it) answers Tab and Shift+Tab by
 // it (PassaNaLeitura), so the order follows whatever the form shows.
 
+// A lookup or add button beside a box ("...", "Buscar", "Incluir Hist.") is out of the typing
+// path: no Tab stop, pressed from its box by its own key, which its tool tip names (F4 a lookup,
+// F2 an add button; a caption's access key as well). A form's stops are worked out with this rule
+// applied to its buttons beside boxes.
+void BotoesAoLadoForaDaLeitura(QWidget* forma);
+// The key that presses a button beside a box from the box, 0 for any other button.
+int TeclaDoBotaoAoLado(const QWidget* botao);
+
 // The stops of the form, in reading order.
 QList<QWidget*> OrdemDeLeitura(QWidget* forma);
 

@@ -123,6 +123,9 @@ public:
     std::vector<Condicao> podeSair;
     // A key of the control opens a lookup or hands its text on: the user changes it that way.
     bool escolhePorTeclas = false;
+    // Keys pressed alone that the control takes before any shortcut of the same key (the menus'
+    // F-keys): the button beside the box they press wins, as a window's own button does.
+    std::vector<int> sobreAtalhos;
     // The name of a date box.
     QString nomeData;
     // A list searched by its names: what was typed so far, and when.
@@ -136,6 +139,16 @@ protected:
         if (objeto != controle_)
             return false;
         switch (evento->type()) {
+        case QEvent::ShortcutOverride: {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->modifiers() == Qt::NoModifier &&
+                std::find(sobreAtalhos.cbegin(), sobreAtalhos.cend(), tecla->key()) !=
+                    sobreAtalhos.cend()) {
+                evento->accept();
+                return true;
+            }
+            break;
+        }
         case QEvent::KeyPress: {
             const auto* tecla = static_cast<QKeyEvent*>(evento);
             teclaTratada_ = 0;
@@ -349,6 +362,20 @@ Teclas& Teclas::tecla(int tecla, Acao acao)
         if (e->key() != tecla && !(tecla == Qt::Key_Return && Enter(e->key())))
             return false;
         acao();
+        return true;
+    });
+    return *this;
+}
+
+Teclas& Teclas::teclaPressiona(int tecla, QAbstractButton* botao)
+{
+    QPointer<QAbstractButton> alvo(botao);
+    regras_->sobreAtalhos.push_back(tecla);
+    regras_->aoApertar.push_back([tecla, alvo](const QKeyEvent* e) {
+        if (e->key() != tecla || e->modifiers() != Qt::NoModifier || !alvo)
+            return false;
+        if (alvo->isVisible() && alvo->isEnabled())
+            alvo->click();
         return true;
     });
     return *this;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QLineEdit;
 class QRadioButton;
 
@@ -44,6 +45,10 @@ public:
     // That key runs acao (Delete in a list, Tab in a picker; Key_Return stands for both Enter
     // keys).
     Teclas& tecla(int tecla, Acao acao);
+    // That key pressed alone (no modifier) presses the button: a lookup or add button beside the
+    // box, out of the Tab order, reached from its box. The box takes the key before a shortcut of
+    // the same key (a menu's F4).
+    Teclas& teclaPressiona(int tecla, QAbstractButton* botao);
     // Any key opens a lookup, except those that leave the control (Tab, Shift+Tab, Enter), lone
     // modifiers and keys held with Ctrl, Alt or Meta (an access key); soCaracteres: only keys that
     // type a character. The character typed is the start of the lookup's search (TomaTextoDaBusca).

@@ -1,5 +1,7 @@
 #include "frmLancamento.h"
 
+#include "CaixaPessoa.h"
+
 #include "ApoioJanelas.h"
 #include "PainelModelos.h"
 #include "core/banco/ErroBanco.h"
@@ -56,9 +58,10 @@ frmLancamento::frmLancamento(QWidget* parent)
     txtDescricao = Nomeado(new QLineEdit, u"txtDescricao"_s);
     txtDescricao->setReadOnly(true);
     txtDescricao->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
-    cboFornecedor = Nomeado(new QComboBox, u"cboFornecedor"_s);
+    // The person box opens the register's search from its keys, as "Buscar" does; Delete and
+    // Backspace take the person chosen back.
+    cboFornecedor = Nomeado(new CaixaPessoa([this] { escolhePessoa(true); }), u"cboFornecedor"_s);
     LarguraDaJanela(cboFornecedor);
-    cboFornecedor->setEditable(true);
     cboFornecedor->setEnabled(false);
     cmdBuscaCodigo = Nomeado(new QPushButton(u"Buscar"_s), u"cmdBuscaCodigo"_s);
     cmdAdicionaClienteFornecedor =
@@ -118,8 +121,12 @@ frmLancamento::frmLancamento(QWidget* parent)
         txtConta, lblCodConta, u"frmPlano1"_s, [this] { escolheConta(); }, txtDescricao);
     Teclas(txtDescricao).selecionaAoEntrar();
     imgMais->setFocusPolicy(Qt::NoFocus);
-    connect(cboFornecedor, &QComboBox::editTextChanged, this,
-            [this](const QString& t) { fraParcelamento->setVisible(!t.isEmpty()); });
+    connect(cboFornecedor, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        fraParcelamento->setVisible(!t.isEmpty());
+        // An emptied box leaves no person behind it: the entry is what the boxes show.
+        if (t.isEmpty())
+            pessoaEscolhida_ = false;
+    });
     connect(cmdPlano, &QPushButton::clicked, this, [this] {
         if (QWidget* plano = CriaJanelaDisponivel(u"frmPlano"_s))
             MostraJanela(plano, true);
@@ -148,7 +155,7 @@ void frmLancamento::HabilitaCampos()
     for (QWidget* w : std::initializer_list<QWidget*>{
              txtData, cboHistorico, txtValor, txtConta, txtNoDoc, txtSerie, txtDescricao,
              cboEstabelecimento, cmdRegistrar, cmdAdicionaClienteFornecedor, cmdBuscaCodigo,
-             txtDtaEntradaSaida, imgMais})
+             txtDtaEntradaSaida, imgMais, cboFornecedor})
         w->setEnabled(true);
 }
 

@@ -35,8 +35,8 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
     txtNParcelas->setValidator(new QIntValidator(1, 999, txtNParcelas));
     ConfereContagem(txtNParcelas, 1, 999);
     txtNParcela = Nomeado(new QLineEdit, u"txtNParcela"_s);
-    txtNParcela->setReadOnly(true);
-    txtNParcela->setFocusPolicy(Qt::NoFocus); // shown, never typed: Tab passes over it
+    txtNParcela->setValidator(new QIntValidator(1, 999, txtNParcela));
+    ConfereContagem(txtNParcela, 1, 999);
     cboIndicadorCredito = Nomeado(new QComboBox, u"cboIndicadorCredito"_s);
     cboIndicadorCredito->addItems({u"00 - Duplicata"_s, u"01 - Cheque"_s, u"02 - Promissória"_s,
                                    u"03 - Recibo"_s, u"99 - Outros"_s});

@@ -139,7 +139,6 @@ void frmBalancete::cmdExibir_Click()
         AvisaFalhaBanco(u"Não foi possível calcular o balancete."_s, e);
         return;
     }
-    txtData->clear();
     lvwLista->setFocus();
 }
 

@@ -187,8 +187,8 @@ TEST_P(LivrosPeloMenu, DiarioMostraAContaLongaInteiraNoCreditoEAsTeclasDasPagina
 }
 
 // The trial balance and the ledger of one account from the menu by keys: their figures by hand,
-// and what each leaves in its boxes after "Exibir" (the trial balance's date emptied with the
-// focus on the list; the ledger's dates kept and its account to be chosen again).
+// and what each leaves in its boxes after "Exibir" (the trial balance's date kept with the focus
+// on the list; the ledger's dates kept and its account to be chosen again).
 TEST_P(LivrosPeloMenu, BalanceteERazaoPorContaPeloMenu)
 {
     for (const Programa programa : ProgramasPresumido) {
@@ -204,7 +204,7 @@ TEST_P(LivrosPeloMenu, BalanceteERazaoPorContaPeloMenu)
             Tecla(Qt::Key_E, Qt::AltModifier);
             auto* lista = Filho<QTreeWidget>(tela, u"lvwLista"_s);
             auto* legenda = Filho<QLabel>(tela, u"lblBalancete"_s);
-            EXPECT_TRUE(Filho<QLineEdit>(tela, u"txtData"_s)->text().isEmpty());
+            EXPECT_EQ(Filho<QLineEdit>(tela, u"txtData"_s)->text(), u"31/03/2024"_s);
             EXPECT_EQ(QApplication::focusWidget(), lista);
             EXPECT_EQ(legenda->text(), u"Balancete de 31/03/2024"_s);
             // Cash 1.234,56 - 400,00, stock 987,65 against sales 1.234,56 and the supplier's

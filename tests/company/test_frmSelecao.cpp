@@ -1,9 +1,12 @@
 #include "EmpresasTeste.h"
+#include "company/EmpresaAtual.h"
 #include "company/SelecaoEmpresa.h"
 #include "company/frmSelecao.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
 #include "core/empresa/ControleEmpresaRede.h"
+#include "core/interface/Formulario.h"
+#include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
@@ -20,8 +23,10 @@
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <atomic>
@@ -184,6 +189,34 @@ protected:
     PrincipalTeste principal;
     std::unique_ptr<frmSelecao> janela;
 };
+
+// The company lost to another PC while a work window of it stands open modally (the entries
+// window): as its message says, the program goes back to the company selection at once, the
+// window closed with the company's others, not once the user has closed it.
+TEST_P(Selecao, EmpresaPerdidaVoltaASelecaoFechandoAJanelaModal)
+{
+    QPointer<QWidget> selecao;
+    RegistraJanela(QStringLiteral("frmSelecao"), [&selecao](QWidget*) -> QWidget* {
+        selecao = new frmSelecao;
+        return selecao;
+    });
+    QPointer<Formulario> trabalho = new Formulario;
+    trabalho->setObjectName(QStringLiteral("frmExtraCaixa"));
+    trabalho->setWindowModality(Qt::ApplicationModal);
+    trabalho->show();
+    ProcessaEventos();
+    ASSERT_EQ(QApplication::activeModalWidget(), trabalho.data());
+    VoltaASelecaoEmpresa(5, QStringLiteral("PC2"));
+    for (int i = 0; i < 200 && !selecao; ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(!trabalho || !trabalho->isVisible());
+    EXPECT_TRUE(selecao);
+    EXPECT_EQ(CodEmpresaAtual, 0);
+    EXPECT_TRUE(UltimaMensagem().contains(QStringLiteral("o programa volta à seleção de empresas")))
+        << UltimaMensagem().toStdString();
+    delete selecao;
+    delete trabalho;
+}
 
 TEST_P(Selecao, TextosDaJanelaPorPrograma)
 {

@@ -19,9 +19,12 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace teclado;
@@ -142,6 +145,31 @@ TEST_P(TecladoLancamentos, CaixaSoDeLeituraNaoTomaOTab)
         }
         EXPECT_EQ(somenteLeitura, QStringList());
     }
+}
+
+// The instalments' Tab walks the boxes as their labels read, "Nº da Parcela" included, so a due
+// date typed after as many Tabs as labels reaches its own box.
+TEST_P(TecladoLancamentos, ParcelasTabPassaPeloNumeroDaParcela)
+{
+    abre(u"frmLancamentosParcelas"_s);
+    campo("txtNParcelas")->setFocus();
+    Assenta();
+    QStringList paradas{NomeFoco()};
+    for (int i = 0; i < 6; ++i) {
+        Tecla(Qt::Key_Tab);
+        paradas << NomeFoco();
+    }
+    EXPECT_EQ(paradas, (QStringList{u"txtNParcelas"_s, u"txtNParcela"_s, u"cboIndicadorCredito"_s,
+                                    u"txtDescricaoComplementar"_s, u"txtCodCredito"_s,
+                                    u"txtDtaVencimentoParcela"_s, u"txtValorParcela"_s}));
+    EXPECT_EQ(campo("txtNParcela")->text(), u"1"_s);
+    campo("txtNParcela")->setFocus();
+    Assenta();
+    for (int i = 0; i < 4; ++i)
+        Tecla(Qt::Key_Tab);
+    Digita(u"10012099"_s);
+    EXPECT_EQ(campo("txtDtaVencimentoParcela")->text(), u"10/01/2099"_s);
+    EXPECT_EQ(campo("txtValorParcela")->text(), QString());
 }
 
 TEST_P(TecladoLancamentos, SaldosIniciaisDigitadosComAContrapartidaEmZero)
@@ -268,49 +296,148 @@ TEST_P(TecladoLancamentos, GeralEmOrdemDeLeituraERegistrarVoltaAData)
             Tecla(Qt::Key_Tab);
             paradas << NomeFoco();
         }
-        const QStringList caixas{
-            u"txtData"_s,   u"txtDtaEntradaSaida"_s, u"cboHistorico"_s, u"cmdIncluirHistorico"_s,
-            u"txtContaD"_s, u"txtContaC"_s,          u"txtValor"_s};
+        const QStringList caixas{u"txtData"_s,   u"txtDtaEntradaSaida"_s, u"cboHistorico"_s,
+                                 u"txtContaD"_s, u"txtContaC"_s,          u"txtValor"_s};
         EXPECT_EQ(paradas.mid(0, caixas.size()), caixas);
-        for (const auto& [caixa, botao] :
-             {std::pair{"txtCfop", "imgCFOP"}, std::pair{"txtEspecie", "cmdBuscaEspecie"}}) {
-            const qsizetype i = paradas.indexOf(QString::fromLatin1(caixa));
-            ASSERT_GE(i, 0) << caixa;
-            EXPECT_EQ(paradas.value(i + 1), QString::fromLatin1(botao)) << caixa;
+        // The lookup and add buttons beside the boxes are no stops; each one's key, named on its
+        // tool tip, presses it from its box.
+        for (const char* botao : {"cmdIncluirHistorico", "imgMaisD", "imgMaisC", "imgCFOP",
+                                  "cmdBuscaEspecie", "cmdAdicionaCliente", "cmdBuscaCodigo"}) {
+            EXPECT_FALSE(paradas.contains(QString::fromLatin1(botao))) << botao;
+            EXPECT_EQ(campo<QPushButton>(botao)->focusPolicy(), Qt::NoFocus) << botao;
         }
+        for (const auto& [botao, tecla] :
+             {std::pair{"cmdIncluirHistorico", "(F2)"}, std::pair{"imgCFOP", "(F4)"},
+              std::pair{"cmdBuscaEspecie", "(F4)"}})
+            EXPECT_TRUE(campo<QPushButton>(botao)->toolTip().endsWith(QLatin1String(tecla)))
+                << botao << " " << campo<QPushButton>(botao)->toolTip().toStdString();
         // Serie and sub-series, on one row, follow each other.
         const qsizetype serie = paradas.indexOf(u"txtSerie"_s);
         ASSERT_GE(serie, 0);
         EXPECT_EQ(paradas.value(serie + 1), u"txtSubSerie"_s);
+
+        // F2 in the history opens the standard histories, F4 in the kind of document its lookup.
+        for (const auto& [caixa, tecla, janelaAberta] :
+             {std::tuple{"cboHistorico", Qt::Key_F2, "frmHistorico"},
+              std::tuple{"txtEspecie", Qt::Key_F4, "frmBuscaGenerica"}}) {
+            SCOPED_TRACE(caixa);
+            campo<QWidget>(caixa)->setFocus();
+            Assenta();
+            AtendeModais fecha([](QWidget* w) { w->close(); });
+            Tecla(tecla);
+            Assenta();
+            QStringList abertas = fecha.atendidas();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != janela.get())
+                    abertas << w->objectName();
+            // The window opened goes, so nothing stays behind for the next test.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(janelaAberta))
+                    w->deleteLater();
+            EXPECT_TRUE(abertas.join(u'/').contains(QLatin1String(janelaAberta)))
+                << abertas.join(u'/').toStdString();
+            Assenta();
+            janela->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        }
+        janela.reset();
     }
 
-    DefineProgramaAtual(Programa::Tervano);
+    // History, Tab, debit, Tab, credit, Tab, value: the entry saves as typed (the stops are the
+    // three programs' own, above).
     ExecutaSQL(banco.db(), u"UPDATE empresas SET cnpj = '12.345.678/0001-90'"_s);
     ExecutaSQL(banco.db(), u"INSERT INTO filiais (cnpj_matriz, cnpj_cgcte, tipo) VALUES "
                            "('12345678000190', '0960012345', 'M')"_s);
-    abre(u"frmExtraCaixa"_s);
-    campo("txtData")->setFocus();
-    Assenta();
+    {
+        DefineProgramaAtual(Programa::Tervano);
+        abre(u"frmExtraCaixa"_s);
+        campo("txtData")->setFocus();
+        Assenta();
+        Digita(DigitosDeHoje());
+        TabAte(u"cboHistorico"_s);
+        Digita(u"VENDA A VISTA"_s);
+        Tecla(Qt::Key_Tab);
+        Digita(u"1.1.1.1.1"_s);
+        Tecla(Qt::Key_Tab);
+        Digita(u"3.1.1.1.1"_s);
+        Tecla(Qt::Key_Tab);
+        Digita(u"350000"_s);
+        EXPECT_EQ(campo("txtValor")->text(), u"3.500,00"_s);
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        TabAte(u"cmdAdicionar"_s);
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ? AND codcdebito = "
+                        "5 AND codccredito = 30 AND ROUND(valor * 100) = 350000",
+                        {EmpresaTeste})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(NomeFoco(), u"txtData"_s);
+        janela.reset();
+    }
+}
+
+// The cash entry's person chosen through its search and taken back by Backspace and then by
+// Delete: the box empties and the entry saves as the plain entry the boxes show.
+TEST_P(TecladoLancamentos, PessoaDoCaixaEscolhidaETiradaPelasTeclas)
+{
+    ExecutaSQL(banco.db(),
+               u"INSERT INTO CGePessoa (Codigo, CdPessoa, DsPessoa, CdCNPJ, CdUF, DsMunicipio, "
+               "CdEndereco, Numero, Bairro, CdCEP, CodMuniIBGE, TipoRelCom, CodEmpresa, "
+               "CodEstabelecimento, NUso, Situacao) VALUES (0, '501', 'CLAUDIA MODAS', "
+               "'11444777000161', 'SC', 'BLUMENAU', 'RUA A', '10', 'CENTRO', '89010-000', "
+               "'4202404', 'CLIE', ?, ?, 0, TRUE)"_s,
+               {CodEmpresaAtual, CodEstabelecimentoAtual});
+    abre(u"frmLancamento"_s);
+    ASSERT_EQ(NomeFoco(), u"cmdEntrada"_s);
+    Tecla(Qt::Key_Return);
     Digita(DigitosDeHoje());
     TabAte(u"cboHistorico"_s);
-    Digita(u"VENDA A VISTA"_s);
-    Tecla(Qt::Key_Tab);
-    ASSERT_EQ(NomeFoco(), u"cmdIncluirHistorico"_s);
-    Tecla(Qt::Key_Tab);
-    ASSERT_EQ(NomeFoco(), u"txtContaD"_s);
-    Digita(u"1.1.1.1.1"_s);
-    Tecla(Qt::Key_Tab);
-    ASSERT_EQ(NomeFoco(), u"txtContaC"_s);
+    Digita(u"RECEBIMENTO"_s);
+    TabAte(u"txtConta"_s);
     Digita(u"3.1.1.1.1"_s);
     Tecla(Qt::Key_Tab);
-    ASSERT_EQ(NomeFoco(), u"txtValor"_s);
-    Digita(u"5000"_s);
-    TabAte(u"cmdAdicionar"_s);
+    TabAte(u"txtValor"_s);
+    Digita(u"15025"_s);
+    auto* pessoa = campo<QComboBox>("cboFornecedor");
+    ASSERT_TRUE(pessoa->isEnabled());
+    for (const Qt::Key tira : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        pessoa->setFocus();
+        Assenta();
+        std::function<void(QWidget*)> naBusca = [&](QWidget* modal) {
+            auto* lista = modal->findChild<QTreeWidget*>(u"lvwBusca"_s);
+            if (!lista || !lista->isVisible()) {
+                NoModal(naBusca);
+                return;
+            }
+            Tecla(Qt::Key_Return);
+            // The register the search stood over shows the person found; Esc closes it.
+            QTimer::singleShot(50, qApp, [] {
+                if (QWidget* cadastro = QApplication::activeModalWidget())
+                    cadastro->close();
+            });
+        };
+        NoModal(naBusca);
+        Tecla(Qt::Key_F4);
+        for (int i = 0; i < 300 && QApplication::activeModalWidget(); ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(pessoa->currentText(), u"CLAUDIA MODAS"_s)
+            << mensagens.textos().join(u'/').toStdString();
+        pessoa->setFocus();
+        Assenta();
+        Tecla(tira);
+        EXPECT_EQ(pessoa->currentText(), QString());
+    }
+    const qsizetype antes = mensagens.textos().size();
+    TabAte(u"cmdRegistrar"_s);
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(mensagens.textos(), QStringList());
-    EXPECT_EQ(
-        valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ?", {EmpresaTeste}).toInt(), 1);
-    EXPECT_EQ(NomeFoco(), u"txtData"_s);
+    EXPECT_EQ(mensagens.textos().mid(antes), QStringList());
+    EXPECT_EQ(valor("SELECT COALESCE(CodPessoa, 0) || '/' || TRIM(COALESCE(fornecedor, '')) || "
+                    "'/' || CAST(ROUND(valor * 100) AS INTEGER) FROM lancamentos WHERE "
+                    "codempresa = ?",
+                    {EmpresaTeste})
+                  .toString(),
+              u"0//15025"_s);
 }
 
 // A letter typed in the customer box opens the lookup with that letter as the start of its
@@ -370,8 +497,9 @@ TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
     }
 }
 
-// In the general entry of the three programs Tab goes from each person box to its "Buscar", and
-// Enter in a person box moves on without opening a lookup.
+// In the general entry of the three programs Tab goes on from each person box past its
+// "Buscar", F4 there opens the box's lookup, and Enter in a person box moves on without opening
+// one.
 TEST_P(TecladoLancamentos, PessoaDoGeralSeguidaDoSeuBuscar)
 {
     for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
@@ -383,12 +511,22 @@ TEST_P(TecladoLancamentos, PessoaDoGeralSeguidaDoSeuBuscar)
         campo<QComboBox>(lp ? "cboCliente" : "cboFornecedorFORN")->setFocus();
         Assenta();
         Tecla(Qt::Key_Tab);
-        EXPECT_EQ(NomeFoco(), lp ? u"cmdBuscaCodClie"_s : u"cmdBuscaForn"_s);
+        EXPECT_NE(NomeFoco(), lp ? u"cmdBuscaCodClie"_s : u"cmdBuscaForn"_s);
+        EXPECT_NE(NomeFoco(), u"cmdAdicionaCliente"_s);
         TabAte(u"cboFornecedor"_s);
+        {
+            AtendeModais fecha([](QWidget* w) { w->close(); });
+            Tecla(Qt::Key_Return);
+            EXPECT_TRUE(fecha.atendidas().isEmpty()) << fecha.atendidas().join(u'/').toStdString();
+            EXPECT_NE(NomeFoco(), u"cmdBuscaCodigo"_s);
+            EXPECT_NE(NomeFoco(), u"cboFornecedor"_s);
+        }
+        campo<QComboBox>("cboFornecedor")->setFocus();
+        Assenta();
         AtendeModais fecha([](QWidget* w) { w->close(); });
-        Tecla(Qt::Key_Return);
-        EXPECT_TRUE(fecha.atendidas().isEmpty()) << fecha.atendidas().join(u'/').toStdString();
-        EXPECT_EQ(NomeFoco(), u"cmdBuscaCodigo"_s);
+        Tecla(Qt::Key_F4);
+        Assenta();
+        EXPECT_FALSE(fecha.atendidas().isEmpty());
         janela.reset();
     }
 }

@@ -60,8 +60,8 @@ protected:
     QMenu* menu(const QString& nome) const { return principal->findChild<QMenu*>(nome); }
 };
 
-// Brevant's batch of issued NF-e by keys: the file chosen with "...", Tab goes on as the window
-// reads to "Importar";
+// Brevant's batch of issued NF-e by keys: the file chosen with F4 in the path box (its "..."),
+// the focus then on "Importar";
 // Alt and the letter of a main-window menu open that menu, not a button of the window; Escape
 // closes the window.
 TEST_P(TecladoNaTela, LoteDeNFeSaidaPorTeclas)
@@ -74,10 +74,12 @@ TEST_P(TecladoNaTela, LoteDeNFeSaidaPorTeclas)
     QWidget* lote = subJanela(u"frmLoteXML"_s);
     ASSERT_NE(lote, nullptr);
     ASSERT_TRUE(lote->isAncestorOf(teclado::Foco()));
-    teclado::TabAte(u"cmdBuscaXML"_s);
-    teclado::Tecla(Qt::Key_Space);
+    // The "..." beside the path box is out of the Tab order: F4 in the box opens the file
+    // dialog, and the files chosen leave the focus on "Importar".
+    teclado::TabAte(u"txtCaminho"_s);
+    teclado::Tecla(Qt::Key_F4);
     EXPECT_FALSE(Filho<QLineEdit>(lote, u"txtCaminho"_s)->text().isEmpty());
-    teclado::TabAte(u"cmdImportaXML"_s, 4);
+    EXPECT_EQ(teclado::NomeFoco(), u"cmdImportaXML"_s);
 
     QSignalSpy portal(Filho<QAbstractButton>(lote, u"cmdNfePortal"_s), &QAbstractButton::clicked);
     QTest::keyClick(teclado::Foco(), Qt::Key_F, Qt::AltModifier);

@@ -275,7 +275,8 @@ TEST_P(Janelas, BalanceteNaTelaEFalhaDoBanco)
     EXPECT_EQ(tela->lblBalancete->text(), u"Balancete de 29/02/2024"_s);
     EXPECT_EQ(tela->lvwLista->topLevelItemCount(), 4);
     EXPECT_EQ(tela->txtDebito->text(), tela->txtCredito->text());
-    EXPECT_TRUE(tela->txtData->text().isEmpty());
+    // The date stays for the next look at the balance.
+    EXPECT_EQ(tela->txtData->text(), u"29/02/2024"_s);
     EXPECT_TRUE(tela->cmdImprimir->isEnabled());
 
     sql("ALTER TABLE lancamentos RENAME TO lancamentos_fora");

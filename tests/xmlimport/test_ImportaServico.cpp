@@ -1,5 +1,6 @@
 #include "ApoioImportacao.h"
 #include "GeradorNFSe.h"
+#include "declarations/sintegra/GeraSintegra.h"
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +139,66 @@ TEST_P(ImportaServico_, RecebidaGravaAsLinhasDaNotaNumaTransacao)
     EXPECT_EQ(
         linhas("CInProduto", "DsProduto, codtipoitem", "CodEmpresa = ?", "CdProduto", {Empresa}),
         (QStringList{u"CONSULTORIA CONTABIL|09"_s}));
+}
+
+// A supplier first registered by its service note, without a state registration, is completed
+// by its later NF-e: the IE 254123457 and the fields the NFS-e left empty fill in, while what was
+// filled (the name, an e-mail typed in the register) stays. Imported the other way round, the
+// supplier registered by the NF-e keeps its IE.
+TEST_P(ImportaServico_, PessoaDeUmaNFSeCompletadaPelaNFeSeguinte)
+{
+    const auto pessoa = [&] {
+        return linhas("CGePessoa", "DsPessoa, CdInscEstadual, CRT, Email",
+                      "CdCNPJ = ? AND TipoRelCom = 'FORN'", "CdPessoa",
+                      {QString::fromLatin1(CnpjFornecedor)});
+    };
+    for (const bool servicoPrimeiro : {true, false}) {
+        SCOPED_TRACE(servicoPrimeiro ? "NFS-e, NF-e" : "NF-e, NFS-e");
+        ExecutaSQL(db(), u"DELETE FROM CGePessoa WHERE CdCNPJ = ?"_s,
+                   {QString::fromLatin1(CnpjFornecedor)});
+        const auto servico = [&] {
+            NFSeGerada g;
+            g.numero = servicoPrimeiro ? u"401"_s : u"402"_s;
+            g.codigo = servicoPrimeiro ? u"IJKL-0001"_s : u"IJKL-0002"_s;
+            EXPECT_TRUE(lote(this->servico(JanelaImportacao::ServicoEntrada), {TextoNFSe(g)},
+                             nullptr, QDate(Ano, 3, 15))
+                            .isEmpty());
+        };
+        const auto mercadoria = [&] {
+            NFeGerada g = recebida();
+            g.numero = servicoPrimeiro ? u"501"_s : u"502"_s;
+            const ResultadoImportacao r =
+                importa(JanelaImportacao::LoteEntrada,
+                        TextoNFe(g).replace(u"<IE>123</IE>"_s, u"<IE>254123457</IE>"_s));
+            EXPECT_EQ(int(r.desfecho), int(DesfechoNota::Importada)) << r.linha.toStdString();
+        };
+        if (servicoPrimeiro) {
+            servico();
+            ASSERT_EQ(pessoa().size(), 1);
+            EXPECT_TRUE(pessoa()[0].startsWith(u"ESCRITORIO PRESTADOR LTDA||"_s))
+                << pessoa()[0].toStdString();
+            ExecutaSQL(db(), u"UPDATE CGePessoa SET Email = 'digitado@x.com' WHERE CdCNPJ = ?"_s,
+                       {QString::fromLatin1(CnpjFornecedor)});
+            mercadoria();
+            EXPECT_EQ(pessoa(),
+                      QStringList{u"ESCRITORIO PRESTADOR LTDA|254123457|1|digitado@x.com"_s});
+            // The Sintegra file of the NF-e's month names the supplier by that IE.
+            const EscritorArquivo sintegra = GeraSintegra(
+                db(), {Empresa, QString::number(CodEstabelecimentoAtual), QDate(2024, 3, 1),
+                       QDate(2024, 3, 31), PerfilSintegraDoPrograma(Programa::Tervano)});
+            QStringList registros50;
+            for (const QByteArray& linha : sintegra.conteudo().split('\n'))
+                if (linha.startsWith("50"))
+                    registros50 << QString::fromLatin1(linha.left(30));
+            EXPECT_EQ(registros50, QStringList{u"50"_s + QString::fromLatin1(CnpjFornecedor) +
+                                               u"254123457     "_s});
+        } else {
+            mercadoria();
+            servico();
+            ASSERT_EQ(pessoa().size(), 1);
+            EXPECT_TRUE(pessoa()[0].contains(u"|254123457|1|"_s)) << pessoa()[0].toStdString();
+        }
+    }
 }
 
 TEST_P(ImportaServico_, EmitidaNoBrevantLevaOTomadorEOsSinaisDoRegime)

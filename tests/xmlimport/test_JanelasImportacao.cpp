@@ -126,13 +126,19 @@ TEST_P(JanelasImportacao, CaminhoDigitadoNaCaixaEImportado)
     }
     EXPECT_EQ(conta("CLFNotasFiscais"), 1);
 
+    // Enter in the path box imports, as "Importar" does; "Importar" stands before "Baixar NFe".
     digita(pasta + u" n2.xml n3.xml"_s);
     {
         RoteiroMensagens roteiro({RespostaMensagem::Ok});
         QuandoModal([](QWidget* w) { Completa(w); });
-        j->cmdImportaXML->click();
+        QTest::keyClick(j->txtCaminho, Qt::Key_Return);
         EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
     }
+    ASSERT_NE(j->cmdNfePortal, nullptr);
+    j->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(j.get()));
+    EXPECT_LT(j->cmdImportaXML->x(), j->cmdNfePortal->x());
+    j->hide();
     EXPECT_EQ(conta("CLFNotasFiscais"), 3);
 
     digita(pasta + u"/nada.xml"_s);
@@ -1055,6 +1061,11 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
         EXPECT_EQ(d->txtCST->text(), u"001"_s);
         EXPECT_EQ(d->cboBase->currentIndex(), 2);
         d->txtDtaSaiEnt->setText(u"15/03/"_s + ano);
+        // The second note starts from what was typed for the first, its history too.
+        if (notas.size() == 1)
+            d->txtComplemento->setText(u"SERVICOS DO ESCRITORIO"_s);
+        else
+            EXPECT_EQ(d->txtComplemento->text(), u"SERVICOS DO ESCRITORIO"_s);
         if (notas.size() == 1)
             QuandoModal(preenche);
         CompletaServico(w);
@@ -1064,8 +1075,9 @@ TEST_P(JanelasImportacao, NFSeRecebidaPedeOComplementoACadaNota)
     j->cmdImportaXML->click();
     EXPECT_EQ(notas, (QStringList{u"Nota: n1.xml"_s, u"Nota: n2.xml"_s}));
     EXPECT_EQ(roteiro.textos(), QStringList{Resumo(2, 0)});
-    EXPECT_EQ(linhas("lancamentos", "dateEntrada, cfop, LP, SS", "1 = 1", "codigo"),
-              QStringList(2, ano + u"-03-15|1933|1|0"_s));
+    EXPECT_EQ(
+        linhas("lancamentos", "dateEntrada, cfop, LP, SS, TRIM(historico)", "1 = 1", "codigo"),
+        QStringList(2, ano + u"-03-15|1933|1|0|SERVICOS DO ESCRITORIO"_s));
 }
 
 // The received service notes after an issued batch: the dialog does not keep the sale's

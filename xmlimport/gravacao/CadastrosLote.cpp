@@ -71,6 +71,46 @@ QStringList ColunasProduto()
             u"EXTIPI"_s,        u"Situacao"_s};
 }
 
+// The fields a later document completes, with the values it states: the registrations' "0" is
+// the register's mark of none given.
+struct CampoCompletado {
+    const char* coluna;
+    bool zeroVazio;
+    QString PessoaXML::*valor;
+};
+
+const CampoCompletado CamposCompletados[] = {
+    {"CdEndereco", false, &PessoaXML::logradouro},
+    {"Numero", false, &PessoaXML::numero},
+    {"Complemento", false, &PessoaXML::complemento},
+    {"Bairro", false, &PessoaXML::bairro},
+    {"DsMunicipio", false, &PessoaXML::municipio},
+    {"CdUF", false, &PessoaXML::uf},
+    {"CdCEP", false, &PessoaXML::cep},
+    {"CodMuniIBGE", false, &PessoaXML::codMunicipio},
+    {"CdInscEstadual", true, &PessoaXML::inscricaoEstadual},
+    {"inscMunicipal", true, &PessoaXML::inscricaoMunicipal},
+    {"IEST", false, &PessoaXML::iest},
+    {"CNAE", false, &PessoaXML::cnae},
+    {"CRT", false, &PessoaXML::crt},
+    {"indIEDest", false, &PessoaXML::indIEDest},
+    {"ISUF", false, &PessoaXML::isuf},
+    {"Email", false, &PessoaXML::email},
+};
+
+bool Vazio(const QString& valor, bool zeroVazio)
+{
+    const QString v = valor.trimmed();
+    return v.isEmpty() || (zeroVazio && v == u"0"_s);
+}
+
+// What the document states for the field, as the register keeps it.
+QString ValorCompletado(const PessoaXML& p, const CampoCompletado& c)
+{
+    const QString v = (p.*c.valor).trimmed();
+    return c.valor == &PessoaXML::inscricaoEstadual && v == u"ISENTO"_s ? QString() : v;
+}
+
 const QString Texto = u"string"_s, Numero = u"long"_s, Real = u"double"_s, Logico = u"boolean"_s;
 
 QStringList TiposPessoa()
@@ -97,18 +137,29 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
                        {u"DsUnidade"_s, u"CodEmpresa"_s, u"Situacao"_s}, {Texto, Numero, Logico}),
       produtosAGravar_(u"CInProduto"_s, u"CdProduto"_s, ColunasProduto(), TiposProduto())
 {
+    QStringList completados;
+    for (const CampoCompletado& c : CamposCompletados)
+        completados << QString::fromLatin1(c.coluna);
     QSqlQuery q = ExecutaSQL(
         db_,
-        u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom, idEstrangeiro FROM CGePessoa "
-        "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa COLLATE \"C\""_s,
+        u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom, idEstrangeiro, %1 FROM CGePessoa "
+        "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa COLLATE \"C\""_s.arg(
+            completados.join(u", "_s)),
         {empresa_});
     while (q.next()) {
         const PessoaCadastrada p{q.value(0).toString(), q.value(1).toString(),
                                  q.value(2).toString()};
         const QString documento = SoDigitos(q.value(3).toString());
         const QString chave = ChavePessoa(documento, q.value(5).toString());
-        if (!chave.isEmpty() && !pessoas_.contains(chave))
+        if (!chave.isEmpty() && !pessoas_.contains(chave)) {
             pessoas_.insert(chave, p);
+            QStringList vazios;
+            for (qsizetype i = 0; i < completados.size(); ++i)
+                if (Vazio(q.value(int(6 + i)).toString(), CamposCompletados[i].zeroVazio))
+                    vazios << completados[i];
+            if (!vazios.isEmpty() && q.value(4).toString() != u"ESTA"_s)
+                camposVazios_.insert(p.cdPessoa, vazios);
+        }
         if (p.cdPessoa == textoEstabelecimento_ && q.value(4).toString() == u"ESTA"_s) {
             estabelecimento_ = p;
             documentoEstabelecimento_ = documento;
@@ -160,8 +211,10 @@ QString CadastrosLote::empresaComEstabelecimento(const QString& documento) const
 
 PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString& tipoRelCom)
 {
-    if (const auto existente = pessoa(p.documento, p.idEstrangeiro))
+    if (auto existente = pessoa(p.documento, p.idEstrangeiro)) {
+        completaPessoa(*existente, p);
         return *existente;
+    }
     // The phone: its first two digits are the area code, the rest the number.
     const QString fone = SoDigitos(p.fone);
     const QString ie = p.inscricaoEstadual == u"ISENTO"_s ? u"0"_s : p.inscricaoEstadual;
@@ -197,6 +250,46 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
     const PessoaCadastrada nova{QString::number(codigo), p.nome, p.uf};
     pessoasNovas_.insert(ChavePessoa(p.documento, p.idEstrangeiro), nova);
     return nova;
+}
+
+void CadastrosLote::completaPessoa(PessoaCadastrada& registrada, const PessoaXML& p)
+{
+    const auto vazios = camposVazios_.find(registrada.cdPessoa);
+    if (vazios == camposVazios_.end())
+        return;
+    QStringList atribuicoes;
+    QVariantList valores;
+    QStringList restantes;
+    for (const CampoCompletado& c : CamposCompletados) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        if (!vazios->contains(coluna))
+            continue;
+        const QString valor = ValorCompletado(p, c);
+        if (Vazio(valor, c.zeroVazio)) {
+            restantes << coluna;
+            continue;
+        }
+        atribuicoes << coluna + u" = ?"_s;
+        valores << valor;
+        if (c.valor == &PessoaXML::uf)
+            registrada.uf = valor;
+    }
+    if (atribuicoes.isEmpty())
+        return;
+    valores << registrada.cdPessoa << empresa_;
+    if (!vaziosAntes_.contains(registrada.cdPessoa))
+        vaziosAntes_.insert(registrada.cdPessoa, *vazios);
+    ExecutaSQL(db_,
+               u"UPDATE CGePessoa SET %1 WHERE CdPessoa = ? AND CodEmpresa = ?"_s.arg(
+                   atribuicoes.join(u", "_s)),
+               valores);
+    if (restantes.isEmpty())
+        camposVazios_.erase(vazios);
+    else
+        *vazios = restantes;
+    if (const auto guardada = pessoas_.find(ChavePessoa(p.documento, p.idEstrangeiro));
+        guardada != pessoas_.end() && guardada->cdPessoa == registrada.cdPessoa)
+        guardada->uf = registrada.uf;
 }
 
 PessoaCadastrada CadastrosLote::consumidor()
@@ -321,6 +414,7 @@ void CadastrosLote::confirma()
     }
     if (consumidorNovo_)
         consumidor_ = consumidorNovo_;
+    vaziosAntes_.clear();
     descarta();
 }
 
@@ -330,6 +424,10 @@ void CadastrosLote::descarta()
     unidadesNovas_.clear();
     produtosNovos_.clear();
     consumidorNovo_.reset();
+    // Completions the transaction undid are to be made again.
+    for (auto it = vaziosAntes_.cbegin(); it != vaziosAntes_.cend(); ++it)
+        camposVazios_.insert(it.key(), it.value());
+    vaziosAntes_.clear();
     // The transaction ended: nothing waits, and the codes are read again under the next one's
     // locks.
     for (RegistrosTabela* r : {&pessoasAGravar_, &unidadesAGravar_, &produtosAGravar_}) {

@@ -82,6 +82,9 @@ private:
     };
     // The new row's code.
     qint64 registra(RegistrosTabela& r, const QStringList& valores);
+    // A person registered before, by another document, takes what this document states in the
+    // fields it left empty; what is filled (typed or read) stays.
+    void completaPessoa(PessoaCadastrada& registrada, const PessoaXML& p);
 
     QSqlDatabase db_;
     int empresa_;
@@ -89,6 +92,11 @@ private:
     // Both codes as the registers' rows and the notes take them, formed once.
     QString textoEmpresa_, textoEstabelecimento_;
     QHash<QString, PessoaCadastrada> pessoas_;
+    // The fields each stored person (by code) has empty, of those a document may complete.
+    QHash<QString, QStringList> camposVazios_;
+    // Those lists as they were before the transaction completed them, brought back when it is
+    // undone.
+    QHash<QString, QStringList> vaziosAntes_;
     QHash<QString, QString> unidades_;
     QHash<QString, QList<ProdutoCadastrado>> produtos_;
     std::optional<PessoaCadastrada> estabelecimento_;

@@ -41,13 +41,14 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     auto* grade = new QGridLayout(this);
     grade->addWidget(lblTitulo, 0, 0, 1, 3);
     grade->addWidget(Frame1, 1, 0, 1, 3);
-    grade->addWidget(cmdNfePortal, 2, 0);
+    // "Importar" first: the file chosen, the next key imports it.
+    grade->addWidget(cmdImportaXML, 2, 0);
     if (variante_.temInstrucoes) {
         cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
         grade->addWidget(cmdInstrucoes, 2, 1);
         connect(cmdInstrucoes, &QPushButton::clicked, this, [] { AbreInstrucoesImportacao(); });
     }
-    grade->addWidget(cmdImportaXML, 2, 2);
+    grade->addWidget(cmdNfePortal, 2, 2);
     grade->setRowStretch(3, 1);
     setMinimumWidth(560);
     TeclasDaImportacao(this);
@@ -64,8 +65,12 @@ void JanelaArquivoXML::cmdBuscaXML_Click()
 {
     const QString escolhido =
         PedeArquivoParaAbrir(variante_.tituloDialogoArquivo, u"Arquivo eletrônico (*.xml)"_s);
-    if (!escolhido.isEmpty())
-        txtCaminho->setText(escolhido);
+    if (escolhido.isEmpty())
+        return;
+    txtCaminho->setText(escolhido);
+    // Enter then imports the file chosen.
+    if (!txtCaminho->text().isEmpty())
+        cmdImportaXML->setFocus(Qt::OtherFocusReason);
 }
 
 void JanelaArquivoXML::txtCaminho_Change()

@@ -11,6 +11,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/TeclasControle.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmXMLComplementoContabil.h"
@@ -80,14 +81,15 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
     grade->addWidget(lblEscolha, linha++, 0, 1, 3);
     grade->addWidget(txtCaminho, linha, 0, 1, 2);
     grade->addWidget(cmdBuscaXML, linha++, 2);
-    if (cmdNfePortal)
-        grade->addWidget(cmdNfePortal, linha, 0);
+    // "Importar" first: the files chosen, the next key imports them.
+    grade->addWidget(cmdImportaXML, linha, 0);
     if (variante_.temInstrucoes) {
         cmdInstrucoes = Nomeado(new QPushButton(u"Instruções"_s), u"cmdInstrucoes"_s);
         grade->addWidget(cmdInstrucoes, linha, 1);
         connect(cmdInstrucoes, &QPushButton::clicked, this, [] { AbreInstrucoesImportacao(); });
     }
-    grade->addWidget(cmdImportaXML, linha, 2);
+    if (cmdNfePortal)
+        grade->addWidget(cmdNfePortal, linha, 2);
     // The older one-pass import of one issued note, on a button never shown; the special window
     // carries the button without it.
     if (janela == JanelaImportacao::LoteEntradaEspecial) {
@@ -103,6 +105,11 @@ JanelaLoteXML::JanelaLoteXML(JanelaImportacao janela, QWidget* parent)
             [this](const QString& texto) { cmdImportaXML->setVisible(!texto.isEmpty()); });
     connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
     connect(cmdImportaXML, &QPushButton::clicked, this, [this] { cmdImportaXML_Click(); });
+    // Enter in the path box imports what it names, as "Importar" does.
+    Teclas(txtCaminho).enter([this] {
+        if (!txtCaminho->text().trimmed().isEmpty())
+            cmdImportaXML->click();
+    });
     if (cmdNfePortal && variante_.portalNFe)
         connect(cmdNfePortal, &QPushButton::clicked, this,
                 [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
@@ -150,8 +157,12 @@ void JanelaLoteXML::cmdBuscaXML_Click()
 {
     const QStringList escolhidos =
         PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s);
-    if (!escolhidos.isEmpty())
-        defineArquivos(escolhidos);
+    if (escolhidos.isEmpty())
+        return;
+    defineArquivos(escolhidos);
+    // Enter then imports the files chosen.
+    if (cmdImportaXML->isVisible())
+        cmdImportaXML->setFocus(Qt::OtherFocusReason);
 }
 
 void JanelaLoteXML::cmdImportaXML_Click()

@@ -374,7 +374,9 @@ void frmXMLComplementoContabil::prepara(const VarianteImportacao& v, const QStri
     imgMaisC->setEnabled(true);
     lblIdNota->setVisible(true);
     lblIdNota->setText((pasta ? u"Pasta: "_s : u"Nota: "_s) + arquivo);
-    txtComplemento->setText(v.complemento);
+    // A batch's next note starts from everything typed for the one before, its history too.
+    if (!mesmoLote)
+        txtComplemento->setText(v.complemento);
     // The windows of one file offer the saved sets; the batches keep none.
     Frame1->setVisible(v.conjuntosGravados);
     // Measured before it has ever laid the boxes out, the layout asks for more room than it

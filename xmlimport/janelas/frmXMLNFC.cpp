@@ -55,8 +55,9 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     grade->addWidget(lblEscolha, 1, 0, 1, 3);
     grade->addWidget(txtCaminho, 2, 0, 1, 2);
     grade->addWidget(cmdBuscaXML, 2, 2);
-    grade->addWidget(cmdNfePortal, 3, 0);
-    grade->addWidget(cmdImportaXML, 3, 2);
+    // "Importar" first: the file chosen, the next key imports it.
+    grade->addWidget(cmdImportaXML, 3, 0);
+    grade->addWidget(cmdNfePortal, 3, 2);
     grade->setRowStretch(4, 1);
     setMinimumWidth(560);
     TeclasDaImportacao(this);
@@ -73,8 +74,12 @@ void frmXMLNFC::cmdBuscaXML_Click()
 {
     const QStringList escolhido =
         PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s);
-    if (!escolhido.isEmpty())
-        txtCaminho->setText(escolhido.first());
+    if (escolhido.isEmpty())
+        return;
+    txtCaminho->setText(escolhido.first());
+    // Enter then imports the file chosen.
+    if (!txtCaminho->text().isEmpty())
+        cmdImportaXML->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmXMLNFC::verificaArquivo()

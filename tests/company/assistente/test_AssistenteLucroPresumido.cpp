@@ -33,18 +33,18 @@ TEST(AssistenteLucroPresumido, Rota0124E5SemAPaginaDeSocios)
         for (const RotaAssistente& r : RotasAssistente(programa))
             EXPECT_NE(r.para, Pagina(3)) << r.de.toStdString();
     }
-    // Each program names itself on every page.
+    // Each program names itself on every page; the steps count the pages as they are walked.
     EXPECT_EQ(IdentidadeDaPagina(Programa::Brevant, PapelPagina::Instrucoes).legenda,
               QStringLiteral("Brevant - Assistente de criação de nova empresa - Instruções "
                              "iniciais"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Responsavel).legenda,
-              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 4 - Dados "
+              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 3 - Dados "
                              "do responsável"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Identificacao).legenda,
               QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 2 - "
                              "Identificação e endereço"));
     EXPECT_EQ(IdentidadeDaPagina(Programa::Orlumo, PapelPagina::Finalizacao).legenda,
-              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 5 - "
+              QStringLiteral("Orlumo - Assistente de criação de nova empresa - Etapa 4 - "
                              "Finalização geral"));
 }
 

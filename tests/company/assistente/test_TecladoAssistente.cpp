@@ -365,6 +365,25 @@ TEST_P(TecladoAssistente, CNAEDeixadoComDoisTabsNaoVaiParaAAtividade)
     }
 }
 
+// The legal nature left by Tab: the focus stands in the CNAE, so the CNAE typed next goes into
+// its own box and Tab shows its description, never putting its digits into the activity
+// "conforme o contrato".
+TEST_P(TecladoAssistente, NaturezaJuridicaDeixadaComTabLevaAoCNAE)
+{
+    abre();
+    Digita(QStringLiteral("2062"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_CNAE"));
+    EXPECT_EQ(texto("txtEmpresa_NatJurExtV"), QStringLiteral("Sociedade Empresária Limitada"));
+    Digita(QStringLiteral("2062200"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(texto("txtEmpresa_CNAE"), QStringLiteral("2062-2/00"));
+    EXPECT_EQ(texto("txtEmpresa_CNAEExtV"),
+              QStringLiteral("Fabricação de produtos de limpeza e polimento"));
+    EXPECT_EQ(NomeFoco(), QStringLiteral("txtEmpresa_Contrato"));
+    EXPECT_EQ(campo<QPlainTextEdit>(1, "txtEmpresa_Contrato")->toPlainText(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Programas, TecladoAssistente,
                          ::testing::Combine(::testing::Values(Programa::Tervano, Programa::Brevant,
                                                               Programa::Orlumo),

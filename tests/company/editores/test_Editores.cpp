@@ -199,6 +199,16 @@ TEST_P(Editores, ContabilistaGravaALinhaUm)
 }
 
 // The area code and the phone each sit beside their own label, in every program.
+// An accountant stored without the CRC's certificate shows its box empty: none is made up.
+TEST_P(Editores, ContabilistaSemCertificadoDoCRCMostraACaixaVazia)
+{
+    ExecutaSQL(db(), QStringLiteral("UPDATE contabilista SET nome = 'CONTA CERTA', crcuf = 'SC', "
+                                    "CertRegularCRC = NULL WHERE codigo = 1"));
+    abre("frmContabilista");
+    EXPECT_EQ(campo("txtNome")->text(), QStringLiteral("CONTA CERTA"));
+    EXPECT_EQ(campo("txtCertRegCRC")->text(), QString());
+}
+
 TEST_P(Editores, ContabilistaRotulaDDDETelefone)
 {
     for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {

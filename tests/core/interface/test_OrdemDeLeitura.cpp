@@ -76,18 +76,18 @@ QStringList Nomes(const QList<QWidget*>& controles)
 }
 
 // Tab walks the form as it reads, whatever order its controls were made in: the list where it
-// stands, the boxes at its right top to bottom, each "..." right after its box, one stop for the
-// options (the chosen one), the bottom row left to right; Shift+Tab walks back; a control shown
-// later joins the order where it stands.
+// stands, the boxes at its right top to bottom (each box's "..." out of the typing path), one
+// stop for the options (the chosen one), the bottom row left to right; Shift+Tab walks back; a
+// control shown later joins the order where it stands.
 TEST(OrdemDeLeitura, TabSegueOLugarDosControlesNaJanela)
 {
     FormaDeLinhas forma;
     forma.show();
     forma.activateWindow();
     teclado::Assenta();
-    const QStringList esperada{u"lista"_s,     u"inicio"_s,     u"fim"_s,       u"notas"_s,
-                               u"conta"_s,     u"buscaConta"_s, u"historico"_s, u"cfop"_s,
-                               u"buscaCfop"_s, u"paisagem"_s,   u"imprimir"_s,  u"fechar"_s};
+    const QStringList esperada{u"lista"_s,    u"inicio"_s,    u"fim"_s,  u"notas"_s,
+                               u"conta"_s,    u"historico"_s, u"cfop"_s, u"paisagem"_s,
+                               u"imprimir"_s, u"fechar"_s};
     EXPECT_EQ(Nomes(OrdemDeLeitura(&forma)), esperada);
     // The window opens in its first control, and Tab walks round to it.
     ASSERT_EQ(teclado::NomeFoco(), u"lista"_s);
@@ -110,6 +110,36 @@ TEST(OrdemDeLeitura, TabSegueOLugarDosControlesNaJanela)
     forma.findChild<QLineEdit*>(u"inicio"_s)->setFocus();
     teclado::Tecla(Qt::Key_Tab);
     EXPECT_EQ(teclado::NomeFoco(), u"notas"_s);
+}
+
+// A lookup button beside a box is no stop: F4 in its box presses it, as its tool tip says; an add
+// button beside a box ("Incluir Hist.") is pressed by F2. F4 held with a modifier (Alt+F4) is not
+// taken.
+TEST(OrdemDeLeitura, BotaoAoLadoDaCaixaForaDoTabPressionadoPelaSuaTecla)
+{
+    FormaDeLinhas forma;
+    forma.show();
+    forma.activateWindow();
+    teclado::Assenta();
+    auto* busca = forma.findChild<QPushButton*>(u"buscaConta"_s);
+    int buscas = 0;
+    QObject::connect(busca, &QPushButton::clicked, [&] { ++buscas; });
+    EXPECT_EQ(busca->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(busca->toolTip(), u"Localizar (F4)"_s);
+    EXPECT_EQ(TeclaDoBotaoAoLado(busca), int(Qt::Key_F4));
+    forma.findChild<QLineEdit*>(u"conta"_s)->setFocus();
+    teclado::Assenta();
+    teclado::Tecla(Qt::Key_F4);
+    EXPECT_EQ(buscas, 1);
+    teclado::Tecla(Qt::Key_F2);
+    teclado::Tecla(Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(buscas, 1);
+    EXPECT_EQ(teclado::NomeFoco(), u"conta"_s);
+    // The other box's "..." is its own: F4 there presses that one only.
+    forma.findChild<QLineEdit*>(u"cfop"_s)->setFocus();
+    teclado::Assenta();
+    teclado::Tecla(Qt::Key_F4);
+    EXPECT_EQ(buscas, 1);
 }
 
 // A box of several lines hands Tab on, in every form, and takes Shift+Tab back; Ctrl+Tab types a

@@ -12,6 +12,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -110,6 +111,7 @@ void CadastroPessoa::montaJanela()
     lblCadastro->hide();
     for (QLabel* imagem : {imgTitulo, imgTituloClie, imgTituloForn})
         imagem->hide();
+    txtNome->setMaxLength(int(LarguraDaColuna(u"CGePessoa", u"DsPessoa")));
     txtCNPJ->setMaxLength(perfil_.maximoCNPJ);
     if (perfil_.filtraCNPJ)
         txtCNPJ->setValidator(

@@ -13,6 +13,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
@@ -123,6 +124,7 @@ void frmCadProdutos::montaJanela()
     txtTipoItemDescricao->setEnabled(false);
     for (QLineEdit* taxa : {txtAliquotaICMS, txtAliquotaIPI, txtReducaoBaseICMS})
         CaixaTaxa(taxa);
+    txtDescricao->setMaxLength(int(LarguraDaColuna(u"CInProduto", u"DsProduto")));
     AparaAoSairDoFoco(txtDescricao);
 
     auto* grade = new QGridLayout(fraProdutos);

@@ -19,6 +19,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmEdFiliais.h"
 
@@ -59,7 +60,8 @@ int QualquerTecla(QLineEdit*, int tecla)
 
 frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     : Formulario(parent),
-      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
+      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"),
+                                        int(LarguraDaColuna(u"empresas", u"nome_empresa")))),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtInscricaoEstadual(Caixa(QStringLiteral("txtInscricaoEstadual"), 15)),
       txtIM(Caixa(QStringLiteral("txtIM"), 15)), txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),

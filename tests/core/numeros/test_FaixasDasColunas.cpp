@@ -181,9 +181,9 @@ TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaColunaPeloNomeDoUsuario)
 }
 
 // Each text column of the schema has the width the writers check it by, and the engine keeps a
-// text of that width whole: a column the schema declares of a width (VARCHAR) has that width in
-// the table of widths, and every row of that table names a text column of the schema by a name
-// of the user's words.
+// text of that width whole: every text column has its row in the table of widths, with a name
+// of the user's words; a column the schema declares of a width (VARCHAR) has that width there,
+// and every row of that table names a text column of the schema.
 TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
 {
     QSqlDatabase db = banco.db();
@@ -207,9 +207,8 @@ TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
         const QString texto(largura, u'Ç');
         EXPECT_EQ(ValorSQL(db, u"SELECT LENGTH(CAST(? AS %1))"_s.arg(tipo), {texto}).toLongLong(),
                   largura);
-        if (TabelaLarguras::NaTabela(tabela, coluna)) {
-            EXPECT_EQ(ColunasNaMensagem(db, NomeDoTexto(tabela, coluna)), QStringList());
-        }
+        EXPECT_TRUE(TabelaLarguras::NaTabela(tabela, coluna)) << "no width nor name of its own";
+        EXPECT_EQ(ColunasNaMensagem(db, NomeDoTexto(tabela, coluna)), QStringList());
     }
     EXPECT_GT(textos, 300);
     for (const TabelaLarguras::ColunaDeTexto& c : TabelaLarguras::Colunas)

@@ -1,6 +1,7 @@
 #include "BackupBanco.h"
 
 #include "core/config/ArquivosDoUsuario.h"
+#include "core/config/FalhaDoDisco.h"
 #include "core/empresa/ControleEmpresaRede.h"
 
 #include "core/banco/ErroBanco.h"
@@ -125,7 +126,7 @@ void GravaSomaCopia(const QString& copia, const QByteArray& soma)
         f.write(soma + "  " + QFileInfo(copia).fileName().toUtf8() + '\n') < 0 ||
         !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
         throw ErroBackup(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString()));
+            QStringLiteral("Não foi possível gravar %1: %2.").arg(f.fileName(), MotivoArquivo(f)));
 }
 
 // Whether the copy carries its checksum file; throws ErroBackup when that file does not match
@@ -181,7 +182,7 @@ void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup&
     sqlite3_backup_finish(copia);
     if (rc != SQLITE_DONE)
         throw ErroBackup(QStringLiteral("Não foi possível copiar o banco de dados: %1")
-                             .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+                             .arg(TextoDoMotor(QString::fromUtf8(sqlite3_errstr(rc)))));
 }
 
 QString Ferramenta(const QString& nome)
@@ -229,8 +230,8 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
     const QByteArray saida = processo.readAllStandardOutput();
     if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
         throw ErroBackup(QStringLiteral("%1 falhou: %2")
-                             .arg(ferramenta, QString::fromLocal8Bit(
-                                                  processo.readAllStandardError().trimmed())));
+                             .arg(ferramenta, TextoDoMotor(QString::fromLocal8Bit(
+                                                  processo.readAllStandardError().trimmed()))));
     return saida;
 }
 

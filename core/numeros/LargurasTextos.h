@@ -25,8 +25,9 @@ struct ColunaDeTexto {
 };
 
 inline constexpr ColunaDeTexto Colunas[] = {
-    // The company: its identification, address and contact boxes.
-    {u"empresas", u"nome_empresa", 100, u"Nome da empresa"},
+    // The company: its identification, address and contact boxes (its name as the CNPJ
+    // register's, up to 150).
+    {u"empresas", u"nome_empresa", 150, u"Nome da empresa"},
     {u"empresas", u"cnpj", 18, u"CNPJ"},
     {u"empresas", u"inscricaoEst", 20, u"Inscrição Estadual"},
     {u"empresas", u"inscricao", 15, u"Inscrição Municipal"},
@@ -101,9 +102,9 @@ inline constexpr ColunaDeTexto Colunas[] = {
     {u"nomesrepetidos", u"novo", 200, u"Nome novo"},
     // Every other text column, by table: the width of the box that writes it (a box of no limit
     // of its own takes DaCaixa), or of the file an import reads it from where that is longer:
-    // the person's name as the SPED's 0150 and the register's box take it, the product's
-    // description as the SPED's 0200, the entry's history as its box (100) or the service
-    // import's first item (120).
+    // the person's name as the company's (a name of the CNPJ register, up to 150: the company's
+    // editor writes it into the register of persons), the product's description as the SPED's
+    // 0200, the entry's history as its box (100) or the service import's first item (120).
     {u"operadores", u"senha", DaCaixa, u"Senha"},
     {u"operadores", u"lembranca", DaCaixa, u"Lembrete da senha"},
     {u"operadores", u"chave_identificacao", DaCaixa, u"Chave do usuário"},
@@ -121,7 +122,7 @@ inline constexpr ColunaDeTexto Colunas[] = {
     {u"empresas", u"CreditoIcms", DaCaixa, u"Crédito de ICMS"},
     {u"empresas", u"CreditoIpi", DaCaixa, u"Crédito de IPI"},
     {u"empresas", u"AbreTela", DaCaixa, u"Janela de abertura"},
-    {u"CGePessoa", u"DsPessoa", 100, u"Nome"},
+    {u"CGePessoa", u"DsPessoa", 150, u"Nome"},
     {u"CGePessoa", u"CdEndereco", DaCaixa, u"Endereço"},
     {u"CGePessoa", u"Numero", DaCaixa, u"Número"},
     {u"CGePessoa", u"Complemento", DaCaixa, u"Complemento"},

@@ -71,7 +71,7 @@ TEST_P(LargurasDosTextos, CadaCaminhoRecusaOTextoMaisLongoQueSuaColunaSemGravarN
         QString recusa; // how the refusal begins
     };
     const QString nome = u"Texto longo demais no campo Nome da empresa: 31.457.293 "
-                         "caracteres, e o campo aceita até 100."_s;
+                         "caracteres, e o campo aceita até 150."_s;
     NFeGerada longa;
     longa.infCpl = ObsLonga;
     const Caminho caminhos[] = {
@@ -167,17 +167,17 @@ TEST_P(LargurasDosTextos, NomesEHistoricoTemALarguraDaSuaCaixa)
         QString recusa;
     };
     const Coluna colunas[] = {
-        {u"CGePessoa"_s, u"DsPessoa"_s, 100,
-         u"Texto longo demais no campo Nome do cadastro de pessoas: 101 caracteres, e o campo "
-         "aceita até 100."_s},
+        {u"CGePessoa"_s, u"DsPessoa"_s, 150,
+         u"Texto longo demais no campo Nome do cadastro de pessoas: 151 caracteres, e o campo "
+         "aceita até 150."_s},
         {u"CInProduto"_s, u"DsProduto"_s, 255,
          u"Texto longo demais no campo Descrição do produto do cadastro de produtos: 256 "
          "caracteres, e o campo aceita até 255."_s},
         {u"lancamentos"_s, u"historico"_s, 120,
          u"Texto longo demais no campo Histórico: 121 caracteres, e o campo aceita até 120."_s},
-        {u"empresas"_s, u"nome_empresa"_s, 100,
-         u"Texto longo demais no campo Nome da empresa: 101 caracteres, e o campo aceita até "
-         "100."_s},
+        {u"empresas"_s, u"nome_empresa"_s, 150,
+         u"Texto longo demais no campo Nome da empresa: 151 caracteres, e o campo aceita até "
+         "150."_s},
     };
     QSqlDatabase banco = db();
     for (const Coluna& c : colunas) {

@@ -217,6 +217,64 @@ TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
             << c.tabela.toString().toStdString() << '.' << c.coluna.toString().toStdString();
 }
 
+// Every writer refuses a text one past each text column's width, before anything is written,
+// naming the column by its name in the table of widths and never by the schema's.
+TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaTextoLongoPeloNomeDoUsuario)
+{
+    QSqlDatabase db = banco.db();
+    struct Escritor {
+        const char* nome;
+        std::function<void(const QString& tabela, const QString& coluna, const QString& texto)>
+            grava;
+    };
+    const Escritor escritores[] = {
+        {"registro em texto",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             InsereRegistro(db, t, {c}, {texto}, {u"string"_s});
+         }},
+        {"registro com tipos",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             InsereRegistro(db, t, {c}, QVariantList{texto});
+         }},
+        {"alteração",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             AtualizaRegistro(db, t, u"1 = 0"_s, {c}, {texto}, {u"string"_s});
+         }},
+        {"linhas em bloco", [&](const QString& t, const QString& c,
+                                const QString& texto) { InsereLinhas(db, t, {c}, {{texto}}); }},
+        {"gravação em SQL próprio",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             ExecutaSQL(db, u"UPDATE %1 SET %2 = ? WHERE 1 = 0"_s.arg(t, c), {texto});
+         }},
+    };
+    QSqlQuery q = ColunasDoEsquema(db);
+    qsizetype textos = 0;
+    while (q.next()) {
+        const QString tabela = q.value(0).toString(), coluna = q.value(1).toString();
+        if (TipoCampoDeclarado(q.value(2).toString()) != TipoCampo::Texto)
+            continue;
+        ++textos;
+        const qsizetype largura = LarguraDaColuna(tabela, coluna);
+        const QString texto(largura + 1, u'X');
+        const QString recusa = u"Texto longo demais no campo "_s + NomeDoTexto(tabela, coluna);
+        const QString contagem = u"SELECT COUNT(*) FROM "_s + tabela;
+        const qint64 antes = ValorSQL(db, contagem).toLongLong();
+        for (const Escritor& e : escritores) {
+            SCOPED_TRACE((tabela + u'.' + coluna + u", "_s).toStdString() + e.nome);
+            try {
+                e.grava(tabela, coluna, texto);
+                ADD_FAILURE() << "gravado";
+            } catch (const ErroBanco& erro) {
+                EXPECT_TRUE(erro.descricao().startsWith(recusa)) << erro.descricao().toStdString();
+                EXPECT_EQ(ColunasNaMensagem(db, erro.descricao()), QStringList())
+                    << erro.descricao().toStdString();
+            }
+        }
+        EXPECT_EQ(ValorSQL(db, contagem).toLongLong(), antes) << tabela.toStdString();
+    }
+    EXPECT_GT(textos, 300);
+}
+
 // A list of columns is resolved once, but for each table it is written to: the same names take
 // each table's own ranges, and a list of the same names in other storage the same ones.
 TEST(FaixasResolvidas, UmaListaDeColunasTomaAsFaixasDeCadaTabela)

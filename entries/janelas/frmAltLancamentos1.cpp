@@ -19,6 +19,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Alteracao.h"
@@ -49,7 +50,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     txtDtaSaiEnt = Nomeado(new QLineEdit, u"txtDtaSaiEnt"_s);
     cboHistorico = Nomeado(new QComboBox, u"cboHistorico"_s);
     cboHistorico->setEditable(true);
-    cboHistorico->lineEdit()->setMaxLength(100);
+    // As wide as the stored history, so an imported one is edited whole.
+    cboHistorico->lineEdit()->setMaxLength(int(LarguraDaColuna(u"lancamentos", u"historico")));
     txtValor = Nomeado(new QLineEdit, u"txtValor"_s);
     txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
     lblCodContaD = Rotulo(u"lblCodContaD"_s, u"0"_s);

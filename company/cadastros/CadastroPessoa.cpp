@@ -12,6 +12,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
@@ -384,7 +385,7 @@ void CadastroPessoa::carregaPorCodigo()
 
 void CadastroPessoa::mostraPessoa(const Pessoa& p)
 {
-    txtNome->setText(p.nome);
+    PoeTextoGuardado(txtNome, p.nome, LarguraDaColuna(u"CGePessoa", u"DsPessoa"));
     txtCNPJ->setText(p.cnpj);
     txtInscEstadual->setText(p.inscEstadual);
     txtInscricaoMunicipal->setText(p.inscMunicipal);

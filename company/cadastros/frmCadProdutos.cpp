@@ -12,6 +12,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
@@ -184,7 +185,7 @@ void frmCadProdutos::carregaPorCodigo()
     if (!p)
         return;
     liberaProdutoGenerico();
-    txtDescricao->setText(p->descricao);
+    PoeTextoGuardado(txtDescricao, p->descricao, LarguraDaColuna(u"CInProduto", u"DsProduto"));
     codigoUnidade_ = p->unidade;
     txtUnidade->setText(BuscaUnidade(p->unidade, QString()));
     txtClassificacaoFiscal->setText(p->classificacaoFiscal);

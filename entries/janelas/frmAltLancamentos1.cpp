@@ -18,6 +18,7 @@
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
@@ -230,7 +231,8 @@ bool frmAltLancamentos1::carregaLancamento()
     txtDtaSaiEnt->setText(
         TextoData(DataEntradaSaidaPeloTipo(rs.text(u"Tipo"_s), rs.field(u"dateEntrada"_s).toDate(),
                                            rs.field(u"dateSaida"_s).toDate())));
-    cboHistorico->setEditText(rs.text(u"historico"_s));
+    PoeTextoGuardado(cboHistorico->lineEdit(), rs.text(u"historico"_s),
+                     LarguraDaColuna(u"lancamentos", u"historico"));
     txtContaC->setText(ClassificacaoLida(rs, u"c"_s));
     lblCodContaC->setText(rs.text(u"codccredito"_s));
     txtContaD->setText(ClassificacaoLida(rs, u"d"_s));

@@ -3,6 +3,7 @@
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,12 +12,13 @@
 
 #include <gtest/gtest.h>
 
-// Each test ends as it began, whatever order the tests run in: no window of its own on the
-// screen (one it left up, a modal above all, which the next test's waits for a dialog would take
-// for their own, fails the test that left it and is closed), no window registered for the next
-// (a registered window opens where the next test expects a message: each test registers what it
-// opens), and the program's state (the program, the company, the user, the register's hand-over
-// marks) as it was when the test began.
+// Each test ends as it began, whatever order the tests run in: no wait for a modal window left
+// to act on the next test's (EsperasDeModal), no window of its own on the screen (one it left up, a
+// modal above all, which the next test's waits for a dialog would take for their own, fails the
+// test that left it and is closed), no window registered for the next (a registered window opens
+// where the next test expects a message: each test registers what it opens), and the program's
+// state (the program, the company, the user, the register's hand-over marks) as it was when the
+// test began.
 class FimDoTeste : public ::testing::EmptyTestEventListener {
     struct Estado {
         Programa programa = ProgramaAtual();
@@ -80,6 +82,7 @@ class FimDoTeste : public ::testing::EmptyTestEventListener {
 
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        TerminaEsperasDeModal();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList deixadas;
         for (QWidget* w : QApplication::topLevelWidgets()) {

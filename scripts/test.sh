@@ -2,7 +2,9 @@
 # Builds everything and runs the tests on SQLite and on a throwaway PostgreSQL cluster on
 # 127.0.0.1, started here and stopped at the end; then once more on SQLite alone with every read
 # without an order of its own handed in reverse (QUILLON_SQLITE_ORDEM_INVERSA), so no result
-# rests on the engine's row order.
+# rests on the engine's row order; and once more on SQLite with each executable's tests in a
+# shuffled order, its seed printed (QUILLON_TEST_SEMENTE=N runs that order again), so no test
+# rests on what another left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -12,4 +14,9 @@ source scripts/pg-teste.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" -E '_na_tela$'
 ctest --test-dir build --output-on-failure -R '_na_tela$' --repeat until-pass:3
 QUILLON_SQLITE_ORDEM_INVERSA=1 env -u QUILLON_TEST_PG \
+  ctest --test-dir build --output-on-failure -j "$(nproc)" -E '_na_tela$'
+semente=${QUILLON_TEST_SEMENTE:-$((RANDOM % 99999 + 1))}
+echo "tests in a shuffled order: seed $semente (QUILLON_TEST_SEMENTE=$semente scripts/test.sh," \
+  "or an executable with --gtest_shuffle --gtest_random_seed=$semente)"
+GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$semente" env -u QUILLON_TEST_PG \
   ctest --test-dir build --output-on-failure -j "$(nproc)" -E '_na_tela$'

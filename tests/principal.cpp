@@ -1,6 +1,6 @@
 #include "core/interface/AplicacaoProtegida.h"
 #include "tests/apoio/AvisosSQL.h"
-#include "tests/apoio/Teclado.h"
+#include "tests/apoio/FimDoTeste.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,6 +36,6 @@ int main(int argc, char** argv)
     FalhaEmAvisosSQL();
     AplicacaoProtegida app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new teclado::FimDasEsperasDeModal);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FimDoTeste);
     return RUN_ALL_TESTS();
 }

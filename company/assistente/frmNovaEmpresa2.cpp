@@ -13,6 +13,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/janelas/frmNotifica.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/Centavos.h"
 #include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
@@ -66,7 +67,8 @@ QString PerguntaContribuinte(const QString& pergunta)
 frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Identificacao)),
       CaixasEnderecoEmpresa(TelefoneSoDigitos(programa)),
-      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
+      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"),
+                                        int(LarguraDaColuna(u"empresas", u"nome_empresa")))),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtIncricaoEstadual(Caixa(QStringLiteral("txtIncricaoEstadual"), 15)),
       txtIM(Caixa(QStringLiteral("txtIM"), 15)),

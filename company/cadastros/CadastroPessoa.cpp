@@ -12,6 +12,8 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/DocumentoFiscal.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -110,6 +112,7 @@ void CadastroPessoa::montaJanela()
     lblCadastro->hide();
     for (QLabel* imagem : {imgTitulo, imgTituloClie, imgTituloForn})
         imagem->hide();
+    txtNome->setMaxLength(int(LarguraDaColuna(u"CGePessoa", u"DsPessoa")));
     txtCNPJ->setMaxLength(perfil_.maximoCNPJ);
     if (perfil_.filtraCNPJ)
         txtCNPJ->setValidator(
@@ -382,7 +385,7 @@ void CadastroPessoa::carregaPorCodigo()
 
 void CadastroPessoa::mostraPessoa(const Pessoa& p)
 {
-    txtNome->setText(p.nome);
+    PoeTextoGuardado(txtNome, p.nome, LarguraDaColuna(u"CGePessoa", u"DsPessoa"));
     txtCNPJ->setText(p.cnpj);
     txtInscEstadual->setText(p.inscEstadual);
     txtInscricaoMunicipal->setText(p.inscMunicipal);

@@ -12,7 +12,9 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
@@ -123,6 +125,7 @@ void frmCadProdutos::montaJanela()
     txtTipoItemDescricao->setEnabled(false);
     for (QLineEdit* taxa : {txtAliquotaICMS, txtAliquotaIPI, txtReducaoBaseICMS})
         CaixaTaxa(taxa);
+    txtDescricao->setMaxLength(int(LarguraDaColuna(u"CInProduto", u"DsProduto")));
     AparaAoSairDoFoco(txtDescricao);
 
     auto* grade = new QGridLayout(fraProdutos);
@@ -182,7 +185,7 @@ void frmCadProdutos::carregaPorCodigo()
     if (!p)
         return;
     liberaProdutoGenerico();
-    txtDescricao->setText(p->descricao);
+    PoeTextoGuardado(txtDescricao, p->descricao, LarguraDaColuna(u"CInProduto", u"DsProduto"));
     codigoUnidade_ = p->unidade;
     txtUnidade->setText(BuscaUnidade(p->unidade, QString()));
     txtClassificacaoFiscal->setText(p->classificacaoFiscal);

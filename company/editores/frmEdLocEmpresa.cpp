@@ -18,7 +18,9 @@
 #include "core/interface/LarguraCaixa.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmEdFiliais.h"
 
@@ -59,7 +61,8 @@ int QualquerTecla(QLineEdit*, int tecla)
 
 frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     : Formulario(parent),
-      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"))),
+      txtEmpresa_NomeEmpresa(CaixaTexto(QStringLiteral("txtEmpresa_NomeEmpresa"),
+                                        int(LarguraDaColuna(u"empresas", u"nome_empresa")))),
       txtCNPJ(CaixaMascara(QStringLiteral("txtCNPJ"), 18, MascaraCNPJKeyPress)),
       txtInscricaoEstadual(Caixa(QStringLiteral("txtInscricaoEstadual"), 15)),
       txtIM(Caixa(QStringLiteral("txtIM"), 15)), txtNIRE(Caixa(QStringLiteral("txtNIRE"), 30)),
@@ -163,7 +166,8 @@ void frmEdLocEmpresa::aoCarregar()
             return;
         const auto t = [&rs](const char* coluna) { return rs.text(QString::fromLatin1(coluna)); };
         PintaObrigatorio(txtIM, t("tipoatividade") == QLatin1String("SE"));
-        txtEmpresa_NomeEmpresa->setText(t("nome_empresa"));
+        PoeTextoGuardado(txtEmpresa_NomeEmpresa, t("nome_empresa"),
+                         LarguraDaColuna(u"empresas", u"nome_empresa"));
         txtEmpresa_Logradouro->setText(t("logradouro"));
         txtEmpresa_Numero->setText(t("numero"));
         txtEmpresa_Complemento->setText(t("complemento"));

@@ -1,6 +1,7 @@
 #include "BackupBanco.h"
 
 #include "core/config/ArquivosDoUsuario.h"
+#include "core/config/FalhaDoDisco.h"
 #include "core/empresa/ControleEmpresaRede.h"
 
 #include "core/banco/BancoDanificado.h"
@@ -126,7 +127,7 @@ void GravaSomaCopia(const QString& copia, const QByteArray& soma)
         f.write(soma + "  " + QFileInfo(copia).fileName().toUtf8() + '\n') < 0 ||
         !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
         throw ErroBackup(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString()));
+            QStringLiteral("Não foi possível gravar %1: %2.").arg(f.fileName(), MotivoArquivo(f)));
 }
 
 // Whether the copy carries its checksum file; throws ErroBackup when that file does not match
@@ -193,7 +194,7 @@ void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup&
             CopiaDeBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas")));
     if (rc != SQLITE_DONE)
         throw ErroBackup(QStringLiteral("Não foi possível copiar o banco de dados: %1")
-                             .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+                             .arg(TextoDoMotor(QString::fromUtf8(sqlite3_errstr(rc)))));
 }
 
 // The new copy read whole (every page, row and index) before it replaces anything: a copy of a
@@ -266,8 +267,8 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
     const QByteArray saida = processo.readAllStandardOutput();
     if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
         throw ErroBackup(QStringLiteral("%1 falhou: %2")
-                             .arg(ferramenta, QString::fromLocal8Bit(
-                                                  processo.readAllStandardError().trimmed())));
+                             .arg(ferramenta, TextoDoMotor(QString::fromLocal8Bit(
+                                                  processo.readAllStandardError().trimmed()))));
     return saida;
 }
 

@@ -7,6 +7,7 @@
 #include "core/banco/Estatisticas.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
+#include "core/config/FalhaDoDisco.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/numeros/FaixasCampos.h"
@@ -1005,7 +1006,7 @@ void GravaBackupTexto(const QString& caminho, const QString& texto)
         !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         !arquivo.commit())
         throw ErroBackup(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
+            QStringLiteral("Não foi possível gravar %1: %2.").arg(caminho, MotivoArquivo(arquivo)));
 }
 
 QString ResumoRestauracaoTexto(const ResumoBackupTexto& resumo)
@@ -1032,7 +1033,7 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ErroBackup(
-            QStringLiteral("Não foi possível ler %1: %2").arg(caminho, arquivo.errorString()));
+            QStringLiteral("Não foi possível ler %1: %2.").arg(caminho, MotivoArquivo(arquivo)));
     const QString texto = TextoDoDump(arquivo.readAll(), caminho);
     const DumpLido dump = LeitorDump(texto).dump();
     if (dump.registros.isEmpty() && !dump.contagem)

@@ -1,5 +1,7 @@
 #include "ErroBanco.h"
 
+#include "core/config/FalhaDoDisco.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -117,6 +119,7 @@ QString DescricaoErroSQL(const QString& sql, const QString& erroMotor)
             break;
         }
     }
-    return erroMotor.trimmed().isEmpty() ? oque
-                                         : oque + QStringLiteral("\n\n") + erroMotor.trimmed();
+    return erroMotor.trimmed().isEmpty()
+               ? oque
+               : oque + QStringLiteral("\n\n") + TextoDoMotor(erroMotor.trimmed());
 }

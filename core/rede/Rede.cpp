@@ -1,4 +1,5 @@
 #include "Rede.h"
+#include "core/config/FalhaDoDisco.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -351,7 +352,7 @@ ResultadoRede ObtemHTTPArquivo(const PedidoHTTP& pedido, const QString& destino,
         !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return Falha(FalhaRede::ArquivoLocal,
                      QStringLiteral("não foi possível criar o arquivo temporário de %1: %2")
-                         .arg(destino, arquivo.errorString()));
+                         .arg(destino, MotivoArquivo(arquivo)));
     ResultadoRede r = Obtem(pedido, arquivo, opcoes);
     if (r.ok() && confere) {
         const QString motivo = confere(r);
@@ -367,7 +368,7 @@ ResultadoRede ObtemHTTPArquivo(const PedidoHTTP& pedido, const QString& destino,
     if (!arquivo.commit()) {
         r.falha = FalhaRede::ArquivoLocal;
         r.erro = QStringLiteral("não foi possível substituir %1: %2")
-                     .arg(destino, arquivo.errorString());
+                     .arg(destino, MotivoArquivo(arquivo));
     }
     return r;
 }
@@ -380,9 +381,8 @@ ResultadoRede EnviaArquivoFTP(const ServicoFTP& servico, const QString& arquivoL
                      QStringLiteral("servidor ou usuário de FTP não configurado"));
     QFile arquivo(arquivoLocal);
     if (!arquivo.open(QIODevice::ReadOnly))
-        return Falha(
-            FalhaRede::ArquivoLocal,
-            QStringLiteral("não foi possível ler %1: %2").arg(arquivoLocal, arquivo.errorString()));
+        return Falha(FalhaRede::ArquivoLocal, QStringLiteral("não foi possível ler %1: %2")
+                                                  .arg(arquivoLocal, MotivoArquivo(arquivo)));
     IniciaCurl();
     Curl curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)

@@ -3,6 +3,7 @@
 #include "Rede.h"
 #include "core/banco/Recordset.h"
 #include "core/config/ConfiguracoesServicos.h"
+#include "core/config/FalhaDoDisco.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -265,7 +266,7 @@ private:
         QFile f(caminho);
         if (!f.open(QIODevice::ReadOnly)) {
             if (erro.isEmpty())
-                erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, f.errorString());
+                erro = QStringLiteral("não foi possível ler %1: %2").arg(caminho, MotivoArquivo(f));
             return false;
         }
         Parte p;
@@ -303,7 +304,7 @@ QString MontaMensagem(const Remessa& remessa, const QString& arquivoHtml, QByteA
 {
     QFile f(arquivoHtml);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("não foi possível ler %1: %2").arg(arquivoHtml, f.errorString());
+        return QStringLiteral("não foi possível ler %1: %2").arg(arquivoHtml, MotivoArquivo(f));
     const QByteArray html = f.readAll();
     const QByteArray charset = CharsetPagina(html);
     Relacionados relacionados(charset.toLower() == "utf-8" || charset.toLower() == "utf8");

@@ -2,6 +2,7 @@
 
 #include "EscritorArquivo.h"
 #include "core/backup/BackupBanco.h"
+#include "core/config/FalhaDoDisco.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
 
@@ -21,7 +22,7 @@ QString GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo)
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
         !arquivo.commit())
-        return arquivo.errorString();
+        return MotivoArquivo(arquivo);
     return {};
 }
 

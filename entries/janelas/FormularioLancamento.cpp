@@ -17,6 +17,7 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -73,7 +74,8 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     txtDtaEntradaSaida->setMaxLength(10);
     cboHistorico = Nomeado(new QComboBox, u"cboHistorico"_s);
     cboHistorico->setEditable(true);
-    cboHistorico->lineEdit()->setMaxLength(100);
+    // As wide as the stored history, so an imported one is edited whole.
+    cboHistorico->lineEdit()->setMaxLength(int(LarguraDaColuna(u"lancamentos", u"historico")));
     txtValor = Nomeado(new QLineEdit, u"txtValor"_s);
     txtNoDoc = Nomeado(new QLineEdit, u"txtNoDoc"_s);
     txtNoDoc->setMaxLength(10);

@@ -18,7 +18,9 @@
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TextoGuardado.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Alteracao.h"
@@ -49,7 +51,8 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     txtDtaSaiEnt = Nomeado(new QLineEdit, u"txtDtaSaiEnt"_s);
     cboHistorico = Nomeado(new QComboBox, u"cboHistorico"_s);
     cboHistorico->setEditable(true);
-    cboHistorico->lineEdit()->setMaxLength(100);
+    // As wide as the stored history, so an imported one is edited whole.
+    cboHistorico->lineEdit()->setMaxLength(int(LarguraDaColuna(u"lancamentos", u"historico")));
     txtValor = Nomeado(new QLineEdit, u"txtValor"_s);
     txtContaD = Nomeado(new QLineEdit, u"txtContaD"_s);
     lblCodContaD = Rotulo(u"lblCodContaD"_s, u"0"_s);
@@ -228,7 +231,8 @@ bool frmAltLancamentos1::carregaLancamento()
     txtDtaSaiEnt->setText(
         TextoData(DataEntradaSaidaPeloTipo(rs.text(u"Tipo"_s), rs.field(u"dateEntrada"_s).toDate(),
                                            rs.field(u"dateSaida"_s).toDate())));
-    cboHistorico->setEditText(rs.text(u"historico"_s));
+    PoeTextoGuardado(cboHistorico->lineEdit(), rs.text(u"historico"_s),
+                     LarguraDaColuna(u"lancamentos", u"historico"));
     txtContaC->setText(ClassificacaoLida(rs, u"c"_s));
     lblCodContaC->setText(rs.text(u"codccredito"_s));
     txtContaD->setText(ClassificacaoLida(rs, u"d"_s));

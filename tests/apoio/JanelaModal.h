@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -12,6 +13,24 @@
 
 #include <functional>
 #include <memory>
+
+// The waits for a modal window still pending (QuandoModal, teclado::NoModal). A test whose
+// window never came ends them as it ends (FimDoTeste), so none acts on the next test's windows.
+inline QList<QPointer<QTimer>>& EsperasDeModal()
+{
+    static QList<QPointer<QTimer>> esperas;
+    return esperas;
+}
+
+inline void TerminaEsperasDeModal()
+{
+    for (const QPointer<QTimer>& espera : std::as_const(EsperasDeModal()))
+        if (espera) {
+            espera->stop();
+            espera->deleteLater();
+        }
+    EsperasDeModal().clear();
+}
 
 // The modal window a test acts on: the progress box of long work (shown only when the work
 // runs slowly, as on a loaded machine) is none.
@@ -39,6 +58,7 @@ inline bool ModalPronta(QWidget* janela, QDeadlineTimer& prazo)
 inline void QuandoModal(const std::function<void(QWidget*)>& acao, int esperaMs = 0)
 {
     auto* espera = new QTimer;
+    EsperasDeModal() << espera;
     espera->setInterval(20);
     auto prazo = std::make_shared<QDeadlineTimer>(QDeadlineTimer::Forever);
     QObject::connect(espera, &QTimer::timeout, [espera, acao, esperaMs, prazo] {

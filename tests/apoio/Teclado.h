@@ -2,6 +2,7 @@
 
 #include "core/interface/RegistroJanelas.h"
 #include "tests/apoio/Espera.h"
+#include "tests/apoio/JanelaModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,28 +120,6 @@ inline void Menu(QMainWindow* principal, const QString& item)
         Assenta();
     }
 }
-
-// The waits of NoModal still pending. A test whose dialog never came ends them as it ends
-// (FimDasEsperasDeModal), so none acts on the next test's windows.
-inline QList<QPointer<QTimer>>& EsperasDeModal()
-{
-    static QList<QPointer<QTimer>> esperas;
-    return esperas;
-}
-
-inline void TerminaEsperasDeModal()
-{
-    for (const QPointer<QTimer>& espera : std::as_const(EsperasDeModal()))
-        if (espera) {
-            espera->stop();
-            espera->deleteLater();
-        }
-    EsperasDeModal().clear();
-}
-
-class FimDasEsperasDeModal : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { TerminaEsperasDeModal(); }
-};
 
 // Runs acao once the next modal dialog (not the one up when it is called) is up and holds the
 // focus; the key that opens the dialog is pressed afterwards. A platform without a window

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -291,7 +292,15 @@ TEST_P(frmSpedFiscalRecusas, DadosDeArquivoInvalidoSaoRecusadosAntesDoArquivo)
               u"gerar o arquivo:\n55/1/13 (emissão 20/03/2024, entrada/saída 18/03/2024)"_s);
     sql("UPDATE CLFNotasFiscais SET DtEntrada = DtEmissao WHERE CdDoc = 900");
 
-    sql("UPDATE CInProduto SET DsProduto = ? WHERE CdProduto = 'P1'", {QString(343, u'C')});
+    // A description stored before the register kept it within its width, written past the
+    // writers' door.
+    {
+        QSqlQuery antiga(db());
+        ASSERT_TRUE(
+            antiga.prepare(u"UPDATE CInProduto SET DsProduto = ? WHERE CdProduto = 'P1'"_s));
+        antiga.addBindValue(QString(343, u'C'));
+        ASSERT_TRUE(antiga.exec());
+    }
     const QStringList falhas = recusa(*janela, destino).split(u'\n');
     EXPECT_EQ(falhas.value(0), u"O arquivo não foi gerado. Corrija os dados abaixo:"_s);
     EXPECT_TRUE(falhas.contains(

@@ -71,7 +71,7 @@ TEST_P(LargurasDosTextos, CadaCaminhoRecusaOTextoMaisLongoQueSuaColunaSemGravarN
         QString recusa; // how the refusal begins
     };
     const QString nome = u"Texto longo demais no campo Nome da empresa: 31.457.293 "
-                         "caracteres, e o campo aceita até 32.767."_s;
+                         "caracteres, e o campo aceita até 150."_s;
     NFeGerada longa;
     longa.infCpl = ObsLonga;
     const Caminho caminhos[] = {
@@ -155,6 +155,46 @@ TEST_P(LargurasDosTextos, CadaCaminhoRecusaOTextoMaisLongoQueSuaColunaSemGravarN
                {QString(80, u'R')});
     EXPECT_EQ(valor("SELECT LENGTH(logradouro) FROM empresas WHERE codigo_empresa = 30").toInt(),
               80);
+}
+
+// The names and the history take the width of the boxes that write them, not a line box's most:
+// one past it is refused naming the field as its window calls it, and at it the text passes.
+TEST_P(LargurasDosTextos, NomesEHistoricoTemALarguraDaSuaCaixa)
+{
+    struct Coluna {
+        QString tabela, coluna;
+        qsizetype largura;
+        QString recusa;
+    };
+    const Coluna colunas[] = {
+        {u"CGePessoa"_s, u"DsPessoa"_s, 150,
+         u"Texto longo demais no campo Nome do cadastro de pessoas: 151 caracteres, e o campo "
+         "aceita até 150."_s},
+        {u"CInProduto"_s, u"DsProduto"_s, 255,
+         u"Texto longo demais no campo Descrição do produto do cadastro de produtos: 256 "
+         "caracteres, e o campo aceita até 255."_s},
+        {u"lancamentos"_s, u"historico"_s, 120,
+         u"Texto longo demais no campo Histórico: 121 caracteres, e o campo aceita até 120."_s},
+        {u"empresas"_s, u"nome_empresa"_s, 150,
+         u"Texto longo demais no campo Nome da empresa: 151 caracteres, e o campo aceita até "
+         "150."_s},
+    };
+    QSqlDatabase banco = db();
+    for (const Coluna& c : colunas) {
+        SCOPED_TRACE(c.coluna.toStdString());
+        const QString contagem = u"SELECT COUNT(*) FROM "_s + c.tabela;
+        const qint64 antes = ValorSQL(banco, contagem).toLongLong();
+        try {
+            InsereRegistro(banco, c.tabela, {c.coluna}, {QString(c.largura + 1, u'Ç')},
+                           {u"string"_s});
+            ADD_FAILURE() << "gravado";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.descricao(), c.recusa);
+        }
+        EXPECT_EQ(ValorSQL(banco, contagem).toLongLong(), antes);
+        EXPECT_NO_THROW(ExecutaSQL(banco, u"UPDATE %1 SET %2 = ?"_s.arg(c.tabela, c.coluna),
+                                   {QString(c.largura, u'Ç')}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LargurasDosTextos, ::testing::ValuesIn(MotoresDeTeste()),

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -677,6 +678,28 @@ TEST_P(Editores, EnquadramentoEAnexo)
     EXPECT_EQ(AnexoEmpresaAtual, QStringLiteral("2"));
     EXPECT_EQ(linhas("SELECT Anexo FROM empresas WHERE codigo_empresa = 7"),
               QStringList{QStringLiteral("2")});
+}
+
+// A name stored longer than its box takes (before the box had a width) shows whole, never cut
+// by the box; the save refuses it naming the field, and the stored name stays as it was.
+TEST_P(Editores, NomeGuardadoMaisLongoQueACaixaApareceInteiroESalvarORecusa)
+{
+    const QString longo(160, u'P');
+    {
+        QSqlQuery antigo(db());
+        ASSERT_TRUE(antigo.prepare(
+            QStringLiteral("UPDATE empresas SET nome_empresa = ? WHERE codigo_empresa = 7")));
+        antigo.addBindValue(longo);
+        ASSERT_TRUE(antigo.exec());
+    }
+    abre("frmEdLocEmpresa");
+    EXPECT_EQ(campo("txtEmpresa_NomeEmpresa")->text(), longo);
+    clica("cmdSalvar");
+    EXPECT_EQ(ultima(), QStringLiteral("Não foi possível gravar os dados da empresa: Texto longo "
+                                       "demais no campo Nome da empresa: 160 caracteres, e o "
+                                       "campo aceita até 150."));
+    EXPECT_EQ(linhas("SELECT LENGTH(nome_empresa) FROM empresas WHERE codigo_empresa = 7"),
+              QStringList{QStringLiteral("160")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Editores, ::testing::ValuesIn(MotoresDeTeste()),

@@ -41,7 +41,7 @@ struct Abertura {
 
 class FundoEscuro : public FormularioTeste {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
         RegistraJanela(QStringLiteral("frmTesteAtrasDoFundo"), [](QWidget* pai) -> QWidget* {
             auto* janela = new JanelaAtrasDoFundo(pai);
@@ -56,10 +56,6 @@ protected:
             QTimer::singleShot(20, janela, &QDialog::reject);
             return janela;
         });
-    }
-
-    void SetUp() override
-    {
         atual = &abertura;
         fundo = frmGray::Padrao();
         QObject::connect(fundo->Timer1, &QTimer::timeout, &contexto, [this] { ++abertura.tiques; });

@@ -181,9 +181,9 @@ TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaColunaPeloNomeDoUsuario)
 }
 
 // Each text column of the schema has the width the writers check it by, and the engine keeps a
-// text of that width whole: a column the schema declares of a width (VARCHAR) has that width in
-// the table of widths, and every row of that table names a text column of the schema by a name
-// of the user's words.
+// text of that width whole: every text column has its row in the table of widths, with a name
+// of the user's words; a column the schema declares of a width (VARCHAR) has that width there,
+// and every row of that table names a text column of the schema.
 TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
 {
     QSqlDatabase db = banco.db();
@@ -207,15 +207,72 @@ TEST_P(FaixasDasColunas, CadaColunaDeTextoGuardaOTextoDaSuaLargura)
         const QString texto(largura, u'Ç');
         EXPECT_EQ(ValorSQL(db, u"SELECT LENGTH(CAST(? AS %1))"_s.arg(tipo), {texto}).toLongLong(),
                   largura);
-        if (TabelaLarguras::NaTabela(tabela, coluna)) {
-            EXPECT_EQ(ColunasNaMensagem(db, NomeDoTexto(tabela, coluna)), QStringList());
-        }
+        EXPECT_TRUE(TabelaLarguras::NaTabela(tabela, coluna)) << "no width nor name of its own";
+        EXPECT_EQ(ColunasNaMensagem(db, NomeDoTexto(tabela, coluna)), QStringList());
     }
     EXPECT_GT(textos, 300);
     for (const TabelaLarguras::ColunaDeTexto& c : TabelaLarguras::Colunas)
         EXPECT_TRUE(
             doEsquema.contains((c.tabela.toString() + u'.' + c.coluna.toString()).toLower()))
             << c.tabela.toString().toStdString() << '.' << c.coluna.toString().toStdString();
+}
+
+// Every writer refuses a text one past each text column's width, before anything is written,
+// naming the column by its name in the table of widths and never by the schema's.
+TEST_P(FaixasDasColunas, CadaEscritorRecusaCadaTextoLongoPeloNomeDoUsuario)
+{
+    QSqlDatabase db = banco.db();
+    struct Escritor {
+        const char* nome;
+        std::function<void(const QString& tabela, const QString& coluna, const QString& texto)>
+            grava;
+    };
+    const Escritor escritores[] = {
+        {"registro em texto",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             InsereRegistro(db, t, {c}, {texto}, {u"string"_s});
+         }},
+        {"registro com tipos",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             InsereRegistro(db, t, {c}, QVariantList{texto});
+         }},
+        {"alteração",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             AtualizaRegistro(db, t, u"1 = 0"_s, {c}, {texto}, {u"string"_s});
+         }},
+        {"linhas em bloco", [&](const QString& t, const QString& c,
+                                const QString& texto) { InsereLinhas(db, t, {c}, {{texto}}); }},
+        {"gravação em SQL próprio",
+         [&](const QString& t, const QString& c, const QString& texto) {
+             ExecutaSQL(db, u"UPDATE %1 SET %2 = ? WHERE 1 = 0"_s.arg(t, c), {texto});
+         }},
+    };
+    QSqlQuery q = ColunasDoEsquema(db);
+    qsizetype textos = 0;
+    while (q.next()) {
+        const QString tabela = q.value(0).toString(), coluna = q.value(1).toString();
+        if (TipoCampoDeclarado(q.value(2).toString()) != TipoCampo::Texto)
+            continue;
+        ++textos;
+        const qsizetype largura = LarguraDaColuna(tabela, coluna);
+        const QString texto(largura + 1, u'X');
+        const QString recusa = u"Texto longo demais no campo "_s + NomeDoTexto(tabela, coluna);
+        const QString contagem = u"SELECT COUNT(*) FROM "_s + tabela;
+        const qint64 antes = ValorSQL(db, contagem).toLongLong();
+        for (const Escritor& e : escritores) {
+            SCOPED_TRACE((tabela + u'.' + coluna + u", "_s).toStdString() + e.nome);
+            try {
+                e.grava(tabela, coluna, texto);
+                ADD_FAILURE() << "gravado";
+            } catch (const ErroBanco& erro) {
+                EXPECT_TRUE(erro.descricao().startsWith(recusa)) << erro.descricao().toStdString();
+                EXPECT_EQ(ColunasNaMensagem(db, erro.descricao()), QStringList())
+                    << erro.descricao().toStdString();
+            }
+        }
+        EXPECT_EQ(ValorSQL(db, contagem).toLongLong(), antes) << tabela.toStdString();
+    }
+    EXPECT_GT(textos, 300);
 }
 
 // A list of columns is resolved once, but for each table it is written to: the same names take

@@ -68,12 +68,16 @@ void CicloFormulario::carrega()
     primeiraAtivacao_ = true;
     aoCarregar();
     AcompanhaColunasListas(janela_);
-    // In a dialog neither a lookup's "..." nor the help button is the button Enter presses from
-    // a box: only a focused one takes Enter (EnterPressionaBotoes).
+    // In a dialog neither a lookup's "...", the help button nor a button that cancels or closes
+    // is the button Enter presses from a box: only a focused one takes Enter
+    // (EnterPressionaBotoes).
     if (qobject_cast<QDialog*>(janela_))
         for (QPushButton* botao : janela_->findChildren<QPushButton*>())
-            if (NuncaPadraoNoDialogo(botao) && !botao->isDefault())
+            if (NuncaPadraoNoDialogo(botao) && (!botao->isDefault() || CancelaOuFecha(botao))) {
+                botao->setDefault(false);
                 botao->setAutoDefault(false);
+            }
+    TeclasDeAcessoQueFaltam(janela_);
     EnterPressionaBotoes(janela_);
     TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);

@@ -1,5 +1,7 @@
 #include "ApoioPrincipal.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "launcher/frmConfigRede.h"
+#include "launcher/frmMnuQuillon.h"
 #include "programs/principal/MenusPrograma.h"
 #include "tests/apoio/Teclado.h"
 
@@ -113,12 +115,12 @@ QStringList BotoesSemChave(QWidget* janela)
     return algumaChave ? sem : QStringList();
 }
 
-// A popup menu of the main window's menu bar that is open now.
+// A popup menu of the main window's menu bar that is open now (without a main window, any menu).
 QMenu* MenuAberto(QMainWindow* principal)
 {
     auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!aberto)
-        return nullptr;
+    if (!aberto || !principal)
+        return aberto;
     for (QAction* a : principal->menuBar()->actions())
         if (a->menu() == aberto)
             return aberto;
@@ -132,12 +134,13 @@ void FechaMenus(QMainWindow* principal)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         teclado::Assenta();
     }
-    if (principal->menuBar()->activeAction()) {
+    if (principal && principal->menuBar()->activeAction()) {
         QTest::keyClick(principal->menuBar(), Qt::Key_Escape);
         teclado::Assenta();
     }
     // The window manager gives the activation back to the main window.
-    teclado::Reativa(principal);
+    if (principal)
+        teclado::Reativa(principal);
 }
 
 // Each labelled box's key, pressed with Alt, takes the focus to its box and opens no menu.
@@ -476,6 +479,36 @@ TEST_P(TeclasNosMenus, CadaJanelaDosMenusGuardaAsRegrasDasTeclas)
         ProcessaEventos();
     }
     EXPECT_GT(conferidas, 90);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// The launcher and its network set-up keep the same rules.
+TEST_P(TeclasNosMenus, LancadorEConfiguracaoDaRedeGuardamAsRegrasDasTeclas)
+{
+    ProgramasSubstitutos programas;
+    DefineProgramaAtual(Programa::Quillon);
+    QStringList falhas;
+    const std::function<QWidget*()> janelas[] = {[] { return new launcher::frmMnuQuillon; },
+                                                 [] { return new launcher::frmConfigRede; }};
+    for (const auto& cria : janelas) {
+        const QPointer<QWidget> janela(cria());
+        janela->show();
+        janela->activateWindow();
+        ProcessaEventos();
+        teclado::Assenta();
+        for (const QString& f : ConfereJanela(janela, nullptr, mensagens))
+            falhas << janela->objectName() + u": "_s + f;
+        if (qobject_cast<QDialog*>(janela.data()) && teclado::Foco()) {
+            teclado::Tecla(Qt::Key_Escape);
+            if (janela && janela->isVisible())
+                falhas << janela->objectName() + u": Esc não fecha o diálogo"_s;
+        }
+        if (janela)
+            janela->close();
+        ProcessaEventos();
+        delete janela.data();
+    }
+    DefineProgramaAtual(Programa::Brevant);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 

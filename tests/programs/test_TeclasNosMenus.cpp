@@ -1,4 +1,5 @@
 #include "ApoioPrincipal.h"
+#include "core/interface/Mensagens.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "launcher/frmConfigRede.h"
 #include "launcher/frmMnuQuillon.h"
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -510,6 +512,54 @@ TEST_P(TeclasNosMenus, LancadorEConfiguracaoDaRedeGuardamAsRegrasDasTeclas)
     }
     DefineProgramaAtual(Programa::Brevant);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// On a screen with a window manager: a refusal's message box, closed, hands the activation back
+// to the main window, whose work window then keeps the focus in the box the refusal named, not
+// on its first control, so the next keys go there ("Dados da Empresa", "Dados do contabilista").
+TEST_P(TeclasNosMenus, FocoNaCaixaRecusadaDepoisDaMensagemNaTela)
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        GTEST_SKIP() << "message boxes hand the activation back under a window manager: run on "
+                        "an X screen (ctest's foco_na_tela, scripts/tela-x.sh)";
+    // Each box shown as the program shows it, closed a moment later as the user reads it.
+    mensagens.aoMostrar([](const MensagemMostrada& m) {
+        QWidget* janela = QApplication::activeWindow();
+        QMessageBox caixa(QMessageBox::Warning, m.titulo, m.texto, QMessageBox::Ok, janela);
+        QTimer::singleShot(300, &caixa, &QMessageBox::accept);
+        caixa.exec();
+        GuardaFocoDepoisDaCaixa(janela);
+    });
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
+        abre(programa);
+        principal->show();
+        principal->activateWindow();
+        ProcessaEventos();
+        for (const QString& item : {u"mnuCadastros_DadosEmpresa"_s, u"mnuContabilista"_s}) {
+            SCOPED_TRACE((NomePrograma(programa) + u' ' + item).toStdString());
+            teclado::Menu(principal.data(), item);
+            ProcessaEventos();
+            QWidget* janela = janelaAtiva();
+            ASSERT_NE(janela, nullptr);
+            // A name typed, so the refusal is of a later box.
+            for (const QString& nome : {u"txtNome"_s, u"txtEmpresa_NomeEmpresa"_s})
+                if (auto* caixa = janela->findChild<QLineEdit*>(nome))
+                    caixa->setText(u"ESCRITORIO CONTABIL"_s);
+            const qsizetype antes = mensagens.textos().size();
+            Filho<QPushButton>(janela, u"cmdSalvar"_s)->click();
+            ASSERT_GT(mensagens.textos().size(), antes) << "the save was not refused";
+            QWidget* recusada = janela->window()->focusWidget();
+            ASSERT_NE(recusada, nullptr);
+            QTest::qWait(1500);
+            EXPECT_EQ(Nome(teclado::Foco()), Nome(recusada))
+                << mensagens.textos().last().toStdString();
+            principal->areaJanelas->closeAllSubWindows();
+            ProcessaEventos();
+        }
+        delete principal.data();
+        DescarregaFormularios();
+        ProcessaEventos();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TeclasNosMenus, ::testing::ValuesIn(MotoresDeTeste()),

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -141,6 +142,18 @@ bool Formulario::event(QEvent* e)
 bool Formulario::focusNextPrevChild(bool frente)
 {
     return PassaNaLeitura(this, frente) || QWidget::focusNextPrevChild(frente);
+}
+
+void Formulario::keyPressEvent(QKeyEvent* e)
+{
+    // Esc that no control took closes a form shown modally, as it closes a dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && isWindow() &&
+        windowModality() != Qt::NonModal) {
+        e->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Formulario::showEvent(QShowEvent* e)

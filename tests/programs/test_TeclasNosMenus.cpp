@@ -422,7 +422,8 @@ TEST_P(TeclasNosMenus, CadaJanelaDosMenusGuardaAsRegrasDasTeclas)
                 ++conferidas;
                 for (const QString& f : ConfereJanela(aberta, principal.data(), mensagens))
                     falha(aberta->objectName(), f);
-                if (aberta->isVisible() && qobject_cast<QDialog*>(aberta) && teclado::Foco()) {
+                // A dialog, or a work window shown modally as one.
+                if (aberta->isVisible() && teclado::Foco()) {
                     teclado::Tecla(Qt::Key_Escape);
                     if (aberta->isVisible())
                         falha(aberta->objectName(), u"Esc não fecha o diálogo"_s);

@@ -201,8 +201,9 @@ void CadastroPessoa::montaJanela()
             return 0;
         });
     if (perfil_.filtraCNPJ)
+        // An empty box lets the focus go on: the document is asked for at the save.
         Teclas(txtCNPJ).aoSair([this] {
-            if (isVisible())
+            if (isVisible() && !txtCNPJ->text().trimmed().isEmpty())
                 confereCNPJ();
         });
 }

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -68,12 +69,16 @@ void CicloFormulario::carrega()
     primeiraAtivacao_ = true;
     aoCarregar();
     AcompanhaColunasListas(janela_);
-    // In a dialog neither a lookup's "..." nor the help button is the button Enter presses from
-    // a box: only a focused one takes Enter (EnterPressionaBotoes).
+    // In a dialog neither a lookup's "...", the help button nor a button that cancels or closes
+    // is the button Enter presses from a box: only a focused one takes Enter
+    // (EnterPressionaBotoes).
     if (qobject_cast<QDialog*>(janela_))
         for (QPushButton* botao : janela_->findChildren<QPushButton*>())
-            if (NuncaPadraoNoDialogo(botao) && !botao->isDefault())
+            if (NuncaPadraoNoDialogo(botao) && (!botao->isDefault() || CancelaOuFecha(botao))) {
+                botao->setDefault(false);
                 botao->setAutoDefault(false);
+            }
+    TeclasDeAcessoQueFaltam(janela_);
     EnterPressionaBotoes(janela_);
     TeclasDeAcessoDosFormularios();
     CaixasSomenteLeituraSemFoco(janela_);
@@ -137,6 +142,18 @@ bool Formulario::event(QEvent* e)
 bool Formulario::focusNextPrevChild(bool frente)
 {
     return PassaNaLeitura(this, frente) || QWidget::focusNextPrevChild(frente);
+}
+
+void Formulario::keyPressEvent(QKeyEvent* e)
+{
+    // Esc that no control took closes a form shown modally, as it closes a dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && isWindow() &&
+        windowModality() != Qt::NonModal) {
+        e->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Formulario::showEvent(QShowEvent* e)

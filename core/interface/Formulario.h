@@ -16,6 +16,7 @@
 //   as when it is first shown or a form it opened closes. A message box, a file dialog, a tool
 //   tip or any other window that is not a form never changes the current form, so closing one
 //   never makes aoAtivar run; nor does coming back from another program;
+// - a work window shown modally, as a dialog of its own, closes on Esc as a dialog does;
 // - aoDescarregar runs when the form closes (close(), a dialog's accept, reject or done, the
 //   sub-window's close button); returning false keeps it open. A form closed and shown again
 //   is loaded again.
@@ -58,6 +59,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool frente) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

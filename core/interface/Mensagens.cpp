@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 RoteiroMensagens* roteiroAtual = nullptr;
@@ -76,6 +79,38 @@ RespostaMensagem PrimeiroBotao(BotoesMensagem b)
                ? RespostaMensagem::Sim
                : RespostaMensagem::Ok;
 }
+// Once a box closes, the window it stood over becomes active again in a later turn of the event
+// loop, and a work window's frame then puts the focus where it had it before the box, or on its
+// first control. The focus stays where the program put it meanwhile (the box a refusal names):
+// the control the window held when it became active takes the focus back after the activation.
+class FocoDepoisDaCaixa : public QObject {
+public:
+    explicit FocoDepoisDaCaixa(QWidget* janela) : janela_(janela)
+    {
+        qApp->installEventFilter(this);
+        // A window that never becomes active again leaves nothing behind.
+        QTimer::singleShot(5000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowActivate || objeto != janela_.data())
+            return false;
+        qApp->removeEventFilter(this);
+        const QPointer<QWidget> alvo = janela_->focusWidget();
+        QTimer::singleShot(0, this, [this, alvo] {
+            if (alvo && alvo->isVisible() && alvo->isEnabled() && !alvo->hasFocus() &&
+                alvo->window()->isActiveWindow())
+                alvo->setFocus(Qt::ActiveWindowFocusReason);
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> janela_;
+};
 } // namespace
 
 RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
@@ -91,10 +126,19 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMens
     }
     if (roteiroAtual)
         return roteiroAtual->atende(texto, botoes, icone, titulo);
-    QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), QApplication::activeWindow());
+    QWidget* janela = QApplication::activeWindow();
+    QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), janela);
     // Texts carry names and values from the database: never read them as markup.
     caixa.setTextFormat(Qt::PlainText);
-    return Resposta(caixa.exec());
+    const int botao = caixa.exec();
+    GuardaFocoDepoisDaCaixa(janela);
+    return Resposta(botao);
+}
+
+void GuardaFocoDepoisDaCaixa(QWidget* janela)
+{
+    if (janela && qApp)
+        new FocoDepoisDaCaixa(janela);
 }
 
 QString SoAposEncerramento(const QString& sujeito, const QString& participio)

@@ -21,6 +21,13 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes = BotoesMe
 // gerada após o encerramento do exercício."
 QString SoAposEncerramento(const QString& sujeito, const QString& participio);
 
+class QWidget;
+
+// Called once a box over that window closed: when the window becomes active again, the focus
+// stays on the control the program gave it meanwhile (the box a refusal names), not where the
+// window's frame would put it back.
+void GuardaFocoDepoisDaCaixa(QWidget* janela);
+
 // The text of the last box of this run (one a test's script answered included), so a box that
 // would repeat what the user has just read can be left out.
 QString UltimaMensagem();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -11,10 +12,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -89,6 +92,9 @@ qsizetype OndeEsta(const QList<QWidget*>& paradas, QWidget* foco)
 }
 
 // Ctrl+Tab types a tab in a box of several lines, whose Tab goes to the next control.
+// Ctrl+Tab in a text box of several lines that hands Tab on types a tab character there. It acts
+// before the work area's own use of Ctrl+Tab (going to the next sub-window), so it watches the
+// whole program and puts itself first again whenever such a box takes the focus.
 class TabulacaoComCtrl : public QObject {
 public:
     using QObject::QObject;
@@ -96,21 +102,39 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+        if (e->type() == QEvent::FocusIn && CaixaDeLinhas(objeto)) {
+            QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride &&
+            e->type() != QEvent::KeyRelease)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Tab || k->modifiers() != Qt::ControlModifier)
+        if (k->key() != Qt::Key_Tab || k->modifiers() != Qt::ControlModifier ||
+            !CaixaDeLinhas(objeto))
             return false;
         if (e->type() == QEvent::ShortcutOverride) {
             e->accept();
             return true;
         }
-        if (auto* simples = qobject_cast<QPlainTextEdit*>(objeto);
-            simples && !simples->isReadOnly())
-            simples->insertPlainText(QStringLiteral("\t"));
-        else if (auto* rica = qobject_cast<QTextEdit*>(objeto); rica && !rica->isReadOnly())
-            rica->insertPlainText(QStringLiteral("\t"));
+        if (e->type() == QEvent::KeyPress) {
+            if (auto* simples = qobject_cast<QPlainTextEdit*>(objeto))
+                simples->insertPlainText(QStringLiteral("\t"));
+            else if (auto* rica = qobject_cast<QTextEdit*>(objeto))
+                rica->insertPlainText(QStringLiteral("\t"));
+        }
         return true;
+    }
+
+private:
+    // An editable box of several lines that hands Tab on.
+    static bool CaixaDeLinhas(QObject* objeto)
+    {
+        if (auto* simples = qobject_cast<QPlainTextEdit*>(objeto))
+            return simples->tabChangesFocus() && !simples->isReadOnly();
+        if (auto* rica = qobject_cast<QTextEdit*>(objeto))
+            return rica->tabChangesFocus() && !rica->isReadOnly();
+        return false;
     }
 };
 
@@ -294,15 +318,13 @@ QWidget* PrimeiroNaLeitura(QWidget* forma)
 
 void CaixasDeVariasLinhasPassamOTab(QWidget* forma)
 {
-    const auto passa = [forma](auto* caixa) {
-        caixa->setTabChangesFocus(true);
-        if (!caixa->property("quillon_ctrlTab").toBool()) {
-            caixa->setProperty("quillon_ctrlTab", true);
-            caixa->installEventFilter(new TabulacaoComCtrl(caixa));
-        }
-    };
+    static QPointer<TabulacaoComCtrl> tabulacao;
+    if (!tabulacao && qApp) {
+        tabulacao = new TabulacaoComCtrl(qApp);
+        qApp->installEventFilter(tabulacao);
+    }
     for (QPlainTextEdit* caixa : forma->findChildren<QPlainTextEdit*>())
-        passa(caixa);
+        caixa->setTabChangesFocus(true);
     for (QTextEdit* caixa : forma->findChildren<QTextEdit*>())
-        passa(caixa);
+        caixa->setTabChangesFocus(true);
 }

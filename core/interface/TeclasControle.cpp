@@ -4,6 +4,7 @@
 
 #include "Formulario.h"
 #include "Mensagens.h"
+#include "OrdemDeLeitura.h"
 #include "QuadroPrincipal.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "mod_Formatacao.h"
@@ -19,7 +20,9 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -29,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 
@@ -520,7 +524,15 @@ Teclas::Condicao DataValida(const QLineEdit* caixa)
 bool NuncaPadraoNoDialogo(const QPushButton* botao)
 {
     const QString texto = botao->text().remove(u'&');
-    return texto == QLatin1String("...") || texto == QStringLiteral("Ajuda/Vídeo");
+    return texto == QLatin1String("...") || texto == QStringLiteral("Ajuda/Vídeo") ||
+           CancelaOuFecha(botao);
+}
+
+bool CancelaOuFecha(const QAbstractButton* botao)
+{
+    const QString texto = botao->text().remove(u'&').trimmed();
+    return texto.startsWith(QLatin1String("Cancelar")) || texto == QLatin1String("Fechar") ||
+           texto == QLatin1String("Sair") || texto == QLatin1String("Voltar");
 }
 
 void EnterPressionaBotoes(QWidget* janela)
@@ -598,21 +610,61 @@ bool EhTeclaDaLegenda(const QKeyEvent* e, const QString& legenda)
     return tecla != 0 && tecla == TeclaDaLegenda(legenda);
 }
 
-// The one button of the form, shown and enabled, whose access key is the key pressed with Alt.
-QAbstractButton* BotaoDaTecla(QWidget* formulario, const QKeyEvent* e)
+// The one control of the form, shown and enabled, whose access key is the key pressed with Alt:
+// a button, a label that names a box (its box), a titled group.
+QWidget* ControleDaTecla(QWidget* formulario, const QKeyEvent* e)
 {
     if (!SoAlt(e))
         return nullptr;
-    QAbstractButton* achado = nullptr;
-    for (QAbstractButton* botao : formulario->findChildren<QAbstractButton*>()) {
-        if (!botao->isVisibleTo(formulario) || !botao->isEnabled() ||
-            !EhTeclaDaLegenda(e, botao->text()))
+    QWidget* achado = nullptr;
+    for (QWidget* w : formulario->findChildren<QWidget*>()) {
+        QString legenda;
+        if (auto* botao = qobject_cast<QAbstractButton*>(w))
+            legenda = botao->text();
+        else if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo && rotulo->buddy())
+            legenda = rotulo->text();
+        else if (auto* grupo = qobject_cast<QGroupBox*>(w))
+            legenda = grupo->title();
+        else
+            continue;
+        if (!w->isVisibleTo(formulario) || !w->isEnabled() || !EhTeclaDaLegenda(e, legenda))
             continue;
         if (achado)
             return nullptr;
-        achado = botao;
+        achado = w;
     }
     return achado;
+}
+
+// What the access key of the control does: a button is pressed (the focus first moved to it, so
+// that the box it leaves runs its leaving checks), a label's box and a group's first control take
+// the focus, a group that can be ticked is ticked.
+void UsaTecla(QWidget* controle)
+{
+    if (auto* rotulo = qobject_cast<QLabel*>(controle)) {
+        if (QWidget* caixa = rotulo->buddy(); caixa && caixa->isEnabled())
+            caixa->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (auto* grupo = qobject_cast<QGroupBox*>(controle)) {
+        if (grupo->isCheckable()) {
+            grupo->setChecked(!grupo->isChecked());
+            grupo->setFocus(Qt::ShortcutFocusReason);
+        } else if (QWidget* primeiro = PrimeiroNaLeitura(grupo)) {
+            primeiro->setFocus(Qt::ShortcutFocusReason);
+        }
+        return;
+    }
+    auto* botao = static_cast<QAbstractButton*>(controle);
+    // A box whose leaving check refuses keeps the focus, and the button is not pressed.
+    QPointer<QAbstractButton> alvo(botao);
+    if (botao->focusPolicy() != Qt::NoFocus) {
+        botao->setFocus(Qt::ShortcutFocusReason);
+        if (!alvo || !alvo->hasFocus())
+            return;
+    }
+    if (alvo->isEnabled())
+        alvo->click();
 }
 
 // The menu of the main window's menu bar whose access key is the key pressed with Alt, when the
@@ -684,8 +736,8 @@ protected:
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         QWidget* formulario = FormularioDaTecla(controle);
-        QAbstractButton* botao = formulario ? BotaoDaTecla(formulario, tecla) : nullptr;
-        if (!botao) {
+        QWidget* alvo = formulario ? ControleDaTecla(formulario, tecla) : nullptr;
+        if (!alvo) {
             if (QAction* menu = formulario ? MenuDaPrincipal(controle, tecla) : nullptr) {
                 tecla->accept();
                 if (tipo == QEvent::KeyPress)
@@ -698,19 +750,12 @@ protected:
                    !tecla->text().isEmpty() && tecla->text().front().isPrint();
         }
         if (tipo == QEvent::ShortcutOverride) {
-            // Taken from the shortcuts: the key press comes to this filter instead.
+            // Taken from the shortcuts (the menu bar's of the same letter among them): the key
+            // press comes to this filter instead.
             tecla->accept();
             return true;
         }
-        // A box whose leaving check refuses keeps the focus, and the button is not pressed.
-        QPointer<QAbstractButton> alvo(botao);
-        if (botao->focusPolicy() != Qt::NoFocus) {
-            botao->setFocus(Qt::ShortcutFocusReason);
-            if (!alvo || !alvo->hasFocus())
-                return true;
-        }
-        if (alvo->isEnabled())
-            alvo->click();
+        UsaTecla(alvo);
         return true;
     }
 };
@@ -725,6 +770,52 @@ void TeclasDeAcessoDosFormularios()
     filtro = new TeclasDeAcesso;
     filtro->setParent(qApp);
     qApp->installEventFilter(filtro);
+}
+
+void TeclasDeAcessoQueFaltam(QWidget* janela)
+{
+    QSet<int> tomadas;
+    QList<QPushButton*> semTecla;
+    bool vizinhosComTecla = false;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        QString legenda;
+        if (auto* botao = qobject_cast<QAbstractButton*>(w))
+            legenda = botao->text();
+        else if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo && rotulo->buddy())
+            legenda = rotulo->text();
+        else if (auto* grupo = qobject_cast<QGroupBox*>(w))
+            legenda = grupo->title();
+        if (const int tecla = TeclaDaLegenda(legenda)) {
+            tomadas << tecla;
+            vizinhosComTecla = vizinhosComTecla || qobject_cast<QAbstractButton*>(w);
+        } else if (auto* botao = qobject_cast<QPushButton*>(w);
+                   botao && legenda.remove(u'&') != QLatin1String("...") &&
+                   std::any_of(legenda.cbegin(), legenda.cend(),
+                               [](QChar c) { return c.isLetter(); })) {
+            semTecla << botao;
+        }
+    }
+    if (!vizinhosComTecla)
+        return;
+    for (QPushButton* botao : std::as_const(semTecla)) {
+        const QString texto = botao->text();
+        // The words' first letters first, then the others, in the caption's order.
+        QList<qsizetype> lugares;
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            if (texto[i].isLetter() && (i == 0 || !texto[i - 1].isLetterOrNumber()))
+                lugares << i;
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            if (texto[i].isLetter() && !lugares.contains(i))
+                lugares << i;
+        for (const qsizetype i : std::as_const(lugares)) {
+            const int tecla = LetraDeAcesso(texto[i].unicode());
+            if (tecla == 0 || tecla > 0x7f || tomadas.contains(tecla))
+                continue;
+            tomadas << tecla;
+            botao->setText(QString(texto).insert(i, u'&'));
+            break;
+        }
+    }
 }
 
 void SetasEscolhemResposta(QRadioButton* sim, QRadioButton* nao)

@@ -132,9 +132,19 @@ void EnterPressionaBotoes(QWidget* janela);
 
 class QPushButton;
 
-// A dialog's button that Enter from a box never presses: a lookup's "..." and the help button
-// ("Ajuda/Vídeo"); it takes Enter only when it has the focus.
+// A dialog's button that Enter from a box never presses: a lookup's "...", the help button
+// ("Ajuda/Vídeo") and a button that cancels or closes; it takes Enter only when it has the focus.
 bool NuncaPadraoNoDialogo(const QPushButton* botao);
+
+class QAbstractButton;
+
+// A button that cancels or closes its window ("Cancelar...", "Fechar", "Sair", "Voltar").
+bool CancelaOuFecha(const QAbstractButton* botao);
+
+// Every push button of the form whose caption has letters and no access key gets one, once its
+// neighbours have keys: the first letter of its words that no other caption of the form takes,
+// else its first free letter. Run when the form loads.
+void TeclasDeAcessoQueFaltam(QWidget* janela);
 
 // A button's access key (Alt and the underlined letter) used in a form moves the focus to the
 // button, so that the box it leaves runs its leaving checks, and presses it; a form's own button

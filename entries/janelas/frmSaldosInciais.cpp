@@ -242,9 +242,11 @@ void frmSaldosInciais::escolheConta()
     }
 }
 
+// A box reached before the date is typed is entered all the same: the date is asked for when an
+// account is picked or the balance added.
 void frmSaldosInciais::entraComData(QLineEdit* caixa)
 {
-    if (dataValida())
+    if (LeData(txtData->text()).isValid())
         SelecionaTexto(caixa);
 }
 

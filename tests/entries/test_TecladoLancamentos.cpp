@@ -177,10 +177,13 @@ TEST_P(TecladoLancamentos, SaldosIniciaisDigitadosComAContrapartidaEmZero)
     abre(u"frmSaldosInciais"_s);
     ASSERT_EQ(NomeFoco(), u"txtData"_s);
 
-    // The account box checks the date when reached.
+    // The empty date lets the focus go on to the account, with no message: the date is asked
+    // for when an account is picked or a balance added.
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(mensagens.textos(), QStringList{u"A data dos lançamentos informada é inválida."_s});
-    EXPECT_EQ(NomeFoco(), u"txtData"_s);
+    EXPECT_EQ(mensagens.textos(), QStringList());
+    EXPECT_EQ(NomeFoco(), u"txtConta"_s);
+    Tecla(Qt::Key_Backtab);
+    ASSERT_EQ(NomeFoco(), u"txtData"_s);
 
     Digita(DigitosDeHoje());
     Tecla(Qt::Key_Return);
@@ -209,7 +212,7 @@ TEST_P(TecladoLancamentos, SaldosIniciaisDigitadosComAContrapartidaEmZero)
 
     TabAte(u"cmdSalvar"_s);
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(mensagens.textos(), QStringList{u"A data dos lançamentos informada é inválida."_s});
+    EXPECT_EQ(mensagens.textos(), QStringList());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM lancamentos WHERE codempresa = ? AND historico = "
                     "'Saldo da conta' AND valor = 100",
                     {EmpresaTeste})

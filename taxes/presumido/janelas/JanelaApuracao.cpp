@@ -76,7 +76,7 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
       lvwTabela(Nomeado(new QTreeWidget, u"lvwTabela"_s)),
       cmdFechar(BotaoApuracao(u"cmdFechar"_s, u"&Fechar"_s)),
       cmdCalculo(BotaoApuracao(u"cmdCalculo"_s, u"&Imprimir tela"_s)),
-      cmdEncargos(BotaoApuracao(u"cmdEncargos"_s, u"&Gerar DARF com encargos"_s)),
+      cmdEncargos(BotaoApuracao(u"cmdEncargos"_s, u"Gerar DARF &com encargos"_s)),
       cmdImprimir(BotaoApuracao(u"cmdImprimir"_s, u"&Gerar DARF"_s)),
       definicao_(std::move(definicao))
 {

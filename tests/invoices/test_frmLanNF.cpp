@@ -1,9 +1,9 @@
 #include "ApoioNotas.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/numeros/NumeroDigitado.h"
+#include "core/numeros/TextoValor.h"
 #include "core/programa/Programa.h"
 #include "entries/nucleo/Gravacao.h"
-#include "invoices/janelas/TextoValor.h"
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "programs/principal/JanelasDoSistema.h"
@@ -273,10 +273,10 @@ TEST_P(JanelaNota, CstDoIpiDaOutraDirecaoRecusadoAoAdicionar)
         const char* recusado;
         const char* mensagem;
         const char* aceito;
-    } casos[] = {{"E", "1102", "050", "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada",
-                  "049"},
-                 {"S", "5102", "000", "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída",
-                  "050"}};
+    } casos[] = {{"E", "1102", "050",
+                  "o CST do IPI \"050\" é de saída (50 a 99), e a nota é de entrada", "049"},
+                 {"S", "5102", "000",
+                  "o CST do IPI \"000\" é de entrada (00 a 49), e a nota é de saída", "050"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.direcao);
         const QString cfop = QString::fromLatin1(c.cfop);

@@ -14,7 +14,6 @@
 #include "frmRelLivroDiario.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/janelas/ApoioTelas.h"
-#include "statements/janelas/frmBalanco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,8 +186,8 @@ TelaDiario frmLivroDiario::valores() const
     t.comPlano = chkPlano->isChecked();
     // Orlumo prints the notes of its balance-sheet screen when one is open.
     if (DiarioAtual().notasDoBalanco) {
-        const frmBalanco* balanco = BalancoAberto();
-        t.notas = balanco ? balanco->txtNotasExplicativas->toPlainText() : NotasPadrao();
+        const QWidget* balanco = BalancoAberto();
+        t.notas = balanco ? NotasDoBalanco(*balanco) : NotasPadrao();
     } else {
         t.notas = txtNotasExplicativas->toPlainText();
     }

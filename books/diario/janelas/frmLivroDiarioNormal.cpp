@@ -11,7 +11,6 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmRelLivroDiarioNormal.h"
-#include "statements/janelas/frmBalanco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -137,7 +136,7 @@ void frmLivroDiarioNormal::cmdExibir_Click()
     if (!linhas_.isEmpty())
         cmdImprimir->setEnabled(true);
     if (lblECR->text() == u"1"_s)
-        if (frmBalanco* balanco = BalancoAberto())
+        if (QWidget* balanco = BalancoAberto())
             SelecionaAnoBalanco(*balanco, LeDataLivro(lblFinal->text()).year());
 }
 

@@ -1,5 +1,4 @@
 #include "LinhasFiscais.h"
-#include "CodigosLidos.h"
 #include "FormacaoAoLado.h"
 #include "LinhasCompletadas.h"
 #include "PessoasDaEmpresa.h"
@@ -10,6 +9,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
+#include "core/banco/LeituraPorCodigos.h"
 #include "core/numeros/Dinheiro.h"
 #include "core/programa/Programa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -134,7 +134,7 @@ QString ConsultaItens(const CodigosLidos& d, qsizetype k)
 {
     return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
            u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
-           d.origem(k, u"CLFNFItens"_s, u"i"_s);
+           u"CLFNFItens i WHERE "_s + d.condicao(k, u"i.CdDoc"_s);
 }
 
 // Every tax row of the period's notes, of any tax, their own columns only: each gives the split
@@ -148,7 +148,7 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d, qsiz
            (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
                        u"t.VlDescontoItem"_s
                      : QString()) +
-           u" FROM "_s + d.origem(k, u"CLFNFItensTrib"_s, u"t"_s);
+           u" FROM CLFNFItensTrib t WHERE "_s + d.condicao(k, u"t.CdDoc"_s);
 }
 
 // Whether a note read kept its rows with the value it split over them, and has values: it takes
@@ -520,7 +520,7 @@ void PercursoFiscal::leDosItens(std::vector<qint64> codigos)
     using enum TipoColuna;
     anterior_ = -1;
     anteriorNoLivro_ = false;
-    const CodigosLidos lidos(std::move(codigos), u"CdDoc"_s);
+    const CodigosLidos lidos(std::move(codigos));
     for (qsizetype k = 0; k < lidos.leituras(); ++k)
         aoLado_.le(db_, ConsultaItens(lidos, k), lidos.valores(k),
                    {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},

@@ -1,5 +1,7 @@
 #include "LeituraPorCodigos.h"
 
+#include "MarcadoresSQL.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -9,42 +11,57 @@ CodigosLidos::CodigosLidos(std::vector<qint64> codigos) : codigos_(std::move(cod
 {
     std::sort(codigos_.begin(), codigos_.end());
     codigos_.erase(std::unique(codigos_.begin(), codigos_.end()), codigos_.end());
-    qint64 naFaixa = 0;
-    for (const qint64 d : codigos_) {
-        if (!faixas_.empty() && d - faixas_.back().first + 1 <= 2 * (naFaixa + 1)) {
-            faixas_.back().second = d;
-            ++naFaixa;
-            continue;
-        }
-        faixas_.push_back({d, d});
-        naFaixa = 1;
-    }
+    // Ranges at least half made of the codes; those of many codes, nearly all of them asked,
+    // are read as ranges, the codes of the others listed.
+    size_t inicio = 0;
+    const auto fecha = [&](size_t fim) {
+        const qint64 largura = codigos_[fim - 1] - codigos_[inicio] + 1;
+        if (fim - inicio >= CodigosPorFaixa && qint64(fim - inicio) * 4 >= largura * 3)
+            faixas_.push_back({codigos_[inicio], codigos_[fim - 1]});
+        else
+            soltos_.insert(soltos_.end(), codigos_.begin() + qsizetype(inicio),
+                           codigos_.begin() + qsizetype(fim));
+        inicio = fim;
+    };
+    for (size_t i = 1; i < codigos_.size(); ++i)
+        if (codigos_[i] - codigos_[inicio] + 1 > qint64(2 * (i - inicio + 1)))
+            fecha(i);
+    if (!codigos_.empty())
+        fecha(codigos_.size());
 }
 
 qsizetype CodigosLidos::leituras() const
 {
-    return (qsizetype(faixas_.size()) + FaixasPorLeitura - 1) / FaixasPorLeitura;
-}
-
-qsizetype CodigosLidos::fimDa(qsizetype k) const
-{
-    return std::min(qsizetype(faixas_.size()), (k + 1) * FaixasPorLeitura);
+    return qsizetype(faixas_.size()) +
+           (qsizetype(soltos_.size()) + CodigosPorLista - 1) / CodigosPorLista;
 }
 
 QString CodigosLidos::condicao(qsizetype k, const QString& coluna) const
 {
-    QStringList termos;
-    for (qsizetype i = k * FaixasPorLeitura; i < fimDa(k); ++i)
-        termos << u"(%1 >= ? AND %1 <= ?)"_s.arg(coluna);
-    return u"("_s + termos.join(u" OR "_s) + u")"_s;
+    if (k < qsizetype(faixas_.size()))
+        return u"%1 >= ? AND %1 <= ?"_s.arg(coluna);
+    const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
+    const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
+    return u"CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(coluna) +
+           MarcadoresSQL(fim - inicio) + u")"_s;
 }
 
 QVariantList CodigosLidos::valores(qsizetype k) const
 {
-    QVariantList v;
-    for (qsizetype i = k * FaixasPorLeitura; i < fimDa(k); ++i)
-        v << faixas_[size_t(i)].first << faixas_[size_t(i)].second;
+    if (k < qsizetype(faixas_.size()))
+        return {faixas_[size_t(k)].first, faixas_[size_t(k)].second};
+    const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
+    const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
+    QVariantList v{soltos_[size_t(inicio)], soltos_[size_t(fim - 1)]};
+    v.reserve(fim - inicio + 2);
+    for (qsizetype i = inicio; i < fim; ++i)
+        v << soltos_[size_t(i)];
     return v;
+}
+
+bool CodigosLidos::faixa(qsizetype k) const
+{
+    return k < qsizetype(faixas_.size());
 }
 
 bool CodigosLidos::contem(qint64 codigo) const
@@ -58,10 +75,12 @@ void PercorrePorCodigos(QSqlDatabase db, const QString& selecao, const QString& 
                         const QVariantList& valoresTermos)
 {
     const CodigosLidos lidos(std::move(codigos));
+    // A range's rows of other codes are left out here; a list's rows are all asked for.
+    const std::function<void(const LinhaLida&)> daFaixa = [&](const LinhaLida& q) {
+        if (lidos.contem(q.inteiro(0)))
+            linha(q);
+    };
     for (qsizetype k = 0; k < lidos.leituras(); ++k)
         PercorreLeitura(db, selecao + u" WHERE "_s + lidos.condicao(k, coluna) + termos,
-                        lidos.valores(k) + valoresTermos, [&](const LinhaLida& q) {
-                            if (lidos.contem(q.inteiro(0)))
-                                linha(q);
-                        });
+                        lidos.valores(k) + valoresTermos, lidos.faixa(k) ? daFaixa : linha);
 }

@@ -8,8 +8,6 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
-#include "core/interface/MesDoPeriodo.h"
-#include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "entries/nucleo/Regime.h"
@@ -43,7 +41,7 @@ QLineEdit* Caixa(const QString& nome, const QString& texto = {})
 } // namespace
 
 frmLivroCaixa::frmLivroCaixa(QWidget* parent)
-    : Formulario(parent), cboMeses(CaixaMeses(QStringLiteral("cboMeses"))),
+    : LivroDoPeriodo(parent), cboMeses(CaixaMeses(QStringLiteral("cboMeses"))),
       txtDataI(CaixaData(QStringLiteral("txtDataI"), this, QStringLiteral("Data Inicial"))),
       txtDataF(CaixaData(QStringLiteral("txtDataF"), this, QStringLiteral("Data Final"))),
       cmdExibir(
@@ -120,10 +118,7 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
         opcoes->addWidget(optPaisagem);
         rodape->addWidget(modo);
     }
-    rodape->addStretch();
-    rodape->addWidget(cmdImprimir);
-    rodape->addWidget(cmdManual);
-    rodape->addWidget(cmdFechar);
+    BotoesDoRodape(rodape, cmdImprimir, cmdManual, cmdFechar);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
@@ -133,30 +128,11 @@ frmLivroCaixa::frmLivroCaixa(QWidget* parent)
     layout->addLayout(somas);
     layout->addLayout(rodape);
     resize(900, 560);
-    cmdImprimir->setEnabled(false);
-
-    LigaMesAoPeriodo(cboMeses, txtDataI, txtDataF, [this](int mes) { cboMeses_Click(mes); });
+    ligaLivro(cboMeses, txtDataI, txtDataF, lvwLista, cmdImprimir);
     LigaBotoesLivro(
         this, {cmdExibir, cmdImprimir, cmdManual, cmdFechar}, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });
     CentralizaJanela(this);
-}
-
-void frmLivroCaixa::aoAtivar()
-{
-    if (lvwLista->topLevelItemCount() == 0)
-        cmdImprimir->setEnabled(false);
-}
-
-bool frmLivroCaixa::aoDescarregar()
-{
-    LiberaBarraLateral();
-    return true;
-}
-
-void frmLivroCaixa::cboMeses_Click(int indice)
-{
-    PeriodoDoMes(indice, txtDataI, txtDataF);
 }
 
 void frmLivroCaixa::cmdExibir_Click()

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "core/interface/Formulario.h"
+#include "books/telas/LivroDoPeriodo.h"
 #include "frmRelLivroCaixa.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTreeWidget;
 
 // The cash-book screen: a period (typed, or a month of the current year), the cash book
 // computed into the list with its totals, and the print of the chosen layout. The print window
 // takes a snapshot of the last display.
-class frmLivroCaixa : public Formulario {
+class frmLivroCaixa : public LivroDoPeriodo {
     Q_OBJECT
 public:
     explicit frmLivroCaixa(QWidget* parent = nullptr);
@@ -40,12 +36,6 @@ public:
     // The snapshot the print window receives.
     const frmRelLivroCaixa::Livro& livro() const { return livro_; }
 
-protected:
-    void aoAtivar() override;
-    bool aoDescarregar() override;
-
 private:
-    void cboMeses_Click(int indice);
-
     frmRelLivroCaixa::Livro livro_;
 };

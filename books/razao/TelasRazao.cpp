@@ -7,8 +7,19 @@
 #include "entries/nucleo/Regime.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+QHBoxLayout* LinhaPeriodoEConta(const ControlesRazao& c)
+{
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("Período:")));
+    linha->addWidget(c.periodoV, 1);
+    linha->addWidget(new QLabel(QStringLiteral("Conta:")));
+    linha->addWidget(c.contaV, 2);
+    return linha;
+}
 
 std::optional<QVector<ContaRazao>> CarregaContasRazao(const ControlesRazao& c,
                                                       MovimentoRazao movimento)

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
@@ -20,6 +21,9 @@ struct ControlesRazao {
     QLabel* contaV;
     QTreeWidget* lista;
 };
+
+// The row under the boxes that names what is listed: "Período:" and "Conta:" with their labels.
+QHBoxLayout* LinhaPeriodoEConta(const ControlesRazao& c);
 
 // Fills the account list with the current company's accounts of the ledger for the period of the
 // date boxes and returns them; the caller chooses the account shown. Nothing, with the list

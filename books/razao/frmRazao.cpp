@@ -102,11 +102,7 @@ frmRazao::frmRazao(QWidget* parent)
     dados->addWidget(txtDataF, 1, 2);
     dados->addWidget(cboConta, 1, 3);
     dados->setColumnStretch(3, 1);
-    auto* rotulos = new QHBoxLayout;
-    rotulos->addWidget(new QLabel(QStringLiteral("Período:")));
-    rotulos->addWidget(lblPeriodoV, 1);
-    rotulos->addWidget(new QLabel(QStringLiteral("Conta:")));
-    rotulos->addWidget(lblContaV, 2);
+    QHBoxLayout* rotulos = LinhaPeriodoEConta(controles());
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(lblMsg3, 1);
     for (QPushButton* b : {cmdVisualizar, cmdImprimir, cmdSelecionar, cmdManual, cmdFechar})

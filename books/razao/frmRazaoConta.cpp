@@ -89,11 +89,7 @@ frmRazaoConta::frmRazaoConta(QWidget* parent)
     filtros->addWidget(cboConta, 1, 2);
     filtros->addWidget(cmdExibir, 1, 3);
     filtros->setColumnStretch(2, 1);
-    auto* rotulos = new QHBoxLayout;
-    rotulos->addWidget(new QLabel(QStringLiteral("Período:")));
-    rotulos->addWidget(lblPeriodoV, 1);
-    rotulos->addWidget(new QLabel(QStringLiteral("Conta:")));
-    rotulos->addWidget(lblContaV, 2);
+    QHBoxLayout* rotulos = LinhaPeriodoEConta(controles());
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdImprimir);

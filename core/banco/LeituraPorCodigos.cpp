@@ -2,37 +2,85 @@
 
 #include "MarcadoresSQL.h"
 
-#include <QVariantList>
+#include <QStringList>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+CodigosLidos::CodigosLidos(std::vector<qint64> codigos) : codigos_(std::move(codigos))
+{
+    std::sort(codigos_.begin(), codigos_.end());
+    codigos_.erase(std::unique(codigos_.begin(), codigos_.end()), codigos_.end());
+    // Ranges at least half made of the codes; those of many codes, nearly all of them asked,
+    // are read as ranges, the codes of the others listed.
+    size_t inicio = 0;
+    const auto fecha = [&](size_t fim) {
+        const qint64 largura = codigos_[fim - 1] - codigos_[inicio] + 1;
+        if (fim - inicio >= CodigosPorFaixa && qint64(fim - inicio) * 4 >= largura * 3)
+            faixas_.push_back({codigos_[inicio], codigos_[fim - 1]});
+        else
+            soltos_.insert(soltos_.end(), codigos_.begin() + qsizetype(inicio),
+                           codigos_.begin() + qsizetype(fim));
+        inicio = fim;
+    };
+    for (size_t i = 1; i < codigos_.size(); ++i)
+        if (codigos_[i] - codigos_[inicio] + 1 > qint64(2 * (i - inicio + 1)))
+            fecha(i);
+    if (!codigos_.empty())
+        fecha(codigos_.size());
+}
 
-// A month's notes of a busy company in a few reads; far below the engines' limits of values a
-// statement.
-constexpr size_t CodigosPorLeitura = 1000;
+qsizetype CodigosLidos::leituras() const
+{
+    return qsizetype(faixas_.size()) +
+           (qsizetype(soltos_.size()) + CodigosPorLista - 1) / CodigosPorLista;
+}
 
-} // namespace
+QString CodigosLidos::condicao(qsizetype k, const QString& coluna) const
+{
+    if (k < qsizetype(faixas_.size()))
+        return u"%1 >= ? AND %1 <= ?"_s.arg(coluna);
+    const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
+    const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
+    return u"CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(coluna) +
+           MarcadoresSQL(fim - inicio) + u")"_s;
+}
+
+QVariantList CodigosLidos::valores(qsizetype k) const
+{
+    if (k < qsizetype(faixas_.size()))
+        return {faixas_[size_t(k)].first, faixas_[size_t(k)].second};
+    const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
+    const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
+    QVariantList v{soltos_[size_t(inicio)], soltos_[size_t(fim - 1)]};
+    v.reserve(fim - inicio + 2);
+    for (qsizetype i = inicio; i < fim; ++i)
+        v << soltos_[size_t(i)];
+    return v;
+}
+
+bool CodigosLidos::faixa(qsizetype k) const
+{
+    return k < qsizetype(faixas_.size());
+}
+
+bool CodigosLidos::contem(qint64 codigo) const
+{
+    return std::binary_search(codigos_.cbegin(), codigos_.cend(), codigo);
+}
 
 void PercorrePorCodigos(QSqlDatabase db, const QString& selecao, const QString& coluna,
                         std::vector<qint64> codigos,
-                        const std::function<void(const LinhaLida&)>& linha)
+                        const std::function<void(const LinhaLida&)>& linha, const QString& termos,
+                        const QVariantList& valoresTermos)
 {
-    std::sort(codigos.begin(), codigos.end());
-    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
-    for (size_t k = 0; k < codigos.size(); k += CodigosPorLeitura) {
-        const size_t fim = std::min(codigos.size(), k + CodigosPorLeitura);
-        QVariantList valores{codigos[k], codigos[fim - 1]};
-        valores.reserve(qsizetype(fim - k) + 2);
-        for (size_t i = k; i < fim; ++i)
-            valores << codigos[i];
-        PercorreLeitura(
-            db,
-            selecao +
-                u" WHERE CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(
-                    coluna) +
-                MarcadoresSQL(qsizetype(fim - k)) + u")"_s,
-            valores, linha);
-    }
+    const CodigosLidos lidos(std::move(codigos));
+    // A range's rows of other codes are left out here; a list's rows are all asked for.
+    const std::function<void(const LinhaLida&)> daFaixa = [&](const LinhaLida& q) {
+        if (lidos.contem(q.inteiro(0)))
+            linha(q);
+    };
+    for (qsizetype k = 0; k < lidos.leituras(); ++k)
+        PercorreLeitura(db, selecao + u" WHERE "_s + lidos.condicao(k, coluna) + termos,
+                        lidos.valores(k) + valoresTermos, lidos.faixa(k) ? daFaixa : linha);
 }

@@ -9,6 +9,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
+#include "core/interface/RegistroJanelas.h"
 #include "core/interface/TeclasControle.h"
 #include "core/janelas/frmGray.h"
 #include "core/programa/EstadoPrograma.h"
@@ -17,10 +18,10 @@
 #include "declarations/arquivo/Relogio.h"
 #include "declarations/comum/CamposDeclaracao.h"
 #include "declarations/comum/PeriodoMensal.h"
-#include "invoices/janelas/frmInscEstadual.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -139,8 +141,10 @@ void frmSintegra::geraArquivo()
                      {CodEmpresaAtual})
                 .toString();
         if (abreTela == u"Sim"_s) {
-            frmInscEstadual confirmacao(this);
-            confirmacao.exec();
+            // The invoices' confirmation of the state registration, opened by its name.
+            const std::unique_ptr<QWidget> confirmacao(CriaJanela(u"frmInscEstadual"_s, this));
+            if (auto* dialogo = qobject_cast<QDialog*>(confirmacao.get()))
+                dialogo->exec();
         }
         const PerfilSintegra perfil = PerfilSintegraDoPrograma(ProgramaAtual());
         const QString nomeEmpresa =

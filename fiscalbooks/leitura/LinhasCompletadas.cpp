@@ -1,11 +1,11 @@
 #include "LinhasCompletadas.h"
-#include "CodigosLidos.h"
 #include "LinhasFiscais.h"
 #include "ValoresDosLancamentos.h"
 
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/LeituraPorCodigos.h"
 #include "core/banco/Transacao.h"
 #include "core/numeros/Dinheiro.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
@@ -118,14 +118,14 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
         n.valor = CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.total);
     }
-    const CodigosLidos dosDocumentos(std::move(documentos), u"CdDoc"_s);
+    const CodigosLidos dosDocumentos(std::move(documentos));
     TextosRepetidos textos;
     for (qsizetype leitura = 0; leitura < dosDocumentos.leituras(); ++leitura)
         PercorreLeitura(
             db,
             u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
             u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
-                dosDocumentos.origem(leitura, u"CLFNFItens"_s, u"i"_s),
+                u"CLFNFItens i WHERE "_s + dosDocumentos.condicao(leitura, u"i.CdDoc"_s),
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
                 if (it == notas.end())
@@ -145,7 +145,7 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
             u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
             u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem FROM "_s +
-                dosDocumentos.origem(leitura, u"CLFNFItensTrib"_s, u"t"_s) +
+                u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s) +
                 u" ORDER BY t.CdDoc, COALESCE(t.Linha, 0)"_s,
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));

@@ -1,5 +1,4 @@
 #include "LinhasFiscais.h"
-#include "CodigosLidos.h"
 #include "FormacaoAoLado.h"
 #include "LinhasCompletadas.h"
 #include "PessoasDaEmpresa.h"
@@ -10,6 +9,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
+#include "core/banco/LeituraPorCodigos.h"
 #include "core/numeros/Dinheiro.h"
 #include "core/programa/Programa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -134,7 +134,7 @@ QString ConsultaItens(const CodigosLidos& d, qsizetype k)
 {
     return u"SELECT i.CdDoc, i.CdProduto, i.Linha, i.QtProduto, i.VlPrVeProduto, "
            u"i.DescTotItem, i.VlFreteItem, i.DespAcessoriasItem, i.VlSeguroItem FROM "_s +
-           d.origem(k, u"CLFNFItens"_s, u"i"_s);
+           u"CLFNFItens i WHERE "_s + d.condicao(k, u"i.CdDoc"_s);
 }
 
 // Every tax row of the period's notes, of any tax, their own columns only: each gives the split
@@ -148,7 +148,7 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d, qsiz
            (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
                        u"t.VlDescontoItem"_s
                      : QString()) +
-           u" FROM "_s + d.origem(k, u"CLFNFItensTrib"_s, u"t"_s);
+           u" FROM CLFNFItensTrib t WHERE "_s + d.condicao(k, u"t.CdDoc"_s);
 }
 
 // Whether a note read kept its rows with the value it split over them, and has values: it takes
@@ -205,361 +205,451 @@ struct NotaLida {
     PartesDaNota itens;
 };
 
-} // namespace
+// One walk over the rows of a book's period, in named steps: the notes read (leNotas), their
+// entries and persons (leLancamentosEPessoas), the rows the notes kept still theirs or formed
+// again from their items (confereGuardadas, leDosItens), each book row formed and handed on
+// (formaLinhas, formaItensSemTributo, formaCanceladas), and the notes the books could not form
+// whole named in the books' order (incompletasNaOrdem).
+class PercursoFiscal {
+public:
+    PercursoFiscal(QSqlDatabase db, const FiltroLivroFiscal& f,
+                   const std::function<void(const LinhaFiscal&)>& linha);
+    QList<NotaIncompleta> percorre();
 
-QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
-                                            const std::function<void(const LinhaFiscal&)>& linha)
-{
-    // The notes an older release saved keep their rows first, once.
-    CompletaLinhasGuardadas(db, f.empresa);
-    // The notes, the items and the tax rows of one state of the database.
-    const LeituraInstantanea instantaneo(db);
-    const QVariantList valoresNotas = ValoresNotas(f);
-    QList<NotaIncompleta> incompletas;
-    QHash<qint64, int> incompleta; // note -> its place in incompletas
-    const auto anota = [&](const LinhaFiscal& l, const QString& motivo) {
-        auto it = incompleta.find(l.cdDoc);
-        if (it == incompleta.end()) {
-            incompleta.insert(l.cdDoc, int(incompletas.size()));
-            incompletas.append({l.cdDoc, l.nrDoc, l.dtEmissao, motivo});
-            return;
-        }
-        QString& motivos = incompletas[*it].motivo;
-        if (!motivos.split(u"; "_s).contains(motivo))
-            motivos += u"; "_s + motivo;
-    };
-    TextosRepetidos textos;
-    const auto repetido = [&textos](const LinhaCopiada& q, int c) { return textos(q.bytes(c), c); };
+private:
+    // Read.
+    bool leNotas();
+    void formaNota(const LinhaCopiada& q);
+    void leGuardadas(QByteArrayView texto, qsizetype doc);
+    void leLancamentosEPessoas();
+    // Complete.
+    void confereGuardadas();
+    void leDosItens(std::vector<qint64> codigos);
+    void formaItem(const LinhaCopiada& q);
+    void formaTributo(const LinhaCopiada& q);
+    void colunasDoTributo(const LinhaCopiada& q, TributoLido& r);
+    void reparte(qsizetype doc);
+    void marcaLancamentos();
+    // Form.
+    void formaValor(NotaLida& n, PartesDaNota& itens, const ItemPar* par);
+    void formaLinhas();
+    bool pagaIpi() const;
+    void formaItensSemTributo();
+    void formaCanceladas();
+    // Check.
+    void anota(const LinhaFiscal& l, const QString& motivo);
+    QList<NotaIncompleta> incompletasNaOrdem();
 
+    qsizetype primeira(qint64 cdDoc);
+    QString repetido(const LinhaCopiada& q, int c) { return textos_(q.bytes(c), c); }
+    qint64 valorDaNota(const NotaLida& n) const;
+    qsizetype primeiraLinha(const NotaLida& n) const { return nota_.value(n.campos.cdDoc); }
+
+    QSqlDatabase db_;
+    const FiltroLivroFiscal& f_;
+    const std::function<void(const LinhaFiscal&)>& linha_;
+    QList<NotaIncompleta> incompletas_;
+    QHash<qint64, int> incompleta_; // note -> its place in incompletas_
+    TextosRepetidos textos_;
     // The notes, each read once; the tax rows take their fields from here. A deque: a year's
     // wide rows stay where they are as more are read, instead of moving at each growth.
-    std::deque<NotaLida> notas;
-    QHash<qint64, qsizetype> nota; // CdDoc -> its first row in notas
+    std::deque<NotaLida> notas_;
+    QHash<qint64, qsizetype> nota_; // CdDoc -> its first row in notas_
     // A note's items and tax rows mostly come one after another: the last note found answers
     // without a search.
-    qint64 ultimoDoc = 0;
-    qsizetype ultimaNota = -1;
-    const auto primeira = [&](qint64 cdDoc) {
-        if (ultimaNota < 0 || cdDoc != ultimoDoc) {
-            ultimoDoc = cdDoc;
-            ultimaNota = nota.value(cdDoc, -1);
-        }
-        return ultimaNota;
-    };
-    const EspeciesDocumento especies = LeEspeciesDocumento(db);
+    qint64 ultimoDoc_ = 0;
+    qsizetype ultimaNota_ = -1;
+    const EspeciesDocumento especies_;
     // The kinds of document repeat from note to note: the last one looked up answers again.
-    QByteArray ultimaEspecie;
-    bool procurada = false;
-    const QList<QString>* descricoes = nullptr;
-    std::vector<TributoLido> doLivro;
-    // The rows are formed on a second thread while the engine steps the next ones; it stops
-    // before the rows it forms into go.
-    FormacaoAoLado aoLado;
-    using enum TipoColuna;
+    QByteArray ultimaEspecie_;
+    bool procurada_ = false;
+    const QList<QString>* descricoes_ = nullptr;
+    std::vector<TributoLido> doLivro_;
     // What the next reads need of the notes: the codes of those whose rows are formed from their
-    // items.
-    std::vector<qint64> docs;
-    qsizetype lidas = 0;
-    // The book's rows a note kept with it, each with its columns as its tax row holds them (the
-    // amounts in reais as the engine gives them back). A text that does not read sends its note
-    // to its items, read after the others.
-    std::vector<qint64> ilegiveis;
-    const auto leGuardadas = [&](QByteArrayView texto, qsizetype doc) {
-        const size_t antes = doLivro.size();
-        LeitorLinhasGuardadas leitor(texto);
-        LinhaGuardadaLida g;
-        while (leitor.proxima(g)) {
-            const QString tributo = textos(g.tributo, 31);
-            if (!TributoDoLivro(f, tributo))
-                continue;
-            TributoLido& r = doLivro.emplace_back();
-            r.doc = doc;
-            r.produto = textos(g.produto, 30);
-            r.tributo = tributo;
-            r.cfop = textos(g.cfop, 32);
-            r.indicadorBase = textos(g.indicadorBase, 33);
-            // Whole cents read back as their reais give the same cents again.
-            r.base = double(g.base) / 100.0;
-            r.centavosBase = g.base;
-            r.reducao = double(g.reducao) / 100.0;
-            r.aliquota = g.aliquota;
-            r.linha = int(g.linha);
-            if (f.extras)
-                r.extras = {g.despesas, g.frete, g.seguro, g.desconto};
-            r.imposto = ImpostoDoTributo(!g.imposto, g.imposto ? double(*g.imposto) / 100.0 : 0.0,
-                                         r.aliquota, r.base - r.reducao);
-            r.parte = g.parte;
-            r.linhaItem = int(g.linhaItem);
-        }
-        if (leitor.valido() && !texto.isEmpty())
-            return;
-        doLivro.erase(doLivro.begin() + qsizetype(antes), doLivro.end());
-        notas[size_t(doc)].guardada = notas[size_t(doc)].comTributos = false;
-        ilegiveis.push_back(notas[size_t(doc)].campos.cdDoc);
-    };
-    const auto formaNota = [&](const LinhaCopiada& q) {
-        NotaLida& n = notas.emplace_back();
-        LinhaFiscal& l = n.campos;
-        l.cdDoc = q.inteiro(0);
-        l.dtEntrada = q.data(1);
-        l.dtEmissao = q.data(2);
-        l.indicadorES = repetido(q, 3);
-        l.especieDoc = repetido(q, 4);
-        l.serie = repetido(q, 5);
-        l.subSerie = repetido(q, 6);
-        l.nrDoc = q.texto(7);
-        l.emitente = repetido(q, 8);
-        l.emitenteUf = repetido(q, 9);
-        l.obs = q.texto(10);
-        n.totalContabil = q.real(11);
-        if (!q.nula(12))
-            n.lancamento = q.inteiro(12);
-        n.emitente = repetido(q, 13);
-        n.destinatario = repetido(q, 14);
-        l.contabilNota = CentavosDeReais(q.real(15));
-        // Cancelled, denied or voided: listed in the books with no amounts.
-        n.cancelada = DocumentoSemValores(repetido(q, 16));
-        // The note's own CFOP, which its tax rows replace with theirs.
-        l.cfop = repetido(q, 17);
-        if (n.cancelada)
-            l.contabilNota = 0;
-        n.guardada = GuardouPartes(f, q);
-        n.repartido = q.inteiro(18);
-        n.comTributos = n.guardada;
-        const QByteArrayView codigo = q.bytes(4);
-        if (!procurada || codigo != ultimaEspecie || codigo.isNull() != ultimaEspecie.isNull()) {
-            procurada = true;
-            ultimaEspecie = codigo.toByteArray();
-            const auto it = codigo.isNull() ? especies.cend() : especies.constFind(ultimaEspecie);
-            descricoes = it == especies.cend() ? nullptr : &*it;
-        }
-        const QString especie = l.especieDoc.trimmed();
-        if (especie.isEmpty() || especie == u"0"_s)
-            l.especie.clear();
-        else if (!descricoes) {
-            l.especie = especie;
-            n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
-        } else
-            l.especie = descricoes->front();
-        // A code that finds two kinds of document gives the note once with each.
-        const bool nova = !nota.contains(l.cdDoc);
-        const qsizetype vezes = descricoes ? descricoes->size() : 1;
-        for (qsizetype k = 0; k < vezes; ++k) {
-            if (k > 0) {
-                NotaLida& outra = notas.emplace_back(notas.back());
-                if (!outra.campos.especie.isEmpty())
-                    outra.campos.especie = (*descricoes)[k];
-            }
-            const qsizetype indice = qsizetype(notas.size()) - 1;
-            auto it = nota.find(l.cdDoc);
-            if (it == nota.end())
-                nota.insert(l.cdDoc, indice);
-            else {
-                notas[indice].outra = notas[*it].outra;
-                notas[*it].outra = indice;
-            }
-        }
-        if (nova && n.guardada)
-            leGuardadas(q.bytes(19), nota.value(l.cdDoc));
-    };
-    std::vector<qint64> lancamentos;
-    QSet<QString> pessoas;
-    aoLado.le(db, ConsultaNotas(f), valoresNotas, TiposNotas(f), formaNota,
-              [&](const LinhaCopiada& q) {
-                  ++lidas;
-                  if (!GuardouPartes(f, q))
-                      docs.push_back(q.inteiro(0));
-                  if (!q.nula(12))
-                      lancamentos.push_back(q.inteiro(12));
-                  if (f.pessoas)
-                      for (const int c : {13, 14})
-                          if (!q.nula(c))
-                              pessoas.insert(q.texto(c));
-              });
-    if (lidas == 0)
-        return incompletas;
+    // items, their entries and the persons they name.
+    std::vector<qint64> docs_;
+    std::vector<qint64> lancamentos_;
+    QSet<QString> pessoas_;
+    // The notes whose kept rows' text does not read, sent to their items after the others.
+    std::vector<qint64> ilegiveis_;
+    QHash<qint64, double> valorDoLancamento_;
+    // The tax rows' columns, the item's four extras as reals last.
+    std::vector<TipoColuna> tiposTributo_;
+    // The note whose tax rows are coming, and whether one of them is a row of the book.
+    qsizetype anterior_ = -1;
+    bool anteriorNoLivro_ = false;
+    // The rows are formed on a second thread while the engine steps the next ones; declared
+    // last, it stops before the rows it forms into go.
+    FormacaoAoLado aoLado_;
+};
 
-    // The notes' entries by their codes through the entries' key alone.
-    const QHash<qint64, double> valorDoLancamento =
-        ValoresDosLancamentos(db, std::move(lancamentos), f.empresa);
-    // The persons the notes name: name, CNPJ and IE, and the state.
-    const QHash<QString, DadosPessoa> dasPessoas = PessoasDaEmpresa(db, pessoas, f.empresa);
-    aoLado.espera();
-    // A note's kept rows stand while the value split over them is still the note's: its entry's
-    // value, or its own total without an entry; otherwise the note is formed from its items.
-    bool desfeitas = false;
-    for (qsizetype i = 0; i < qsizetype(notas.size()); ++i) {
-        NotaLida& n = notas[size_t(i)];
-        if (f.pessoas) {
-            const auto e = dasPessoas.constFind(n.emitente);
-            if (e != dasPessoas.cend()) {
-                n.campos.emitenteNome = (*e)[0];
-                n.campos.emitenteCnpj = (*e)[1];
-                n.campos.emitenteIE = (*e)[2];
-            }
-            const auto d = dasPessoas.constFind(n.destinatario);
-            if (d != dasPessoas.cend())
-                n.campos.destinatarioUf = (*d)[3];
+PercursoFiscal::PercursoFiscal(QSqlDatabase db, const FiltroLivroFiscal& f,
+                               const std::function<void(const LinhaFiscal&)>& linha)
+    : db_(db), f_(f), linha_(linha), especies_(LeEspeciesDocumento(db))
+{
+    using enum TipoColuna;
+    tiposTributo_ = {Inteiro, Texto, Texto, Texto, Texto, Real, Real, Real, RealOuNulo, Inteiro};
+    if (f.extras)
+        tiposTributo_.resize(tiposTributo_.size() + 4, Real);
+}
+
+QList<NotaIncompleta> PercursoFiscal::percorre()
+{
+    if (!leNotas())
+        return incompletas_;
+    leLancamentosEPessoas();
+    aoLado_.espera();
+    confereGuardadas();
+    leDosItens(std::move(docs_));
+    aoLado_.espera();
+    // A note whose kept rows could not be read is formed from its items.
+    if (!ilegiveis_.empty()) {
+        leDosItens(std::move(ilegiveis_));
+        aoLado_.espera();
+    }
+    marcaLancamentos();
+    formaLinhas();
+    formaItensSemTributo();
+    formaCanceladas();
+    return incompletasNaOrdem();
+}
+
+void PercursoFiscal::anota(const LinhaFiscal& l, const QString& motivo)
+{
+    auto it = incompleta_.find(l.cdDoc);
+    if (it == incompleta_.end()) {
+        incompleta_.insert(l.cdDoc, int(incompletas_.size()));
+        incompletas_.append({l.cdDoc, l.nrDoc, l.dtEmissao, motivo});
+        return;
+    }
+    QString& motivos = incompletas_[*it].motivo;
+    if (!motivos.split(u"; "_s).contains(motivo))
+        motivos += u"; "_s + motivo;
+}
+
+qsizetype PercursoFiscal::primeira(qint64 cdDoc)
+{
+    if (ultimaNota_ < 0 || cdDoc != ultimoDoc_) {
+        ultimoDoc_ = cdDoc;
+        ultimaNota_ = nota_.value(cdDoc, -1);
+    }
+    return ultimaNota_;
+}
+
+// The value a note splits over its rows: its entry's value, or its own total without an entry.
+qint64 PercursoFiscal::valorDaNota(const NotaLida& n) const
+{
+    const auto it =
+        n.lancamento ? valorDoLancamento_.constFind(*n.lancamento) : valorDoLancamento_.cend();
+    return CentavosDeReais(it != valorDoLancamento_.cend() ? *it : n.totalContabil);
+}
+
+// The notes of the period, each formed on the forming thread as it comes; what the next reads
+// need of them gathered on this one. False when the period has no note.
+bool PercursoFiscal::leNotas()
+{
+    qsizetype lidas = 0;
+    aoLado_.le(
+        db_, ConsultaNotas(f_), ValoresNotas(f_), TiposNotas(f_),
+        [this](const LinhaCopiada& q) { formaNota(q); },
+        [&](const LinhaCopiada& q) {
+            ++lidas;
+            if (!GuardouPartes(f_, q))
+                docs_.push_back(q.inteiro(0));
+            if (!q.nula(12))
+                lancamentos_.push_back(q.inteiro(12));
+            if (f_.pessoas)
+                for (const int c : {13, 14})
+                    if (!q.nula(c))
+                        pessoas_.insert(q.texto(c));
+        });
+    return lidas > 0;
+}
+
+void PercursoFiscal::formaNota(const LinhaCopiada& q)
+{
+    NotaLida& n = notas_.emplace_back();
+    LinhaFiscal& l = n.campos;
+    l.cdDoc = q.inteiro(0);
+    l.dtEntrada = q.data(1);
+    l.dtEmissao = q.data(2);
+    l.indicadorES = repetido(q, 3);
+    l.especieDoc = repetido(q, 4);
+    l.serie = repetido(q, 5);
+    l.subSerie = repetido(q, 6);
+    l.nrDoc = q.texto(7);
+    l.emitente = repetido(q, 8);
+    l.emitenteUf = repetido(q, 9);
+    l.obs = q.texto(10);
+    n.totalContabil = q.real(11);
+    if (!q.nula(12))
+        n.lancamento = q.inteiro(12);
+    n.emitente = repetido(q, 13);
+    n.destinatario = repetido(q, 14);
+    l.contabilNota = CentavosDeReais(q.real(15));
+    // Cancelled, denied or voided: listed in the books with no amounts.
+    n.cancelada = DocumentoSemValores(repetido(q, 16));
+    // The note's own CFOP, which its tax rows replace with theirs.
+    l.cfop = repetido(q, 17);
+    if (n.cancelada)
+        l.contabilNota = 0;
+    n.guardada = GuardouPartes(f_, q);
+    n.repartido = q.inteiro(18);
+    n.comTributos = n.guardada;
+    const QByteArrayView codigo = q.bytes(4);
+    if (!procurada_ || codigo != ultimaEspecie_ || codigo.isNull() != ultimaEspecie_.isNull()) {
+        procurada_ = true;
+        ultimaEspecie_ = codigo.toByteArray();
+        const auto it = codigo.isNull() ? especies_.cend() : especies_.constFind(ultimaEspecie_);
+        descricoes_ = it == especies_.cend() ? nullptr : &*it;
+    }
+    const QString especie = l.especieDoc.trimmed();
+    if (especie.isEmpty() || especie == u"0"_s)
+        l.especie.clear();
+    else if (!descricoes_) {
+        l.especie = especie;
+        n.semDescricao = u"espécie de documento %1 sem descrição"_s.arg(especie);
+    } else
+        l.especie = descricoes_->front();
+    // A code that finds two kinds of document gives the note once with each.
+    const bool nova = !nota_.contains(l.cdDoc);
+    const qsizetype vezes = descricoes_ ? descricoes_->size() : 1;
+    for (qsizetype k = 0; k < vezes; ++k) {
+        if (k > 0) {
+            NotaLida& outra = notas_.emplace_back(notas_.back());
+            if (!outra.campos.especie.isEmpty())
+                outra.campos.especie = (*descricoes_)[k];
         }
-        if (!n.guardada || nota.value(n.campos.cdDoc) != i)
+        const qsizetype indice = qsizetype(notas_.size()) - 1;
+        auto it = nota_.find(l.cdDoc);
+        if (it == nota_.end())
+            nota_.insert(l.cdDoc, indice);
+        else {
+            notas_[indice].outra = notas_[*it].outra;
+            notas_[*it].outra = indice;
+        }
+    }
+    if (nova && n.guardada)
+        leGuardadas(q.bytes(19), nota_.value(l.cdDoc));
+}
+
+// The book's rows a note kept with it, each with its columns as its tax row holds them (the
+// amounts in reais as the engine gives them back). A text that does not read sends its note
+// to its items, read after the others.
+void PercursoFiscal::leGuardadas(QByteArrayView texto, qsizetype doc)
+{
+    const size_t antes = doLivro_.size();
+    LeitorLinhasGuardadas leitor(texto);
+    LinhaGuardadaLida g;
+    while (leitor.proxima(g)) {
+        const QString tributo = textos_(g.tributo, 31);
+        if (!TributoDoLivro(f_, tributo))
             continue;
-        const auto it =
-            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
-        if (n.repartido == CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil))
+        TributoLido& r = doLivro_.emplace_back();
+        r.doc = doc;
+        r.produto = textos_(g.produto, 30);
+        r.tributo = tributo;
+        r.cfop = textos_(g.cfop, 32);
+        r.indicadorBase = textos_(g.indicadorBase, 33);
+        // Whole cents read back as their reais give the same cents again.
+        r.base = double(g.base) / 100.0;
+        r.centavosBase = g.base;
+        r.reducao = double(g.reducao) / 100.0;
+        r.aliquota = g.aliquota;
+        r.linha = int(g.linha);
+        if (f_.extras)
+            r.extras = {g.despesas, g.frete, g.seguro, g.desconto};
+        r.imposto = ImpostoDoTributo(!g.imposto, g.imposto ? double(*g.imposto) / 100.0 : 0.0,
+                                     r.aliquota, r.base - r.reducao);
+        r.parte = g.parte;
+        r.linhaItem = int(g.linhaItem);
+    }
+    if (leitor.valido() && !texto.isEmpty())
+        return;
+    doLivro_.erase(doLivro_.begin() + qsizetype(antes), doLivro_.end());
+    notas_[size_t(doc)].guardada = notas_[size_t(doc)].comTributos = false;
+    ilegiveis_.push_back(notas_[size_t(doc)].campos.cdDoc);
+}
+
+// The notes' entries by their codes through the entries' key alone, and the persons the notes
+// name (name, CNPJ and IE, and the state), given to the notes once they are all formed.
+void PercursoFiscal::leLancamentosEPessoas()
+{
+    valorDoLancamento_ = ValoresDosLancamentos(db_, std::move(lancamentos_), f_.empresa);
+    if (!f_.pessoas)
+        return;
+    const QHash<QString, DadosPessoa> dasPessoas = PessoasDaEmpresa(db_, pessoas_, f_.empresa);
+    aoLado_.espera();
+    for (NotaLida& n : notas_) {
+        const auto e = dasPessoas.constFind(n.emitente);
+        if (e != dasPessoas.cend()) {
+            n.campos.emitenteNome = (*e)[0];
+            n.campos.emitenteCnpj = (*e)[1];
+            n.campos.emitenteIE = (*e)[2];
+        }
+        const auto d = dasPessoas.constFind(n.destinatario);
+        if (d != dasPessoas.cend())
+            n.campos.destinatarioUf = (*d)[3];
+    }
+}
+
+// A note's kept rows stand while the value split over them is still the note's: its entry's
+// value, or its own total without an entry; otherwise the note is formed from its items.
+void PercursoFiscal::confereGuardadas()
+{
+    bool desfeitas = false;
+    for (qsizetype i = 0; i < qsizetype(notas_.size()); ++i) {
+        NotaLida& n = notas_[size_t(i)];
+        if (!n.guardada || primeiraLinha(n) != i || n.repartido == valorDaNota(n))
             continue;
         n.guardada = n.comTributos = false;
-        docs.push_back(n.campos.cdDoc);
+        docs_.push_back(n.campos.cdDoc);
         desfeitas = true;
     }
     // Every row read so far came from a kept text.
     if (desfeitas)
-        std::erase_if(doLivro,
-                      [&](const TributoLido& r) { return !notas[size_t(r.doc)].guardada; });
+        std::erase_if(doLivro_,
+                      [&](const TributoLido& r) { return !notas_[size_t(r.doc)].guardada; });
+}
 
-    // The tax rows' columns, the item's four extras as reals last.
-    std::vector<TipoColuna> tiposTributo{Inteiro, Texto, Texto, Texto,      Texto,
-                                         Real,    Real,  Real,  RealOuNulo, Inteiro};
-    if (f.extras)
-        tiposTributo.resize(tiposTributo.size() + 4, Real);
-    // The columns of a tax row read.
-    const auto colunasDoTributo = [&](const LinhaCopiada& q, TributoLido& r) {
-        r.cfop = repetido(q, 3);
-        r.indicadorBase = repetido(q, 4);
-        r.base = q.real(5);
-        r.centavosBase = CentavosDeReais(r.base);
-        r.reducao = q.real(6);
-        r.aliquota = q.real(7);
-        r.linha = int(q.inteiro(9));
-        if (f.extras)
-            r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
-                        CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
-    };
+// The notes read with their items and tax rows: the items give each note's goods total and the
+// items its rows pair with; the tax rows, of every tax, the split's bases and IPI as they come,
+// the book's rows kept to be formed once every note's split is whole.
+void PercursoFiscal::leDosItens(std::vector<qint64> codigos)
+{
+    using enum TipoColuna;
+    anterior_ = -1;
+    anteriorNoLivro_ = false;
+    const CodigosLidos lidos(std::move(codigos));
+    for (qsizetype k = 0; k < lidos.leituras(); ++k)
+        aoLado_.le(db_, ConsultaItens(lidos, k), lidos.valores(k),
+                   {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
+                   [this](const LinhaCopiada& q) { formaItem(q); });
+    for (qsizetype k = 0; k < lidos.leituras(); ++k)
+        aoLado_.le(db_, ConsultaTributos(f_, lidos, k), lidos.valores(k), tiposTributo_,
+                   [this](const LinhaCopiada& q) { formaTributo(q); });
+}
 
-    // The tax rows, of every tax: the split's bases and IPI as they come, the book's rows kept
-    // to be formed once every note's split is whole.
-    // A note's tax rows mostly come together: once the next note's begin, a note with rows in
-    // the book has its value split here, on the forming thread. A row of it that comes later
-    // undoes the split, which its rows then form again.
-    qsizetype anterior = -1;
-    bool anteriorNoLivro = false;
-    const auto reparte = [&](qsizetype doc) {
-        NotaLida& n = notas[size_t(doc)];
-        if (n.cancelada || n.itens.totalItens() == 0 || n.itens.repartida())
-            return;
-        const auto it =
-            n.lancamento ? valorDoLancamento.constFind(*n.lancamento) : valorDoLancamento.cend();
-        n.itens.partes(CentavosDeReais(it != valorDoLancamento.cend() ? *it : n.totalContabil));
+void PercursoFiscal::formaItem(const LinhaCopiada& q)
+{
+    const qsizetype i = primeira(q.inteiro(0));
+    if (i < 0 || notas_[i].guardada)
+        return;
+    const auto medida = [&q](int c) {
+        return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
     };
-    // The notes read with their items and tax rows: the items give each note's goods total and
-    // the items its rows pair with.
-    const auto leDosItens = [&](std::vector<qint64> codigos) {
-        anterior = -1;
-        anteriorNoLivro = false;
-        const CodigosLidos lidos(std::move(codigos), u"CdDoc"_s);
-        for (qsizetype k = 0; k < lidos.leituras(); ++k)
-            aoLado.le(
-                db, ConsultaItens(lidos, k), lidos.valores(k),
-                {Inteiro, Texto, InteiroOuNulo, RealOuNulo, RealOuNulo, Real, Real, Real, Real},
-                [&](const LinhaCopiada& q) {
-                    const qsizetype i = primeira(q.inteiro(0));
-                    if (i < 0 || notas[i].guardada)
-                        return;
-                    const auto medida = [&q](int c) {
-                        return q.nula(c) ? std::nullopt : std::optional<double>(q.real(c));
-                    };
-                    notas[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
-                                        q.nula(2) ? std::nullopt
-                                                  : std::optional<qint64>(q.inteiro(2)),
-                                        medida(3), medida(4),
-                                        {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
-                                         CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
-                });
+    notas_[i].itens.item(q.nula(1) ? QString() : repetido(q, 1),
+                         q.nula(2) ? std::nullopt : std::optional<qint64>(q.inteiro(2)), medida(3),
+                         medida(4),
+                         {CentavosDeReais(q.real(5)), CentavosDeReais(q.real(6)),
+                          CentavosDeReais(q.real(7)), CentavosDeReais(q.real(8))});
+}
 
-        for (qsizetype k = 0; k < lidos.leituras(); ++k)
-            aoLado.le(
-                db, ConsultaTributos(f, lidos, k), lidos.valores(k), tiposTributo,
-                [&](const LinhaCopiada& q) {
-                    const qsizetype doc = primeira(q.inteiro(0));
-                    if (doc < 0 || notas[doc].guardada)
-                        return;
-                    notas[doc].comTributos = true;
-                    if (doc != anterior) {
-                        if (anteriorNoLivro)
-                            reparte(anterior);
-                        anterior = doc;
-                        anteriorNoLivro = false;
-                    }
-                    const QString produto = repetido(q, 1), tributo = repetido(q, 2);
-                    const bool linhaDoLivro = TributoDoLivro(f, tributo), ipi = tributo == u"IPI"_s;
-                    const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
-                    const qint64 centavosBase = CentavosDeReais(base);
-                    const qint64 imposto =
-                        linhaDoLivro || ipi
-                            ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao)
-                            : 0;
-                    const qsizetype naNota = notas[doc].itens.tributo(
-                        q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase,
-                        ipi ? imposto : 0, f.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
-                    if (!linhaDoLivro)
-                        return;
-                    anteriorNoLivro = true;
-                    TributoLido& r = doLivro.emplace_back();
-                    r.doc = doc;
-                    r.produto = produto;
-                    r.tributo = tributo;
-                    colunasDoTributo(q, r);
-                    r.imposto = imposto;
-                    r.naNota = naNota;
-                });
-    };
-    leDosItens(std::move(docs));
-    aoLado.espera();
-    // A note whose kept rows could not be read is formed from its items.
-    if (!ilegiveis.empty()) {
-        leDosItens(std::move(ilegiveis));
-        aoLado.espera();
+// A note's tax rows mostly come together: once the next note's begin, a note with rows in the
+// book has its value split here, on the forming thread. A row of it that comes later undoes the
+// split, which its rows then form again.
+void PercursoFiscal::formaTributo(const LinhaCopiada& q)
+{
+    const qsizetype doc = primeira(q.inteiro(0));
+    if (doc < 0 || notas_[doc].guardada)
+        return;
+    notas_[doc].comTributos = true;
+    if (doc != anterior_) {
+        if (anteriorNoLivro_)
+            reparte(anterior_);
+        anterior_ = doc;
+        anteriorNoLivro_ = false;
     }
-    for (NotaLida& n : notas) {
+    const QString produto = repetido(q, 1), tributo = repetido(q, 2);
+    const bool linhaDoLivro = TributoDoLivro(f_, tributo), ipi = tributo == u"IPI"_s;
+    const double base = q.real(5), reducao = q.real(6), aliquota = q.real(7);
+    const qint64 centavosBase = CentavosDeReais(base);
+    const qint64 imposto =
+        linhaDoLivro || ipi ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao) : 0;
+    const qsizetype naNota = notas_[doc].itens.tributo(
+        q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase, ipi ? imposto : 0,
+        f_.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
+    if (!linhaDoLivro)
+        return;
+    anteriorNoLivro_ = true;
+    TributoLido& r = doLivro_.emplace_back();
+    r.doc = doc;
+    r.produto = produto;
+    r.tributo = tributo;
+    colunasDoTributo(q, r);
+    r.imposto = imposto;
+    r.naNota = naNota;
+}
+
+// The columns of a tax row read.
+void PercursoFiscal::colunasDoTributo(const LinhaCopiada& q, TributoLido& r)
+{
+    r.cfop = repetido(q, 3);
+    r.indicadorBase = repetido(q, 4);
+    r.base = q.real(5);
+    r.centavosBase = CentavosDeReais(r.base);
+    r.reducao = q.real(6);
+    r.aliquota = q.real(7);
+    r.linha = int(q.inteiro(9));
+    if (f_.extras)
+        r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
+                    CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
+}
+
+void PercursoFiscal::reparte(qsizetype doc)
+{
+    NotaLida& n = notas_[size_t(doc)];
+    if (n.cancelada || n.itens.totalItens() == 0 || n.itens.repartida())
+        return;
+    n.itens.partes(valorDaNota(n));
+}
+
+void PercursoFiscal::marcaLancamentos()
+{
+    for (NotaLida& n : notas_) {
         if (!n.lancamento)
             continue;
-        const auto it = valorDoLancamento.constFind(*n.lancamento);
-        n.temLancamento = it != valorDoLancamento.cend();
+        const auto it = valorDoLancamento_.constFind(*n.lancamento);
+        n.temLancamento = it != valorDoLancamento_.cend();
         if (n.temLancamento)
             n.valorLancamento = *it;
     }
-    // A company that is not an IPI payer credits no IPI: its purchases' IPI rows stand among
-    // the other entries, the IPI staying in the line's value.
-    const bool semCreditoIpi = SemCreditoDeIpi(db, f.empresa, f.regime);
+}
 
-    // The row's accounting value: its paired item's part of the note's value (`itens` those of the
-    // note's first row, which holds the items); a cancelled note's row without amounts.
-    const auto formaValor = [&](NotaLida& n, PartesDaNota& itens, const ItemPar* par) {
-        LinhaFiscal& l = n.campos;
-        l.valorContabil = 0;
-        if (n.cancelada) {
-            l.baseCalculo = l.reducao = l.valorTributo = 0;
-            l.baseLiquida = l.baseReais = 0;
-            l.despesas = l.frete = l.seguro = l.desconto = 0;
-        } else if (!par) {
-            anota(l, u"sem o item do produto %1"_s.arg(l.produto));
-        } else if (itens.totalItens() == 0) {
-            anota(l, u"total das mercadorias igual a zero"_s);
-        } else {
-            if (!n.temLancamento)
-                anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
-            if (!itens.repartida())
-                itens.partes(
-                    CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil));
-            l.valorContabil = itens.partes()[size_t(par->indice)];
-        }
-    };
-    // Each row is formed in place in its note's fields, without a copy of them: the row's own
-    // fields are all set on every row.
+// The row's accounting value: its paired item's part of the note's value (`itens` those of the
+// note's first row, which holds the items); a cancelled note's row without amounts.
+void PercursoFiscal::formaValor(NotaLida& n, PartesDaNota& itens, const ItemPar* par)
+{
+    LinhaFiscal& l = n.campos;
+    l.valorContabil = 0;
+    if (n.cancelada) {
+        l.baseCalculo = l.reducao = l.valorTributo = 0;
+        l.baseLiquida = l.baseReais = 0;
+        l.despesas = l.frete = l.seguro = l.desconto = 0;
+    } else if (!par) {
+        anota(l, u"sem o item do produto %1"_s.arg(l.produto));
+    } else if (itens.totalItens() == 0) {
+        anota(l, u"total das mercadorias igual a zero"_s);
+    } else {
+        if (!n.temLancamento)
+            anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
+        if (!itens.repartida())
+            itens.partes(CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil));
+        l.valorContabil = itens.partes()[size_t(par->indice)];
+    }
+}
+
+// Each row is formed in place in its note's fields, without a copy of them: the row's own
+// fields are all set on every row. A company that is not an IPI payer credits no IPI: its
+// purchases' IPI rows stand among the other entries, the IPI staying in the line's value.
+void PercursoFiscal::formaLinhas()
+{
+    const bool semCreditoIpi = SemCreditoDeIpi(db_, f_.empresa, f_.regime);
     qsizetype atual = -1;
-    for (const TributoLido& r : doLivro) {
+    for (const TributoLido& r : doLivro_) {
         const qsizetype doc = r.doc;
-        for (qsizetype i = doc; i >= 0; i = notas[i].outra) {
-            NotaLida& n = notas[i];
+        for (qsizetype i = doc; i >= 0; i = notas_[i].outra) {
+            NotaLida& n = notas_[i];
             LinhaFiscal& l = n.campos;
             n.listada = true;
             if (i != atual) {
@@ -594,56 +684,66 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
                 if (!n.temLancamento)
                     anota(l, u"sem lançamento contábil (valor pela parte do total da nota)"_s);
             } else {
-                const ItemPar* par = notas[doc].itens.par(r.naNota);
+                const ItemPar* par = notas_[doc].itens.par(r.naNota);
                 l.linhaItem = par ? int(par->linha) : 0;
-                formaValor(n, notas[doc].itens, par);
+                formaValor(n, notas_[doc].itens, par);
             }
-            linha(l);
+            linha_(l);
         }
     }
+}
 
-    // The book of every item: an item with an ICMS row and none of the book's tax, on the ICMS
-    // row's CFOP and place, without amounts, among the exempt or untaxed exits or the other
-    // entries. A company that pays no IPI (not registered as a payer, and no exit of the period
-    // states IPI) keeps no IPI book: its lines are not repeated as IPI rows of nothing.
-    const auto pagaIpi = [&] {
-        for (const TributoLido& r : doLivro)
-            if (r.tributo == u"IPI"_s && notas[r.doc].campos.indicadorES == u"S"_s)
-                return true;
-        return ValorSQL(db, u"SELECT ipi FROM empresas WHERE codigo_empresa = ?"_s, {f.empresa})
-            .toBool();
-    };
-    const bool cadaItem = !f.cadaItemDe.isEmpty() && (f.cadaItemDe != u"IPI"_s || pagaIpi());
-    for (qsizetype i = 0; cadaItem && i < qsizetype(notas.size()); ++i) {
-        NotaLida& n = notas[size_t(i)];
-        if (nota.value(n.campos.cdDoc) != i)
+// A company that pays no IPI (not registered as a payer, and no exit of the period states IPI)
+// keeps no IPI book.
+bool PercursoFiscal::pagaIpi() const
+{
+    for (const TributoLido& r : doLivro_)
+        if (r.tributo == u"IPI"_s && notas_[r.doc].campos.indicadorES == u"S"_s)
+            return true;
+    return ValorSQL(db_, u"SELECT ipi FROM empresas WHERE codigo_empresa = ?"_s, {f_.empresa})
+        .toBool();
+}
+
+// The book of every item: an item with an ICMS row and none of the book's tax, on the ICMS
+// row's CFOP and place, without amounts, among the exempt or untaxed exits or the other
+// entries; a company without an IPI book has its lines not repeated as IPI rows of nothing.
+void PercursoFiscal::formaItensSemTributo()
+{
+    if (f_.cadaItemDe.isEmpty() || (f_.cadaItemDe == u"IPI"_s && !pagaIpi()))
+        return;
+    for (qsizetype i = 0; i < qsizetype(notas_.size()); ++i) {
+        NotaLida& n = notas_[size_t(i)];
+        if (primeiraLinha(n) != i)
             continue;
-        for (const ItemSemTributo& t : n.itens.itensSem(f.cadaItemDe)) {
+        for (const ItemSemTributo& t : n.itens.itensSem(f_.cadaItemDe)) {
             const ItemPar* par = &n.itens.itemNa(t.item);
-            for (qsizetype k = i; k >= 0; k = notas[k].outra) {
-                NotaLida& m = notas[k];
+            for (qsizetype k = i; k >= 0; k = notas_[k].outra) {
+                NotaLida& m = notas_[k];
                 m.listada = true;
                 LinhaFiscal& l = m.campos;
                 l.produto = n.itens.produtoNa(t.item);
-                l.tributo = f.cadaItemDe;
+                l.tributo = f_.cadaItemDe;
                 l.cfop = t.cfopIcms;
                 l.indicadorBase = l.indicadorES == u"S"_s ? u"2"_s : u"3"_s;
                 l.semValores();
                 l.linhaTributo = t.linhaIcms;
                 l.linhaItem = int(par->linha);
                 formaValor(m, n.itens, par);
-                linha(l);
+                linha_(l);
             }
         }
     }
+}
 
-    // A cancelled, denied or voided number saved without tax rows (the entry window saves the
-    // note alone) is still listed, on its own CFOP with no amounts.
-    const bool leIcms = (f.tributos.isEmpty() || f.tributos.contains(u"ICMS"_s)) &&
-                        !f.excluiTributos.contains(u"ICMS"_s);
-    for (qsizetype i = 0; leIcms && i < qsizetype(notas.size()); ++i) {
-        NotaLida& n = notas[size_t(i)];
-        if (!n.cancelada || n.listada || nota.value(n.campos.cdDoc) != i)
+// A cancelled, denied or voided number saved without tax rows (the entry window saves the note
+// alone) is still listed, on its own CFOP with no amounts.
+void PercursoFiscal::formaCanceladas()
+{
+    if (!TributoDoLivro(f_, u"ICMS"_s))
+        return;
+    for (qsizetype i = 0; i < qsizetype(notas_.size()); ++i) {
+        NotaLida& n = notas_[size_t(i)];
+        if (!n.cancelada || n.listada || primeiraLinha(n) != i)
             continue;
         LinhaFiscal& l = n.campos;
         l.produto.clear();
@@ -652,31 +752,33 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
         l.semValores();
         l.valorContabil = 0;
         l.linhaTributo = l.linhaItem = 0;
-        linha(l);
+        linha_(l);
     }
+}
 
-    // The rows came in the engine's order: the notes named are put in the books' order and each
-    // one's reasons in the order of their texts, so that every engine names them alike.
-    for (NotaIncompleta& n : incompletas) {
+// The rows came in the engine's order: the notes named are put in the books' order and each
+// one's reasons in the order of their texts, so that every engine names them alike. A note
+// without any tax row (an entry's note whose items were never given) has nothing the book can
+// list: it is named after them, by its kind, CFOP and value, in the books' order.
+QList<NotaIncompleta> PercursoFiscal::incompletasNaOrdem()
+{
+    for (NotaIncompleta& n : incompletas_) {
         QStringList motivos = n.motivo.split(u"; "_s);
         motivos.sort();
         n.motivo = motivos.join(u"; "_s);
     }
     const auto ordemDaNota = [&](const NotaIncompleta& n) {
-        return std::pair(notas[size_t(nota.value(n.cdDoc))].campos.dtEntrada, n.cdDoc);
+        return std::pair(notas_[size_t(nota_.value(n.cdDoc))].campos.dtEntrada, n.cdDoc);
     };
-    std::sort(incompletas.begin(), incompletas.end(),
+    std::sort(incompletas_.begin(), incompletas_.end(),
               [&](const NotaIncompleta& a, const NotaIncompleta& b) {
                   return ordemDaNota(a) < ordemDaNota(b);
               });
-
-    // A note without any tax row (an entry's note whose items were never given) has nothing the
-    // book can list: it is named, by its kind, CFOP and value, in the books' order.
     std::vector<std::pair<std::pair<QDate, qint64>, NotaIncompleta>> fora;
-    for (qsizetype i = 0; i < qsizetype(notas.size()); ++i) {
-        const NotaLida& n = notas[size_t(i)];
+    for (qsizetype i = 0; i < qsizetype(notas_.size()); ++i) {
+        const NotaLida& n = notas_[size_t(i)];
         const LinhaFiscal& l = n.campos;
-        if (n.cancelada || n.comTributos || nota.value(l.cdDoc) != i)
+        if (n.cancelada || n.comTributos || primeiraLinha(n) != i)
             continue;
         const QString especie = l.especieDoc.trimmed();
         const qint64 valor = CentavosDeReais(n.temLancamento ? n.valorLancamento : n.totalContabil);
@@ -690,8 +792,20 @@ QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFi
     std::sort(fora.begin(), fora.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [chave, n] : fora)
-        incompletas.append(std::move(n));
-    return incompletas;
+        incompletas_.append(std::move(n));
+    return std::move(incompletas_);
+}
+
+} // namespace
+
+QList<NotaIncompleta> PercorreLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f,
+                                            const std::function<void(const LinhaFiscal&)>& linha)
+{
+    // The notes an older release saved keep their rows first, once.
+    CompletaLinhasGuardadas(db, f.empresa);
+    // The notes, the items and the tax rows of one state of the database.
+    const LeituraInstantanea instantaneo(db);
+    return PercursoFiscal(db, f, linha).percorre();
 }
 
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& f)

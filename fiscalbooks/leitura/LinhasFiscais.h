@@ -14,7 +14,7 @@
 #include <vector>
 
 // TextoCentavos: amounts shown "#,##0.00" in the Brazilian notation (1.234,56; -0,50).
-#include "invoices/janelas/TextoValor.h"
+#include "core/numeros/TextoValor.h"
 // ImpostoDoTributo and ImpostoNaAliquota: a row's tax as every book takes it.
 #include "invoices/modelo/ImpostoDaLinha.h"
 

@@ -1,7 +1,6 @@
 #include "ValoresDosLancamentos.h"
-#include "CodigosLidos.h"
 
-#include "core/banco/LeituraDireta.h"
+#include "core/banco/LeituraPorCodigos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,12 +8,11 @@ QHash<qint64, double> ValoresDosLancamentos(QSqlDatabase db, std::vector<qint64>
                                             int empresa)
 {
     QHash<qint64, double> valores;
-    PercorreCodigos(db, std::move(codigos),
-                    {u"l.codigo, l.codempresa, COALESCE(l.valor, 0)"_s, u"lancamentos"_s, u"l"_s,
-                     u"codigo"_s, {}, {}},
-                    [&](const LinhaLida& q) {
-                        if (!q.nula(1) && q.inteiro(1) == empresa)
-                            valores.insert(q.inteiro(0), q.real(2));
-                    });
+    PercorrePorCodigos(db,
+                       u"SELECT l.codigo, l.codempresa, COALESCE(l.valor, 0) FROM lancamentos l"_s,
+                       u"l.codigo"_s, std::move(codigos), [&](const LinhaLida& q) {
+                           if (!q.nula(1) && q.inteiro(1) == empresa)
+                               valores.insert(q.inteiro(0), q.real(2));
+                       });
     return valores;
 }

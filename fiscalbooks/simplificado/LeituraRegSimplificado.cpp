@@ -5,9 +5,9 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraInstantanea.h"
+#include "core/banco/LeituraPorCodigos.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/mod_Inicializacao.h"
-#include "fiscalbooks/leitura/CodigosLidos.h"
 #include "fiscalbooks/leitura/PessoasDaEmpresa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 
@@ -63,16 +63,17 @@ std::vector<LinhaComEstado> LinhasDoRegistro(QSqlDatabase db, const ConsultaRegS
     for (const LinhaComEstado& l : linhas)
         codigos.push_back(l.linha.codigo);
     QHash<qint64, std::pair<qint64, QString>> notaDoLancamento;
-    PercorreCodigos(db, std::move(codigos),
-                    {u"n.CodNotaSS_LP, n.CodEmpresa, n.CdDoc, n.%1"_s.arg(d.colunaPessoaNota()),
-                     u"CLFNotasFiscais"_s, u"n"_s, u"CodNotaSS_LP"_s, {}, {}},
-                    [&](const LinhaLida& q) {
-                        if (q.nula(1) || q.inteiro(1) != c.empresa)
-                            return;
-                        auto it = notaDoLancamento.find(q.inteiro(0));
-                        if (it == notaDoLancamento.end() || q.inteiro(2) < it->first)
-                            notaDoLancamento.insert(q.inteiro(0), {q.inteiro(2), q.texto(3)});
-                    });
+    PercorrePorCodigos(
+        db,
+        u"SELECT n.CodNotaSS_LP, n.CodEmpresa, n.CdDoc, n.%1 FROM CLFNotasFiscais n"_s.arg(
+            d.colunaPessoaNota()),
+        u"n.CodNotaSS_LP"_s, std::move(codigos), [&](const LinhaLida& q) {
+            if (q.nula(1) || q.inteiro(1) != c.empresa)
+                return;
+            auto it = notaDoLancamento.find(q.inteiro(0));
+            if (it == notaDoLancamento.end() || q.inteiro(2) < it->first)
+                notaDoLancamento.insert(q.inteiro(0), {q.inteiro(2), q.texto(3)});
+        });
     QSet<QString> pessoas;
     for (const auto& [doc, pessoa] : std::as_const(notaDoLancamento))
         if (!pessoa.isNull())

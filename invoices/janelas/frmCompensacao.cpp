@@ -1,6 +1,5 @@
 #include "frmCompensacao.h"
 
-#include "TextoValor.h"
 #include "company/cadastros/BuscaCadastro.h"
 #include "company/cadastros/RegistrosCadastro.h"
 #include "core/banco/ErroBanco.h"
@@ -14,6 +13,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/NumeroDigitado.h"
+#include "core/numeros/TextoValor.h"
 #include "core/programa/EstadoPrograma.h"
 #include "invoices/compensacao/Compensacoes.h"
 

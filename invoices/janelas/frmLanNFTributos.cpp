@@ -1,7 +1,6 @@
 #include "frmLanNF.h"
 
 #include "ControlesNota.h"
-#include "TextoValor.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -18,6 +17,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/NumeroDigitado.h"
+#include "core/numeros/TextoValor.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "entries/nucleo/Gravacao.h"

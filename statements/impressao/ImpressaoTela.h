@@ -28,6 +28,9 @@ struct DadosTela {
 // The title of a kind ("DEMONSTRATIVO DE RESULTADOS DE " and the period for kind 5).
 QString TituloTela(int tipo, const QString& periodo);
 
+// Shows the preview of those rows over the main window, modal: the one way other rooms open it.
+void MostraImpressaoTela(DadosTela dados);
+
 class ModeloTela : public ModeloImpressao {
 public:
     explicit ModeloTela(DadosTela dados);

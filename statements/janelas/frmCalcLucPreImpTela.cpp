@@ -2,7 +2,9 @@
 
 #include "books/relatorio/ArquivoHTML.h"
 #include "books/relatorio/TextoRelatorio.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
+#include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "statements/impressao/HtmlResultado.h"
@@ -73,4 +75,9 @@ void frmCalcLucPreImpTela::enviaEmail()
                                           : TituloEmail(d.tipo) + d.periodo);
     mostraEspera(false);
     close();
+}
+
+void MostraImpressaoTela(DadosTela dados)
+{
+    MostraJanela(new frmCalcLucPreImpTela(std::move(dados), JanelaPrincipal()), true);
 }

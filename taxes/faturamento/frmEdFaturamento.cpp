@@ -27,17 +27,6 @@
 
 namespace {
 
-const QStringList Meses{
-    QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-    QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-    QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-    QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
-
-QPushButton* Botao(const QString& nome, const QString& texto)
-{
-    return Nomeado(new QPushButton(texto), nome);
-}
-
 void Recusa(const QString& texto, QWidget* foco)
 {
     Mensagem(texto, BotoesMensagem::Ok, IconeMensagem::Exclamacao);
@@ -55,24 +44,11 @@ void AcrescentaLinha(QTreeWidget* lista, const QString& mes, const QString& ano,
 } // namespace
 
 frmEdFaturamento::frmEdFaturamento(QWidget* parent)
-    : Formulario(parent), lblClassificacaoV(Rotulo(QStringLiteral("lblClassificacaoV"))),
-      lblDataInicioV(Rotulo(QStringLiteral("lblDataInicioV"))),
-      lblAtividadeV(Rotulo(QStringLiteral("lblAtividadeV"))),
-      lblFaixaV(Rotulo(QStringLiteral("lblFaixaV"))),
-      cboAno(Nomeado(new QComboBox, QStringLiteral("cboAno"))),
-      cboMes(Nomeado(new QComboBox, QStringLiteral("cboMes"))),
-      txtRecBruta(Nomeado(new QLineEdit, QStringLiteral("txtRecBruta"))),
-      cmdAdicionar(Botao(QStringLiteral("cmdAdicionar"), QStringLiteral("A&dicionar >>"))),
-      lvwValores(Nomeado(new QTreeWidget, QStringLiteral("lvwValores"))),
-      cmdRemover(Botao(QStringLiteral("cmdRemover"), QStringLiteral("&Remover"))),
-      cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
-      cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
+    : JanelaFaturamento(parent), txtRecBruta(Nomeado(new QLineEdit, QStringLiteral("txtRecBruta")))
 {
-    setObjectName(QStringLiteral("frmEdFaturamento"));
     setWindowTitle(QStringLiteral("Varnel - Histórico de faturamento da empresa"));
     new MascaraCaixaTexto(txtRecBruta, MascaraValorKeyPress);
     txtRecBruta->setAlignment(Qt::AlignRight);
-    lvwValores->setRootIsDecorated(false);
     lvwValores->setHeaderLabels(
         {QStringLiteral("Mês"), QStringLiteral("Ano"), QStringLiteral("Receita Bruta")});
     lvwValores->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -96,11 +72,6 @@ frmEdFaturamento::frmEdFaturamento(QWidget* parent)
     entrada->addWidget(cboMes, 1, 1);
     entrada->addWidget(txtRecBruta, 1, 2);
     entrada->addWidget(cmdAdicionar, 1, 3);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdRemover);
-    botoes->addStretch();
-    botoes->addWidget(cmdSalvar);
-    botoes->addWidget(cmdFechar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TituloJanela(QStringLiteral("Histórico de faturamento da empresa")));
     layout->addWidget(new QLabel(QStringLiteral("Faturamentos totais")));
@@ -108,23 +79,10 @@ frmEdFaturamento::frmEdFaturamento(QWidget* parent)
     layout->addLayout(entrada);
     layout->addWidget(new QLabel(QStringLiteral("Tabela de faturamento anual")));
     layout->addWidget(lvwValores, 1);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes());
     resize(560, 480);
 
-    connect(cboAno, &QComboBox::activated, this, &frmEdFaturamento::escolheAno);
-    connect(cmdAdicionar, &QPushButton::clicked, this, &frmEdFaturamento::adiciona);
-    connect(cmdRemover, &QPushButton::clicked, this, &frmEdFaturamento::remove);
-    connect(cmdSalvar, &QPushButton::clicked, this, &frmEdFaturamento::salva);
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
-    CentralizaJanela(this);
-}
-
-void frmEdFaturamento::aoAtivar()
-{
-    if (lvwValores->topLevelItemCount() > 0)
-        return;
-    if (!carrega())
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    liga();
 }
 
 bool frmEdFaturamento::carrega()
@@ -149,10 +107,7 @@ bool frmEdFaturamento::carrega()
         MensagemErroBanco(erro);
         return true;
     }
-    lblDataInicioV->setText(QStringLiteral("%1 de %2 de %3")
-                                .arg(inicio_.day())
-                                .arg(Meses.value(inicio_.month() - 1))
-                                .arg(inicio_.year()));
+    mostraInicio();
     const int atual = QDate::currentDate().year();
     if (inicio_.year() == atual) {
         Mensagem(QStringLiteral("Não há necessidade de preencher o faturamento anterior!"));
@@ -176,13 +131,7 @@ bool frmEdFaturamento::carrega()
 
 void frmEdFaturamento::escolheAno()
 {
-    const int ano = cboAno->currentText().toInt();
-    const int primeiro = ano > inicio_.year() ? 1 : inicio_.month();
-    lblFaixaV->setText(
-        QStringLiteral("%1 a %2 de %3").arg(Meses.value(primeiro - 1), Meses.value(11)).arg(ano));
-    cboMes->clear();
-    cboMes->addItems(Meses.mid(primeiro - 1));
-    cboMes->setCurrentIndex(-1);
+    mesesDoAno();
     cboMes->setFocus();
 }
 

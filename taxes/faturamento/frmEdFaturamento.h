@@ -1,46 +1,24 @@
 #pragma once
 
-#include "core/interface/Formulario.h"
+#include "JanelaFaturamento.h"
 
-#include <QDate>
-
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTreeWidget;
 
 // The gross revenue of the months of the previous year before the company kept its books
 // here, typed month by month and stored together.
-class frmEdFaturamento : public Formulario {
+class frmEdFaturamento : public JanelaFaturamento {
     Q_OBJECT
 public:
     explicit frmEdFaturamento(QWidget* parent = nullptr);
 
-    QLabel* lblClassificacaoV;
-    QLabel* lblDataInicioV;
-    QLabel* lblAtividadeV;
-    QLabel* lblFaixaV;
-    QComboBox* cboAno;
-    QComboBox* cboMes;
     QLineEdit* txtRecBruta;
-    QPushButton* cmdAdicionar;
-    QTreeWidget* lvwValores;
-    QPushButton* cmdRemover;
-    QPushButton* cmdSalvar;
-    QPushButton* cmdFechar;
-
-protected:
-    void aoAtivar() override;
 
 private:
-    // False when the window has nothing to ask for and is to close.
-    bool carrega();
-    void escolheAno();
-    void adiciona();
-    void remove();
-    void salva();
+    bool carrega() override;
+    void escolheAno() override;
+    void adiciona() override;
+    void remove() override;
+    void salva() override;
 
-    QDate inicio_;
     int mesesAtividade_ = 0;
 };

@@ -26,10 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList Meses{u"janeiro"_s,  u"fevereiro"_s, u"março"_s,    u"abril"_s,
-                        u"maio"_s,     u"junho"_s,     u"julho"_s,    u"agosto"_s,
-                        u"setembro"_s, u"outubro"_s,   u"novembro"_s, u"dezembro"_s};
-
 QLineEdit* CaixaValor(const QString& nome)
 {
     auto* caixa = Nomeado(new QLineEdit, nome);
@@ -54,22 +50,12 @@ qint64 Centavos(const QString& texto)
 } // namespace
 
 frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
-    : Formulario(parent), lblDataInicioV(Rotulo(u"lblDataInicioV"_s)),
-      lblClassificacaoV(Rotulo(u"lblClassificacaoV"_s)), lblFaixaV(Rotulo(u"lblFaixaV"_s)),
-      lblAtividadeV(Rotulo(u"lblAtividadeV"_s)), cboAno(Nomeado(new QComboBox, u"cboAno"_s)),
-      cboMes(Nomeado(new QComboBox, u"cboMes"_s)), txtVR(CaixaValor(u"txtVR"_s)),
-      txtSR(CaixaValor(u"txtSR"_s)), txtDC(CaixaValor(u"txtDC"_s)),
-      cmdAdicionar(Nomeado(new QPushButton(u"A&dicionar >>"_s), u"cmdAdicionar"_s)),
-      lvwValores(Nomeado(new QTreeWidget, u"lvwValores"_s)),
-      cmdRemover(Nomeado(new QPushButton(u"&Remover"_s), u"cmdRemover"_s)),
-      txtTVR(CaixaTotal(u"txtTVR"_s)), txtTSR(CaixaTotal(u"txtTSR"_s)),
-      txtTDC(CaixaTotal(u"txtTDC"_s)), txtTG(CaixaTotal(u"txtTG"_s)),
-      cmdSalvar(Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s)),
-      cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s))
+    : JanelaFaturamento(parent), txtVR(CaixaValor(u"txtVR"_s)), txtSR(CaixaValor(u"txtSR"_s)),
+      txtDC(CaixaValor(u"txtDC"_s)), txtTVR(CaixaTotal(u"txtTVR"_s)),
+      txtTSR(CaixaTotal(u"txtTSR"_s)), txtTDC(CaixaTotal(u"txtTDC"_s)),
+      txtTG(CaixaTotal(u"txtTG"_s))
 {
-    setObjectName(u"frmEdFaturamento"_s);
     setWindowTitle(MarcaPrograma() + u" - Histórico de faturamento da empresa"_s);
-    lvwValores->setRootIsDecorated(false);
     lvwValores->setHeaderLabels({u"Mês"_s, u"Ano"_s, u"Vendas recebidas"_s, u"Serviços Recebidos"_s,
                                  u"Cancelamentos"_s, u"Total"_s, u"Nº do mês"_s});
     lvwValores->setColumnHidden(6, true);
@@ -107,11 +93,6 @@ frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
         totais->addWidget(Rotulo(nomesTotais[i], rotulosTotais[i]), 1, i);
         totais->addWidget(caixasTotais[i], 2, i);
     }
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(cmdRemover);
-    botoes->addStretch();
-    botoes->addWidget(cmdSalvar);
-    botoes->addWidget(cmdFechar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
     layout->addWidget(
@@ -121,24 +102,10 @@ frmEdFaturamentoPresumido::frmEdFaturamentoPresumido(QWidget* parent)
     layout->addLayout(entrada);
     layout->addWidget(lvwValores, 1);
     layout->addLayout(totais);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes());
     resize(820, 560);
 
-    connect(cboAno, &QComboBox::activated, this, &frmEdFaturamentoPresumido::escolheAno);
-    connect(cmdAdicionar, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::adiciona);
-    connect(cmdRemover, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::remove);
-    connect(cmdSalvar, &QPushButton::clicked, this, &frmEdFaturamentoPresumido::salva);
-    connect(cmdFechar, &QPushButton::clicked, this, &QWidget::close);
-    CentralizaJanela(this);
-}
-
-void frmEdFaturamentoPresumido::aoAtivar()
-{
-    if (carregada_)
-        return;
-    carregada_ = true;
-    if (!carrega())
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    liga();
 }
 
 bool frmEdFaturamentoPresumido::carrega()
@@ -165,8 +132,7 @@ bool frmEdFaturamentoPresumido::carrega()
         return false;
     }
     lblClassificacaoV->setText(enquadramento);
-    lblDataInicioV->setText(
-        u"%1 de %2 de %3"_s.arg(inicio_.day()).arg(Meses[inicio_.month() - 1]).arg(inicio_.year()));
+    mostraInicio();
     for (int a = inicio_.year(); a <= ultimo; ++a)
         cboAno->addItem(QString::number(a), a);
     cboAno->setCurrentIndex(cboAno->count() - 1);
@@ -181,13 +147,7 @@ bool frmEdFaturamentoPresumido::carrega()
 
 void frmEdFaturamentoPresumido::escolheAno()
 {
-    const int ano = cboAno->currentText().toInt();
-    const int primeiro = ano > inicio_.year() ? 1 : inicio_.month();
-    lblFaixaV->setText(u"%1 a dezembro de %2"_s.arg(Meses[primeiro - 1]).arg(ano));
-    cboMes->clear();
-    for (int m = primeiro; m <= 12; ++m)
-        cboMes->addItem(Meses[m - 1], m);
-    cboMes->setCurrentIndex(-1);
+    mesesDoAno();
     if (lvwValores->topLevelItemCount() > 0) {
         const bool mantem =
             Mensagem(u"Você selecionou um ano fiscal diferente do ano com o qual iniciou o "

@@ -9,6 +9,7 @@
 #include "declarations/arquivo/Relogio.h"
 #include "declarations/sintegra/LeiauteSintegra.h"
 #include "declarations/sintegra/frmSintegra.h"
+#include "invoices/janelas/JanelasNotas.h"
 #include "invoices/janelas/frmInscEstadual.h"
 #include "tests/apoio/JanelaModal.h"
 
@@ -28,6 +29,7 @@ protected:
     {
         DeclaracoesTeste::SetUp();
         RegistraJanelasDeclaracoes();
+        RegistraJanelasNotas();
         programaAnterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Tervano);
         DefineRelogioDeclaracoes([] { return QDateTime({2024, 4, 5}, {9, 30}); });

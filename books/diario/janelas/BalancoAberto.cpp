@@ -2,28 +2,34 @@
 
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
-#include "statements/janelas/frmBalanco.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
-frmBalanco* BalancoAberto()
+namespace {
+
+const auto Balanco = u"frmBalanco"_s;
+
+} // namespace
+
+QWidget* BalancoAberto()
 {
     for (QWidget* janela : QApplication::allWidgets())
-        if (auto* balanco = qobject_cast<frmBalanco*>(janela); balanco && balanco->isVisible())
-            return balanco;
+        if (janela->inherits("frmBalanco") && janela->isVisible())
+            return janela;
     return nullptr;
 }
 
-frmBalanco* MostraBalanco(QWidget* tela)
+QWidget* MostraBalanco(QWidget* tela)
 {
-    frmBalanco* balanco = BalancoAberto();
+    QWidget* balanco = BalancoAberto();
     if (!balanco) {
-        balanco = qobject_cast<frmBalanco*>(CriaJanela(u"frmBalanco"_s, QuadroPrincipal::atual()));
+        balanco = CriaJanela(Balanco, QuadroPrincipal::atual());
         if (balanco)
             MostraJanela(balanco, false);
     }
@@ -34,9 +40,11 @@ frmBalanco* MostraBalanco(QWidget* tela)
     return balanco;
 }
 
-void SelecionaAnoBalanco(frmBalanco& balanco, int ano)
+void SelecionaAnoBalanco(QWidget& balanco, int ano)
 {
-    QComboBox* anos = balanco.cboAno;
+    auto* anos = balanco.findChild<QComboBox*>(u"cboAno"_s);
+    if (!anos)
+        return;
     int escolhido = anos->count() - 1;
     for (int i = 0; i < anos->count(); ++i)
         if (anos->itemText(i).toInt() <= ano) {
@@ -47,8 +55,14 @@ void SelecionaAnoBalanco(frmBalanco& balanco, int ano)
         anos->setCurrentIndex(escolhido);
 }
 
+QString NotasDoBalanco(const QWidget& balanco)
+{
+    const auto* notas = balanco.findChild<QPlainTextEdit*>(u"txtNotasExplicativas"_s);
+    return notas ? notas->toPlainText() : QString();
+}
+
 void FechaBalanco()
 {
-    if (frmBalanco* balanco = BalancoAberto())
+    if (QWidget* balanco = BalancoAberto())
         balanco->close();
 }

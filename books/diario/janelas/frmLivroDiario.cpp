@@ -15,7 +15,6 @@
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/janelas/AnosEncerradosTela.h"
 #include "statements/janelas/ApoioTelas.h"
-#include "statements/janelas/frmBalanco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -186,8 +185,8 @@ TelaDiario frmLivroDiario::valores() const
     t.comPlano = chkPlano->isChecked();
     // Orlumo prints the notes of its balance-sheet screen when one is open.
     if (DiarioAtual().notasDoBalanco) {
-        const frmBalanco* balanco = BalancoAberto();
-        t.notas = balanco ? balanco->txtNotasExplicativas->toPlainText() : NotasPadrao();
+        const QWidget* balanco = BalancoAberto();
+        t.notas = balanco ? NotasDoBalanco(*balanco) : NotasPadrao();
     } else {
         t.notas = txtNotasExplicativas->toPlainText();
     }

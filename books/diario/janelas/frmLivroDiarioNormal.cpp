@@ -7,11 +7,9 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
-#include "core/interface/MesDoPeriodo.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "frmRelLivroDiarioNormal.h"
-#include "statements/janelas/frmBalanco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,7 +25,7 @@
 using namespace Qt::StringLiterals;
 
 frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
-    : Formulario(parent), txtDataI(CaixaData(u"txtDataI"_s, this, u"Data Inicial"_s)),
+    : LivroDoPeriodo(parent), txtDataI(CaixaData(u"txtDataI"_s, this, u"Data Inicial"_s)),
       txtDataF(CaixaData(u"txtDataF"_s, this, u"Data Final"_s)),
       cboMeses(CaixaMeses(u"cboMeses"_s)),
       txtNumero(Nomeado(new QLineEdit(u"1"_s), u"txtNumero"_s)),
@@ -77,10 +75,7 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     rodape->addWidget(Rotulo(u"lblNumeroLivro"_s, u"Informe o número deste livro:"_s));
     rodape->addWidget(txtNumero);
     rodape->addWidget(modo);
-    rodape->addStretch();
-    rodape->addWidget(cmdImprimir);
-    rodape->addWidget(cmdManual);
-    rodape->addWidget(cmdFechar);
+    BotoesDoRodape(rodape, cmdImprimir, cmdManual, cmdFechar);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titulo);
@@ -89,31 +84,12 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
     layout->addWidget(lvwLista, 1);
     layout->addLayout(rodape);
     resize(900, 560);
-    cmdImprimir->setEnabled(false);
-
-    LigaMesAoPeriodo(cboMeses, txtDataI, txtDataF, [this](int mes) { cboMeses_Click(mes); });
+    ligaLivro(cboMeses, txtDataI, txtDataF, lvwLista, cmdImprimir);
     LigaControlesDiario(
         {this, txtDataF, cmdExibir, cmdImprimir, cmdManual, cmdFechar},
         [this] { verificaEncerramento(); }, [this] { cmdExibir_Click(); },
         [this] { cmdImprimir_Click(); });
     CentralizaJanela(this);
-}
-
-void frmLivroDiarioNormal::aoAtivar()
-{
-    if (lvwLista->topLevelItemCount() == 0)
-        cmdImprimir->setEnabled(false);
-}
-
-bool frmLivroDiarioNormal::aoDescarregar()
-{
-    LiberaBarraLateral();
-    return true;
-}
-
-void frmLivroDiarioNormal::cboMeses_Click(int indice)
-{
-    PeriodoDoMes(indice, txtDataI, txtDataF);
 }
 
 // The final date's year closed shows its balance sheet beside the screen; a text that is no
@@ -137,7 +113,7 @@ void frmLivroDiarioNormal::cmdExibir_Click()
     if (!linhas_.isEmpty())
         cmdImprimir->setEnabled(true);
     if (lblECR->text() == u"1"_s)
-        if (frmBalanco* balanco = BalancoAberto())
+        if (QWidget* balanco = BalancoAberto())
             SelecionaAnoBalanco(*balanco, LeDataLivro(lblFinal->text()).year());
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "books/relatorio/LinhaLivro.h"
-#include "core/interface/Formulario.h"
+#include "books/telas/LivroDoPeriodo.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTreeWidget;
 
 // The periodic journal's screen: a period (typed, or a month of the current year) and the book's
 // number; "&Exibir >>" lists the company's entries of the program's books in the period, and
 // "&Imprimir" opens the print of the chosen orientation. A final date in a closed year shows that
 // year's balance sheet beside the screen.
-class frmLivroDiarioNormal : public Formulario {
+class frmLivroDiarioNormal : public LivroDoPeriodo {
     Q_OBJECT
 public:
     explicit frmLivroDiarioNormal(QWidget* parent = nullptr);
@@ -40,12 +36,7 @@ public:
     // The rows of the last listing.
     const LinhasLivro& linhas() const { return linhas_; }
 
-protected:
-    void aoAtivar() override;
-    bool aoDescarregar() override;
-
 private:
-    void cboMeses_Click(int indice);
     void verificaEncerramento();
 
     LinhasLivro linhas_;

@@ -17,7 +17,7 @@
 #include "core/programa/Programa.h"
 #include "frmCalcRaziviv1.h"
 #include "frmRelDarfLP.h"
-#include "statements/janelas/frmCalcLucPreImpTela.h"
+#include "statements/impressao/ImpressaoTela.h"
 #include "taxes/presumido/CalculoCSLL.h"
 #include "taxes/presumido/CalculoIRPJ.h"
 #include "taxes/presumido/CalculoPisCofins.h"
@@ -620,7 +620,7 @@ void JanelaApuracao::imprimeTela()
         dados.linhas << LinhaTela{
             l.legenda, l.valor ? std::optional<qint64>(EmCentavos(*l.valor)) : std::nullopt,
             std::nullopt, l.negrito};
-    MostraJanela(new frmCalcLucPreImpTela(std::move(dados), JanelaPrincipal()), true);
+    MostraImpressaoTela(std::move(dados));
 }
 
 void JanelaApuracao::geraDARF(bool comEncargos)

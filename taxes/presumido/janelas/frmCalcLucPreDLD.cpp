@@ -9,7 +9,7 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
-#include "statements/janelas/frmCalcLucPreImpTela.h"
+#include "statements/impressao/ImpressaoTela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -183,5 +183,5 @@ void frmCalcLucPreDLD::imprimeTela()
     for (const LinhaLucroDistribuir& l : tabela_)
         dados.linhas << LinhaTela{l.legenda, centavos(l.presumido), centavos(l.contabil),
                                   l.negrito};
-    MostraJanela(new frmCalcLucPreImpTela(std::move(dados), JanelaPrincipal()), true);
+    MostraImpressaoTela(std::move(dados));
 }

@@ -1,4 +1,4 @@
-#include "TextoValor.h"
+#include "core/numeros/TextoValor.h"
 
 #include "core/numeros/Dinheiro.h"
 #include "core/numeros/NumeroDigitado.h"
@@ -26,7 +26,7 @@ std::optional<double> LeNumero(const QString& texto)
     return std::nullopt;
 }
 
-QString TextoCentavos(Centavos valor)
+QString TextoCentavos(qint64 valor)
 {
     return Brasil().toString(double(valor) / 100.0, 'f', 2);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "invoices/modelo/NotaFiscal.h"
-
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
-// Amounts as the invoice windows show them: "1.234,56" (points between thousands, decimal
+// Amounts as the windows and books show them: "1.234,56" (points between thousands, decimal
 // comma), and numbers as plain regional text ("1234,5"), read through the one reader of typed
 // numbers (up to six decimals); nothing for a text that is no number.
 std::optional<double> LeNumero(const QString& texto);
-QString TextoCentavos(Centavos valor);
+QString TextoCentavos(qint64 valor);
 QString TextoNumero(double valor);
 
 // A quantity or a unit price as its box takes it: an amount of at most `decimais` decimals

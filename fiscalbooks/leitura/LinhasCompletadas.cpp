@@ -2,8 +2,10 @@
 #include "LinhasFiscais.h"
 #include "ValoresDosLancamentos.h"
 
+#include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraPorCodigos.h"
 #include "core/banco/Transacao.h"
@@ -14,6 +16,7 @@
 #include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -87,6 +90,57 @@ QString TextoDaNota(NotaACompletar& n)
     return texto;
 }
 
+struct NotaCompletada {
+    qint64 documento = 0, valor = 0;
+    QString texto;
+};
+
+// The kept lines of the block's notes, each written only while the note still has none. On
+// SQLite one note a statement, the statement kept for the connection and stepped note after
+// note (the engine's cheapest write of a row); on PostgreSQL a few hundred notes a statement, one
+// round trip each, their values as a VALUES table joined by the note's code (the first row's
+// casts give the server their types). A few sizes of statement only, each kept prepared.
+void GuardaLinhas(QSqlDatabase db, const std::vector<NotaCompletada>& notas)
+{
+    static constexpr std::array<qsizetype, 5> Tamanhos{256, 64, 16, 4, 1};
+    static const std::array<QString, Tamanhos.size()> Comandos = [] {
+        std::array<QString, Tamanhos.size()> comandos;
+        for (size_t k = 0; k < Tamanhos.size(); ++k) {
+            QString valores = u"(CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS TEXT))"_s;
+            for (qsizetype i = 1; i < Tamanhos[k]; ++i)
+                valores += u", (?, ?, ?)"_s;
+            comandos[k] = Tamanhos[k] == 1
+                              ? u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro "
+                                u"= ? WHERE CdDoc = ? AND "
+                                u"LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s
+                              : u"UPDATE CLFNotasFiscais SET VlContabilRepartido = v.column2, "
+                                u"LinhasLivro = v.column3 FROM (VALUES %1) AS v WHERE "
+                                u"CLFNotasFiscais.CdDoc = v.column1 AND "
+                                u"CLFNotasFiscais.LinhasLivro IS NULL AND "
+                                u"CLFNotasFiscais.VlContabilRepartido IS NULL"_s.arg(valores);
+        }
+        return comandos;
+    }();
+    const size_t maior = MotorDe(db) == Motor::SQLite ? Tamanhos.size() - 1 : 0;
+    QVariantList valores;
+    for (size_t de = 0; de < notas.size();) {
+        size_t k = maior;
+        while (qsizetype(notas.size() - de) < Tamanhos[k])
+            ++k;
+        valores.clear();
+        valores.reserve(3 * Tamanhos[k]);
+        for (qsizetype i = 0; i < Tamanhos[k]; ++i) {
+            const NotaCompletada& n = notas[de + size_t(i)];
+            if (Tamanhos[k] == 1)
+                valores << n.valor << n.texto << n.documento;
+            else
+                valores << n.documento << n.valor << n.texto;
+        }
+        ExecutaComandoGuardado(db, Comandos[k], valores);
+        de += size_t(Tamanhos[k]);
+    }
+}
+
 // One block: the company's first listed notes, from `de` to `ate`.
 void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
 {
@@ -145,8 +199,7 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
             u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
             u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem FROM "_s +
-                u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s) +
-                u" ORDER BY t.CdDoc, COALESCE(t.Linha, 0)"_s,
+                u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s),
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
                 if (it == notas.end() || !it->exata)
@@ -173,15 +226,19 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                     q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
                     ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0);
             });
+    std::vector<NotaCompletada> completadas;
+    completadas.reserve(size_t(notas.size()));
     for (auto it = notas.begin(); it != notas.end(); ++it) {
-        const QString texto = TextoDaNota(*it);
-        if (texto.isNull())
-            continue;
-        ExecutaComando(db,
-                       u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro = ? "
-                       u"WHERE CdDoc = ? AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s,
-                       {it->valor, texto, it.key()});
+        // The rows in the order the note save keeps them, by their line in the note.
+        std::stable_sort(it->linhas.begin(), it->linhas.end(),
+                         [](const TributoACompletar& a, const TributoACompletar& b) {
+                             return a.linha < b.linha;
+                         });
+        QString texto = TextoDaNota(*it);
+        if (!texto.isNull())
+            completadas.push_back({it.key(), it->valor, std::move(texto)});
     }
+    GuardaLinhas(db, completadas);
     ExecutaComando(db,
                    u"DELETE FROM NotasSemLinhasLivro WHERE CodEmpresa = ? AND CdDoc >= ? AND "
                    u"CdDoc <= ?"_s,

@@ -248,7 +248,15 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
 
 } // namespace
 
-void CompletaLinhasGuardadas(QSqlDatabase db, int empresa)
+qsizetype BlocosDeLinhasACompletar(QSqlDatabase db, int empresa)
+{
+    const qint64 listadas =
+        ValorSQL(db, u"SELECT COUNT(*) FROM NotasSemLinhasLivro WHERE CodEmpresa = ?"_s, {empresa})
+            .toLongLong();
+    return qsizetype((listadas + NotasPorBloco - 1) / NotasPorBloco);
+}
+
+void CompletaLinhasGuardadas(QSqlDatabase db, int empresa, const std::function<void()>& passo)
 {
     if (EmTransacao(db.connectionName()))
         return;
@@ -263,6 +271,8 @@ void CompletaLinhasGuardadas(QSqlDatabase db, int empresa)
             if (codigos.empty())
                 return;
             CompletaBloco(db, empresa, codigos.front(), codigos.back());
+            if (passo)
+                passo();
             if (qsizetype(codigos.size()) < NotasPorBloco)
                 return;
         }

@@ -2,7 +2,6 @@
 #include "LinhasFiscais.h"
 #include "ValoresDosLancamentos.h"
 
-#include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
@@ -95,50 +94,19 @@ struct NotaCompletada {
     QString texto;
 };
 
-// The kept lines of the block's notes, each written only while the note still has none. On
-// SQLite one note a statement, the statement kept for the connection and stepped note after
-// note (the engine's cheapest write of a row); on PostgreSQL a few hundred notes a statement, one
-// round trip each, their values as a VALUES table joined by the note's code (the first row's
-// casts give the server their types). A few sizes of statement only, each kept prepared.
+// The kept lines of the block's notes, each written only while the note still has none: one
+// statement a note, kept prepared on the connection's handle and run note after note, each
+// finding its note by its code's index whatever the statistics say (a statement of many notes
+// joined to a VALUES table was planned on PostgreSQL from statistics taken while the notes had
+// their lines, walking every note of the table for each).
 void GuardaLinhas(QSqlDatabase db, const std::vector<NotaCompletada>& notas)
 {
-    static constexpr std::array<qsizetype, 5> Tamanhos{256, 64, 16, 4, 1};
-    static const std::array<QString, Tamanhos.size()> Comandos = [] {
-        std::array<QString, Tamanhos.size()> comandos;
-        for (size_t k = 0; k < Tamanhos.size(); ++k) {
-            QString valores = u"(CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS TEXT))"_s;
-            for (qsizetype i = 1; i < Tamanhos[k]; ++i)
-                valores += u", (?, ?, ?)"_s;
-            comandos[k] = Tamanhos[k] == 1
-                              ? u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro "
-                                u"= ? WHERE CdDoc = ? AND "
-                                u"LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s
-                              : u"UPDATE CLFNotasFiscais SET VlContabilRepartido = v.column2, "
-                                u"LinhasLivro = v.column3 FROM (VALUES %1) AS v WHERE "
-                                u"CLFNotasFiscais.CdDoc = v.column1 AND "
-                                u"CLFNotasFiscais.LinhasLivro IS NULL AND "
-                                u"CLFNotasFiscais.VlContabilRepartido IS NULL"_s.arg(valores);
-        }
-        return comandos;
-    }();
-    const size_t maior = MotorDe(db) == Motor::SQLite ? Tamanhos.size() - 1 : 0;
-    QVariantList valores;
-    for (size_t de = 0; de < notas.size();) {
-        size_t k = maior;
-        while (qsizetype(notas.size() - de) < Tamanhos[k])
-            ++k;
-        valores.clear();
-        valores.reserve(3 * Tamanhos[k]);
-        for (qsizetype i = 0; i < Tamanhos[k]; ++i) {
-            const NotaCompletada& n = notas[de + size_t(i)];
-            if (Tamanhos[k] == 1)
-                valores << n.valor << n.texto << n.documento;
-            else
-                valores << n.documento << n.valor << n.texto;
-        }
-        ExecutaComandoGuardado(db, Comandos[k], valores);
-        de += size_t(Tamanhos[k]);
-    }
+    for (const NotaCompletada& n : notas)
+        ExecutaComandoGuardado(
+            db,
+            u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro = ? WHERE CdDoc = ? "
+            u"AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s,
+            {n.valor, n.texto, n.documento});
 }
 
 // One block: the company's first listed notes, from `de` to `ate`.

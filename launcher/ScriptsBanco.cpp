@@ -7,6 +7,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/Esquema.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/NotasSemLinhasLivro.h"
 #include "core/banco/Transacao.h"
 #include "core/config/ArquivosDoUsuario.h"
 #include "core/config/ConfiguracoesServicos.h"
@@ -38,12 +39,11 @@ const QStringList TabelasDoSistema = {QStringLiteral("versoesesquema"),
 const QStringList TabelasDasLinhasGuardadas = {QStringLiteral("CLFNFItens"),
                                                QStringLiteral("CLFNFItensTrib")};
 
-// Clears what the notes `notas` (a list of CdDoc) kept for their books.
-QString LimpaLinhasGuardadas(const QString& notas)
+// The notes whose CdDoc is among `notas` (a list of CdDoc, or a SELECT of them), as a term on
+// CLFNotasFiscais.
+QString NotasDasLinhas(const QString& notas)
 {
-    return QStringLiteral("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = "
-                          "NULL WHERE CdDoc IN (%1)")
-        .arg(notas);
+    return QStringLiteral("CdDoc IN (%1)").arg(notas);
 }
 
 bool DasLinhasGuardadas(const QString& tabela)
@@ -162,8 +162,8 @@ ComandoScript Insercao(LeitorLinha& l, QSqlDatabase db)
         return c.compare(QStringLiteral("CdDoc"), Qt::CaseInsensitive) == 0;
     });
     if (DasLinhasGuardadas(tabela) && doc != colunas.cend()) {
-        c.antes = LimpaLinhasGuardadas(QStringLiteral("?"));
-        c.valoresAntes = {c.valores[doc - colunas.cbegin()]};
+        c.notas = NotasDasLinhas(QStringLiteral("?"));
+        c.valoresNotas = {c.valores[doc - colunas.cbegin()]};
     }
     return c;
 }
@@ -189,12 +189,11 @@ ComandoScript Alteracao(LeitorLinha& l, QSqlDatabase db)
     c.sql = QStringLiteral("UPDATE %1 SET %2").arg(tabela, atribuicoes.join(QStringLiteral(", "))) +
             condicao;
     if (DasLinhasGuardadas(tabela)) {
-        c.antes =
-            LimpaLinhasGuardadas(QStringLiteral("SELECT CdDoc FROM %1%2").arg(tabela, condicao));
-        c.valoresAntes = c.valores.mid(atribuidos);
+        c.notas = NotasDasLinhas(QStringLiteral("SELECT CdDoc FROM %1%2").arg(tabela, condicao));
+        c.valoresNotas = c.valores.mid(atribuidos);
         if (novaNota) {
-            c.antes += QStringLiteral(" OR CdDoc = ?");
-            c.valoresAntes << *novaNota;
+            c.notas += QStringLiteral(" OR CdDoc = ?");
+            c.valoresNotas << *novaNota;
         }
     }
     return c;
@@ -209,9 +208,8 @@ ComandoScript Exclusao(LeitorLinha& l, QSqlDatabase db)
     ExigeFim(l);
     c.sql = QStringLiteral("DELETE FROM %1").arg(tabela) + condicao;
     if (DasLinhasGuardadas(tabela)) {
-        c.antes =
-            LimpaLinhasGuardadas(QStringLiteral("SELECT CdDoc FROM %1%2").arg(tabela, condicao));
-        c.valoresAntes = c.valores;
+        c.notas = NotasDasLinhas(QStringLiteral("SELECT CdDoc FROM %1%2").arg(tabela, condicao));
+        c.valoresNotas = c.valores;
     }
     return c;
 }
@@ -322,8 +320,14 @@ ResultadoScript AplicaScript(QSqlDatabase db, const QString& texto,
             for (const EntradaScript& e : doDia) {
                 atual = &e;
                 const ComandoScript c = InterpretaComando(db, e.comando);
-                if (!c.antes.isEmpty())
-                    ExecutaSQL(db, c.antes, c.valoresAntes);
+                if (!c.notas.isEmpty()) {
+                    ExecutaSQL(db,
+                               QStringLiteral("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, "
+                                              "VlContabilRepartido = NULL WHERE ") +
+                                   c.notas,
+                               c.valoresNotas);
+                    ListaNotasSemLinhasLivro(db, c.notas, c.valoresNotas);
+                }
                 ExecutaSQL(db, c.sql, c.valores);
                 if (aposEntrada)
                     aposEntrada(e);

@@ -29,12 +29,13 @@ QList<EntradaScript> LeScript(const QString& texto);
 
 // A statement as it is run: SQL built from the names it read, and the values to bind. A
 // statement on a note's items or tax rows first clears the rows the notes it reaches keep for
-// their books (`antes`, with its values), so the books form those notes from their items.
+// their books (`notas`, a term on CLFNotasFiscais' CdDoc, with its values) and lists those
+// notes, so the books form them from their items and their next read keeps them again.
 struct ComandoScript {
     QString sql;
     QVariantList valores;
-    QString antes;
-    QVariantList valoresAntes;
+    QString notas;
+    QVariantList valoresNotas;
 };
 
 // Reads one statement against the tables and columns of the database: INSERT INTO t (c, ...)

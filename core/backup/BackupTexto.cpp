@@ -6,6 +6,7 @@
 #include "core/banco/Esquema.h"
 #include "core/banco/Estatisticas.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/NotasSemLinhasLivro.h"
 #include "core/banco/Transacao.h"
 #include "core/config/FalhaDoDisco.h"
 #include "core/config/Pastas.h"
@@ -1101,6 +1102,9 @@ ResultadoBackupTexto RestauraBackupTexto(QSqlDatabase db, const QString& caminho
                                         "estar incompleto. Nada foi alterado.")
                              .arg(misturas.join(QStringLiteral("\r\n"))));
     AjustaIdentidades(db, tabelas);
+    // A dump of an older release brings notes without their kept lines: the books keep them
+    // again.
+    ListaNotasSemLinhasLivro(db);
     RecomecaTravasEmpresa(db, CodEmpresaAtual);
     t.confirma();
     AtualizaEstatisticas(db);

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 
-ProgressoArquivo::ProgressoArquivo(QWidget* janela, const QString& texto, int passos)
+ProgressoArquivo::ProgressoArquivo(QWidget* janela, const QString& texto, int passos,
+                                   int msAteMostrar)
     : dialogo_(texto, QString(), 0, passos, janela)
 {
     dialogo_.setWindowModality(Qt::WindowModal);
     dialogo_.setCancelButton(nullptr);
-    dialogo_.setMinimumDuration(0);
+    dialogo_.setMinimumDuration(msAteMostrar);
     dialogo_.setAutoClose(false);
     dialogo_.setValue(0);
 }

@@ -5,6 +5,7 @@
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/NotasSemLinhasLivro.h"
 #include "core/banco/Transacao.h"
 #include "core/numeros/FaixasCampos.h"
 
@@ -44,13 +45,15 @@ void AtualizaNota(QSqlDatabase db, const AlteracaoLancamento& a, qint64 cdDoc, b
                     a.serie, a.especie, a.noDoc, cdDoc, a.empresa});
     if (cfopAlterado) {
         // A CFOP the note's rows did not have: the rows the save kept for the books are no
-        // longer the note's, which the books then form from its items.
+        // longer the note's, which the books then form from its items until their next read
+        // keeps them again.
         ExecutaComando(db,
                        u"UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = "
                        "NULL WHERE CdDoc = ? AND CodEmpresa = ? AND EXISTS (SELECT 1 FROM "
                        "CLFNFItensTrib t WHERE t.CdDoc = ? AND (t.CdCFOP <> ? OR t.CdCFOP IS "
                        "NULL))"_s,
                        {cdDoc, a.empresa, cdDoc, a.cfop});
+        ListaNotasSemLinhasLivro(db, u"CdDoc = ?"_s, {cdDoc});
         ExecutaComando(db, u"UPDATE CLFNFItensTrib SET CdCFOP = ? WHERE CdDoc = ?"_s,
                        {a.cfop, cdDoc});
     }

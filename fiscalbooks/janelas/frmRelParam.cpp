@@ -1,4 +1,5 @@
 #include "frmRelParam.h"
+#include "LinhasComProgresso.h"
 
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
@@ -273,6 +274,7 @@ void frmRelParam::exibe()
     const ParametrosLivro p = parametros();
     if (p.estabelecimento.isEmpty() || p.modelo.isEmpty())
         return;
+    CompletaLinhasComProgresso(this, ConexaoBanco, p.empresa);
     QWidget* janela = CriaJanelaDisponivel(JanelaDoModelo(p.modelo));
     if (!janela)
         return;
@@ -287,6 +289,7 @@ void frmRelParam::mostraResumo()
 {
     if (!optRegEntradasP9->isChecked() && !optRegEntradasSaidasP8->isChecked())
         return;
+    CompletaLinhasComProgresso(this, ConexaoBanco, CodEmpresaAtual);
     if (QWidget* resumo = CriaJanelaDisponivel(u"frmRelParamResumo01"_s))
         MostraJanela(resumo, true);
 }

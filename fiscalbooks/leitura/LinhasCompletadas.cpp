@@ -4,6 +4,7 @@
 
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/banco/InsercaoEmBloco.h"
 #include "core/banco/LeituraDireta.h"
 #include "core/banco/LeituraPorCodigos.h"
 #include "core/banco/Transacao.h"
@@ -14,6 +15,7 @@
 #include "invoices/modelo/SituacaoDocumento.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -87,6 +89,26 @@ QString TextoDaNota(NotaACompletar& n)
     return texto;
 }
 
+struct NotaCompletada {
+    qint64 documento = 0, valor = 0;
+    QString texto;
+};
+
+// The kept lines of the block's notes, each written only while the note still has none: one
+// statement a note, kept prepared on the connection's handle and run note after note, each
+// finding its note by its code's index whatever the statistics say (a statement of many notes
+// joined to a VALUES table was planned on PostgreSQL from statistics taken while the notes had
+// their lines, walking every note of the table for each).
+void GuardaLinhas(QSqlDatabase db, const std::vector<NotaCompletada>& notas)
+{
+    for (const NotaCompletada& n : notas)
+        ExecutaComandoGuardado(
+            db,
+            u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro = ? WHERE CdDoc = ? "
+            u"AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s,
+            {n.valor, n.texto, n.documento});
+}
+
 // One block: the company's first listed notes, from `de` to `ate`.
 void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
 {
@@ -145,8 +167,7 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
             u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
             u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem FROM "_s +
-                u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s) +
-                u" ORDER BY t.CdDoc, COALESCE(t.Linha, 0)"_s,
+                u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s),
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
                 if (it == notas.end() || !it->exata)
@@ -173,15 +194,19 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                     q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
                     ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0);
             });
+    std::vector<NotaCompletada> completadas;
+    completadas.reserve(size_t(notas.size()));
     for (auto it = notas.begin(); it != notas.end(); ++it) {
-        const QString texto = TextoDaNota(*it);
-        if (texto.isNull())
-            continue;
-        ExecutaComando(db,
-                       u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro = ? "
-                       u"WHERE CdDoc = ? AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s,
-                       {it->valor, texto, it.key()});
+        // The rows in the order the note save keeps them, by their line in the note.
+        std::stable_sort(it->linhas.begin(), it->linhas.end(),
+                         [](const TributoACompletar& a, const TributoACompletar& b) {
+                             return a.linha < b.linha;
+                         });
+        QString texto = TextoDaNota(*it);
+        if (!texto.isNull())
+            completadas.push_back({it.key(), it->valor, std::move(texto)});
     }
+    GuardaLinhas(db, completadas);
     ExecutaComando(db,
                    u"DELETE FROM NotasSemLinhasLivro WHERE CodEmpresa = ? AND CdDoc >= ? AND "
                    u"CdDoc <= ?"_s,
@@ -191,7 +216,15 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
 
 } // namespace
 
-void CompletaLinhasGuardadas(QSqlDatabase db, int empresa)
+qsizetype BlocosDeLinhasACompletar(QSqlDatabase db, int empresa)
+{
+    const qint64 listadas =
+        ValorSQL(db, u"SELECT COUNT(*) FROM NotasSemLinhasLivro WHERE CodEmpresa = ?"_s, {empresa})
+            .toLongLong();
+    return qsizetype((listadas + NotasPorBloco - 1) / NotasPorBloco);
+}
+
+void CompletaLinhasGuardadas(QSqlDatabase db, int empresa, const std::function<void()>& passo)
 {
     if (EmTransacao(db.connectionName()))
         return;
@@ -206,6 +239,8 @@ void CompletaLinhasGuardadas(QSqlDatabase db, int empresa)
             if (codigos.empty())
                 return;
             CompletaBloco(db, empresa, codigos.front(), codigos.back());
+            if (passo)
+                passo();
             if (qsizetype(codigos.size()) < NotasPorBloco)
                 return;
         }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QtGlobal>
+#include <functional>
 
 // The book lines of the notes an older release saved (listed in NotasSemLinhasLivro by the
 // migration that added the list), kept on each note once, as the note save keeps them: formed
@@ -12,5 +14,8 @@
 // part outside an amount's range) leaves the list and stays formed from its items.
 // Runs outside a transaction only (inside one it leaves the notes to a later read); a write the
 // program's rule refuses (the company not held) leaves them listed. Called by the books' read
-// model before each read of a company.
-void CompletaLinhasGuardadas(QSqlDatabase db, int empresa);
+// model before each read of a company, and first, with their progress, by the windows that open
+// the books; `passo` runs after each block.
+void CompletaLinhasGuardadas(QSqlDatabase db, int empresa, const std::function<void()>& passo = {});
+// The blocks of the company's notes still listed, the steps CompletaLinhasGuardadas takes.
+qsizetype BlocosDeLinhasACompletar(QSqlDatabase db, int empresa);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -246,7 +247,7 @@ TEST_P(JanelasLivrosFiscais, RegistroDoMesSemMovimentoImprimeSuaFolha)
     DefineImpressaoEmPDF();
     struct Caso {
         const char* livro;
-        QRadioButton* frmRelParam::* opcao;
+        QRadioButton* frmRelParam::*opcao;
         QString inicio, fim, titulo;
         int meiasPaginas;
     };
@@ -280,8 +281,7 @@ TEST_P(JanelasLivrosFiscais, RegistroDoMesSemMovimentoImprimeSuaFolha)
         });
         QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
         EXPECT_TRUE(visto);
-        EXPECT_TRUE(vez.textos().isEmpty() ||
-                    vez.textos() == QStringList{MensagemSemImpressora})
+        EXPECT_TRUE(vez.textos().isEmpty() || vez.textos() == QStringList{MensagemSemImpressora})
             << vez.textos().join(u" | "_s).toStdString();
         const QString texto = TextoPDF(pdf);
         EXPECT_EQ(texto.count(c.titulo), c.meiasPaginas) << texto.toStdString();
@@ -317,6 +317,45 @@ TEST_P(JanelasLivrosFiscais, NotaSemLancamentoNomeadaESemImpressoraAvisa)
         u"Nota 77 de 10/03/2024: sem lançamento contábil (valor pela parte do total da nota)"_s));
     EXPECT_EQ(mensagens.textos()[1], MensagemSemImpressora);
     EXPECT_EQ(dialogos.pedidos().size(), 1);
+}
+
+// A year an older release saved: "Exibir" keeps its listed notes' lines before the book opens,
+// under the window-modal progress over the parameters, shown only once the work has taken a
+// second, and the book then shows the values its items give.
+TEST_P(JanelasLivrosFiscais, ExibirGuardaAntesAsLinhasDasNotasListadasComSeuProgresso)
+{
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    sql("INSERT INTO NotasSemLinhasLivro (CdDoc, CodEmpresa) SELECT CdDoc, CodEmpresa FROM "
+        "CLFNotasFiscais");
+    frmRelParam* f = abre(u"01/03/2024"_s, u"31/03/2024"_s);
+    int espera = -1, passos = -1;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (const auto* p = f->findChild<QProgressDialog*>(); p && espera < 0) {
+            espera = p->minimumDuration();
+            passos = p->maximum();
+        }
+    });
+    vigia.start(0);
+    bool visto = false;
+    QuandoModal([&](QWidget* modal) {
+        auto* r = qobject_cast<frmRelatorios*>(modal);
+        ASSERT_NE(r, nullptr);
+        visto = true;
+        EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
+        EXPECT_EQ(f->findChild<QProgressDialog*>(), nullptr);
+        QTest::mouseClick(r->cmdAvancar, Qt::LeftButton);
+        EXPECT_TRUE(Mostra(r, u"660,00"_s));
+        EXPECT_TRUE(Mostra(r, u"440,00"_s));
+        r->close();
+    });
+    QTest::mouseClick(f->cmdExibir, Qt::LeftButton);
+    vigia.stop();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(espera, 1000);
+    EXPECT_EQ(passos, 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CLFNotasFiscais WHERE LinhasLivro IS NOT NULL").toInt(),
+              1);
 }
 
 INSTANCIA_MOTORES(JanelasLivrosFiscais);

@@ -44,13 +44,11 @@ QHash<QString, qint64> LidasDasTabelas(QSqlDatabase db, const QStringList& tabel
 void CopiaEmpresa(QSqlDatabase db, int de, int para, qint64 desloca)
 {
     const QString sufixo = u" || '-%1'"_s.arg(para), soma = u" + %1"_s.arg(desloca);
-    const QHash<QString, QString> trocas{{u"codempresa"_s, QString::number(para)},
-                                         {u"cddoc"_s, u"cddoc"_s + soma},
-                                         {u"codnotass_lp"_s, u"codnotass_lp"_s + soma},
-                                         {u"codigo"_s, u"codigo"_s + soma},
-                                         {u"cdpessoa"_s, u"cdpessoa"_s + sufixo},
-                                         {u"emitente"_s, u"emitente"_s + sufixo},
-                                         {u"destinatario"_s, u"destinatario"_s + sufixo}};
+    const QHash<QString, QString> trocas{
+        {u"codempresa"_s, QString::number(para)},       {u"cddoc"_s, u"cddoc"_s + soma},
+        {u"codnotass_lp"_s, u"codnotass_lp"_s + soma},  {u"codigo"_s, u"codigo"_s + soma},
+        {u"cdpessoa"_s, u"cdpessoa"_s + sufixo},        {u"emitente"_s, u"emitente"_s + sufixo},
+        {u"destinatario"_s, u"destinatario"_s + sufixo}};
     for (const char* nome :
          {"cgepessoa", "clfnotasfiscais", "clfnfitens", "clfnfitenstrib", "lancamentos"}) {
         const QString tabela = QString::fromLatin1(nome);
@@ -295,7 +293,10 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
                     {doFormulario})
                   .toInt(),
               4);
+    // Its note listed, its rows kept again, with the new CFOP, by the next read.
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 1);
     confere("CFOP alterado no diário");
+    EXPECT_EQ(guardadas(), 5);
     a.valor = 400.03;
     a.cfop = u"5102"_s;
     GravaAlteracao(db(), a);
@@ -303,27 +304,35 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
 
     // The group's entry deleted, with its note.
     ASSERT_TRUE(ExcluiLancamento(db(), Empresa, lancamentoDe(grupo[0].cabecalho.cdDoc)));
-    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(guardadas(), 4);
     confere("lançamento excluído");
 
     // A note deleted.
     ExcluiNota(db(), Empresa, grupo[1].cabecalho.cdDoc);
-    EXPECT_EQ(guardadas(), 2);
+    EXPECT_EQ(guardadas(), 3);
     confere("nota excluída");
 
     // A database script that changes a note's tax rows, one that adds a row to another and one
-    // that deletes it again: those notes are formed from their rows.
+    // that deletes it again: those notes lose their kept rows and are listed, formed from their
+    // rows until the next read keeps them again.
     const qint64 importada =
         valor("SELECT CdDoc FROM CLFNotasFiscais WHERE LinhasLivro IS NOT NULL AND CdDoc <> ?",
               {completada.cabecalho.cdDoc})
             .toLongLong();
+    const auto listada = [this](qint64 doc) {
+        return valor("SELECT COUNT(*) FROM NotasSemLinhasLivro WHERE CdDoc = ?", {doc}).toInt();
+    };
     ASSERT_EQ(launcher::AplicaScript(
                   db(), u"01/06/2024UPDATE CLFNFItensTrib SET VlAliquota = 12 WHERE CdDoc = %1 AND "
                         "CdTributo = 'ICMS'|"_s.arg(importada))
                   .falha,
               QString());
-    EXPECT_EQ(guardadas(), 1);
+    EXPECT_EQ(guardadas(), 2);
+    EXPECT_EQ(listada(importada), 1);
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 1);
     confere("alíquota alterada por script");
+    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
     ASSERT_EQ(
         launcher::AplicaScript(
             db(), u"02/06/2024INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, Linha, CdProduto, "
@@ -333,8 +342,10 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
                       .arg(Empresa))
             .falha,
         QString());
-    EXPECT_EQ(guardadas(), 0);
+    EXPECT_EQ(guardadas(), 2);
+    EXPECT_EQ(listada(completada.cabecalho.cdDoc), 1);
     confere("linha incluída por script");
+    EXPECT_EQ(guardadas(), 3);
     sql("UPDATE CLFNotasFiscais SET LinhasLivro = ?, VlContabilRepartido = ? WHERE CdDoc = ?",
         {completada.cabecalho.linhasLivro, qlonglong(*completada.cabecalho.valorRepartido),
          completada.cabecalho.cdDoc});
@@ -344,18 +355,19 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
                       completada.cabecalho.cdDoc))
             .falha,
         QString());
-    EXPECT_EQ(guardadas(), 0);
+    EXPECT_EQ(guardadas(), 2);
+    EXPECT_EQ(listada(completada.cabecalho.cdDoc), 1);
     confere("linha excluída por script");
-    sql("UPDATE CLFNotasFiscais SET LinhasLivro = ?, VlContabilRepartido = ? WHERE CdDoc = ?",
-        {completada.cabecalho.linhasLivro, qlonglong(*completada.cabecalho.valorRepartido),
-         completada.cabecalho.cdDoc});
-    EXPECT_EQ(guardadas(), 1);
-    confere("linhas guardadas de volta");
+    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?",
+                    {completada.cabecalho.cdDoc})
+                  .toString(),
+              completada.cabecalho.linhasLivro);
 
     // A kept text cut short: its note is formed from its items.
     sql("UPDATE CLFNotasFiscais SET LinhasLivro = SUBSTR(LinhasLivro, 1, 12) WHERE CdDoc = ?",
         {completada.cabecalho.cdDoc});
-    EXPECT_EQ(guardadas(), 1);
+    EXPECT_EQ(guardadas(), 3);
     confere("linhas guardadas cortadas");
 
     // A backup restored over the database.
@@ -364,9 +376,23 @@ TEST_P(PartesNoLivro_, CadaCaminhoDasNotasEDosLancamentosDaOLivroDosItens)
     GravaBackupTexto(caminho, GeraBackupTexto(db()).texto);
     ASSERT_TRUE(
         RestauraBackupTexto(db(), caminho, {}, [](const QString&) { return true; }).restaurado);
-    EXPECT_EQ(guardadas(), 1);
+    EXPECT_EQ(guardadas(), 3);
     EXPECT_EQ(livros(), antes);
     confere("cópia restaurada");
+
+    // A dump of an older release, without the kept rows nor their list: the restore lists its
+    // notes and the next read keeps their rows again.
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    sql("DELETE FROM NotasSemLinhasLivro");
+    GravaBackupTexto(caminho, GeraBackupTexto(db()).texto);
+    ASSERT_TRUE(
+        RestauraBackupTexto(db(), caminho, {}, [](const QString&) { return true; }).restaurado);
+    EXPECT_EQ(guardadas(), 0);
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), conta("CLFNotasFiscais"));
+    EXPECT_EQ(livros(), antes);
+    EXPECT_EQ(guardadas(), 3);
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
+    confere("cópia antiga restaurada");
 }
 
 // Notes an older release saved, without their kept rows: the upgrade lists them, the first read
@@ -539,8 +565,12 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
             return EstadosRegSimplificado(db(), c);
         QStringList texto;
         for (const LinhaRegSimplificado& l : LeLinhasRegSimplificado(db(), c))
-            texto << QStringList{QString::number(l.codigo), l.data.toString(Qt::ISODate),
-                                 l.documento, l.serie, l.pessoa, l.cfop,
+            texto << QStringList{QString::number(l.codigo),
+                                 l.data.toString(Qt::ISODate),
+                                 l.documento,
+                                 l.serie,
+                                 l.pessoa,
+                                 l.cfop,
                                  QString::number(l.centavos)}
                          .join(u'|');
         return texto;
@@ -550,10 +580,18 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
         const LivroISSQNLido livro = LeLivroISSQN(db(), pedido, qual);
         QStringList texto;
         for (const LinhaLivroISSQN& l : livro.linhas)
-            texto << QStringList{l.entrada.toString(Qt::ISODate), l.especie, l.serie, l.numero,
-                                 l.cfps, l.situacao, l.cst, QString::number(l.contabil),
-                                 QString::number(l.ativa), QString::number(l.base, 'g', 17),
-                                 QString::number(l.aliquota, 'g', 17), QString::number(l.iss)}
+            texto << QStringList{l.entrada.toString(Qt::ISODate),
+                                 l.especie,
+                                 l.serie,
+                                 l.numero,
+                                 l.cfps,
+                                 l.situacao,
+                                 l.cst,
+                                 QString::number(l.contabil),
+                                 QString::number(l.ativa),
+                                 QString::number(l.base, 'g', 17),
+                                 QString::number(l.aliquota, 'g', 17),
+                                 QString::number(l.iss)}
                          .join(u'|');
         texto << u"%1 %2 %3"_s.arg(livro.totalContabil).arg(livro.totalBase).arg(livro.totalISS);
         return texto;
@@ -577,11 +615,13 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
              const QuadroAjusteISSQN q = LeQuadroAjusteISSQN(db(), pedido);
              QStringList texto;
              for (const LinhaRetencaoISSQN& l : q.linhas)
-                 texto << QStringList{l.especie, l.serie, l.numero, l.cfps, l.cst,
-                                      QString::number(l.retido.value_or(-1))}
+                 texto << QStringList{l.especie, l.serie, l.numero,
+                                      l.cfps,    l.cst,   QString::number(l.retido.value_or(-1))}
                               .join(u'|');
-             texto << u"%1 %2 %3 %4"_s.arg(q.issPeriodo).arg(q.compensacoes).arg(q.retencoes).arg(
-                 q.devido);
+             texto << u"%1 %2 %3 %4"_s.arg(q.issPeriodo)
+                          .arg(q.compensacoes)
+                          .arg(q.retencoes)
+                          .arg(q.devido);
              return texto;
          }},
         {"registro de saídas do PR", [&] { return registro(DirecaoRegistro::Saidas, false); }},
@@ -593,7 +633,8 @@ TEST_P(PartesNoLivro_, LeiturasDosLivrosComEstatisticasVaziasOuAtuaisLeemSoAsLin
                           "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa);
     const QHash<QString, QString> contagens{
         {u"clfnotasfiscais"_s, u"SELECT COUNT(*) FROM ("_s + doAno + u") m"_s},
-        {u"clfnfitenstrib"_s, u"SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc IN ("_s + doAno + u")"_s},
+        {u"clfnfitenstrib"_s,
+         u"SELECT COUNT(*) FROM CLFNFItensTrib WHERE CdDoc IN ("_s + doAno + u")"_s},
         {u"lancamentos"_s, u"SELECT COUNT(*) FROM lancamentos WHERE codempresa = %1 AND lancamento "
                            "BETWEEN '2024-01-01' AND '2024-12-31'"_s.arg(Empresa)},
         {u"cgepessoa"_s, u"SELECT COUNT(*) FROM CGePessoa WHERE CodEmpresa = %1"_s.arg(Empresa)}};

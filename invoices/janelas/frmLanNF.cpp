@@ -485,6 +485,12 @@ void frmLanNF::carregaNota()
             txtValorMercadoriasServicos->setText(adm ? TextoNumero(double(*adm) / 100) : u"0,00"_s);
         }
         if (!variante_.valorMercadorias) {
+            // The invoice form shows the stored substituted taxes, so its save keeps them (the
+            // update twin leaves its design texts).
+            for (const auto& [caixa, v] :
+                 {std::pair{txtBaseCalcICMSST, c.baseIcmsST}, std::pair{txtICMSST, c.icmsST},
+                  std::pair{txtPISST, c.pisST}, std::pair{txtCOFINSST, c.cofinsST}})
+                caixa->setText(v == 0 ? u"0,00"_s : TextoNumero(double(v) / 100));
             txtPisRetFonte->setText(u"0,00"_s);
             txtCofinsRetFonte->setText(u"0,00"_s);
         }

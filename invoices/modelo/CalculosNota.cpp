@@ -156,6 +156,42 @@ TotaisNota TotaisDaNota(const NotaFiscal& nota)
     return t;
 }
 
+namespace {
+
+// A header amount over its rows: rows whose own parts add to it keep them; otherwise it is shared
+// by the one split, weighted by the rows' own parts, or by their items' values where the rows
+// hold none, or alike where the items have no value either. A shared part goes to `espelho` too.
+void ReparteNasLinhas(QList<TributoItem>& tributos, const std::vector<size_t>& linhas,
+                      Centavos cabecalho, Centavos TributoItem::*campo,
+                      Centavos TributoItem::*espelho = nullptr)
+{
+    std::vector<__int128> proprias, valores;
+    Centavos soma = 0;
+    for (const size_t k : linhas) {
+        const TributoItem& t = tributos[qsizetype(k)];
+        soma += t.*campo;
+        proprias.push_back(std::max<Centavos>(0, t.*campo));
+        valores.push_back(std::max<Centavos>(0, t.valorFinalItem));
+    }
+    if (soma != cabecalho) {
+        const auto pesa = [](const std::vector<__int128>& p) {
+            return std::any_of(p.cbegin(), p.cend(), [](__int128 v) { return v != 0; });
+        };
+        const std::vector<qint64> partes =
+            pesa(proprias)  ? CentavosRepartidos(cabecalho, proprias, {})
+            : pesa(valores) ? CentavosRepartidos(cabecalho, valores, {})
+                            : CentavosEmPartesIguais(cabecalho, linhas.size());
+        for (size_t j = 0; j < linhas.size(); ++j) {
+            TributoItem& t = tributos[qsizetype(linhas[j])];
+            t.*campo = partes[j];
+            if (espelho)
+                t.*espelho = partes[j];
+        }
+    }
+}
+
+} // namespace
+
 void RepartePorLinha(NotaFiscal& nota)
 {
     const size_t n = size_t(nota.tributos.size());
@@ -164,39 +200,34 @@ void RepartePorLinha(NotaFiscal& nota)
     const CabecalhoNota& c = nota.cabecalho;
     // The substituted ICMS and its base go to the ICMS rows, which the analytic summaries add
     // (an item's IPI row takes none); a note without ICMS rows spreads them over all its rows.
-    std::vector<size_t> linhasIcms;
-    for (size_t k = 0; k < n; ++k)
+    std::vector<size_t> linhasIcms, todas;
+    for (size_t k = 0; k < n; ++k) {
+        todas.push_back(k);
         if (nota.tributos[qsizetype(k)].tributo == QLatin1String("ICMS"))
             linhasIcms.push_back(k);
+    }
     if (linhasIcms.empty())
+        linhasIcms = todas;
+    else
         for (size_t k = 0; k < n; ++k)
-            linhasIcms.push_back(k);
-    const std::vector<qint64> baseST = CentavosEmPartesIguais(c.baseIcmsST, linhasIcms.size()),
-                              icmsST = CentavosEmPartesIguais(c.icmsST, linhasIcms.size());
-    const std::vector<qint64> pisST = CentavosEmPartesIguais(c.pisST, n),
-                              cofinsST = CentavosEmPartesIguais(c.cofinsST, n),
-                              irRetido = CentavosEmPartesIguais(c.irRetido, n),
-                              prevRetida = CentavosEmPartesIguais(c.prevRetida, n),
-                              baseIRRF = CentavosEmPartesIguais(c.baseIRRF, n),
-                              basePrevRetida = CentavosEmPartesIguais(c.basePrevRetida, n);
-    for (size_t k = 0; k < n; ++k) {
-        TributoItem& t = nota.tributos[qsizetype(k)];
-        t.baseIcmsST = t.icmsST = t.vICMSST = 0;
-        t.pisST = t.vPISST = pisST[k];
-        t.cofinsST = t.vCOFINSST = cofinsST[k];
-        t.irRetido = irRetido[k];
-        t.prevRetida = prevRetida[k];
-        t.baseIRRF = baseIRRF[k];
-        t.basePrevRetida = basePrevRetida[k];
+            if (nota.tributos[qsizetype(k)].tributo != QLatin1String("ICMS")) {
+                TributoItem& t = nota.tributos[qsizetype(k)];
+                t.baseIcmsST = t.icmsST = t.vICMSST = 0;
+            }
+    QList<TributoItem>& r = nota.tributos;
+    ReparteNasLinhas(r, linhasIcms, c.baseIcmsST, &TributoItem::baseIcmsST);
+    ReparteNasLinhas(r, linhasIcms, c.icmsST, &TributoItem::vICMSST, &TributoItem::icmsST);
+    ReparteNasLinhas(r, todas, c.pisST, &TributoItem::vPISST, &TributoItem::pisST);
+    ReparteNasLinhas(r, todas, c.cofinsST, &TributoItem::vCOFINSST, &TributoItem::cofinsST);
+    ReparteNasLinhas(r, todas, c.irRetido, &TributoItem::irRetido);
+    ReparteNasLinhas(r, todas, c.prevRetida, &TributoItem::prevRetida);
+    ReparteNasLinhas(r, todas, c.baseIRRF, &TributoItem::baseIRRF);
+    ReparteNasLinhas(r, todas, c.basePrevRetida, &TributoItem::basePrevRetida);
+    for (TributoItem& t : r) {
         // The contributions fall on the item's value, whatever its ICMS base: an item exempt
         // from ICMS keeps them.
         t.pis = PisDaLinha(t.valorFinalItem, c.totalPis);
         t.cofins = CofinsDaLinha(t.valorFinalItem, c.totalCofins);
-    }
-    for (size_t j = 0; j < linhasIcms.size(); ++j) {
-        TributoItem& t = nota.tributos[qsizetype(linhasIcms[j])];
-        t.baseIcmsST = baseST[j];
-        t.icmsST = t.vICMSST = icmsST[j];
     }
 }
 

@@ -83,8 +83,11 @@ struct TotaisNota {
 };
 TotaisNota TotaisDaNota(const NotaFiscal& nota);
 
-// Spreads the header's substituted and withheld amounts over the tax rows in equal parts whose
-// cents add to the header's (10,00 over 3 rows: 3,34 3,33 3,33), the substituted ICMS and its
-// base over the ICMS rows where the note has any, and sets each row's PIS and COFINS from its
-// item's value (never its ICMS base), as the invoice window saves.
+// Spreads the header's substituted and withheld amounts over the tax rows, the substituted ICMS
+// and its base over the ICMS rows where the note has any (its other rows take none), and sets
+// each row's PIS and COFINS from its item's value (never its ICMS base), as the invoice window
+// saves. Rows whose parts of an amount add to the header's keep them (an imported note's ST on
+// its one CST 90 item); otherwise the one split shares the header's amount by the rows' own
+// parts, or by their items' values where they hold none (10,00 over items of 200,00 and 100,00:
+// 6,67 3,33), or alike where the items have no value (3,34 3,33 3,33).
 void RepartePorLinha(NotaFiscal& nota);

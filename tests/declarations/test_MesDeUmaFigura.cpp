@@ -1329,7 +1329,8 @@ INSTANCIA_MOTORES(MesDasSomas);
 //       K2 2 x 250,00 = 500,00 less 50,00, CST 90: ICMS 12 % of 450,00 = 54,00 and ICMS-ST 17 %
 //          of 630,00 (MVA 40 %) = 107,10 - 54,00 = 53,10;
 //       VL_MERC 100,00 + 500,00 = 600,00, VL_DESC 50,00, VL_DOC 603,10, IND_PGTO 1, ICMS-ST
-//       630,00 / 53,10 in C100, in K2's C190 (CST 090) and C170 (630,00 | 17 | 53,10).
+//       630,00 / 53,10 in C100, in K2's C190 (CST 090) and C170 (630,00 | 17 | 53,10), the
+//       same after the note is saved again through the invoice form.
 //  5701 NF-e sold on 12/03 (CFOP 5102) in two instalments of 525,00, saved again through the
 //       invoice form: L1 3 x 33,3367 stated 100,00, ICMS 17 % 17,00, PIS 0,65 and COFINS 3,00;
 //       L2 1.000,00 less 50,00, ICMS 17 % of 950,00 = 161,50, PIS 6,18 (6,175), COFINS 28,50;
@@ -1415,6 +1416,37 @@ protected:
         compra.pagamento =
             u"<detPag><indPag>1</indPag><tPag>15</tPag><vPag>603.10</vPag></detPag>"_s;
         pelaJanela(u"frmLoteXMLEntrada"_s, {{u"5601"_s, ComVProd(TextoNFe(compra), "K1")}});
+        // A purchase as the form saved it when each share of the header's 10,00 of discount was
+        // rounded alone: 3,33 on each of its three items, their values after it 96,67.
+        NFeGerada antiga = Nota("5604", 11, "290.00");
+        antiga.emitente = u"44555666000172"_s;
+        antiga.destinatario = u"11222333000181"_s;
+        antiga.destinatarioNome = u"EMPRESA"_s;
+        antiga.itens.clear();
+        for (const char* codigo : {"N1", "N2", "N3"}) {
+            const bool primeiro = codigo == std::string_view("N1");
+            ItemGerado i = Item(codigo, "100.00", {},
+                                Icms00(primeiro ? "96.66" : "96.67", "12.0000", "11.60"), {}, {});
+            i.extra = primeiro ? u"<vDesc>3.34</vDesc>"_s : u"<vDesc>3.33</vDesc>"_s;
+            antiga.itens << i;
+        }
+        antiga.vProdTotal = u"300.00"_s;
+        antiga.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        antiga.pagamento = u"<detPag><tPag>01</tPag><vPag>290.00</vPag></detPag>"_s;
+        pelaJanela(u"frmLoteXMLEntrada"_s, {{u"5604"_s, TextoNFe(antiga)}});
+        const qint64 daAntiga =
+            valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '5604'").toLongLong();
+        sql("UPDATE CLFNotasFiscais SET VlDesconto = 10 WHERE CdDoc = ?", {daAntiga});
+        sql("UPDATE CLFNFItens SET DescTotItem = 3.33 WHERE CdDoc = ?", {daAntiga});
+        sql("UPDATE CLFNFItensTrib SET VlDescontoItem = 3.33, VlFinalItem = 96.67, "
+            "VlBaseCalculo = 96.67 WHERE CdDoc = ?",
+            {daAntiga});
+
+        // The purchase opened and saved again in the invoice form keeps its ICMS-ST on K2.
+        const qint64 compraGravada =
+            valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = '5601'").toLongLong();
+        ASSERT_GT(compraGravada, 0);
+        SalvaPeloFormulario(compraGravada);
 
         NFeGerada aPrazo = Nota("5701", 12, "1050.00");
         ItemGerado l2 = Item("L2", "1000.00", {}, Icms00("950.00", "17.0000", "161.50"), {},
@@ -1493,6 +1525,10 @@ TEST_P(MesComoANotaDeclara, ValorDoItemPagamentoESubstituicaoComoANotaDeclara)
         EXPECT_EQ(c100("5601").section(u'|', 23, 24), u"630,00|53,10"_s);
         EXPECT_EQ(c100("5701").section(u'|', 12, 16), u"1050,00|1|50,00||1100,00"_s)
             << c100("5701").toStdString();
+        // The old purchase: the header's 10,00 shared again, 3,34 3,33 3,33, each item's value
+        // before its discount as stored.
+        EXPECT_EQ(c100("5604").section(u'|', 12, 16), u"290,00|0|10,00||300,00"_s)
+            << c100("5604").toStdString();
         EXPECT_EQ(c100("5702").section(u'|', 12, 13), u"40,00|2"_s);
         EXPECT_EQ(c100("5703").section(u'|', 12, 13), u"60,00|0"_s);
         // K2's group (Tervano books the purchase without credit, its ICMS at rate 0).
@@ -1508,6 +1544,12 @@ TEST_P(MesComoANotaDeclara, ValorDoItemPagamentoESubstituicaoComoANotaDeclara)
             EXPECT_EQ(c170.filter(u"|PRODUTO K2|"_s).value(0).section(u'|', 16, 18),
                       u"630,00|17|53,10"_s);
             EXPECT_EQ(c170.filter(u"|PRODUTO K1|"_s).value(0).section(u'|', 16, 18), u"||"_s);
+            QStringList antiga;
+            for (const char* item : {"N1", "N2", "N3"})
+                antiga << c170.filter(u"|PRODUTO %1|"_s.arg(QLatin1String(item)))
+                              .value(0)
+                              .section(u'|', 7, 8);
+            EXPECT_EQ(antiga, (QStringList{u"100,00|3,34"_s, u"100,00|3,33"_s, u"100,00|3,33"_s}));
 
             // A row whose part no longer adds to the header (53,09 stored): the file shares the
             // header's 53,10 again, and C170 and C190 read the same part.

@@ -281,6 +281,79 @@ TEST_P(frmSpedPisCofinsTeste, NotaGravadaPelaJanelaDeNotasChegaAoBlocoM)
         << conteudo.toStdString();
 }
 
+// A sale saved when each share of the header's 10,00 of discount was rounded alone (3,33 on each
+// of three items of 100,00): C100 declares the header's 10,00 and its C170 lines share it again,
+// 3,34 3,33 3,33, each VL_ITEM as stored.
+TEST_P(frmSpedPisCofinsTeste, DescontoAntigoDoCabecalhoRepartidoDeNovo)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    NotaFiscal n;
+    CabecalhoNota& c = n.cabecalho;
+    c.empresa = Empresa;
+    c.estabelecimento = u"E1"_s;
+    c.indicadorES = u"S"_s;
+    c.nrDoc = u"301"_s;
+    c.serie = u"1"_s;
+    c.especie = u"01"_s;
+    c.emitente = u"E1"_s;
+    c.destinatario = u"C1"_s;
+    c.dtEmissao = QDate(2024, 3, 12);
+    c.dtEntrada = QDate(2024, 3, 12);
+    c.totalNota = 29000;
+    c.desconto = 1000;
+    c.totalPis = 189;
+    c.totalCofins = 870;
+    for (int k = 0; k < 3; ++k) {
+        ItemNota i;
+        i.produto = u"P1"_s;
+        i.quantidade = 1;
+        i.preco = 100;
+        i.desconto = 333;
+        n.itens << i;
+        TributoItem t;
+        t.produto = u"P1"_s;
+        t.tributo = u"ICMS"_s;
+        t.cfop = u"5102"_s;
+        t.base = u"1"_s;
+        t.aliquota = 17;
+        t.baseCalculo = 9667;
+        t.valorFinalItem = 9667;
+        t.desconto = 333;
+        t.valor = 1643;
+        t.cst = u"000"_s;
+        n.tributos << t;
+    }
+    RepartePorLinha(n);
+    const ResultadoNota r = GravaNota(db(), n, {}, LancamentoDaNota(c, 290, u"5102"_s, u"VENDA"_s));
+    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    ExecutaSQL(db(), u"UPDATE CLFNFItens SET DescTotItem = 3.33 WHERE CdDoc = ?"_s, {r.cdDoc});
+    ExecutaSQL(
+        db(),
+        u"UPDATE CLFNFItensTrib SET VlDescontoItem = 3.33, VlFinalItem = 96.67 WHERE CdDoc = ?"_s,
+        {r.cdDoc});
+
+    std::unique_ptr<frmSpedPisCofins> janela = abre();
+    janela->cboMeses->activated(2);
+    const QString destino = banco->arquivo(u"nota.txt"_s);
+    janela->txtCaminho->setText(destino);
+    RoteiroMensagens mensagens;
+    janela->cmdGerar->click();
+    ASSERT_EQ(mensagens.textos().size(), 1) << mensagens.textos().join(u'\n').toStdString();
+    const QByteArray conteudo = Conteudo(destino);
+    EXPECT_EQ(ConfereArquivo(LeiauteSpedContribuicoes({2024, 3, 31}), conteudo), QStringList());
+    QStringList c100, c170;
+    for (const QByteArray& l : conteudo.split('\n')) {
+        const QString linha = QString::fromLatin1(l.trimmed());
+        if (linha.startsWith(u"|C100|"_s))
+            c100 << linha.section(u'|', 12, 14);
+        if (linha.startsWith(u"|C170|"_s))
+            c170 << linha.section(u'|', 7, 8);
+    }
+    EXPECT_EQ(c100, QStringList{u"290|0|10"_s}) << conteudo.toStdString();
+    EXPECT_EQ(c170, (QStringList{u"100|3,34"_s, u"100|3,33"_s, u"100|3,33"_s}))
+        << conteudo.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, frmSpedPisCofinsTeste, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -189,8 +189,9 @@ TEST(CalculosNota, TotaisEPartesPorLinha)
     n.tributos[1].valorFinalItem = 20000;
     n.tributos[1].baseCalculo = 0;
     RepartePorLinha(n);
-    // Without ICMS rows the ICMS-ST goes to every row, the parts adding to the header's.
-    const std::vector<Centavos> partes{334, 333, 333};
+    // Without ICMS rows the ICMS-ST goes to every row by its item's value, the parts adding to
+    // the header's.
+    const std::vector<Centavos> partes{833, 167, 0};
     for (qsizetype k = 0; k < n.tributos.size(); ++k) {
         const TributoItem& r = n.tributos[k];
         EXPECT_EQ(r.icmsST, partes[size_t(k)]);
@@ -203,6 +204,48 @@ TEST(CalculosNota, TotaisEPartesPorLinha)
     RepartePorLinha(n);
     EXPECT_EQ(n.tributos[0].cofins, 3000);
     EXPECT_EQ(n.tributos[1].cofins, 600);
+}
+
+// The save shares the header's ICMS-ST by the weight the rows state: rows that add to the header
+// keep their parts (an imported CST 90 item holding all of it), rows that do not are shared again
+// by their own parts, rows without parts by their items' values.
+TEST(CalculosNota, SubstituicaoPeloPesoDasLinhas)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<Centavos> valores, proprias;
+        Centavos cabecalho;
+        std::vector<Centavos> esperadas;
+    };
+    for (const Caso& c : {
+             Caso{"imported, one CST 90 item", {10000, 45000}, {0, 5310}, 5310, {0, 5310}},
+             Caso{"typed, none yet", {20000, 10000}, {0, 0}, 1000, {667, 333}},
+             Caso{"old parts not adding",
+                  {10000, 10000, 10000},
+                  {333, 333, 333},
+                  1000,
+                  {334, 333, 333}},
+             Caso{"header changed", {10000, 45000}, {0, 5310}, 6000, {0, 6000}},
+             Caso{"no values", {0, 0, 0}, {0, 0, 0}, 1000, {334, 333, 333}},
+         }) {
+        SCOPED_TRACE(c.nome);
+        NotaFiscal n;
+        for (size_t k = 0; k < c.valores.size(); ++k) {
+            TributoItem t;
+            t.tributo = u"ICMS"_s;
+            t.valorFinalItem = c.valores[k];
+            t.baseIcmsST = t.vICMSST = t.icmsST = c.proprias[k];
+            n.tributos << t;
+        }
+        n.cabecalho.icmsST = n.cabecalho.baseIcmsST = c.cabecalho;
+        RepartePorLinha(n);
+        for (size_t k = 0; k < c.valores.size(); ++k) {
+            const TributoItem& t = n.tributos[qsizetype(k)];
+            EXPECT_EQ(t.vICMSST, c.esperadas[k]) << k;
+            EXPECT_EQ(t.icmsST, c.esperadas[k]) << k;
+            EXPECT_EQ(t.baseIcmsST, c.esperadas[k]) << k;
+        }
+    }
 }
 
 // Each amount of the header spread over the rows adds to the header's to the cent: the

@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraPorCodigos.h"
 #include "core/banco/MarcadoresSQL.h"
+#include "core/numeros/Dinheiro.h"
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "declarations/sped/fiscal/AnaliticoSpedFiscal.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
@@ -156,6 +157,62 @@ void LigaItens(DocumentoSped& d)
         const ItemPar* par = partes.par(k);
         d.tributos[k].item = par ? int(par->indice) : -1;
     }
+}
+
+// A header charge (discount, freight, insurance, other expenses) whose items' stored shares do
+// not add to it (a note saved when each share was rounded alone: 10,00 over three items stored
+// as 3,33 each) is shared again over the items by the one split, weighted by their stored shares:
+// 3,34 3,33 3,33. Each item's tax rows take its new share; a
+// discount also moves their value after it by what the share moved, so the item's value before
+// its discount (VL_ITEM) stays as stored.
+void EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
+                        double ItemDocumentoSped::*item, double TributoDocumentoSped::*linha,
+                        bool desconto)
+{
+    const std::optional<qint64> total = CentavosSped(d.*cabecalho);
+    // A header without the charge leaves the items' own (an NF-e's discount stated by item).
+    if (!total || *total <= 0 || d.itens.isEmpty())
+        return;
+    std::vector<qint64> guardadas;
+    std::vector<__int128> pesos;
+    qint64 soma = 0;
+    for (const ItemDocumentoSped& i : std::as_const(d.itens)) {
+        const std::optional<qint64> parte = CentavosSped(i.*item);
+        if (!parte)
+            return;
+        guardadas.push_back(*parte);
+        pesos.push_back(std::max<qint64>(0, *parte));
+        soma += *parte;
+    }
+    // Items that hold none of it leave it to the files, which share the header's amount over
+    // their lines themselves (a service note, a CT-e).
+    const bool temPartes =
+        std::any_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p != 0; });
+    if (soma == *total || !temPartes)
+        return;
+    const std::vector<qint64> partes = CentavosRepartidos(*total, pesos, {});
+    for (qsizetype k = 0; k < d.itens.size(); ++k)
+        d.itens[k].*item = double(partes[size_t(k)]) / 100.0;
+    for (TributoDocumentoSped& t : d.tributos) {
+        if (t.item < 0)
+            continue;
+        const qint64 mudou = partes[size_t(t.item)] - guardadas[size_t(t.item)];
+        t.*linha = double(CentavosSped(t.*linha).value_or(0) + mudou) / 100.0;
+        if (desconto && std::isfinite(t.valorFinal))
+            t.valorFinal = double(CentavosSped(t.valorFinal).value_or(0) - mudou) / 100.0;
+    }
+}
+
+void EncargosDoCabecalho(DocumentoSped& d)
+{
+    EncargoDoCabecalho(d, &DocumentoSped::desconto, &ItemDocumentoSped::desconto,
+                       &TributoDocumentoSped::desconto, true);
+    EncargoDoCabecalho(d, &DocumentoSped::frete, &ItemDocumentoSped::frete,
+                       &TributoDocumentoSped::frete, false);
+    EncargoDoCabecalho(d, &DocumentoSped::seguro, &ItemDocumentoSped::seguro,
+                       &TributoDocumentoSped::seguro, false);
+    EncargoDoCabecalho(d, &DocumentoSped::despesas, &ItemDocumentoSped::despesas,
+                       &TributoDocumentoSped::despesas, false);
 }
 
 } // namespace
@@ -338,6 +395,7 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                                  return OrdemDaParcela(a) < OrdemDaParcela(b);
                              });
         LigaItens(d);
+        EncargosDoCabecalho(d);
     }
 
     // The company's persons and products, the first row of a code.

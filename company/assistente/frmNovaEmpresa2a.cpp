@@ -100,7 +100,7 @@ QVector<LinhaEstabelecimento> frmNovaEmpresa2a::linhas() const
 QString frmNovaEmpresa2a::inscricaoListada(const LinhaEstabelecimento& linha) const
 {
     QString ie = linha.dados.inscricaoEstadual;
-    return linha.dados.estado == QLatin1String("RS") ? FormataInscricaoEstadual(ie)
+    return linha.dados.estado == QLatin1String("RS") ? InscricaoEstadualMostrada(ie)
                                                      : FormataCNPJ(ie);
 }
 

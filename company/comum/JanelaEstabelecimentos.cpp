@@ -115,8 +115,7 @@ void JanelaEstabelecimentos::aoAtivar()
 
 QString JanelaEstabelecimentos::inscricaoListada(const LinhaEstabelecimento& linha) const
 {
-    QString ie = linha.dados.inscricaoEstadual;
-    return FormataInscricaoEstadual(ie);
+    return InscricaoEstadualMostrada(linha.dados.inscricaoEstadual);
 }
 
 void JanelaEstabelecimentos::CarregaIndice()
@@ -232,8 +231,8 @@ void JanelaEstabelecimentos::cmdAlterar_Click()
     txtEndereco->setText(l->dados.endereco);
     txtComplemento->setText(l->dados.complemento);
     cboTipo->setCurrentIndex(l->dados.tipo == u'M' ? 0 : 1);
-    QString ie = l->dados.inscricaoEstadual, cnpj = l->dados.cnpj;
-    txtIE->setText(FormataInscricaoEstadual(ie));
+    QString cnpj = l->dados.cnpj;
+    txtIE->setText(InscricaoEstadualMostrada(l->dados.inscricaoEstadual));
     txtCNPJ->setText(FormataCNPJ(cnpj));
     txtInscMunicipal->setText(l->dados.inscricaoMunicipal);
     cboEstado->setFocus();

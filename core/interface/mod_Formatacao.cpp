@@ -151,6 +151,13 @@ QString FormataInscricaoEstadual(QString& texto)
     return AplicaPadrao(texto, 10, u"/", PadroesInscricaoEstadual);
 }
 
+QString InscricaoEstadualMostrada(QString ie)
+{
+    if (std::any_of(ie.cbegin(), ie.cend(), [](QChar c) { return c.isLetter(); }))
+        return ie;
+    return FormataInscricaoEstadual(ie);
+}
+
 QString FormataCEP(QString& texto)
 {
     return AplicaPadrao(texto, 9, u"-", PadroesCEP);

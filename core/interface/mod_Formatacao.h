@@ -31,6 +31,10 @@ QString FormataData(QString& texto);              // 01/02/2024
 QString FormataNaturezaJuridica(QString& texto);  // 206-2
 QString FormataCNAE(QString& texto);              // 4711-3/02
 
+// A state registration as the windows and books show it: its digits in the pattern
+// (FormataInscricaoEstadual), a text with letters ("ISENTO") as it stands.
+QString InscricaoEstadualMostrada(QString ie);
+
 // An amount: the digits are cents, shown with points between thousands and a comma before the
 // cents (123456 -> 1.234,56; 5 -> 0,05; empty -> 0,00); a leading "-" of a non-zero amount is
 // kept in front. Points and commas are removed from texto, an empty texto becomes "0" and a

@@ -44,9 +44,9 @@ void PreencheEstabelecimentos(QComboBox* combo, bool soComNumero)
                 u" ORDER BY CASE WHEN tipo = 'M' THEN 0 ELSE 1 END, codigo"_s,
             {cnpj.left(14)});
     for (; !rs.eof(); rs.moveNext()) {
-        QString numero = rs.text(u"cnpj_cgcte"_s);
+        const QString numero = rs.text(u"cnpj_cgcte"_s);
         const QString tipo = rs.text(u"tipo"_s) == u"M"_s ? u"matriz"_s : u"filial"_s;
-        combo->addItem(FormataInscricaoEstadual(numero) + u" ("_s + tipo + u")"_s,
+        combo->addItem(InscricaoEstadualMostrada(numero) + u" ("_s + tipo + u")"_s,
                        rs.hasField(u"codigo"_s) ? rs.field(u"codigo"_s) : QVariant());
     }
 }

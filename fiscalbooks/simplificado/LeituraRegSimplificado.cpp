@@ -186,7 +186,7 @@ QVector<EstabelecimentoReg> EstabelecimentosReg(QSqlDatabase db, int empresa)
         const QString chave = q.value(0).toString();
         QString numero = chave;
         const QString mostrado =
-            ValidaCNPJ(numero) ? FormataCNPJ(numero) : FormataInscricaoEstadual(numero);
+            ValidaCNPJ(numero) ? FormataCNPJ(numero) : InscricaoEstadualMostrada(numero);
         lista.append({mostrado + u" ("_s +
                           (q.value(1).toString() == u"M"_s ? u"matriz"_s : u"filial"_s) + u')',
                       chave});

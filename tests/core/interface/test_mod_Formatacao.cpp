@@ -109,6 +109,18 @@ void PrintTo(const CasoFiltro& caso, std::ostream* os)
     *os << caso.nome << "(\"" << caso.texto.toStdString() << "\", " << caso.tecla << ")";
 }
 
+// A state registration shown in a list, a box or a book: its digits in the pattern, a text with
+// letters as it stands ("ISENTO" is no "ISE/NTO").
+TEST(InscricaoEstadualMostrada, DigitosNoPadraoETextoComoEsta)
+{
+    EXPECT_EQ(InscricaoEstadualMostrada(QStringLiteral("1234567890")),
+              QStringLiteral("123/4567890"));
+    EXPECT_EQ(InscricaoEstadualMostrada(QStringLiteral("123/4567890")),
+              QStringLiteral("123/4567890"));
+    EXPECT_EQ(InscricaoEstadualMostrada(QStringLiteral("ISENTO")), QStringLiteral("ISENTO"));
+    EXPECT_EQ(InscricaoEstadualMostrada(QString()), QString());
+}
+
 class FiltrosDeTecla : public ::testing::TestWithParam<CasoFiltro> {};
 
 TEST_P(FiltrosDeTecla, DevolveATeclaEAjustaACaixa)

@@ -1,4 +1,5 @@
 #include "ApoioPrincipal.h"
+#include "JanelasDosMenus.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
@@ -278,19 +279,14 @@ TEST_P(OrdemDeLeituraNosMenus, TabEmOrdemDeLeituraEmCadaJanelaDosMenus)
     const QHash<QString, QSet<QString>> desvios = DesviosDoDocumento();
     QStringList falhas;
     int percorridas = 0;
-    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo}) {
-        for (const ItemMenu& item : ItensMenu()) {
-            const Acao acao = item.comando.acao;
-            if (!Pertence(item.em, programa) || !Pertence(item.habilitado, programa) ||
-                (acao != Acao::Janela && acao != Acao::Fundo && acao != Acao::LancamentoCaixa))
-                continue;
-            SCOPED_TRACE((NomePrograma(programa) + u' ' + item.nome).toStdString());
-            abre(programa);
-            principal->resize(1366, 740);
-            principal->show();
-            principal->activateWindow();
-            ProcessaEventos();
-            const auto percorre = [&](QWidget* janela) {
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        PercorreJanelasDosMenus(
+            programa,
+            [&] {
+                abre(programa);
+                return principal;
+            },
+            [&](const ItemMenu& item, QWidget* janela) {
                 ++percorridas;
                 // The statements shown by "Exibir" are measured with their figures.
                 if (JanelasQueExibem.contains(janela->objectName()))
@@ -300,61 +296,8 @@ TEST_P(OrdemDeLeituraNosMenus, TabEmOrdemDeLeituraEmCadaJanelaDosMenus)
                      PercorreJanela(janela, desvios.value(janela->objectName()), mensagens))
                     falhas << u"%1 %2 (%3): %4"_s.arg(NomePrograma(programa), item.nome,
                                                       janela->objectName(), f);
-            };
-            // Only what the user can reach: the item and its menus shown and enabled.
-            bool alcancavel = true;
-            for (QAction* a = principal->findChild<QAction*>(item.nome); a;) {
-                alcancavel = alcancavel && a->isVisible() && a->isEnabled();
-                QMenu* menu = nullptr;
-                for (QObject* o : a->associatedObjects())
-                    if (auto* m = qobject_cast<QMenu*>(o))
-                        menu = m;
-                a = menu ? menu->menuAction() : nullptr;
-            }
-            if (alcancavel) {
-                // A window the command opens modally is walked from inside its own loop, once it
-                // holds the focus (the declarations' grey backdrop is no window to walk).
-                bool modal = false;
-                QSet<QWidget*> vistas;
-                int espera = 0;
-                bool percorrendo = false;
-                QTimer vigia;
-                QObject::connect(&vigia, &QTimer::timeout, [&] {
-                    QWidget* aberta = QApplication::activeModalWidget();
-                    if (percorrendo || !aberta || aberta->objectName() == u"frmGray"_s)
-                        return;
-                    if (vistas.contains(aberta) || ++espera > 1000) {
-                        if (!vistas.contains(aberta))
-                            falhas << u"%1 %2: %3 nunca tomou o foco"_s.arg(
-                                NomePrograma(programa), item.nome, aberta->objectName());
-                        vistas << aberta;
-                        aberta->close();
-                        return;
-                    }
-                    if (!teclado::Foco() || teclado::Foco()->window() != aberta) {
-                        aberta->activateWindow();
-                        return;
-                    }
-                    vistas << aberta;
-                    modal = true;
-                    percorrendo = true;
-                    percorre(aberta);
-                    percorrendo = false;
-                    aberta->close();
-                });
-                vigia.start(5);
-                teclado::Menu(principal.data(), item.nome);
-                ProcessaEventos();
-                vigia.stop();
-                if (!modal)
-                    if (QWidget* janela = janelaAtiva(); janela && janela->isVisible())
-                        percorre(janela);
-            }
-            delete principal.data();
-            DescarregaFormularios();
-            ProcessaEventos();
-        }
-    }
+            },
+            falhas);
     EXPECT_GT(percorridas, 90);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }

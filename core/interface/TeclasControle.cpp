@@ -610,6 +610,19 @@ bool EhTeclaDaLegenda(const QKeyEvent* e, const QString& legenda)
     return tecla != 0 && tecla == TeclaDaLegenda(legenda);
 }
 
+// The caption whose access key a control answers: a button's text, a label's that names a box,
+// a titled group's title; a null text for any other control.
+QString LegendaComTecla(QWidget* w)
+{
+    if (auto* botao = qobject_cast<QAbstractButton*>(w))
+        return botao->text();
+    if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo && rotulo->buddy())
+        return rotulo->text();
+    if (auto* grupo = qobject_cast<QGroupBox*>(w))
+        return grupo->title();
+    return {};
+}
+
 // The one control of the form, shown and enabled, whose access key is the key pressed with Alt:
 // a button, a label that names a box (its box), a titled group.
 QWidget* ControleDaTecla(QWidget* formulario, const QKeyEvent* e)
@@ -618,14 +631,8 @@ QWidget* ControleDaTecla(QWidget* formulario, const QKeyEvent* e)
         return nullptr;
     QWidget* achado = nullptr;
     for (QWidget* w : formulario->findChildren<QWidget*>()) {
-        QString legenda;
-        if (auto* botao = qobject_cast<QAbstractButton*>(w))
-            legenda = botao->text();
-        else if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo && rotulo->buddy())
-            legenda = rotulo->text();
-        else if (auto* grupo = qobject_cast<QGroupBox*>(w))
-            legenda = grupo->title();
-        else
+        const QString legenda = LegendaComTecla(w);
+        if (legenda.isNull())
             continue;
         if (!w->isVisibleTo(formulario) || !w->isEnabled() || !EhTeclaDaLegenda(e, legenda))
             continue;
@@ -778,13 +785,7 @@ void TeclasDeAcessoQueFaltam(QWidget* janela)
     QList<QPushButton*> semTecla;
     bool vizinhosComTecla = false;
     for (QWidget* w : janela->findChildren<QWidget*>()) {
-        QString legenda;
-        if (auto* botao = qobject_cast<QAbstractButton*>(w))
-            legenda = botao->text();
-        else if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo && rotulo->buddy())
-            legenda = rotulo->text();
-        else if (auto* grupo = qobject_cast<QGroupBox*>(w))
-            legenda = grupo->title();
+        QString legenda = LegendaComTecla(w);
         if (const int tecla = TeclaDaLegenda(legenda)) {
             tomadas << tecla;
             vizinhosComTecla = vizinhosComTecla || qobject_cast<QAbstractButton*>(w);

@@ -420,17 +420,19 @@ TEST_P(TeclasNosMenus, CadaJanelaDosMenusGuardaAsRegrasDasTeclas)
                 modal = true;
                 conferindo = true;
                 ++conferidas;
+                // A dialog, or a work window shown modally as one; its checks or Esc may
+                // delete it.
+                const QPointer<QWidget> viva(aberta);
                 for (const QString& f : ConfereJanela(aberta, principal.data(), mensagens))
-                    falha(aberta->objectName(), f);
-                // A dialog, or a work window shown modally as one.
-                if (aberta->isVisible() && teclado::Foco()) {
+                    falha(fechada, f);
+                if (viva && viva->isVisible() && teclado::Foco()) {
                     teclado::Tecla(Qt::Key_Escape);
-                    if (aberta->isVisible())
-                        falha(aberta->objectName(), u"Esc não fecha o diálogo"_s);
+                    if (viva && viva->isVisible())
+                        falha(fechada, u"Esc não fecha o diálogo"_s);
                 }
                 conferindo = false;
-                if (aberta->isVisible())
-                    aberta->close();
+                if (viva && viva->isVisible())
+                    viva->close();
             });
             vigia.start(5);
             teclado::Menu(principal.data(), item.nome);

@@ -111,6 +111,22 @@ protected:
 private:
     QPointer<QWidget> janela_;
 };
+// The box on the screen over the active window; after fechaEm milliseconds (when not negative)
+// it is accepted, as a reader closes it.
+RespostaMensagem CaixaNaTela(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
+                             const QString& titulo, int fechaEm = -1)
+{
+    QWidget* janela = QApplication::activeWindow();
+    QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), janela);
+    // Texts carry names and values from the database: never read them as markup.
+    caixa.setTextFormat(Qt::PlainText);
+    if (fechaEm >= 0)
+        QTimer::singleShot(fechaEm, &caixa, &QMessageBox::accept);
+    const int botao = caixa.exec();
+    GuardaFocoDepoisDaCaixa(janela);
+    return Resposta(botao);
+}
+
 } // namespace
 
 RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
@@ -126,13 +142,7 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMens
     }
     if (roteiroAtual)
         return roteiroAtual->atende(texto, botoes, icone, titulo);
-    QWidget* janela = QApplication::activeWindow();
-    QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), janela);
-    // Texts carry names and values from the database: never read them as markup.
-    caixa.setTextFormat(Qt::PlainText);
-    const int botao = caixa.exec();
-    GuardaFocoDepoisDaCaixa(janela);
-    return Resposta(botao);
+    return CaixaNaTela(texto, botoes, icone, titulo);
 }
 
 void GuardaFocoDepoisDaCaixa(QWidget* janela)
@@ -187,6 +197,8 @@ RespostaMensagem RoteiroMensagens::atende(const QString& texto, BotoesMensagem b
     const RespostaMensagem r =
         respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
     mostradas_.append({texto, titulo, botoes, icone, r});
+    if (naTelaPor_ >= 0)
+        CaixaNaTela(texto, botoes, icone, titulo, naTelaPor_);
     if (aoMostrar_)
         aoMostrar_(mostradas_.last());
     return r;

@@ -54,6 +54,10 @@ public:
     void responde(RespostaMensagem resposta) { respostas_.append(resposta); }
     // Runs while each box is up (a test looks at the screen behind it).
     void aoMostrar(std::function<void(const MensagemMostrada&)> f) { aoMostrar_ = std::move(f); }
+    // Also shows each box on the screen as the program shows it, closed after ms milliseconds
+    // as the user reads it (what a real box does to the windows behind it); the answer recorded
+    // stays the script's.
+    void naTela(int ms) { naTelaPor_ = ms; }
     const QList<MensagemMostrada>& mostradas() const { return mostradas_; }
     QStringList textos() const;
 
@@ -66,4 +70,5 @@ private:
     QList<MensagemMostrada> mostradas_;
     RoteiroMensagens* anterior_ = nullptr;
     std::function<void(const MensagemMostrada&)> aoMostrar_;
+    int naTelaPor_ = -1;
 };

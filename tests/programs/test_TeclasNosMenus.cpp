@@ -18,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -526,13 +525,7 @@ TEST_P(TeclasNosMenus, FocoNaCaixaRecusadaDepoisDaMensagemNaTela)
         GTEST_SKIP() << "message boxes hand the activation back under a window manager: run on "
                         "an X screen (ctest's foco_na_tela, scripts/tela-x.sh)";
     // Each box shown as the program shows it, closed a moment later as the user reads it.
-    mensagens.aoMostrar([](const MensagemMostrada& m) {
-        QWidget* janela = QApplication::activeWindow();
-        QMessageBox caixa(QMessageBox::Warning, m.titulo, m.texto, QMessageBox::Ok, janela);
-        QTimer::singleShot(300, &caixa, &QMessageBox::accept);
-        caixa.exec();
-        GuardaFocoDepoisDaCaixa(janela);
-    });
+    mensagens.naTela(300);
     for (const Programa programa : {Programa::Tervano, Programa::Brevant}) {
         abre(programa);
         principal->show();

@@ -79,7 +79,7 @@ conta_servidor() {
 # name, the client's directory, [the server's directory]: one line per goal of the turns
 linhas() {
     python3 - "$@" <<'PY'
-import glob, re, statistics, sys
+import glob, os, re, statistics, sys
 from collections import defaultdict
 
 def total(arquivo):
@@ -145,6 +145,7 @@ if servidor:
 def mediana(v):
     return statistics.median(v) if v else float('nan')
 
+pisos = {}  # a goal's measure -> its floor's count (client and server)
 for n, (motor, medida, meta) in turnos.items():
     if meta in ('-', ''):
         continue
@@ -158,16 +159,35 @@ for n, (motor, medida, meta) in turnos.items():
         si = mediana(doServidor.get(f'turno {n} programa', []))
         detalhe = f'  (client {ci:.1f} / {cp:.1f} M {ci / cp:.3f}; server {si:.1f} / {sp:.1f} M {si / sp:.3f})'
         cp, ci = cp + sp, ci + si
+    pisos[medida.strip()] = (motor.strip(), cp)
     razao = ci / cp
     dentro = 'within' if razao <= float(meta) else 'OVER'
     print(f'{caminho}: {medida.strip()} | {motor.strip()} | {ci:.1f} M | {cp:.1f} M | '
           f'{razao:.3f} | {meta} {dentro}{detalhe}', flush=True)
-# the parts counted by themselves outside the turns (an upgraded year's first read)
+# the parts counted by themselves outside the turns (an upgraded year's first read), each
+# against the floor of the goal whose measure begins as QUILLON_INSTRUCOES_PARTES gives it
+# ("part=measure=goal;...")
+daParte = {}
+for item in filter(None, os.environ.get('QUILLON_INSTRUCOES_PARTES', '').split(';')):
+    parte, medida, meta = item.split('=')
+    daParte[parte] = (medida, meta)
 for nome, valores in rodadas.items():
     if nome.startswith('turno ') or nome == 'trecho':
         continue
-    soma = valores[0] + (doServidor[nome][0] if servidor and doServidor.get(nome) else 0)
-    print(f'{caminho}: {nome} | counted alone | {soma:.1f} M', flush=True)
+    cliente_ = valores[0]
+    doLado = doServidor[nome][0] if servidor and doServidor.get(nome) else 0
+    soma = cliente_ + doLado
+    medida, meta = daParte.get(nome, (None, None))
+    doPiso = [m for m in pisos if medida is not None and m.startswith(medida)]
+    if not doPiso:
+        print(f'{caminho}: {nome} | counted alone | {soma:.1f} M', flush=True)
+        continue
+    motor, piso = pisos[doPiso[0]]
+    razao = soma / piso
+    dentro = 'within' if razao <= float(meta) else 'OVER'
+    detalhe = f'  (client {cliente_:.1f} M; server {doLado:.1f} M)' if servidor else ''
+    print(f'{caminho}: {nome} | {motor} | {soma:.1f} M | {piso:.1f} M | {razao:.3f} | '
+          f'{meta} {dentro}{detalhe}', flush=True)
 PY
 }
 
@@ -214,7 +234,9 @@ for objetivo in "${objetivos[@]}"; do
         ;;
     p9)
         for forma in novo atualizado; do
-            mede "p9-$forma" bench_apuracao QUILLON_BENCH_ITENS=20000 QUILLON_BENCH_FORMA="$forma"
+            # an upgraded year's first read, its notes' lines kept, against the book's floor
+            QUILLON_INSTRUCOES_PARTES="primeira leitura do ano atualizado=livro P9 do ano=3" \
+                mede "p9-$forma" bench_apuracao QUILLON_BENCH_ITENS=20000 QUILLON_BENCH_FORMA="$forma"
         done
         ;;
     *)

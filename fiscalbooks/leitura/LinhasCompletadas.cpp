@@ -94,19 +94,46 @@ struct NotaCompletada {
     QString texto;
 };
 
-// The kept lines of the block's notes, each written only while the note still has none: one
-// statement a note, kept prepared on the connection's handle and run note after note, each
-// finding its note by its code's index whatever the statistics say (a statement of many notes
-// joined to a VALUES table was planned on PostgreSQL from statistics taken while the notes had
-// their lines, walking every note of the table for each).
+// The notes a statement keeps the lines of: the block's last statement takes its last note again
+// to fill its places, so that every statement has one text, prepared once.
+constexpr qsizetype NotasPorComando = 32;
+
+// UPDATE of NotasPorComando notes by their codes: each note's value and text picked by its code,
+// the notes found by their codes' index (a list of codes on the key, which no statistics turn
+// into a walk of the company's notes).
+QString ComandoDasLinhas()
+{
+    QString valores, textos, codigos;
+    for (qsizetype k = 0; k < NotasPorComando; ++k) {
+        valores += u" WHEN ? THEN CAST(? AS BIGINT)"_s;
+        textos += u" WHEN ? THEN ?"_s;
+        codigos += k == 0 ? u"?"_s : u", ?"_s;
+    }
+    return u"UPDATE CLFNotasFiscais SET VlContabilRepartido = CASE CdDoc"_s + valores +
+           u" END, LinhasLivro = CASE CdDoc"_s + textos + u" END WHERE CdDoc IN ("_s + codigos +
+           u") AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s;
+}
+
+// The kept lines of the block's notes, each written only while the note still has none,
+// NotasPorComando notes a statement, kept prepared on the connection's handle.
 void GuardaLinhas(QSqlDatabase db, const std::vector<NotaCompletada>& notas)
 {
-    for (const NotaCompletada& n : notas)
-        ExecutaComandoGuardado(
-            db,
-            u"UPDATE CLFNotasFiscais SET VlContabilRepartido = ?, LinhasLivro = ? WHERE CdDoc = ? "
-            u"AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s,
-            {n.valor, n.texto, n.documento});
+    static const QString comando = ComandoDasLinhas();
+    QVariantList valores;
+    for (size_t de = 0; de < notas.size(); de += size_t(NotasPorComando)) {
+        const auto nota = [&](qsizetype k) -> const NotaCompletada& {
+            return notas[std::min(de + size_t(k), notas.size() - 1)];
+        };
+        valores.clear();
+        valores.reserve(5 * NotasPorComando);
+        for (qsizetype k = 0; k < NotasPorComando; ++k)
+            valores << nota(k).documento << nota(k).valor;
+        for (qsizetype k = 0; k < NotasPorComando; ++k)
+            valores << nota(k).documento << nota(k).texto;
+        for (qsizetype k = 0; k < NotasPorComando; ++k)
+            valores << nota(k).documento;
+        ExecutaComandoGuardado(db, comando, valores);
+    }
 }
 
 // One block: the company's first listed notes, from `de` to `ate`.

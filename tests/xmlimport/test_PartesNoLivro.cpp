@@ -16,6 +16,7 @@
 #include "launcher/ScriptsBanco.h"
 #include "tests/invoices/ApoioNotas.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <functional>
 #include <tuple>
@@ -438,6 +439,45 @@ TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorGuardamSuasLinhasNaPrimeiraLeitura)
                                    {formulario.cabecalho.cdDoc})
                                  .toString();
     EXPECT_EQ(guardado, formulario.cabecalho.linhasLivro);
+    confere("lidas de novo");
+}
+
+// An older release's year of more notes than one statement writes: the first read keeps each
+// note's own rows, the same text and value the save kept, each entry's value split over its note.
+TEST_P(PartesNoLivro_, NotasDeVersaoAnteriorEmVariosComandosGuardamCadaUmaAsSuas)
+{
+    QList<NotaFiscal> ano;
+    QList<std::optional<Gravacao>> lancamentos;
+    for (int k = 0; k < 70; ++k) {
+        ano << nota(QString::number(500 + k), k % 3 == 0 ? u"E"_s : u"S"_s);
+        lancamentos << (k % 7 == 0 ? std::nullopt
+                                   : std::optional(LancamentoDaNota(
+                                         ano.last().cabecalho, 300 + k * 1.37,
+                                         k % 3 == 0 ? u"1102"_s : u"5102"_s, u"NOTA"_s)));
+    }
+    for (const ResultadoNota& r : GravaNotas(db(), ano, {}, lancamentos))
+        ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    const auto guardado = [this] {
+        QStringList linhas;
+        QSqlQuery q = sql("SELECT CdDoc, VlContabilRepartido, LinhasLivro FROM CLFNotasFiscais "
+                          "ORDER BY CdDoc");
+        while (q.next())
+            linhas << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' +
+                          q.value(2).toString();
+        return linhas;
+    };
+    const QStringList antes = guardado();
+    ASSERT_EQ(antes.size(), 70);
+    ASSERT_EQ(QSet<QString>(antes.begin(), antes.end()).size(), 70);
+
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    sql("DROP TABLE NotasSemLinhasLivro");
+    sql("DELETE FROM versoesesquema WHERE versao = 1750");
+    AtualizaEsquema(db());
+    const QStringList dosItens = peloModoDosItens();
+    EXPECT_EQ(livros(), dosItens);
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
+    EXPECT_EQ(guardado(), antes);
     confere("lidas de novo");
 }
 

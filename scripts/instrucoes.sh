@@ -21,7 +21,9 @@
 #   importacao  the NF-e import, bench and real-shaped notes, at QUILLON_INSTRUCOES_NOTAS notes
 #               (default "200 1000 10000"); QUILLON_INSTRUCOES_FORMAS="propria real" (the
 #               default) or one of them
-#   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items)
+#   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items),
+#               and the upgraded year's first read, which keeps its notes' lines, against the
+#               book's floor
 # Without a goal, every one; QUILLON_INSTRUCOES_MOTOR=sqlite|postgresql counts one engine. Prints one line a goal and engine:
 #   path engine count floor ratio goal
 # the counts in millions of instructions (on PostgreSQL client and server, each side's also

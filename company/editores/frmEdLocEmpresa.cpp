@@ -6,7 +6,6 @@
 #include "company/comum/Campos.h"
 #include "company/comum/CamposEndereco.h"
 #include "company/comum/DadosEmpresa.h"
-#include "company/comum/Municipios.h"
 #include "company/comum/ReceitaLucroPresumido.h"
 #include "company/comum/RecusaCampo.h"
 #include "core/banco/ErroBanco.h"

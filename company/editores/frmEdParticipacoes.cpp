@@ -3,7 +3,6 @@
 #include "FechaEditor.h"
 #include "company/comum/Campos.h"
 #include "company/comum/DadosEmpresa.h"
-#include "company/comum/RecusaCampo.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"

@@ -15,7 +15,6 @@
 #include "core/programa/Programa.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

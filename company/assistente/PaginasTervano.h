@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PaginaAssistente.h"
+#include "company/comum/CaixasParticipacoes.h"
 #include "company/comum/CaixasRepresentante.h"
 #include "company/comum/CamposEndereco.h"
+#include "company/comum/CamposIdentificacao.h"
 #include "company/comum/ListaSocios.h"
 #include "core/programa/Programa.h"
 
@@ -90,8 +92,6 @@ public:
     QLineEdit* txtNumeroRegCartorio;
     QLineEdit* txtRecBrutaAnoAnt;       // presumed profit only
     RespostasContribuinte contribuinte; // presumed profit only
-    QLabel* lblCNPJ;
-    QLabel* lblEmpresa_NomeEmpresa;
     QPushButton* cmdCadFilial;
     QPushButton* cmdRetornar;
     QPushButton* cmdAvancar;
@@ -106,6 +106,7 @@ private:
     bool confereLucroPresumido();
     void guardaIdentificacao();
     bool confereDados();
+    RotulosIdentificacao rotulos_;
     Programa programa_;
     bool primeiraVez_ = true;
 };
@@ -127,20 +128,13 @@ public:
 };
 
 // Page 4: the partners' holdings in other companies (only page 3 leads to it).
-class frmNovaEmpresa4 : public PaginaAssistente {
+class frmNovaEmpresa4 : public PaginaAssistente, public CaixasParticipacoes {
     Q_OBJECT
 public:
     frmNovaEmpresa4();
-    QComboBox* cboParticipacoes_Socio;
     QComboBox* cboSocios_FuncaoSociedade;
-    QLineEdit* txtParticipacoes_NomeOutraEmpresa;
     QRadioButton* optSS_Sim;
     QRadioButton* optSS_Nao;
-    QLineEdit* txtParticipacoes_PorcentualOutraEmpresa;
-    QLineEdit* txtParticipacoes_FaturamentoOutraEmpresa;
-    QTreeWidget* lvwParticipacoes_ListaEmpresaSocios;
-    QPushButton* cmdParticipacoes_Incluir;
-    QPushButton* cmdRemover;
     QPushButton* cmdRetornar;
     QPushButton* cmdAvancar;
 
@@ -155,8 +149,6 @@ class frmNovaEmpresa5 : public PaginaAssistente, public CaixasRepresentante {
 public:
     explicit frmNovaEmpresa5(Programa programa);
     QLineEdit* txtCertDigital;
-    QRadioButton* optResponsavelSim;
-    QRadioButton* optResponsavelNao;
     QRadioButton* opteCPF;
     QRadioButton* opteCNPJ;
     QLabel* lblTipoDoc;

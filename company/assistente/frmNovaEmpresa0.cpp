@@ -13,12 +13,9 @@ frmNovaEmpresa0::frmNovaEmpresa0(Programa programa)
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"))),
       passaAdiante_(ProgramaLucroPresumido(programa))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        Titulo(QStringLiteral("lblTitulo"), QStringLiteral("Cadastrando uma nova empresa")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Cadastramento de dados, enquadramento e criação de "
-                                            "uma nova empresa")));
+    QVBoxLayout* layout = LayoutComTitulo(
+        this, QStringLiteral("lblTitulo"), QStringLiteral("Cadastrando uma nova empresa"),
+        QStringLiteral("Cadastramento de dados, enquadramento e criação de uma nova empresa"));
     layout->addWidget(Rotulo(QStringLiteral("lblLinha1"),
                              QStringLiteral("Este assistente, conduzirá você durante o processo "
                                             "de cadastramento da nova empresa. ")));

@@ -75,13 +75,12 @@ frmNovaEmpresa1::frmNovaEmpresa1(Programa programa)
              txtCapital})
         PintaObrigatorio(c, true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloNatJurCNAE"),
-                             QStringLiteral("Código da natureza jurídica e classificação nacional "
-                                            "da atividade econômica")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Códigos de enquadramento, atividades restritivas e "
-                                            "descrição da atividade segundo o contrato")));
+    QVBoxLayout* layout = LayoutComTitulo(
+        this, QStringLiteral("lblEmpresa_TituloNatJurCNAE"),
+        QStringLiteral("Código da natureza jurídica e classificação nacional da atividade "
+                       "econômica"),
+        QStringLiteral("Códigos de enquadramento, atividades restritivas e descrição da atividade "
+                       "segundo o contrato"));
     auto* codigos = new QWidget;
     GradeCampos g(codigos);
     g.campo(QStringLiteral("Código Natureza Jurídica"), txtEmpresa_CodNatJur,

@@ -1,6 +1,7 @@
 #include "AssistenteNovaEmpresa.h"
 #include "PaginasTervano.h"
 #include "company/comum/Campos.h"
+#include "company/comum/CamposIdentificacao.h"
 #include "company/comum/DadosEmpresa.h"
 #include "company/comum/Municipios.h"
 #include "company/comum/ReceitaLucroPresumido.h"
@@ -110,18 +111,11 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     // The street type proposed is "Rua".
     cboTipoLogradouro->setCurrentIndex(cboTipoLogradouro->findText(QStringLiteral("Rua")));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
-                             QStringLiteral("Dados de identificação e localização da empresa")));
-    layout->addWidget(Rotulo(QStringLiteral("lblIdentificacao"),
-                             QStringLiteral("Identificação e localização da empresa")));
+    QVBoxLayout* layout = LayoutIdentificacao(this, false);
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    lblEmpresa_NomeEmpresa = g.campo(QStringLiteral("Nome da empresa"), txtEmpresa_NomeEmpresa,
-                                     QStringLiteral("lblEmpresa_NomeEmpresa"));
-    lblCNPJ = g.campo(QStringLiteral("CNPJ"), txtCNPJ, QStringLiteral("lblCNPJ"));
-    g.campo(QStringLiteral("Inscrição Estadual"), txtIncricaoEstadual, QStringLiteral("Label1"));
-    g.campo(QStringLiteral("Inscrição Municipal"), txtIM, QStringLiteral("lblIE"));
+    rotulos_ = AdicionaIdentificacao(
+        g, {txtEmpresa_NomeEmpresa, txtCNPJ, txtIncricaoEstadual, txtIM}, QStringLiteral("Label1"));
     g.campo(QStringLiteral("Enquadramento Fiscal"), cboEnquadramento,
             QStringLiteral("lblEnquadramento"))
         ->setVisible(!lucro);
@@ -141,11 +135,7 @@ frmNovaEmpresa2::frmNovaEmpresa2(Programa programa)
     } else {
         txtRecBrutaAnoAnt->hide();
     }
-    AdicionaEndereco(g, endereco(), QStringLiteral("Município"));
-    layout->addWidget(campos);
-    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
-                             QStringLiteral("Dados de contato com a empresa")));
-    layout->addWidget(MontaContato(contato(), lucro));
+    adicionaEnderecoEContato(layout, g, QStringLiteral("Município"), lucro);
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdCadFilial, cmdRetornar, cmdAvancar}));
     // Hidden or shown once it stands on the page: a button shown before it has a parent opens
@@ -231,14 +221,7 @@ void frmNovaEmpresa2::aoMostrar()
     const bool semFins = rascunho().semFins;
     const bool lucro = ProgramaLucroPresumido(programa_);
     if (semFins) {
-        lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
-        lblCNPJ->setText(QStringLiteral("CNPJ/CPF/CEI"));
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
-            ->setText(QStringLiteral("Dados de identificação e localização"));
-        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
-            ->setText(QStringLiteral("Identificação e localização"));
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
-            ->setText(QStringLiteral("Dados de contato"));
+        RotulosSemFins(this, rotulos_, QStringLiteral("CNPJ/CPF/CEI"));
         if (lucro) {
             // Brevant keeps the registration date's colour.
             PintaObrigatorio(txtCNPJ, false);
@@ -400,49 +383,23 @@ bool frmNovaEmpresa2::confereDados()
 {
     const bool semFins = rascunho().semFins;
     const bool lucro = ProgramaLucroPresumido(programa_);
-    if (txtEmpresa_NomeEmpresa->text().isEmpty())
-        return RecusaCampo(
-            QStringLiteral("É necessário informar o nome da empresa a ser cadastrada."),
-            txtEmpresa_NomeEmpresa);
-    if (cboTipoLogradouro->currentIndex() < 0)
-        return RecusaCampo(QStringLiteral("Por favor, selecione o tipo de logradouro."),
-                           cboTipoLogradouro);
-    if (txtEmpresa_Logradouro->text().isEmpty())
-        return RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa a ser "
-                                          "cadastrada."),
-                           txtEmpresa_Logradouro);
-    if (txtEmpresa_Numero->text().isEmpty())
-        return RecusaCampo(
-            QStringLiteral("É necessário informar o número do endereço da empresa a ser "
-                           "cadastrada."),
-            txtEmpresa_Numero);
-    if (cboEmpresa_EstadoLoc->currentText().isEmpty())
-        return RecusaCampo(
-            QStringLiteral("É necessário informar o estado do endereço da empresa a ser "
-                           "cadastrada."),
-            cboEmpresa_EstadoLoc);
-    if (!MunicipioEscolhido(cboMunicipio))
-        return RecusaCampo(
-            QStringLiteral("É necessário selecionar o município do endereço da empresa "
-                           "a ser cadastrada."),
-            cboMunicipio);
+    if (!ConfereNomeEEndereco(
+            txtEmpresa_NomeEmpresa, endereco(),
+            {QStringLiteral("da empresa a ser cadastrada."), QStringLiteral(".")}))
+        return false;
     const bool inicioValido = LeDataDigitada(txtInicioAtividade->text()).isValid();
     const QString mensagemInicio =
         QStringLiteral("É necessário informar a data do início da atividade da empresa.");
     if (lucro && !inicioValido)
         return RecusaCampo(mensagemInicio, txtInicioAtividade);
-    if (txtCodMuniIBGE->text().isEmpty())
-        return RecusaCampo(QStringLiteral("É necessário selecionar o código IBGE do município."),
-                           nullptr);
+    if (!ConfereCodigoIBGE(endereco()))
+        return false;
     if (!inicioValido)
         return RecusaCampo(mensagemInicio, txtInicioAtividade);
     if (!IdentificacaoEmpresaValida(txtCNPJ->text(), semFins))
         return RecusaCampo(MensagemIdentificacaoEmpresa(semFins), txtCNPJ);
-    if (txtNIRE->text() == QLatin1String("0"))
-        return RecusaCampo(
-            QStringLiteral("É necessário informar corretamente número do Registro na "
-                           "Junta Comercial (NIRE)."),
-            txtNIRE);
+    if (!ConfereNIRE(txtNIRE))
+        return false;
     // A non-profit company may leave the date out (it then stands for 1 January 1930); a date
     // typed must be one, or the save could not keep it.
     if (semFins && txtDataReg->text().isEmpty())

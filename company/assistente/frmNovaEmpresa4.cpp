@@ -19,20 +19,11 @@ frmNovaEmpresa4::frmNovaEmpresa4()
     : PaginaAssistente(QStringLiteral("frmNovaEmpresa4"),
                        QStringLiteral("Raziviv Nacional - Assistente de criação de nova empresa - "
                                       "Etapa 4 - Participações dos sócios em outras empresas")),
-      cboParticipacoes_Socio(Lista(QStringLiteral("cboParticipacoes_Socio"))),
+      CaixasParticipacoes(
+          {QStringLiteral("Função"), QStringLiteral("Optante pelo Raziviv Nacional")}),
       cboSocios_FuncaoSociedade(Lista(QStringLiteral("cboSocios_FuncaoSociedade"))),
-      txtParticipacoes_NomeOutraEmpresa(
-          CaixaTexto(QStringLiteral("txtParticipacoes_NomeOutraEmpresa"))),
       optSS_Sim(new QRadioButton(QStringLiteral("Sim"))),
       optSS_Nao(new QRadioButton(QStringLiteral("Não"))),
-      txtParticipacoes_PorcentualOutraEmpresa(CaixaMascara(
-          QStringLiteral("txtParticipacoes_PorcentualOutraEmpresa"), 20, MascaraValorKeyPress)),
-      txtParticipacoes_FaturamentoOutraEmpresa(CaixaMascara(
-          QStringLiteral("txtParticipacoes_FaturamentoOutraEmpresa"), 20, MascaraValorKeyPress)),
-      lvwParticipacoes_ListaEmpresaSocios(new QTreeWidget),
-      cmdParticipacoes_Incluir(
-          Botao(QStringLiteral("cmdParticipacoes_Incluir"), QStringLiteral("&Incluir >>"))),
-      cmdRemover(Botao(QStringLiteral("cmdRemover"), QStringLiteral("&Remover"))),
       cmdRetornar(botao(QStringLiteral("cmdRetornar"), QStringLiteral("<< &Retornar"),
                         int(BotaoAssistente::Retornar))),
       cmdAvancar(botao(QStringLiteral("cmdAvancar"), QStringLiteral("&Avançar >>"),
@@ -40,13 +31,6 @@ frmNovaEmpresa4::frmNovaEmpresa4()
 {
     optSS_Sim->setObjectName(QStringLiteral("optSS_Sim"));
     optSS_Nao->setObjectName(QStringLiteral("optSS_Nao"));
-    lvwParticipacoes_ListaEmpresaSocios->setObjectName(
-        QStringLiteral("lvwParticipacoes_ListaEmpresaSocios"));
-    lvwParticipacoes_ListaEmpresaSocios->setRootIsDecorated(false);
-    lvwParticipacoes_ListaEmpresaSocios->setHeaderLabels(
-        {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"),
-         QStringLiteral("Faturamento"), QStringLiteral("Porcentual"), QStringLiteral("CPF"),
-         QStringLiteral("Função"), QStringLiteral("Optante pelo Raziviv Nacional")});
     auto* layout = new QVBoxLayout(this);
     auto* campos = new QWidget;
     GradeCampos g(campos);
@@ -61,8 +45,7 @@ frmNovaEmpresa4::frmNovaEmpresa4()
     g.campo(QStringLiteral("Porcentual"), txtParticipacoes_PorcentualOutraEmpresa);
     g.campo(QStringLiteral("Faturamento"), txtParticipacoes_FaturamentoOutraEmpresa);
     layout->addWidget(campos);
-    layout->addWidget(RotuloListaParticipacoes());
-    layout->addWidget(lvwParticipacoes_ListaEmpresaSocios, 1);
+    adicionaLista(layout);
     layout->addLayout(LinhaBotoes({cmdParticipacoes_Incluir, cmdRemover, cmdRetornar, cmdAvancar}));
     connect(cmdParticipacoes_Incluir, &QPushButton::clicked, this,
             &frmNovaEmpresa4::cmdParticipacoes_Incluir_Click);
@@ -103,40 +86,24 @@ void frmNovaEmpresa4::aoMostrar()
 
 void frmNovaEmpresa4::cmdParticipacoes_Incluir_Click()
 {
-    if (cboParticipacoes_Socio->currentIndex() < 0) {
-        RecusaCampo(QStringLiteral("Por favor, selecione o sócio!"), cboParticipacoes_Socio);
+    if (!confereSocio())
         return;
-    }
     if (cboSocios_FuncaoSociedade->currentIndex() < 0) {
         RecusaCampo(QStringLiteral("Por favor, informe a função exercida por esse sócio!"),
                     cboSocios_FuncaoSociedade);
         return;
     }
-    if (txtParticipacoes_NomeOutraEmpresa->text().isEmpty()) {
-        RecusaCampo(
-            QStringLiteral("Por favor, informe o nome da empresa da qual o sócio participa."),
-            txtParticipacoes_NomeOutraEmpresa);
+    if (!confereNome())
         return;
-    }
     if (!optSS_Sim->isChecked() && !optSS_Nao->isChecked()) {
         RecusaCampo(QStringLiteral("Por favor, informe se esta empresa é optante pelo Raziviv "
                                    "Nacional!"),
                     optSS_Sim);
         return;
     }
-    if (!optSS_Sim->isChecked() && txtParticipacoes_PorcentualOutraEmpresa->text().isEmpty()) {
-        RecusaCampo(
-            QStringLiteral("Por favor, informe o porcentual de participação com o qual o sócio "
-                           "participa."),
-            txtParticipacoes_PorcentualOutraEmpresa);
+    // A company of the simplified regime may leave its percentage out.
+    if ((!optSS_Sim->isChecked() && !conferePorcentual()) || !confereFaturamento())
         return;
-    }
-    if (txtParticipacoes_FaturamentoOutraEmpresa->text().isEmpty()) {
-        RecusaCampo(QStringLiteral("Por favor, informe o faturamento da empresa da qual o sócio "
-                                   "participa."),
-                    txtParticipacoes_FaturamentoOutraEmpresa);
-        return;
-    }
     Mensagem(QStringLiteral("Se a receita bruta global superar R$ 2.400.000,00 é vedado\r"
                             "recolher impostos e contribuições pelo Raziviv Nacional."),
              BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
@@ -151,15 +118,11 @@ void frmNovaEmpresa4::cmdParticipacoes_Incluir_Click()
     new QTreeWidgetItem(lvwParticipacoes_ListaEmpresaSocios,
                         {p.empresa, p.socio, p.faturamento, p.percentual, p.cpfSocio, p.funcao,
                          p.optanteSS ? QStringLiteral("Sim") : QStringLiteral("Não")});
-    for (QLineEdit* c : {txtParticipacoes_NomeOutraEmpresa, txtParticipacoes_PorcentualOutraEmpresa,
-                         txtParticipacoes_FaturamentoOutraEmpresa})
-        c->clear();
-    cboParticipacoes_Socio->setCurrentIndex(-1);
     cboSocios_FuncaoSociedade->setCurrentIndex(-1);
     for (QRadioButton* o : {optSS_Sim, optSS_Nao}) {
         o->setAutoExclusive(false);
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    cboParticipacoes_Socio->setFocus();
+    limpa();
 }

@@ -40,8 +40,6 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
     : PaginaAssistente(IdentidadeDaPagina(programa, PapelPagina::Responsavel)),
       CaixasRepresentante(ProgramaLucroPresumido(programa)),
       txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 18, MascaraCPFKeyPress)),
-      optResponsavelSim(new QRadioButton(QStringLiteral("Sim"))),
-      optResponsavelNao(new QRadioButton(QStringLiteral("Não"))),
       opteCPF(new QRadioButton(QStringLiteral("e-CPF"))),
       opteCNPJ(new QRadioButton(QStringLiteral("e-CNPJ"))),
       lblTipoDoc(Rotulo(QStringLiteral("lblTipoDoc"), QStringLiteral("CPF"))),
@@ -67,9 +65,6 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
                     caixa->setText(SemPontuacao(caixa->text()));
             assistente()->vai(BotaoAssistente::Salvar);
         });
-    optResponsavelSim->setObjectName(QStringLiteral("optResponsavelSim"));
-    optResponsavelNao->setObjectName(QStringLiteral("optResponsavelNao"));
-    optResponsavelSim->setChecked(true);
     opteCPF->setObjectName(QStringLiteral("opteCPF"));
     opteCNPJ->setObjectName(QStringLiteral("opteCNPJ"));
     cboTratamento->setEditText(QString());
@@ -78,40 +73,9 @@ frmNovaEmpresa5::frmNovaEmpresa5(Programa programa)
              txtRepresentante_Telefone1, txtRepresentante_Email, cboTratamento})
         PintaObrigatorio(c, true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
-                             QStringLiteral("Cadastro do responsável pela pessoa jurídica")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Dados de identificação e localização do responsável "
-                                            "pela pessoa jurídica")));
-    auto* campos = new QWidget;
-    GradeCampos g(campos);
-    g.secao(QStringLiteral("Nome e CPF do responsável"));
-    g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
-    g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
-    g.secao(QStringLiteral("Dados de contato com o responsável pela pessoa jurídica"));
-    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
-    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
-    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal1, {}, true);
-    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);
-    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
-    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
-    g.campo(QStringLiteral("E-mail"), txtRepresentante_Email, {}, true);
-    g.campo(
-        QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
-        cboTratamento, {}, true);
-    layout->addWidget(campos);
-    // The digital journal signs with the legal responsible and the certificate below. The
-    // answer has a box of its own, so the certificate's options do not clear it.
-    auto* quadroResponsavel = new QWidget;
-    auto* responsavel = new QHBoxLayout(quadroResponsavel);
-    responsavel->setContentsMargins(0, 0, 0, 0);
-    responsavel->addWidget(
-        new QLabel(QStringLiteral("É responsável legal perante a Receita Federal?")));
-    responsavel->addWidget(optResponsavelSim);
-    responsavel->addWidget(optResponsavelNao);
-    responsavel->addStretch();
-    layout->addWidget(quadroResponsavel);
+    // The digital journal signs with the legal responsible and the certificate below.
+    QVBoxLayout* layout =
+        monta(this, QStringLiteral("lblEmpresa_TituloIdLoc"), Tratamento::AposOContato);
     auto* certificado = new QHBoxLayout;
     certificado->addWidget(
         new QLabel(QStringLiteral("Escolha o Certificado Digital que Represente a Empresa")));

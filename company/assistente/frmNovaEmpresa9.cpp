@@ -54,6 +54,9 @@ void AbreCadastroEstabelecimento(IdentificacaoNovaEmpresa i, bool comIBGE)
     for (const auto& [nome, texto] : campos)
         if (QWidget* c = cadastro->findChild<QWidget*>(QString::fromLatin1(nome)))
             c->setProperty("text", texto);
+    // The register creates the establishment and closes at once; the new company had none
+    // before its close, so the one that making it current wrote is told as saved.
+    cadastro->setProperty("estabelecimentosAntes", 0);
     MostraJanela(cadastro, true);
 }
 

@@ -326,7 +326,12 @@ void CadastroPessoa::criaEstabelecimentoDaEmpresa()
         const QString contagem =
             QStringLiteral("SELECT COUNT(*) FROM CGePessoa WHERE TipoRelCom = 'ESTA' AND "
                            "CodEmpresa = ?");
-        const qint64 antes = ValorSQL(ConexaoBanco, contagem, {CodEmpresaAtual}).toLongLong();
+        // A caller that made the company current itself (the new-company wizard) gives the
+        // count from before, so that the row making it current created is told as saved here.
+        const QVariant contados = property("estabelecimentosAntes");
+        const qint64 antes = contados.isValid()
+                                 ? contados.toLongLong()
+                                 : ValorSQL(ConexaoBanco, contagem, {CodEmpresaAtual}).toLongLong();
         const QString cnpj =
             ValorSQL(ConexaoBanco,
                      QStringLiteral("SELECT cnpj FROM empresas WHERE codigo_empresa = ?"),

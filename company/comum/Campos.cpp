@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QLineEdit* Caixa(const QString& nome, int maxLength)
 {
@@ -162,6 +163,15 @@ QLabel* Titulo(const QString& nome, const QString& texto)
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+QVBoxLayout* LayoutComTitulo(QWidget* janela, const QString& nomeTitulo, const QString& titulo,
+                             const QString& subtitulo)
+{
+    auto* layout = new QVBoxLayout(janela);
+    layout->addWidget(Titulo(nomeTitulo, titulo));
+    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"), subtitulo));
+    return layout;
 }
 
 void MarcaRequisito(QLabel* imagem, bool ok)

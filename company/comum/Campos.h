@@ -13,6 +13,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // Builders of the company windows' controls, each named as the forms name it.
@@ -67,6 +68,9 @@ QLayout* LinhaBotoes(std::initializer_list<QWidget*> botoes);
 
 // A title and a subtitle.
 QLabel* Titulo(const QString& nome, const QString& texto);
+// The window's layout headed by its title and, under it, its subtitle "lblSubTitulo".
+QVBoxLayout* LayoutComTitulo(QWidget* janela, const QString& nomeTitulo, const QString& titulo,
+                             const QString& subtitulo);
 
 // The lines over the requirements of the simplified regime: what the list shows and how to read
 // it, the second in two lines broken where quebraAntes begins.

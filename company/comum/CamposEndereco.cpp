@@ -8,11 +8,13 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <tuple>
 
 namespace {
@@ -67,6 +69,9 @@ ControlesContato CaixasEnderecoEmpresa::contato() const
             txtEmpresa_CepCP,     txtEmpresa_Email,     txtEmpresa_Website};
 }
 
+namespace {
+
+// The address rows; the municipality's label is the window's own.
 void AdicionaEndereco(GradeCampos& g, const ControlesEndereco& c, const QString& rotuloMunicipio)
 {
     g.campo(QStringLiteral("Tipo de logradouro"), c.tipoLogradouro, {}, true);
@@ -79,6 +84,37 @@ void AdicionaEndereco(GradeCampos& g, const ControlesEndereco& c, const QString&
     g.campo(QStringLiteral("CEP"), c.cep);
     g.campo(QStringLiteral("Cód. Muni. IBGE"), c.codMuniIbge, QStringLiteral("Label13"));
     g.campo(QString(), c.buscaIbge);
+}
+
+// The contacts' grid, the web site shown when asked.
+QWidget* MontaContato(const ControlesContato& c, bool comSite)
+{
+    auto* contato = new QWidget;
+    GradeCampos g(contato);
+    g.campo(QStringLiteral("DDD"), c.ddd1);
+    g.campo(QStringLiteral("Telefone 1"), c.telefone1);
+    g.campo(QStringLiteral("DDD"), c.ddd2);
+    g.campo(QStringLiteral("Telefone 2"), c.telefone2);
+    g.campo(QStringLiteral("Caixa postal"), c.caixaPostal);
+    g.campo(QStringLiteral("Estado caixa postal"), c.estadoCaixaPostal);
+    g.campo(QStringLiteral("CEP caixa postal"), c.cepCaixaPostal);
+    g.campo(QStringLiteral("E-mail"), c.email);
+    g.campo(QStringLiteral("Website"), c.site)->setVisible(comSite);
+    c.site->setVisible(comSite);
+    return contato;
+}
+
+} // namespace
+
+void CaixasEnderecoEmpresa::adicionaEnderecoEContato(QVBoxLayout* layout, GradeCampos& g,
+                                                     const QString& rotuloMunicipio,
+                                                     bool comSite) const
+{
+    AdicionaEndereco(g, endereco(), rotuloMunicipio);
+    layout->addWidget(g.layout()->parentWidget());
+    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
+                             QStringLiteral("Dados de contato com a empresa")));
+    layout->addWidget(MontaContato(contato(), comSite));
 }
 
 void LigaEndereco(QWidget* janela, const ControlesEndereco& c)
@@ -119,23 +155,6 @@ private:
 void CliqueNoIbgeBusca(const ControlesEndereco& c)
 {
     new CliquePressiona(c.codMuniIbge, c.buscaIbge);
-}
-
-QWidget* MontaContato(const ControlesContato& c, bool comSite)
-{
-    auto* contato = new QWidget;
-    GradeCampos g(contato);
-    g.campo(QStringLiteral("DDD"), c.ddd1);
-    g.campo(QStringLiteral("Telefone 1"), c.telefone1);
-    g.campo(QStringLiteral("DDD"), c.ddd2);
-    g.campo(QStringLiteral("Telefone 2"), c.telefone2);
-    g.campo(QStringLiteral("Caixa postal"), c.caixaPostal);
-    g.campo(QStringLiteral("Estado caixa postal"), c.estadoCaixaPostal);
-    g.campo(QStringLiteral("CEP caixa postal"), c.cepCaixaPostal);
-    g.campo(QStringLiteral("E-mail"), c.email);
-    g.campo(QStringLiteral("Website"), c.site)->setVisible(comSite);
-    c.site->setVisible(comSite);
-    return contato;
 }
 
 RespostasContribuinte::RespostasContribuinte()

@@ -6,6 +6,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QString;
+class QVBoxLayout;
 class QWidget;
 
 // Groups of controls that the new-company wizard and the company editors lay out alike.
@@ -23,10 +24,6 @@ struct ControlesEndereco {
     QLineEdit* codMuniIbge;
     QPushButton* buscaIbge;
 };
-
-// Adds the address rows to the grid; the municipality's label is the window's own.
-void AdicionaEndereco(GradeCampos& grade, const ControlesEndereco& c,
-                      const QString& rotuloMunicipio);
 
 // A new state lists its municipalities; a new municipality needs its own IBGE code, which the
 // button looks up.
@@ -46,9 +43,6 @@ struct ControlesContato {
     QLineEdit* email;
     QLineEdit* site;
 };
-
-// The contacts' grid, the web site shown when asked.
-QWidget* MontaContato(const ControlesContato& c, bool comSite);
 
 // The company's address and contact boxes and the IBGE lookup button, named as the company
 // windows name them: the wizard's identification page and the company data editor hold them
@@ -77,6 +71,10 @@ struct CaixasEnderecoEmpresa {
 
     ControlesEndereco endereco() const;
     ControlesContato contato() const;
+    // The address rows close the identification's grid, which goes into the window's layout;
+    // the contacts follow under their heading.
+    void adicionaEnderecoEContato(QVBoxLayout* layout, GradeCampos& grade,
+                                  const QString& rotuloMunicipio, bool comSite) const;
 };
 
 // The three contributor questions of the presumed-profit programs, each a "Sim"/"Não" pair in a

@@ -6,7 +6,6 @@
 #include "company/comum/Campos.h"
 #include "company/comum/CamposEndereco.h"
 #include "company/comum/DadosEmpresa.h"
-#include "company/comum/Municipios.h"
 #include "company/comum/ReceitaLucroPresumido.h"
 #include "company/comum/RecusaCampo.h"
 #include "core/banco/ErroBanco.h"
@@ -104,30 +103,18 @@ frmEdLocEmpresa::frmEdLocEmpresa(QWidget* parent)
     LarguraPara(txtEmpresa_NomeEmpresa, QString(56, u'N'));
     LarguraPara(txtCNPJ, QStringLiteral("00.000.000/0000-00"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloIdLoc"),
-                             QStringLiteral("Dados de identificação e localização da empresa")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Dados de identificação e localização da empresa")));
-    layout->addWidget(Titulo(QStringLiteral("lblIdentificacao"),
-                             QStringLiteral("Identificação e localização da empresa")));
+    QVBoxLayout* layout = LayoutIdentificacao(this, true);
     auto* campos = new QWidget;
     GradeCampos g(campos);
-    lblEmpresa_NomeEmpresa = g.campo(QStringLiteral("Nome da empresa"), txtEmpresa_NomeEmpresa,
-                                     QStringLiteral("lblEmpresa_NomeEmpresa"));
-    lblCNPJ = g.campo(QStringLiteral("CNPJ"), txtCNPJ, QStringLiteral("lblCNPJ"));
-    g.campo(QStringLiteral("Inscrição Estadual"), txtInscricaoEstadual, QStringLiteral("Label3"));
-    g.campo(QStringLiteral("Inscrição Municipal"), txtIM, QStringLiteral("lblIE"));
+    rotulos_ =
+        AdicionaIdentificacao(g, {txtEmpresa_NomeEmpresa, txtCNPJ, txtInscricaoEstadual, txtIM},
+                              QStringLiteral("Label3"));
     g.campo(QStringLiteral("NIRE ou ..."), txtNIRE, QStringLiteral("Label1"));
     g.campo(QStringLiteral("Data de Registro"), txtDataReg, QStringLiteral("Label2"));
     g.campo(QStringLiteral("Nº Reg. Cartório"), txtNRegCartorio, QStringLiteral("lbl_N_Reg_Cart"));
     g.campo(QStringLiteral("Tem crédito de ICMS?"), cboCreditoICMS, QStringLiteral("Label5"));
     g.campo(QStringLiteral("Tem crédito de IPI?"), cboCreditoIPI, QStringLiteral("Label4"));
-    AdicionaEndereco(g, endereco(), QStringLiteral("Cidade"));
-    layout->addWidget(campos);
-    layout->addWidget(Titulo(QStringLiteral("lblEmpresa_TituloContato"),
-                             QStringLiteral("Dados de contato com a empresa")));
-    layout->addWidget(MontaContato(contato(), true));
+    adicionaEnderecoEContato(layout, g, QStringLiteral("Cidade"), true);
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdFiliais, cmdImprimir, cmdManual, cmdSalvar, cmdFechar}));
 
@@ -206,14 +193,7 @@ void frmEdLocEmpresa::aoCarregar()
     }
     txtEmpresa_NomeEmpresa->setFocus();
     if (PlanoSemFins) {
-        lblCNPJ->setText(QStringLiteral("CNPJ/CEI/CPF"));
-        lblEmpresa_NomeEmpresa->setText(QStringLiteral("Nome"));
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloIdLoc"))
-            ->setText(QStringLiteral("Dados de identificação e localização"));
-        findChild<QLabel*>(QStringLiteral("lblIdentificacao"))
-            ->setText(QStringLiteral("Identificação e localização"));
-        findChild<QLabel*>(QStringLiteral("lblEmpresa_TituloContato"))
-            ->setText(QStringLiteral("Dados de contato"));
+        RotulosSemFins(this, rotulos_, QStringLiteral("CNPJ/CEI/CPF"));
         PintaObrigatorio(txtCNPJ, false);
         PintaObrigatorio(txtDataReg, false);
         findChild<QLabel*>(QStringLiteral("lblSubTitulo"))->hide();
@@ -247,50 +227,16 @@ void frmEdLocEmpresa::saiCNPJ()
 
 void frmEdLocEmpresa::cmdSalvar_Click()
 {
-    if (txtEmpresa_NomeEmpresa->text().isEmpty()) {
-        RecusaCampo(QStringLiteral("É necessário informar o nome da empresa."),
-                    txtEmpresa_NomeEmpresa);
+    if (!ConfereNomeEEndereco(txtEmpresa_NomeEmpresa, endereco(),
+                              {QStringLiteral("da empresa."), QStringLiteral(" .")}) ||
+        !ConfereCodigoIBGE(endereco()))
         return;
-    }
-    if (cboTipoLogradouro->currentIndex() < 0) {
-        RecusaCampo(QStringLiteral("Por favor, selecione o tipo de logradouro ."),
-                    cboTipoLogradouro);
-        return;
-    }
-    if (txtEmpresa_Logradouro->text().isEmpty()) {
-        RecusaCampo(QStringLiteral("É necessário informar o logradouro da empresa."),
-                    txtEmpresa_Logradouro);
-        return;
-    }
-    if (txtEmpresa_Numero->text().isEmpty()) {
-        RecusaCampo(QStringLiteral("É necessário informar o número do endereço da empresa."),
-                    txtEmpresa_Numero);
-        return;
-    }
-    if (cboEmpresa_EstadoLoc->currentText().isEmpty()) {
-        RecusaCampo(QStringLiteral("É necessário informar o estado do endereço da empresa."),
-                    cboEmpresa_EstadoLoc);
-        return;
-    }
-    if (!MunicipioEscolhido(cboMunicipio)) {
-        RecusaCampo(QStringLiteral("É necessário selecionar o município do endereço da empresa."),
-                    cboMunicipio);
-        return;
-    }
-    if (txtCodMuniIBGE->text().isEmpty()) {
-        RecusaCampo(QStringLiteral("É necessário selecionar o código IBGE do município."), nullptr);
-        return;
-    }
     if (!IdentificacaoEmpresaValida(txtCNPJ->text(), PlanoSemFins)) {
         RecusaCampo(MensagemIdentificacaoEmpresa(PlanoSemFins), txtCNPJ);
         return;
     }
-    if (txtNIRE->text() == QLatin1String("0")) {
-        RecusaCampo(QStringLiteral("É necessário informar corretamente número do Registro na Junta "
-                                   "Comercial (NIRE)."),
-                    txtNIRE);
+    if (!ConfereNIRE(txtNIRE))
         return;
-    }
     if (!PlanoSemFins && !LeDataDigitada(txtDataReg->text()).isValid()) {
         RecusaCampo(QStringLiteral("É necessário informar a data de registro."), txtDataReg);
         return;

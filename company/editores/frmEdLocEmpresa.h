@@ -1,10 +1,10 @@
 #pragma once
 
 #include "company/comum/CamposEndereco.h"
+#include "company/comum/CamposIdentificacao.h"
 #include "core/interface/Formulario.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -26,8 +26,6 @@ public:
     QLineEdit* txtNRegCartorio;
     QComboBox* cboCreditoICMS;
     QComboBox* cboCreditoIPI;
-    QLabel* lblCNPJ;
-    QLabel* lblEmpresa_NomeEmpresa;
     QPushButton* cmdFiliais;
     QPushButton* cmdSalvar;
     QPushButton* cmdFechar;
@@ -44,4 +42,5 @@ private:
     void saiCNPJ();
     bool semDuplicados();
     void grava();
+    RotulosIdentificacao rotulos_;
 };

@@ -3,7 +3,6 @@
 #include "FechaEditor.h"
 #include "company/comum/Campos.h"
 #include "company/comum/DadosEmpresa.h"
-#include "company/comum/RecusaCampo.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
@@ -38,35 +37,16 @@ void Erro(const QString& prefixo, const ErroBanco& e)
 } // namespace
 
 frmEdParticipacoes::frmEdParticipacoes(QWidget* parent)
-    : Formulario(parent), cboParticipacoes_Socio(Lista(QStringLiteral("cboParticipacoes_Socio"))),
-      txtParticipacoes_NomeOutraEmpresa(
-          CaixaTexto(QStringLiteral("txtParticipacoes_NomeOutraEmpresa"))),
-      txtParticipacoes_FaturamentoOutraEmpresa(CaixaMascara(
-          QStringLiteral("txtParticipacoes_FaturamentoOutraEmpresa"), 20, MascaraValorKeyPress)),
-      txtParticipacoes_PorcentualOutraEmpresa(CaixaMascara(
-          QStringLiteral("txtParticipacoes_PorcentualOutraEmpresa"), 20, MascaraValorKeyPress)),
-      lvwParticipacoes_ListaEmpresaSocios(new QTreeWidget),
-      cmdParticipacoes_Incluir(
-          Botao(QStringLiteral("cmdParticipacoes_Incluir"), QStringLiteral("&Incluir >>"))),
-      cmdRemover(Botao(QStringLiteral("cmdRemover"), QStringLiteral("&Remover"))),
-      cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
+    : Formulario(parent), cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdParticipacoes"));
     setWindowTitle(QStringLiteral("Varnel - Cadastro de participações de sócios em outras "
                                   "empresas"));
-    lvwParticipacoes_ListaEmpresaSocios->setObjectName(
-        QStringLiteral("lvwParticipacoes_ListaEmpresaSocios"));
-    lvwParticipacoes_ListaEmpresaSocios->setRootIsDecorated(false);
-    lvwParticipacoes_ListaEmpresaSocios->setHeaderLabels(
-        {QStringLiteral("Nome Empresa"), QStringLiteral("Nome sócio"),
-         QStringLiteral("Faturamento"), QStringLiteral("Porcentual"), QStringLiteral("CPF")});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
-                             QStringLiteral("Cadastro de participações em outras empresas")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Identificação das empresas, porcentuais e "
-                                            "faturamentos")));
+    QVBoxLayout* layout =
+        LayoutComTitulo(this, QStringLiteral("lblTitulo"),
+                        QStringLiteral("Cadastro de participações em outras empresas"),
+                        QStringLiteral("Identificação das empresas, porcentuais e faturamentos"));
     auto* campos = new QWidget;
     GradeCampos g(campos);
     g.secao(QStringLiteral("Participação do(s) sócio(s) em outras empresas"));
@@ -76,8 +56,7 @@ frmEdParticipacoes::frmEdParticipacoes(QWidget* parent)
     g.campo(QStringLiteral("Porcentual"), txtParticipacoes_PorcentualOutraEmpresa);
     layout->addWidget(campos);
     layout->addLayout(LinhaBotoes({cmdParticipacoes_Incluir}));
-    layout->addWidget(RotuloListaParticipacoes());
-    layout->addWidget(lvwParticipacoes_ListaEmpresaSocios, 1);
+    adicionaLista(layout);
     layout->addLayout(LinhaBotoes({cmdRemover, cmdSalvar, cmdFechar}));
     connect(cmdParticipacoes_Incluir, &QPushButton::clicked, this,
             &frmEdParticipacoes::cmdParticipacoes_Incluir_Click);
@@ -127,41 +106,15 @@ void frmEdParticipacoes::aoCarregar()
 
 void frmEdParticipacoes::cmdParticipacoes_Incluir_Click()
 {
-    if (cboParticipacoes_Socio->currentIndex() < 0) {
-        RecusaCampo(QStringLiteral("Por favor, selecione o sócio!"), cboParticipacoes_Socio);
+    if (!confereSocio() || !confereNome() || !confereFaturamento() || !conferePorcentual())
         return;
-    }
-    if (txtParticipacoes_NomeOutraEmpresa->text().isEmpty()) {
-        RecusaCampo(
-            QStringLiteral("Por favor, informe o nome da empresa da qual o sócio participa."),
-            txtParticipacoes_NomeOutraEmpresa);
-        return;
-    }
-    if (txtParticipacoes_FaturamentoOutraEmpresa->text().isEmpty()) {
-        RecusaCampo(QStringLiteral("Por favor, informe o faturamento da empresa da qual o sócio "
-                                   "participa."),
-                    txtParticipacoes_FaturamentoOutraEmpresa);
-        return;
-    }
-    if (txtParticipacoes_PorcentualOutraEmpresa->text().isEmpty()) {
-        RecusaCampo(
-            QStringLiteral("Por favor, informe o porcentual de participação com o qual o sócio "
-                           "participa."),
-            txtParticipacoes_PorcentualOutraEmpresa);
-        return;
-    }
     new QTreeWidgetItem(lvwParticipacoes_ListaEmpresaSocios,
                         {txtParticipacoes_NomeOutraEmpresa->text(),
                          cboParticipacoes_Socio->currentText(),
                          txtParticipacoes_FaturamentoOutraEmpresa->text(),
                          txtParticipacoes_PorcentualOutraEmpresa->text(),
                          cboParticipacoes_Socio->currentData().toString()});
-    for (QLineEdit* c :
-         {txtParticipacoes_NomeOutraEmpresa, txtParticipacoes_FaturamentoOutraEmpresa,
-          txtParticipacoes_PorcentualOutraEmpresa})
-        c->clear();
-    cboParticipacoes_Socio->setCurrentIndex(-1);
-    cboParticipacoes_Socio->setFocus();
+    limpa();
 }
 
 void frmEdParticipacoes::cmdSalvar_Click()

@@ -1,27 +1,18 @@
 #pragma once
 
+#include "company/comum/CaixasParticipacoes.h"
 #include "core/interface/Formulario.h"
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 
 // The current company's partners' holdings in other companies: listed when the window is shown;
 // "&Incluir >>" and "&Remover" change the list and "&Salvar" replaces the company's holdings by
 // it, in one transaction.
-class frmEdParticipacoes : public Formulario {
+class frmEdParticipacoes : public Formulario, public CaixasParticipacoes {
     Q_OBJECT
 public:
     explicit frmEdParticipacoes(QWidget* parent = nullptr);
 
-    QComboBox* cboParticipacoes_Socio;
-    QLineEdit* txtParticipacoes_NomeOutraEmpresa;
-    QLineEdit* txtParticipacoes_FaturamentoOutraEmpresa;
-    QLineEdit* txtParticipacoes_PorcentualOutraEmpresa;
-    QTreeWidget* lvwParticipacoes_ListaEmpresaSocios;
-    QPushButton* cmdParticipacoes_Incluir;
-    QPushButton* cmdRemover;
     QPushButton* cmdSalvar;
     QPushButton* cmdFechar;
 

@@ -15,7 +15,6 @@
 #include "core/programa/Programa.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,46 +34,13 @@ int MascaraCertificado(QLineEdit* caixa, int tecla)
 frmEdResponsavel::frmEdResponsavel(QWidget* parent)
     : Formulario(parent),
       txtCertDigital(CaixaMascara(QStringLiteral("txtCertDigital"), 0, MascaraCertificado)),
-      optResponsavelSim(new QRadioButton(QStringLiteral("Sim"))),
-      optResponsavelNao(new QRadioButton(QStringLiteral("Não"))),
       cmdSalvar(Botao(QStringLiteral("cmdSalvar"), QStringLiteral("&Salvar"))),
       cmdFechar(Botao(QStringLiteral("cmdFechar"), QStringLiteral("&Fechar")))
 {
     setObjectName(QStringLiteral("frmEdResponsavel"));
     setWindowTitle(QStringLiteral("Varnel - Cadastro do responsável pela pessoa jurídica"));
-    optResponsavelSim->setObjectName(QStringLiteral("optResponsavelSim"));
-    optResponsavelNao->setObjectName(QStringLiteral("optResponsavelNao"));
-    optResponsavelSim->setChecked(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Titulo(QStringLiteral("lblTitulo"),
-                             QStringLiteral("Cadastro do responsável pela pessoa jurídica")));
-    layout->addWidget(Rotulo(QStringLiteral("lblSubTitulo"),
-                             QStringLiteral("Dados de identificação e localização do responsável "
-                                            "pela pessoa jurídica")));
-    auto* campos = new QWidget;
-    GradeCampos g(campos);
-    g.secao(QStringLiteral("Nome e CPF do responsável"));
-    g.campo(QStringLiteral("Nome completo do responsável"), txtRepresentante_Nome);
-    g.campo(QStringLiteral("CPF"), txtRepresentante_CPF);
-    g.campo(
-        QStringLiteral("Forma de tratamento do responsável para fins legais (Livros Fiscais etc.)"),
-        cboTratamento, {}, true);
-    g.secao(QStringLiteral("Dados de contato com o responsável pela pessoa jurídica"));
-    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD1);
-    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone1);
-    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal1, {}, true);
-    g.campo(QStringLiteral("DDD"), txtRepresentante_DDD2, {}, true);
-    g.campo(QStringLiteral("Telefone"), txtRepresentante_Telefone2);
-    g.campo(QStringLiteral("Ramal"), txtRepresentante_Ramal2, {}, true);
-    g.campo(QStringLiteral("E-mail"), txtRepresentante_Email, {}, true);
-    g.campo(QStringLiteral("Certificação Digital: e-CPF ou e-CNPJ"), txtCertDigital, {}, true);
-    layout->addWidget(campos);
-    auto* resp = new QHBoxLayout;
-    resp->addWidget(new QLabel(QStringLiteral("É responsável legal perante a Receita Federal?")));
-    resp->addWidget(optResponsavelSim);
-    resp->addWidget(optResponsavelNao);
-    layout->addLayout(resp);
+    QVBoxLayout* layout =
+        monta(this, QStringLiteral("lblTitulo"), Tratamento::ComONome, txtCertDigital);
     layout->addStretch();
     layout->addLayout(LinhaBotoes({cmdSalvar, cmdFechar}));
     connect(cmdSalvar, &QPushButton::clicked, this, &frmEdResponsavel::cmdSalvar_Click);

@@ -5,7 +5,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 // The legal representative of the current company (its row of representante): loaded when the
 // window is shown, saved by "&Salvar" after its checks (a company without a row gets one).
@@ -15,8 +14,6 @@ public:
     explicit frmEdResponsavel(QWidget* parent = nullptr);
 
     QLineEdit* txtCertDigital;
-    QRadioButton* optResponsavelSim;
-    QRadioButton* optResponsavelNao;
     QPushButton* cmdSalvar;
     QPushButton* cmdFechar;
 

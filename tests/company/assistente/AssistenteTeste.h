@@ -2,6 +2,7 @@
 
 #include "company/assistente/AssistenteNovaEmpresa.h"
 #include "company/assistente/PaginaAssistente.h"
+#include "company/cadastros/JanelasCadastros.h"
 #include "company/comum/JanelasEmpresa.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
@@ -18,14 +19,15 @@ inline QString Pagina(int n)
     return QStringLiteral("frmNovaEmpresa%1").arg(n);
 }
 
-// The new-company wizard of a program on a fresh database, opened through the registry, with
-// this PC's name set.
+// The new-company wizard of a program on a fresh database, opened through the registry with the
+// registers it opens at its end, with this PC's name set.
 class AssistenteTeste : public FormularioTeste {
 protected:
     AssistenteTeste(Motor motor, Programa programa) : FormularioTeste(motor)
     {
         DefineProgramaAtual(programa);
         RegistraJanelasEmpresa();
+        RegistraJanelasCadastros();
         qputenv("QUILLON_NOME_PC", "PC-ESTE");
         CodEmpresaAtual = 0;
         NomeEmpresaAtual.clear();

@@ -203,6 +203,10 @@ TEST_P(AssistenteLP, EmpresaGravadaComOsValoresDoProgramaETornadaAtual)
     EXPECT_EQ(CNPJEmpresaAtual, QStringLiteral("11222333000181"));
     EXPECT_EQ(linhas("SELECT CodEmpresa, NomePC FROM ControleEmpresaRede"),
               QStringList{QStringLiteral("%1 PC-ESTE").arg(codigo)});
+    EXPECT_EQ(linhas("SELECT CodEmpresa, CdCNPJ FROM CGePessoa WHERE TipoRelCom = 'ESTA'"),
+              QStringList{QStringLiteral("%1 11222333000181").arg(codigo)});
+    EXPECT_TRUE(mensagens.textos().contains(QStringLiteral("Registro salvo com sucesso.")))
+        << "the establishments register closes at once: its message tells the row written";
     bool contabilista = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         contabilista =

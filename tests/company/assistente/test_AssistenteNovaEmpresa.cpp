@@ -167,6 +167,12 @@ TEST_P(Assistente, EmpresaCompletaGravadaETornadaAtual)
               QStringList{QStringLiteral("%1 PC-ESTE").arg(codigo)});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM filiais"), QStringList{QStringLiteral("1")})
         << "the head office names the company: no central establishment is added";
+    EXPECT_EQ(linhas("SELECT CodEmpresa, DsPessoa, CdCNPJ FROM CGePessoa WHERE TipoRelCom = "
+                     "'ESTA'"),
+              QStringList{QStringLiteral("%1 PADARIA SOL LTDA 11222333000181").arg(codigo)});
+    EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+              QStringLiteral("Registro salvo com sucesso."))
+        << "the establishments register closes at once: its message tells the row written";
     EXPECT_FALSE(assistente->isVisible());
 }
 

@@ -76,7 +76,8 @@ void ModeloRazao::emitir(CanvasRelatorio& c, int pagina) const
         const double y = 45 + 4 * k;
         c.imprimeDireita(32, y, cel[0]);
         c.imprimeEm(35, y, CortaTexto(c, cel[1], 80, 80));
-        c.imprimeDireita(131, y, cel[2]);
+        // A long document number (a service note's) shrinks within its column.
+        ImprimeNaColuna(c, {118, 132, 131, true}, y, cel[2]);
         c.imprimeDireita(151, y, cel[3]);
         c.imprimeDireita(172, y, cel[4]);
         c.imprimeDireita(194, y, cel[5]);

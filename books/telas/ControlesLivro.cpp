@@ -47,7 +47,8 @@ QComboBox* CaixaMeses(const QString& nome)
                      QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
     meses->setPlaceholderText(QStringLiteral("Mês"));
     meses->setCurrentIndex(-1);
-    Teclas(meses).descartaCaracteres();
+    // Enter goes on to the next control (the book's "Exibir"), as from the dates before it.
+    Teclas(meses).descartaCaracteres().enterAvanca();
     return meses;
 }
 

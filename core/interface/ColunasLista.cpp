@@ -160,29 +160,46 @@ void AjustaColunasAoConteudo(QAbstractItemView* lista)
             cabecalho->resizeSection(coluna, largura);
     }
     // In a list whose last column must stay in sight, columns wider together than the list give
-    // up the excess, the widest first and none below its heading, a column of figures none below
-    // its widest figure; not once the user dragged one.
+    // up the excess, the widest first: every column wider than a common ceiling comes down to it,
+    // so two wide columns share the loss instead of one losing all of it; none below its
+    // heading, a column of figures none below its widest figure; not once the user dragged one.
     if (!lista->property(UltimaVisivel).toBool() || lista->viewport()->width() <= 0 ||
         lista->property(ColunasDoUsuario).toBool())
         return;
-    QList<int> minimos;
-    for (int coluna = 0; coluna < cabecalho->count(); ++coluna)
+    const int disponivel = lista->viewport()->width();
+    if (cabecalho->length() <= disponivel)
+        return;
+    QList<int> colunas, minimos, larguras;
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+        if (cabecalho->isSectionHidden(coluna))
+            continue;
+        colunas << coluna;
+        larguras << cabecalho->sectionSize(coluna);
         minimos << (ColunaDeFiguras(lista, coluna) ? std::max(lista->sizeHintForColumn(coluna),
                                                               cabecalho->sectionSizeHint(coluna))
                                                    : cabecalho->sectionSizeHint(coluna));
-    for (int excesso = cabecalho->length() - lista->viewport()->width(); excesso > 0;) {
-        int larga = -1;
-        for (int coluna = 0; coluna < cabecalho->count(); ++coluna)
-            if (!cabecalho->isSectionHidden(coluna) &&
-                cabecalho->sectionSize(coluna) > minimos[coluna] &&
-                (larga < 0 || cabecalho->sectionSize(coluna) > cabecalho->sectionSize(larga)))
-                larga = coluna;
-        if (larga < 0)
-            return;
-        const int cede = std::min(excesso, cabecalho->sectionSize(larga) - minimos[larga]);
-        cabecalho->resizeSection(larga, cabecalho->sectionSize(larga) - cede);
-        excesso -= cede;
     }
+    const auto sobTeto = [&](int teto, int i) {
+        return std::max(minimos[i], std::min(larguras[i], teto));
+    };
+    const auto total = [&](int teto) {
+        int soma = 0;
+        for (int i = 0; i < colunas.size(); ++i)
+            soma += sobTeto(teto, i);
+        return soma;
+    };
+    // The highest ceiling whose columns fit; with every column at its minimum, the minimums.
+    int baixo = 0, alto = *std::max_element(larguras.begin(), larguras.end());
+    while (baixo < alto) {
+        const int meio = (baixo + alto + 1) / 2;
+        if (total(meio) <= disponivel)
+            baixo = meio;
+        else
+            alto = meio - 1;
+    }
+    for (int i = 0; i < colunas.size(); ++i)
+        if (sobTeto(baixo, i) != larguras[i])
+            cabecalho->resizeSection(colunas[i], sobTeto(baixo, i));
 }
 
 QString TextoCortadoNaLista(const QAbstractItemView* lista, const QModelIndex& celula)

@@ -138,7 +138,8 @@ void DesenhaLinhasDiario(CanvasRelatorio& c, FormatoDiario formato, const Linhas
         Conta(c, l.debito, y, cel[1]);
         Conta(c, l.credito, y, cel[2]);
         c.imprimeEm(l.historicoX, y, CortaTexto(c, cel[3], l.historicoLimite, l.historicoAlvo));
-        c.imprimeDireita(l.documentoX, y, cel[4]);
+        // A long document number (a service note's) shrinks within its column.
+        ImprimeNaColuna(c, {l.divisoes[2], l.divisoes[3], l.documentoX, true}, y, cel[4]);
         c.imprimeDireita(l.valorX, y, cel[5]);
         total += linhas[r].entrada;
     }

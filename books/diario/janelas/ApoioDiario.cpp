@@ -19,7 +19,7 @@ QTreeWidget* ListaDiario(QWidget* pai)
 {
     return ListaLivro(
         u"lvwLista"_s,
-        {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Histórico"_s, u"Nº Doc."_s, u"Valor"_s}, {0, 3},
+        {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Histórico"_s, u"Nº Doc."_s, u"Valor"_s}, {2, 3},
         pai);
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +92,30 @@ TEST(ColunasLista, UltimaColunaFicaVisivelQuandoOConteudoExcedeALista)
     const QHeaderView* h = lista->header();
     EXPECT_LE(h->sectionViewportPosition(2) + h->sectionSize(2), lista->viewport()->width());
     EXPECT_GE(h->sectionSize(1), h->sectionSizeHint(1));
+}
+
+// Two wide columns that together push the last out of sight give up the excess together: the
+// journal's debit and credit accounts stay equally readable, neither cut to its heading.
+TEST(ColunasLista, ColunasLargasCedemOExcessoPorIgual)
+{
+    Formulario f;
+    auto* lista = new QTreeWidget(&f);
+    lista->setHeaderLabels({QStringLiteral("Data"), QStringLiteral("Débito"),
+                            QStringLiteral("Crédito"), QStringLiteral("Valor")});
+    lista->resize(520, 200);
+    MantemUltimaColunaVisivel(lista);
+    f.show();
+    Processa();
+    new QTreeWidgetItem(lista, {QStringLiteral("01/12/2026"),
+                                QStringLiteral("1.1.4.1.1 - ESTOQUE DE MERCADORIAS PARA REVENDA"),
+                                QStringLiteral("2.1.1.1.1 - FORNECEDORES NACIONAIS DE MATERIAIS"),
+                                QStringLiteral("2.000,15")});
+    Processa();
+    const QHeaderView* h = lista->header();
+    EXPECT_LE(h->sectionViewportPosition(3) + h->sectionSize(3), lista->viewport()->width());
+    EXPECT_LE(std::abs(h->sectionSize(1) - h->sectionSize(2)), 1);
+    EXPECT_GT(h->sectionSize(1), h->sectionSizeHint(1));
+    EXPECT_TRUE(TextoCortadoNaLista(lista, lista->model()->index(0, 3)).isEmpty());
 }
 
 TEST(ColunasLista, TabelaDeUmFormularioTambemSeAjusta)

@@ -29,8 +29,12 @@
 #include "invoices/modelo/CalculosNota.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -267,31 +271,42 @@ Bloco GravaBloco(QSqlDatabase db, int primeiroNumero)
         sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &paginas, &maximo, 1);
     QElapsedTimer relogio;
     relogio.start();
+    const bench::CpuDoTrecho cpu;
     GravaNotas(db, notas, usos, lancamentos);
+    cpu.fim();
     Bloco b{relogio.elapsed(), 0};
     if (alca)
         sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &b.paginas, &maximo, 1);
     return b;
 }
 
-// The note save with one entry per note as the company grows: a block into an empty company
-// (a database of its own, emptied before each block) beside the block saved after
-// QUILLON_BENCH_CRESCIMENTO notes (200,000), in alternating rounds (bench/TurnosBench.h), so a
-// change in the shared machine's speed falls on both; the median of the rounds' ratios is
-// printed. On SQLite the pages each side's last block wrote show where the growth goes: a
-// date-keyed index takes a page (and its splits) per day of the year a block covers once it holds
-// more pages than that.
-void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome)
+// The number of notes the growth's later block follows (QUILLON_BENCH_CRESCIMENTO, 200,000).
+int NotasAntes()
 {
-    const int antes = qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO") > 0
-                          ? qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO")
-                          : 200000;
+    return qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO") > 0
+               ? qEnvironmentVariableIntValue("QUILLON_BENCH_CRESCIMENTO")
+               : 200000;
+}
+
+// Fills db's company with NotasAntes() notes of the year, in blocks; returns how many.
+int EncheEmpresa(QSqlDatabase db)
+{
     Esvazia(db);
     int gravadas = 0;
-    while (gravadas < antes) {
+    while (gravadas < NotasAntes()) {
         GravaBloco(db, gravadas);
         gravadas += Notas;
     }
+    return gravadas;
+}
+
+// The note save with one entry per note as the company grows: a block into an empty company
+// (a database of its own, emptied before each block) beside the block saved after the
+// `gravadas` notes db holds, in alternating rounds (bench/TurnosBench.h), so a change in the
+// shared machine's speed falls on both; the median of the rounds' ratios is printed. On SQLite
+// the pages each side's last block wrote show where the growth goes.
+void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome, int gravadas)
+{
     Bloco primeiro, depois;
     const bench::Turnos t = bench::EmTurnos(
         [&] {
@@ -306,7 +321,7 @@ void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome)
         });
     const QByteArray medida = QStringLiteral("bloco de %1 notas com lançamento após %2 notas")
                                   .arg(Notas)
-                                  .arg(antes)
+                                  .arg(NotasAntes())
                                   .toUtf8();
     bench::ImprimeTurnos(nome, medida.constData(), "na empresa vazia", t, "1,2");
     if (MotorDe(db) == Motor::SQLite)
@@ -416,20 +431,90 @@ void MedeAlocacao(QSqlDatabase db, const QString& nome)
     }
 }
 
+// The grown company's database kept between runs, when QUILLON_BENCH_BASE names a folder: on
+// SQLite a file there, on PostgreSQL a database of the server named for it. A run with
+// QUILLON_BENCH_SO_BASE=1 fills it and measures nothing; the others save their later blocks
+// into (on SQLite a copy of) it: scripts/instrucoes.sh fills it natively, as under callgrind the
+// filling takes far longer than the rounds.
+QString BaseGuardada(bool sqlite)
+{
+    const QString pasta = qEnvironmentVariable("QUILLON_BENCH_BASE");
+    if (pasta.isEmpty())
+        return {};
+    if (sqlite)
+        return QDir(pasta).filePath(u"crescimento_%1.db"_s.arg(Notas));
+    ParametrosConexao p = bench::ServidorPostgreSQLDeTeste();
+    p.banco = u"quillon_bench_notas_crescimento_%1"_s.arg(Notas);
+    return MontaStringConexao(p);
+}
+
+// The growth of a block's save, with db's company filled or taken from BaseGuardada. Returns
+// false when the run only fills the base.
+bool Crescimento(const QString& nome, QSqlDatabase& db, const QString& conexao,
+                 const QString& stringConexao, const QString& stringVazia)
+{
+    const bool sqlite = MotorDe(db) == Motor::SQLite;
+    const QString base = BaseGuardada(sqlite);
+    const bool soBase = qEnvironmentVariableIntValue("QUILLON_BENCH_SO_BASE") == 1;
+    int gravadas = NotasAntes();
+    if (base.isEmpty()) {
+        gravadas = EncheEmpresa(db);
+    } else if (sqlite) {
+        // The base is written whole into its file (the log checkpointed and emptied) and copied;
+        // the rounds save into a copy under a name of its own, which no log of this run's
+        // first file can reach.
+        if (soBase) {
+            EncheEmpresa(db);
+            QSqlQuery(db).exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+        }
+        db = QSqlDatabase();
+        FechaConexao(conexao);
+        const QString arquivo = stringConexao.section(u"Dbq="_s, 1);
+        const QString copia = arquivo + u".crescimento"_s;
+        QDir().mkpath(QFileInfo(base).path());
+        const QString de = soBase ? arquivo : base, para = soBase ? base : copia;
+        QFile::remove(para);
+        if (!QFile::copy(de, para))
+            throw std::runtime_error("a base do crescimento não foi copiada");
+        if (soBase)
+            return false;
+        db = AbreConexao(u"Mode=LOCAL;Dbq="_s + copia, conexao);
+    } else {
+        const QString banco = base.section(u"Database="_s, 1).section(u';', 0, 0);
+        if (soBase) {
+            bench::AdministraPostgreSQLDeTeste(u"DROP DATABASE IF EXISTS "_s + banco);
+            bench::AdministraPostgreSQLDeTeste(u"CREATE DATABASE "_s + banco);
+        }
+        db = QSqlDatabase();
+        FechaConexao(conexao);
+        db = AbreConexao(base, conexao);
+        if (soBase) {
+            PreparaCadastros(db);
+            EncheEmpresa(db);
+            return false;
+        }
+    }
+    const QString conexaoVazia = conexao + QStringLiteral("_vazia");
+    QSqlDatabase vazio = AbreConexao(stringVazia, conexaoVazia);
+    PreparaCadastros(vazio);
+    MedeCrescimento(db, vazio, nome, gravadas);
+    vazio = QSqlDatabase();
+    FechaConexao(conexaoVazia);
+    return true;
+}
+
 // stringVazia names a second database, the empty company of the growth measure; the other two
 // those of the measure in many companies.
 // The growth of a block's save and the save and book in the 20th company, each when asked.
 void MedeOutras(const QString& nome, QSqlDatabase db, const QString& conexao,
-                const QString& stringVazia, const QString& stringCompartilhado,
-                const QString& stringPrimeira)
+                const QString& stringConexao, const QString& stringVazia,
+                const QString& stringCompartilhado, const QString& stringPrimeira)
 {
-    if (bench::Pedido("QUILLON_BENCH_PARTE", "crescimento")) {
-        const QString conexaoVazia = conexao + QStringLiteral("_vazia");
-        QSqlDatabase vazio = AbreConexao(stringVazia, conexaoVazia);
-        PreparaCadastros(vazio);
-        MedeCrescimento(db, vazio, nome);
-        vazio = QSqlDatabase();
-        FechaConexao(conexaoVazia);
+    if (bench::Pedido("QUILLON_BENCH_PARTE", "crescimento") &&
+        !Crescimento(nome, db, conexao, stringConexao, stringVazia)) {
+        db = QSqlDatabase();
+        FechaConexao(conexao);
+        return;
     }
     db = QSqlDatabase();
     FechaConexao(conexao);
@@ -447,7 +532,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
     Esvazia(db);
     // QUILLON_BENCH_PARTE "gravacao", "crescimento" or "empresas" measures one part alone.
     if (!bench::Pedido("QUILLON_BENCH_PARTE", "gravacao"))
-        return MedeOutras(nome, db, conexao, stringVazia, stringCompartilhado, stringPrimeira);
+        return MedeOutras(nome, std::move(db), conexao, stringConexao, stringVazia,
+                          stringCompartilhado, stringPrimeira);
     const QList<NotaFiscal> simples = GeraNotas(1);
     const qint64 piso = PisoDaCamada(db, simples);
     std::printf("%-10s  piso por InsereLinhas %6.0f notas/s\n", qPrintable(nome),
@@ -495,7 +581,8 @@ void Mede(const QString& nome, const QString& stringConexao, const QString& stri
         bench::ImprimeTurnos(nome, medida.constData(), doPiso.constData(), t, sqlite ? "1,5" : "2");
     }
     MedeAlocacao(db, nome);
-    MedeOutras(nome, db, conexao, stringVazia, stringCompartilhado, stringPrimeira);
+    MedeOutras(nome, std::move(db), conexao, stringConexao, stringVazia, stringCompartilhado,
+               stringPrimeira);
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items),
 #               and the upgraded year's first read, which keeps its notes' lines, against the
 #               book's floor
+#   crescimento the note save with entries, a block of 1,000 notes into an empty company against
+#               the same block after 200,000 notes (bench_notas, the 200,000 saved natively first)
 # Without a goal, every one; QUILLON_INSTRUCOES_MOTOR=sqlite|postgresql counts one engine. Prints one line a goal and engine:
 #   path engine count floor ratio goal
 # the counts in millions of instructions (on PostgreSQL client and server, each side's also
@@ -32,7 +34,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${QUILLON_BUILD:-$raiz/build}" && pwd)
 objetivos=("$@")
-[ ${#objetivos[@]} -eq 0 ] && objetivos=(camada gravacao empresas sped importacao p9)
+[ ${#objetivos[@]} -eq 0 ] && objetivos=(camada gravacao empresas crescimento sped importacao p9)
 saida=$(mktemp -d /tmp/quillon-instrucoes.XXXXXX)
 [ "$(id -u)" -eq 0 ] && chown postgres "$saida"
 echo "counts in $saida"
@@ -61,6 +63,7 @@ conta_servidor() {
     como_pg "$PGBIN/initdb" -D "$pasta/dados" -A trust -U postgres >/dev/null
     local porta
     porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+    prepara_nativo servidor "$pasta" "$porta" "$bench" "$@"
     como_pg valgrind --tool=callgrind --trace-children=yes --dump-instr=no \
         --dump-before=pg_stat_get_activity --callgrind-out-file="$pasta/cg.%p" \
         "$PGBIN/postgres" -D "$pasta/dados" -p "$porta" -k "$pasta" -c listen_addresses=127.0.0.1 \
@@ -76,6 +79,26 @@ conta_servidor() {
     como_pg "$PGBIN/pg_ctl" -D "$pasta/dados" -m fast stop >/dev/null
     wait "$servidor" || true
     rm -rf "$pasta/dados"
+}
+
+# The benchmark run natively once before a count with the assignments in `prepara` added (none:
+# nothing), e.g. to fill a database the counted rounds start from: "cliente", benchmark
+# [VAR=value ...]; or "servidor", the server's directory, port, benchmark [VAR=value ...],
+# against that server started natively for it.
+prepara=()
+prepara_nativo() {
+    [ ${#prepara[@]} -gt 0 ] || return 0
+    if [ "$1" = cliente ]; then
+        env "${@:3}" "${prepara[@]}" "$build/bin/$2" >/dev/null
+        return
+    fi
+    local pasta=$2 porta=$3 bench=$4
+    shift 4
+    como_pg "$PGBIN/pg_ctl" -D "$pasta/dados" -w -l "$pasta/nativo.log" \
+        -o "-p $porta -k $pasta -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+    env QUILLON_TEST_PG=127.0.0.1:$porta QUILLON_TEST_PG_USER=postgres \
+        QUILLON_BENCH_MOTOR=postgresql "$@" "${prepara[@]}" "$build/bin/$bench" >/dev/null
+    como_pg "$PGBIN/pg_ctl" -D "$pasta/dados" -m fast stop >/dev/null
 }
 
 # name, the client's directory, [the server's directory]: one line per goal of the turns
@@ -199,12 +222,14 @@ mede() {
     shift 2
     local pasta="$saida/$nome"
     if [ "${QUILLON_INSTRUCOES_MOTOR:-sqlite}" = sqlite ]; then
+        prepara_nativo cliente "$bench" QUILLON_BENCH_MOTOR=sqlite "$@"
         conta_cliente "$pasta/sqlite" sqlite "$bench" "$@"
         linhas "$nome" "$pasta/sqlite"
     fi
     [ "${QUILLON_INSTRUCOES_MOTOR:-postgresql}" = postgresql ] || return 0
     (
         source "$raiz/scripts/pg-teste.sh"
+        prepara_nativo cliente "$bench" QUILLON_BENCH_MOTOR=postgresql "$@"
         conta_cliente "$pasta/postgresql" postgresql "$bench" "$@"
     )
     conta_servidor "$pasta/servidor" "$bench" "$@"
@@ -219,6 +244,15 @@ for objetivo in "${objetivos[@]}"; do
             QUILLON_BENCH_NOTAS="${QUILLON_BENCH_NOTAS:-2000}"
         ;;
     empresas) mede empresas bench_notas QUILLON_BENCH_PARTE=empresas QUILLON_BENCH_NOTAS=1000 ;;
+    crescimento)
+        # The 200,000 notes the later block follows saved natively once for each count, kept in
+        # a file (SQLite) or a database of the count's server: under callgrind their save takes
+        # far longer than the rounds.
+        prepara=(QUILLON_BENCH_SO_BASE=1)
+        mede crescimento bench_notas QUILLON_BENCH_PARTE=crescimento QUILLON_BENCH_NOTAS=1000 \
+            QUILLON_BENCH_BASE="$saida/crescimento/base"
+        prepara=()
+        ;;
     sped) mede sped bench_sped_fiscal ;;
     importacao)
         for notas in ${QUILLON_INSTRUCOES_NOTAS:-200 1000 10000}; do

@@ -9,6 +9,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/ExisteTabela.h"
 #include "core/banco/Recordset.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
@@ -69,6 +70,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     : Formulario(parent)
 {
     setObjectName(nome);
+    MantemAbaixoDoMenu(this);
     txtData = Nomeado(new QLineEdit, u"txtData"_s);
     txtData->setMaxLength(10);
     lblDtaEntradaSaida = Rotulo(u"lblDtaEntradaSaida"_s, u"Data de"_s);

@@ -19,26 +19,20 @@ struct LayoutCaixa {
 
 const LayoutCaixa& Layout(bool paisagem)
 {
-    static const LayoutCaixa retrato{195,
-                                     269,
-                                     269,
-                                     274,
-                                     270,
-                                     192,
+    // clang-format off
+    // The page's right edge, the columns' foot, the footer's top and base, the totals' line and
+    // the heading's right edge; then the columns, the titles, the cells and the rows a page.
+    static const LayoutCaixa retrato{195, 269, 269, 274, 270, 192,
                                      {15, 33, 101, 115, 127, 150, 173, 195},
                                      {21, 61, 106, 117, 134, 158, 180},
                                      {114, 126, 149, 172, 194},
                                      55};
-    static const LayoutCaixa deitado{280,
-                                     194,
-                                     190,
-                                     194,
-                                     190,
-                                     270,
+    static const LayoutCaixa deitado{280, 194, 190, 194, 190, 270,
                                      {15, 33, 101, 115, 223, 243, 263, 280},
                                      {21, 61, 106, 117, 228, 250, 270},
                                      {114, 118, 240, 260, 280},
                                      35};
+    // clang-format on
     return paisagem ? deitado : retrato;
 }
 

@@ -214,6 +214,19 @@ QRect AreaVisivel(const QWidget* janela)
     return tela ? tela->availableGeometry() : QRect();
 }
 
+const char* const AbaixoDoMenu = "quillon_abaixo_do_menu";
+
+// Whether the window or a form it holds keeps below the main window's menu (MantemAbaixoDoMenu).
+bool FicaAbaixoDoMenu(const QWidget* topo)
+{
+    if (topo->property(AbaixoDoMenu).toBool())
+        return true;
+    for (const QWidget* filho : topo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (filho->property(AbaixoDoMenu).toBool())
+            return true;
+    return false;
+}
+
 // The size the window wants: the one it was given or, for a window nobody sized yet, its size
 // hint rather than the part of the screen Qt gives it at first.
 QSize TamanhoDesejado(const QWidget* topo)
@@ -238,8 +251,9 @@ void PoeDentro(QWidget* topo, const QPoint& ponto)
     const QSize borda = BordaDaJanela(topo);
     const QRect quadro(ponto, TamanhoDesejado(topo) + borda);
     // A window taller than the work area may cover the main window's bars: it takes its
-    // screen's free height rather than squeezing its lists.
-    if (const QScreen* tela = topo->screen(); tela && quadro.height() > area.height()) {
+    // screen's free height rather than squeezing its lists, unless it keeps below the menu.
+    if (const QScreen* tela = topo->screen();
+        tela && quadro.height() > area.height() && !FicaAbaixoDoMenu(topo)) {
         const QRect livre = tela->availableGeometry();
         if (livre.height() > area.height())
             area = {QPoint(area.x(), livre.y()), QSize(area.width(), livre.height())};
@@ -306,6 +320,11 @@ QRect DentroDaArea(const QRect& janela, const QRect& area, const QSize& minimo)
     const int x = std::max(area.left(), std::min(janela.x(), area.right() + 1 - tamanho.width()));
     const int y = std::max(area.top(), std::min(janela.y(), area.bottom() + 1 - tamanho.height()));
     return {QPoint(x, y), tamanho};
+}
+
+void MantemAbaixoDoMenu(QWidget* janela)
+{
+    janela->setProperty(AbaixoDoMenu, true);
 }
 
 void AcompanhaGeometria(QWidget* janela)

@@ -35,6 +35,11 @@ void PosicionaNaTela(QWidget* janela);
 // top left corner.
 void MantemNaAreaVisivel(QWidget* janela);
 
+// The window (or the form it holds) keeps within the main window's work area, below its menu,
+// even when taller: it is made smaller rather than covering the main window's bars (the entry
+// windows, typed in all day with the menu's company and period in sight).
+void MantemAbaixoDoMenu(QWidget* janela);
+
 // From now on, the window's place and size are read as the program asked for them, not as the
 // window system reports them while it answers older requests; a place or size the user gives
 // it is taken. The placements here do it for the windows they place.

@@ -1,12 +1,15 @@
 #include "FormularioLancamento.h"
 
 #include "ApoioJanelas.h"
+#include "ConferenciaLancamento.h"
 #include "PainelModelos.h"
+#include "SituacaoNota.h"
 #include "company/cadastros/CadastroPessoa.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/ExisteTabela.h"
 #include "core/banco/Recordset.h"
+#include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/JanelaDisponivel.h"
@@ -67,6 +70,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     : Formulario(parent)
 {
     setObjectName(nome);
+    MantemAbaixoDoMenu(this);
     txtData = Nomeado(new QLineEdit, u"txtData"_s);
     txtData->setMaxLength(10);
     lblDtaEntradaSaida = Rotulo(u"lblDtaEntradaSaida"_s, u"Data de"_s);
@@ -88,13 +92,7 @@ FormularioLancamento::FormularioLancamento(const QString& nome, const QString& m
     imgCFOP = Nomeado(new QPushButton(u"..."_s), u"imgCFOP"_s);
     txtEspecie = Nomeado(new QLineEdit(u"01"_s), u"txtEspecie"_s);
     cmdBuscaEspecie = Nomeado(new QPushButton(u"..."_s), u"cmdBuscaEspecie"_s);
-    cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
-    cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
-    lblChaveAcesso = Rotulo(u"lblChaveAcesso"_s, u"Chave de Acesso da NF-e"_s);
-    txtChaveAcesso = Nomeado(new QLineEdit, u"txtChaveAcesso"_s);
-    DeclaraCaixaChaveAcesso(txtChaveAcesso);
-    lblChaveAcesso->hide();
-    txtChaveAcesso->hide();
+    CriaSituacaoNota(cboSituacaoNota, lblChaveAcesso, txtChaveAcesso);
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
     for (QComboBox* lista : {cboHistorico, cboEstabelecimento})
         LarguraDaJanela(lista);
@@ -355,11 +353,7 @@ bool FormularioLancamento::exigeChaveAcesso() const
 
 void FormularioLancamento::mostraChaveAcesso()
 {
-    const bool exige = exigeChaveAcesso();
-    lblChaveAcesso->setVisible(exige);
-    txtChaveAcesso->setVisible(exige);
-    if (!exige)
-        txtChaveAcesso->clear();
+    MostraChaveAcesso(lblChaveAcesso, txtChaveAcesso, exigeChaveAcesso());
 }
 
 void FormularioLancamento::montaJanela(Grade& g, QPushButton* registrar, const QString& tituloLista,
@@ -651,12 +645,9 @@ void FormularioLancamento::preencheLista(Recordset& rs)
     }
 }
 
-void FormularioLancamento::focaControle(const QString& nome)
+bool FormularioLancamento::conferido(const std::function<QList<Verificacao>()>& verificacoes)
 {
-    if (nome.isEmpty())
-        return;
-    if (QWidget* w = findChild<QWidget*>(nome))
-        w->setFocus();
+    return LancamentoConferido(this, verificacoes, u"Não foi possível conferir o lançamento."_s);
 }
 
 void FormularioLancamento::avisaDocumentoRepetido(const QString& documento)

@@ -3,7 +3,9 @@
 #include "core/interface/Formulario.h"
 #include "entries/nucleo/Gravacao.h"
 #include "entries/nucleo/Modelos.h"
+#include "entries/nucleo/Verificacoes.h"
 
+#include <functional>
 #include <optional>
 
 class PainelModelos;
@@ -129,7 +131,8 @@ protected:
     // Refills the list with every entry of the company in the month of that day, in date order
     // (empty for no day).
     void listaDoMes(const QDate& dia);
-    void focaControle(const QString& nome);
+    // Whether the entry passes the save's checks (LancamentoConferido).
+    bool conferido(const std::function<QList<Verificacao>()>& verificacoes);
     void avisaDocumentoRepetido(const QString& documento);
     // The values of the fiscal fields common to both saves.
     void preencheLancamento(DadosLancamento& l) const;

@@ -45,12 +45,10 @@ constexpr int LimiteEstados = 500;
 } // namespace
 
 frmAltLancamentos::frmAltLancamentos(QWidget* parent)
-    : Formulario(parent), presumido_(RegimeAtual().presumido)
+    : ListaLancamentos(parent), presumido_(RegimeAtual().presumido)
 {
     setObjectName(u"frmAltLancamentos"_s);
     setWindowTitle(u"Alteração ou exclusão de lançamentos contábeis"_s);
-    lblCodigo = Rotulo(u"lblCodigo"_s, u"lblCodigo"_s);
-    lblCodigo->hide();
     picFaixa = Nomeado(new QWidget, u"picFaixa"_s);
     picControles = Nomeado(new QWidget, u"picControles"_s);
     txtInicial = Nomeado(new QLineEdit, u"txtInicial"_s);
@@ -494,33 +492,20 @@ void frmAltLancamentos::alteraNoGeral(qint64 codigo)
     AtualizaLista();
 }
 
-QString frmAltLancamentos::chaveEscolhida() const
+void frmAltLancamentos::localiza()
 {
-    return lblCodigo->text();
+    cmdLocalizar_Click();
 }
 
-void frmAltLancamentos::reescreveLinha(const QStringList& colunas)
+// The presumed-profit list keeps its rows after the dialog's save.
+bool frmAltLancamentos::reescreveAposSalvar() const
 {
-    // The presumed-profit list keeps its rows after the dialog's save.
-    if (presumido_)
-        return;
-    if (QTreeWidgetItem* item = lvwLista->currentItem())
-        for (int c = 0; c < colunas.size(); ++c)
-            item->setText(c, colunas[c]);
+    return !presumido_;
 }
 
-void frmAltLancamentos::localizaDeNovo()
+// After a search other than the general one the period boxes are empty: the list keeps its
+// rows. The presumed-profit list is not searched again after the dialog's save.
+bool frmAltLancamentos::localizaAposSalvar() const
 {
-    // After a search other than the general one the period boxes are empty: the list keeps its
-    // rows. The presumed-profit list is not searched again after the dialog's save.
-    if (!presumido_ && !txtInicial->text().isEmpty() && !txtFinal->text().isEmpty()) {
-        const QString chave = lblCodigo->text();
-        cmdLocalizar_Click();
-        EscolheNaLista(lvwLista, chave);
-    }
-}
-
-void frmAltLancamentos::fechaLista()
-{
-    close();
+    return !presumido_ && !txtInicial->text().isEmpty() && !txtFinal->text().isEmpty();
 }

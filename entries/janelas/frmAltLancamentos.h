@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ListaLancamentos.h"
-#include "core/interface/Formulario.h"
 #include "entries/nucleo/Busca.h"
 
 #include <optional>
@@ -19,12 +18,11 @@ class QWidget;
 // entry without a note is changed in the general entry window, Enter deletes, the period and
 // state searches also list entries whose account left the chart, and a change refreshes the list
 // (AtualizaLista) instead of the dialog rewriting it.
-class frmAltLancamentos : public Formulario, public ListaLancamentos {
+class frmAltLancamentos : public ListaLancamentos {
     Q_OBJECT
 public:
     explicit frmAltLancamentos(QWidget* parent = nullptr);
 
-    QLabel* lblCodigo;
     QWidget* picFaixa;
     QWidget* picControles;
     QLineEdit* txtInicial;
@@ -45,7 +43,6 @@ public:
     QPushButton* cmdAlterar;
     QPushButton* cmdExcluir;
     QPushButton* cmdNova;
-    QTreeWidget* lvwLista;
     QPushButton* cmdPlanoContas;
     QPushButton* cmdFechar;
 
@@ -54,14 +51,12 @@ public:
     // when the boxes hold no period, the last search again; no message, no change of mode.
     void AtualizaLista();
 
-    QString chaveEscolhida() const override;
-    void reescreveLinha(const QStringList& colunas) override;
-    void localizaDeNovo() override;
-    void fechaLista() override;
-
 protected:
     void aoCarregar() override;
     void aoAtivar() override;
+    void localiza() override;
+    bool reescreveAposSalvar() const override;
+    bool localizaAposSalvar() const override;
 
 private:
     bool periodo(QDate& inicio, QDate& fim);

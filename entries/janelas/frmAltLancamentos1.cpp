@@ -2,7 +2,9 @@
 
 #include "ApoioJanelas.h"
 #include "CaixaPessoa.h"
+#include "ConferenciaLancamento.h"
 #include "ListaLancamentos.h"
+#include "SituacaoNota.h"
 #include "SubstituicaoLancamento.h"
 #include "chart/plano/RegimePlano.h"
 #include "core/banco/ErroBanco.h"
@@ -75,13 +77,7 @@ frmAltLancamentos1::frmAltLancamentos1(ListaLancamentos* opener, QWidget* parent
     cboEstabelecimento = Nomeado(new QComboBox, u"cboEstabelecimento"_s);
     for (QComboBox* lista : {cboHistorico, cboFornecedor, cboEstabelecimento})
         LarguraDaJanela(lista);
-    cboSituacaoNota = Nomeado(new QComboBox, u"cboSituacaoNota"_s);
-    cboSituacaoNota->addItems({u"00 - Documento regular"_s, u"02 - Documento cancelado"_s});
-    lblChaveAcesso = Rotulo(u"lblChaveAcesso"_s, u"Chave de Acesso da NF-e"_s);
-    txtChaveAcesso = Nomeado(new QLineEdit, u"txtChaveAcesso"_s);
-    DeclaraCaixaChaveAcesso(txtChaveAcesso);
-    lblChaveAcesso->hide();
-    txtChaveAcesso->hide();
+    CriaSituacaoNota(cboSituacaoNota, lblChaveAcesso, txtChaveAcesso);
     cmdSalvar = Nomeado(new QPushButton(u"&Salvar"_s), u"cmdSalvar"_s);
     cmdCancelar = Nomeado(new QPushButton(u"&Cancelar"_s), u"cmdCancelar"_s);
     cmdConcluirFiscal = Nomeado(new QPushButton(u"Concluir no Fiscal"_s), u"cmdConcluirFiscal"_s);
@@ -279,11 +275,7 @@ bool frmAltLancamentos1::exigeChaveAcesso() const
 
 void frmAltLancamentos1::mostraChaveAcesso()
 {
-    const bool exige = exigeChaveAcesso();
-    lblChaveAcesso->setVisible(exige);
-    txtChaveAcesso->setVisible(exige);
-    if (!exige)
-        txtChaveAcesso->clear();
+    MostraChaveAcesso(lblChaveAcesso, txtChaveAcesso, exigeChaveAcesso());
 }
 
 void frmAltLancamentos1::buscaPessoa()
@@ -344,15 +336,12 @@ void frmAltLancamentos1::cmdSalvar_Click()
     e.contaDebito = lblCodContaD->text();
     e.contaCredito = lblCodContaC->text();
     e.regime = RegimeLancamentos();
+    const QString falha = u"O lançamento não foi alterado."_s;
+    if (!LancamentoConferido(
+            this, [&] { return VerificacoesEdicao(ConexaoBanco, CodEmpresaAtual, e); }, falha))
+        return;
     AlteracaoLancamento a;
     try {
-        if (const std::optional<Verificacao> recusa =
-                PrimeiraRecusa(VerificacoesEdicao(ConexaoBanco, CodEmpresaAtual, e))) {
-            MostraRecusa(*recusa);
-            if (QWidget* w = recusa->foco.isEmpty() ? nullptr : findChild<QWidget*>(recusa->foco))
-                w->setFocus();
-            return;
-        }
         if (exigeChaveAcesso()) {
             const std::optional<QString> chave = ChaveAcessoDigitada(txtChaveAcesso);
             if (!chave)
@@ -385,7 +374,7 @@ void frmAltLancamentos1::cmdSalvar_Click()
         if (cdDoc)
             AbreNotaFiscal(cdDoc, e.cfop, e.codigo, this);
     } catch (const ErroBanco& erro) {
-        AvisaFalha(u"O lançamento não foi alterado."_s, erro.descricao());
+        AvisaFalha(falha, erro.descricao());
         return;
     }
     accept();

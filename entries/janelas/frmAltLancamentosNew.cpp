@@ -31,7 +31,7 @@
 
 using namespace Qt::StringLiterals;
 
-frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
+frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : ListaLancamentos(parent)
 {
     setObjectName(u"frmAltLancamentosNew"_s);
     setWindowTitle(u"Alteração de lançamentos"_s);
@@ -61,8 +61,6 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : Formulario(parent)
     Teclas(lvwLista).tecla(Qt::Key_Delete, [this] { cmdExcluir_Click(); }).enter([this] {
         cmdAlterar_Click();
     });
-    lblCodigo = Rotulo(u"lblCodigo"_s, u"lblCodigo"_s);
-    lblCodigo->hide();
     for (auto [data, nome] :
          {std::pair{txtDtaInicial, u"Data Inicial"_s}, std::pair{txtDtaFinal, u"Data Final"_s}}) {
         data->setMaxLength(10);
@@ -247,27 +245,7 @@ void frmAltLancamentosNew::cmdExcluir_Click()
     }
 }
 
-QString frmAltLancamentosNew::chaveEscolhida() const
+void frmAltLancamentosNew::localiza()
 {
-    return lblCodigo->text();
-}
-
-void frmAltLancamentosNew::reescreveLinha(const QStringList& colunas)
-{
-    if (QTreeWidgetItem* item = lvwLista->currentItem())
-        for (int c = 0; c < colunas.size(); ++c)
-            item->setText(c, colunas[c]);
-}
-
-void frmAltLancamentosNew::localizaDeNovo()
-{
-    // The entry just changed stays the chosen row, in sight, wherever the search now places it.
-    const QString chave = lblCodigo->text();
     cmdLocalizar_Click();
-    EscolheNaLista(lvwLista, chave);
-}
-
-void frmAltLancamentosNew::fechaLista()
-{
-    close();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ListaLancamentos.h"
-#include "core/interface/Formulario.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,7 +11,7 @@ class QTreeWidget;
 
 // The entry search list of the three programs, with optional filters; the chosen entry is
 // changed in the edit dialog or deleted with everything that hangs on it.
-class frmAltLancamentosNew : public Formulario, public ListaLancamentos {
+class frmAltLancamentosNew : public ListaLancamentos {
     Q_OBJECT
 public:
     explicit frmAltLancamentosNew(QWidget* parent = nullptr);
@@ -34,20 +33,14 @@ public:
     QPushButton* cmdAlterar;
     QPushButton* cmdExcluir;
     QPushButton* cmdFechar;
-    QTreeWidget* lvwLista;
-    QLabel* lblCodigo;
 
     // Opens the search on a year (the entry window's): the interval set to it and searched.
     void buscaNoAno(int ano);
 
-    QString chaveEscolhida() const override;
-    void reescreveLinha(const QStringList& colunas) override;
-    void localizaDeNovo() override;
-    void fechaLista() override;
-
 protected:
     void aoCarregar() override;
     void aoAtivar() override;
+    void localiza() override;
 
 private:
     void cmdLocalizar_Click();

@@ -352,17 +352,8 @@ void frmExtraCaixa::cmdAdicionar_Click()
     e.contaDebito = lblCodContaD->text();
     e.contaCredito = lblCodContaC->text();
     e.codigoAntigo = lblCodAntigo->text().toLongLong();
-    try {
-        if (const std::optional<Verificacao> recusa =
-                PrimeiraRecusa(VerificacoesGeral(ConexaoBanco, CodEmpresaAtual, e))) {
-            MostraRecusa(*recusa);
-            focaControle(recusa->foco);
-            return;
-        }
-    } catch (const ErroBanco& erro) {
-        AvisaFalha(u"Não foi possível conferir o lançamento."_s, erro.descricao());
+    if (!conferido([&] { return VerificacoesGeral(ConexaoBanco, CodEmpresaAtual, e); }))
         return;
-    }
     const QString tipo = e.tipoPessoa;
     Gravacao g;
     DadosLancamento& l = g.lancamento;

@@ -275,17 +275,8 @@ void frmLancamento::cmdRegistrar_Click()
     e.estabelecimentoExigido = cboEstabelecimento->property("exigido").toBool();
     e.valor = ValorDaCaixa(txtValor);
     e.conta = CodigoDoRotulo(lblCodConta->text());
-    try {
-        if (const std::optional<Verificacao> recusa =
-                PrimeiraRecusa(VerificacoesCaixa(ConexaoBanco, CodEmpresaAtual, e))) {
-            MostraRecusa(*recusa);
-            focaControle(recusa->foco);
-            return;
-        }
-    } catch (const ErroBanco& erro) {
-        AvisaFalha(u"Não foi possível conferir o lançamento."_s, erro.descricao());
+    if (!conferido([&] { return VerificacoesCaixa(ConexaoBanco, CodEmpresaAtual, e); }))
         return;
-    }
     const bool entrada = e.movimento == u"EN"_s;
     Gravacao g;
     DadosLancamento& l = g.lancamento;

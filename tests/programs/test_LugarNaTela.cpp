@@ -55,6 +55,9 @@ struct Caso {
     // The main window's key that opens it, or the menu item.
     Qt::Key tecla;
     QString item;
+    // A window of its own that stands within the main window's work area, below its menu and
+    // bars, however tall it wants to be.
+    bool abaixoDoMenu = false;
 };
 
 // Waits, turn by turn of the event loop, until the named window stands in one place at two
@@ -75,8 +78,14 @@ public:
             const auto* sub = qobject_cast<const QMdiSubWindow*>(janela->parentWidget());
             const QRect area =
                 sub ? sub->mdiArea()->viewport()->rect() : janela->screen()->availableGeometry();
-            std::printf("\nLUGAR %d %d %d %d %d\n", agora.x(), agora.y(), agora.width(),
-                        agora.height(), area.contains(agora) ? 1 : 0);
+            // The main window's work area, on the screen, for a window of its own.
+            const QWidget* trabalho =
+                sub ? nullptr : JanelaPrincipal()->findChild<QMdiArea*>(u"areaJanelas"_s);
+            const bool noTrabalho =
+                !trabalho ||
+                QRect(trabalho->mapToGlobal(QPoint(0, 0)), trabalho->size()).contains(agora);
+            std::printf("\nLUGAR %d %d %d %d %d %d\n", agora.x(), agora.y(), agora.width(),
+                        agora.height(), area.contains(agora) ? 1 : 0, noTrabalho ? 1 : 0);
             AvisaPai("MEDIDO");
             for (QWidget* w : QApplication::topLevelWidgets())
                 w->close();
@@ -126,12 +135,13 @@ TEST_F(LugarNaTela, MesmoLugarEmCadaExecucao)
         GTEST_SKIP() << "places the windows as a window manager frames them: run on an X screen "
                         "(ctest's lugar_na_tela, scripts/tela-x.sh)";
     const QList<Caso> casos{
-        {Programa::Brevant, u"frmExtraCaixa"_s, Qt::Key_F5, {}},
+        {Programa::Brevant, u"frmExtraCaixa"_s, Qt::Key_F5, {}, true},
         {Programa::Tervano, u"frmExtraCaixa"_s, Qt::Key_F5, {}},
         // A dialog shown over the darkened backdrop, once the backdrop's fade is done.
         {Programa::Brevant, u"frmSpedFiscal"_s, {}, u"mnuSpedFiscal"_s},
     };
-    static const QRegularExpression lugar(uR"(\nLUGAR (-?\d+) (-?\d+) (\d+) (\d+) ([01])\n)"_s);
+    static const QRegularExpression lugar(
+        uR"(\nLUGAR (-?\d+) (-?\d+) (\d+) (\d+) ([01]) ([01])\n)"_s);
     for (const Caso& caso : casos) {
         const QString nomeCaso = NomePrograma(caso.programa) + u' ' + caso.janela;
         SCOPED_TRACE(nomeCaso.toStdString());
@@ -150,6 +160,10 @@ TEST_F(LugarNaTela, MesmoLugarEmCadaExecucao)
                              m.captured(4).toInt());
             EXPECT_EQ(m.captured(5), u"1"_s)
                 << "not whole in its area: " << m.captured(0).toStdString();
+            if (caso.abaixoDoMenu) {
+                EXPECT_EQ(m.captured(6), u"1"_s)
+                    << "over the main window's menu or bars: " << m.captured(0).toStdString();
+            }
             filho.termina();
         }
         EXPECT_EQ(lugares[0], lugares[1]);

@@ -5,6 +5,8 @@
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "books/telas/PeriodoLivro.h"
+#include "core/interface/ConferenciaValor.h"
+#include "core/interface/ControlesNomeados.h"
 #include "core/programa/EstadoPrograma.h"
 #include "statements/encerramento/Encerramentos.h"
 
@@ -21,6 +23,23 @@ QTreeWidget* ListaDiario(QWidget* pai)
         u"lvwLista"_s,
         {u"Data"_s, u"Débito"_s, u"Crédito"_s, u"Histórico"_s, u"Nº Doc."_s, u"Valor"_s}, {2, 3},
         pai);
+}
+
+void ComecaTelaDiario(QWidget* tela, const QString& nome, QLineEdit* numero, const PecasDiario& p)
+{
+    tela->setObjectName(nome);
+    ConfereContagem(numero);
+    tela->setWindowTitle(u"Varnel - Livro Diário"_s);
+    p.fechar = Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s);
+    p.manual = Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s);
+    // Hidden, held by the screen so they go with it.
+    for (auto [rotulo, texto] :
+         {std::pair{&p.inicial, u"lblInicial"_s}, std::pair{&p.final, u"lblFinal"_s},
+          std::pair{&p.encerrado, u"lblECR"_s}}) {
+        *rotulo = Rotulo(texto, texto);
+        (*rotulo)->setParent(tela);
+        (*rotulo)->hide();
+    }
 }
 
 void LigaControlesDiario(const ControlesDiario& c, const std::function<void()>& verifica,

@@ -17,6 +17,18 @@ class QWidget;
 // The entries' list: date, debit, credit, history, document and amount.
 QTreeWidget* ListaDiario(QWidget* pai);
 
+// What both screens start with: the screen named and titled, the book's number taken as a whole
+// count, and the help and close buttons and the hidden labels of the period listed and of the
+// closed-year mark made.
+struct PecasDiario {
+    QPushButton*& fechar;
+    QPushButton*& manual;
+    QLabel*& inicial;
+    QLabel*& final;
+    QLabel*& encerrado;
+};
+void ComecaTelaDiario(QWidget* tela, const QString& nome, QLineEdit* numero, const PecasDiario& p);
+
 // The controls both screens wire alike.
 struct ControlesDiario {
     QWidget* tela;

@@ -40,18 +40,10 @@ frmLivroDiario::frmLivroDiario(QWidget* parent)
       txtNotasExplicativas(Nomeado(new QPlainTextEdit(NotasPadrao()), u"txtNotasExplicativas"_s)),
       lvwLista(ListaDiario(this)),
       cmdExibir(Nomeado(new QPushButton(u"&Exibir >>"_s), u"cmdExibir"_s)),
-      cmdImprimir(Nomeado(new QPushButton(DiarioAtual().legendaImprimir), u"cmdImprimir"_s)),
-      cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s)),
-      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s)),
-      lblInicial(Rotulo(u"lblInicial"_s, u"lblInicial"_s)),
-      lblFinal(Rotulo(u"lblFinal"_s, u"lblFinal"_s)), lblECR(Rotulo(u"lblECR"_s, u"lblECR"_s))
+      cmdImprimir(Nomeado(new QPushButton(DiarioAtual().legendaImprimir), u"cmdImprimir"_s))
 {
-    setObjectName(u"frmLivroDiario"_s);
-    // The book's number: a whole count.
-    ConfereContagem(txtNumero);
-    setWindowTitle(u"Varnel - Livro Diário"_s);
-    for (QLabel* oculto : {lblInicial, lblFinal, lblECR})
-        oculto->hide();
+    ComecaTelaDiario(this, u"frmLivroDiario"_s, txtNumero,
+                     {cmdFechar, cmdManual, lblInicial, lblFinal, lblECR});
     chkPlano->setChecked(true);
 
     auto* periodo = new QGridLayout;

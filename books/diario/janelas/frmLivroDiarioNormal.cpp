@@ -33,19 +33,11 @@ frmLivroDiarioNormal::frmLivroDiarioNormal(QWidget* parent)
       lblPeriodoV(Rotulo(u"lblPeriodoV"_s, u"Defina o período"_s)), lvwLista(ListaDiario(this)),
       optRetrato(Nomeado(new QRadioButton(u"Retrato"_s), u"optRetrato"_s)),
       optPaisagem(Nomeado(new QRadioButton(u"Paisagem"_s), u"optPaisagem"_s)),
-      cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s)),
-      cmdFechar(Nomeado(new QPushButton(u"&Fechar"_s), u"cmdFechar"_s)),
-      cmdManual(Nomeado(new QPushButton(u"Ajuda/Vídeo"_s), u"cmdManual"_s)),
-      lblInicial(Rotulo(u"lblInicial"_s, u"lblInicial"_s)),
-      lblFinal(Rotulo(u"lblFinal"_s, u"lblFinal"_s)), lblECR(Rotulo(u"lblECR"_s, u"lblECR"_s))
+      cmdImprimir(Nomeado(new QPushButton(u"&Imprimir"_s), u"cmdImprimir"_s))
 {
-    setObjectName(u"frmLivroDiarioNormal"_s);
-    // The book's number: a whole count.
-    ConfereContagem(txtNumero);
-    setWindowTitle(u"Varnel - Livro Diário"_s);
+    ComecaTelaDiario(this, u"frmLivroDiarioNormal"_s, txtNumero,
+                     {cmdFechar, cmdManual, lblInicial, lblFinal, lblECR});
     txtNumero->setMaxLength(10);
-    for (QLabel* oculto : {lblInicial, lblFinal, lblECR})
-        oculto->hide();
     optRetrato->setChecked(true);
 
     auto* titulo = Rotulo(u"lblTitulo"_s, u"Relatórios - Livro Diário"_s);

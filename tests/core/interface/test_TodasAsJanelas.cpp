@@ -237,7 +237,7 @@ const QSet<QString> ClassesBase{
     u"FormularioDialogo"_s, u"QuadroPrincipal"_s,      u"FormularioApuracao"_s,
     u"JanelaApuracao"_s,    u"FormularioLancamento"_s, u"JanelaArquivoXML"_s,
     u"JanelaLoteXML"_s,     u"SeletorArvore"_s,        u"JanelaEstabelecimentos"_s,
-    u"JanelaFaturamento"_s, u"LivroDoPeriodo"_s};
+    u"JanelaFaturamento"_s, u"LivroDoPeriodo"_s,       u"ListaLancamentos"_s};
 
 // Sees every window as it is shown, whoever shows it and even when it closes at once: its class,
 // its read-only boxes (none may take the focus) and its title (whole at the window's narrowest);

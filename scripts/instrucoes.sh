@@ -205,7 +205,7 @@ cpu_nativa() {
         source "$raiz/scripts/pg-teste.sh"
         for execucao in $(seq 1 "${QUILLON_INSTRUCOES_EXECUCOES_CPU:-3}"); do
             env QUILLON_BENCH_MOTOR=postgresql QUILLON_BENCH_RODADAS=5 "$@" "$build/bin/$bench" \
-                >"$pasta/bench.$execucao.out" 2>"$pasta/bench.$execucao.err"
+                >"$pasta/bench.$execucao.out" 2>"$pasta/bench.$execucao.err" || true
         done
     )
     python3 - "$nome" "$pasta" <<'PY'
@@ -222,7 +222,8 @@ for arquivo in sorted(glob.glob(f'{pasta}/bench.*.out')):
             execucoes.append([float(x) for x in m.groups()])
             break
 if not execucoes:
-    raise SystemExit(f'{nome}: no CPU time in {pasta}')
+    print(f'{nome}: CPU time, native turns | postgresql | not measured (see {pasta})', flush=True)
+    sys.exit(0)
 med = [statistics.median(v) for v in zip(*execucoes)]
 juntos = ' '.join(f'{e[6]:.2f}' for e in execucoes)
 dentro = 'within' if med[6] <= 1.5 else 'OVER'

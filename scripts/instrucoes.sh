@@ -20,7 +20,8 @@
 #   sped        SPED Fiscal's twelve monthly files (bench_sped_fiscal)
 #   importacao  the NF-e import, bench and real-shaped notes, at QUILLON_INSTRUCOES_NOTAS notes
 #               (default "200 1000 10000"); QUILLON_INSTRUCOES_FORMAS="propria real" (the
-#               default) or one of them
+#               default) or one of them; on PostgreSQL each size's count is followed by its CPU
+#               time from native alternating turns (cpu_nativa)
 #   p9          the year's P9 book, a new year and an upgraded one (bench_apuracao, 20,000 items),
 #               and the upgraded year's first read, which keeps its notes' lines, against the
 #               book's floor
@@ -236,6 +237,49 @@ mede() {
     linhas "$nome" "$pasta/postgresql" "$pasta/servidor"
 }
 
+# name, benchmark [VAR=value ...]: on PostgreSQL, the CPU time beside the count: the benchmark
+# run natively QUILLON_INSTRUCOES_EXECUCOES_CPU times (default 3) against a throwaway server, its
+# alternating turns' CPU over all the client's threads and the server's backends for the rounds
+# (bench/TurnosBench.h), each run's ratios and their medians in one line:
+#   path: CPU time | engine | client ms / floor ms ratio; server ...; together ratio | goal
+cpu_nativa() {
+    local nome=$1 bench=$2
+    shift 2
+    [ "${QUILLON_INSTRUCOES_MOTOR:-postgresql}" = postgresql ] || return 0
+    local pasta="$saida/$nome/cpu"
+    mkdir -p "$pasta"
+    (
+        source "$raiz/scripts/pg-teste.sh"
+        for execucao in $(seq 1 "${QUILLON_INSTRUCOES_EXECUCOES_CPU:-3}"); do
+            env QUILLON_BENCH_MOTOR=postgresql QUILLON_BENCH_RODADAS=5 "$@" "$build/bin/$bench" \
+                >"$pasta/bench.$execucao.out" 2>"$pasta/bench.$execucao.err" || true
+        done
+    )
+    python3 - "$nome" "$pasta" <<'PY'
+import glob, re, statistics, sys
+nome, pasta = sys.argv[1], sys.argv[2]
+padrao = re.compile(r'CPU em todas as threads: .* ([\d.]+) ms, piso ([\d.]+) ms por rodada, razão '
+                    r'([\d.]+); servidor ([\d.]+) ms, piso ([\d.]+) ms, razão ([\d.]+); cliente e '
+                    r'servidor juntos, razão ([\d.]+)')
+execucoes = []
+for arquivo in sorted(glob.glob(f'{pasta}/bench.*.out')):
+    for linha in open(arquivo, errors='replace'):
+        m = padrao.search(linha)
+        if m:
+            execucoes.append([float(x) for x in m.groups()])
+            break
+if not execucoes:
+    print(f'{nome}: CPU time, native turns | postgresql | not measured (see {pasta})', flush=True)
+    sys.exit(0)
+med = [statistics.median(v) for v in zip(*execucoes)]
+juntos = ' '.join(f'{e[6]:.2f}' for e in execucoes)
+dentro = 'within' if med[6] <= 1.5 else 'OVER'
+print(f'{nome}: CPU time, native turns | postgresql | client {med[0]:.0f} / {med[1]:.0f} ms '
+      f'{med[2]:.2f}; server {med[3]:.0f} / {med[4]:.0f} ms {med[5]:.2f}; '
+      f'together {med[6]:.2f} (runs {juntos}) | 1.5 {dentro}', flush=True)
+PY
+}
+
 for objetivo in "${objetivos[@]}"; do
     case $objetivo in
     camada) mede camada bench_banco QUILLON_BENCH_SO_TURNOS=1 QUILLON_BENCH_LINHAS=2000 ;;
@@ -265,6 +309,9 @@ for objetivo in "${objetivos[@]}"; do
                 mede "importacao-$notas-$forma" bench_importacao_xml QUILLON_BENCH_SO_TURNOS=2 \
                     QUILLON_BENCH_NOTAS="$notas" QUILLON_BENCH_FORMA="$forma" \
                     QUILLON_BENCH_ARQUIVOS="$saida/xml"
+                cpu_nativa "importacao-$notas-$forma" bench_importacao_xml \
+                    QUILLON_BENCH_SO_TURNOS=2 QUILLON_BENCH_NOTAS="$notas" \
+                    QUILLON_BENCH_FORMA="$forma" QUILLON_BENCH_ARQUIVOS="$saida/xml"
             done
         done
         ;;

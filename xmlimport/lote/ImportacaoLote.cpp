@@ -1,10 +1,14 @@
 #include "ImportacaoLote.h"
 
+#include "core/banco/CacheDePaginas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "xmlimport/gravacao/RecusasNota.h"
 #include "xmlimport/servico/LoteServico.h"
 
 #include <QFileInfo>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +16,16 @@ namespace {
 
 // How many files are read ahead of the notes being written (some 40 KB each): the next block.
 constexpr int LidasAdiante = NotasPorTransacao;
+
+// The memory the notes of the blocks written were freed from, given back to the system before
+// the next block is written: freed on the readers' threads, it would stay with each of them, and
+// the next notes, rarely of the same sizes, take fresh memory beside it.
+void DevolveMemoriaLivre()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -69,12 +83,16 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     pendentes.reserve(NotasPorTransacao);
     QList<const ArquivoLote*> arquivosPendentes;
     const auto grava = [&] {
+        DevolveMemoriaLivre();
         QList<NotaParaImportar> notas;
         notas.reserve(qsizetype(pendentes.size()));
         for (size_t k = 0; k < pendentes.size(); ++k)
             notas.append({&pendentes[k]->leitura.nota, arquivosPendentes[qsizetype(k)]->nome,
                           &*pendentes[k]->preparada});
         const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
+        // The pages the block's transaction wrote are in the database now: the next block
+        // reads again those it needs, so the cache holds one block's, however many the batch has.
+        LiberaCacheDePaginas(ctx.db);
         for (int k = 0; k < resultados.size(); ++k) {
             const ResultadoImportacao& r = resultados[k];
             ContaResultado(resumo, eventos, *arquivosPendentes[k], r);

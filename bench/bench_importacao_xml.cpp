@@ -14,7 +14,9 @@
 // beside the same import into the 2nd, 5th and 20th company of a shared one (bench/
 // EmpresasBench.h), goal 1.2 times. QUILLON_BENCH_SO_TURNOS=1 runs only the rounds in turns (the
 // import against its floor, the window's batch), for a profile of them; =2 the import against its
-// floor alone, the one goal a count of instructions reads.
+// floor alone, the one goal a count of instructions reads. QUILLON_BENCH_MEMORIA=1 measures only
+// the batch's peak memory at 2,000, 10,000 and 20,000 real-shaped notes, each batch in a process
+// of its own (MedeMemoria).
 
 #include "EmpresasBench.h"
 #include "MemoriaBench.h"

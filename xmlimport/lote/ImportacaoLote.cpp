@@ -17,11 +17,14 @@ namespace {
 // How many files are read ahead of the notes being written (some 40 KB each): the next block.
 constexpr int LidasAdiante = NotasPorTransacao;
 
-// The memory the notes of the blocks written were freed from, given back to the system before
-// the next block is written: freed on the readers' threads, it would stay with each of them, and
-// the next notes, rarely of the same sizes, take fresh memory beside it.
-void DevolveMemoriaLivre()
+// Before a block that follows another: the pages the blocks before it wrote are in the
+// database, and the memory their notes were freed from (on the readers' threads, where it would
+// stay with each of them, the next notes rarely of the same sizes) goes back to the system. The
+// block reads again the pages it needs, so the batch holds one block's pages and notes at a
+// time, however many notes it has.
+void EntreBlocos(const QSqlDatabase& db)
 {
+    LiberaCacheDePaginas(db);
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -82,17 +85,18 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     NotasLidas pendentes;
     pendentes.reserve(NotasPorTransacao);
     QList<const ArquivoLote*> arquivosPendentes;
+    bool gravouBloco = false;
     const auto grava = [&] {
-        DevolveMemoriaLivre();
+        if (!pendentes.empty() && std::exchange(gravouBloco, true)) {
+            lidas.esperaLiberadas();
+            EntreBlocos(ctx.db);
+        }
         QList<NotaParaImportar> notas;
         notas.reserve(qsizetype(pendentes.size()));
         for (size_t k = 0; k < pendentes.size(); ++k)
             notas.append({&pendentes[k]->leitura.nota, arquivosPendentes[qsizetype(k)]->nome,
                           &*pendentes[k]->preparada});
         const QList<ResultadoImportacao> resultados = ImportaNotas(ctx, cadastros, notas);
-        // The pages the block's transaction wrote are in the database now: the next block
-        // reads again those it needs, so the cache holds one block's, however many the batch has.
-        LiberaCacheDePaginas(ctx.db);
         for (int k = 0; k < resultados.size(); ++k) {
             const ResultadoImportacao& r = resultados[k];
             ContaResultado(resumo, eventos, *arquivosPendentes[k], r);

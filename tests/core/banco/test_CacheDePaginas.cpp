@@ -25,7 +25,7 @@ sqlite3_int64 Mapeamento(sqlite3* alca)
 
 // After a committed transaction the connection keeps none of its pages in its cache, its file
 // stays mapped as it was, and what the transaction wrote reads back whole, also in the next one.
-TEST(CacheDePaginasSQLite, TransacaoConfirmadaDeixaOCacheEOMapeamentoComoAntes)
+TEST(CacheDePaginasSQLite, CacheVazioDepoisDaTransacaoEArquivoMapeadoComoEra)
 {
     BancoTeste banco(Motor::SQLite);
     QSqlDatabase db = banco.db();

@@ -7,13 +7,17 @@
 // within 10 ms.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <malloc.h>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 #if __has_include(<valgrind/valgrind.h>)
@@ -75,6 +79,43 @@ template <typename F> PicoDeMemoria MedePico(F&& passo)
     if (zerado)
         m.pico = CampoDoStatus("VmHWM") / 1024.0;
     return m;
+}
+
+// A line a measure in a process of its own prints for the one that started it.
+inline QByteArray LinhaDoPico(const PicoDeMemoria& m)
+{
+    return QByteArray("pico ") + QByteArray::number(m.antes, 'f', 1) + ' ' +
+           QByteArray::number(m.pico, 'f', 1) + ' ' + QByteArray::number(m.anonimaAntes, 'f', 1) +
+           ' ' + QByteArray::number(m.anonimaPico, 'f', 1) + '\n';
+}
+
+// Runs this program again with the variables given added to its environment and reads the peak
+// it printed (LinhaDoPico): a measure that nothing else the benchmark holds can raise. Throws
+// when the run fails or prints none.
+inline PicoDeMemoria PicoEmProcessoProprio(const QList<std::pair<QString, QString>>& variaveis)
+{
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nome, valor] : variaveis)
+        ambiente.insert(nome, valor);
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("a medida de memória em processo próprio falhou");
+    for (const QByteArray& linha : p.readAllStandardOutput().split('\n'))
+        if (linha.startsWith("pico ")) {
+            const QList<QByteArray> v = linha.split(' ');
+            if (v.size() < 5)
+                break;
+            PicoDeMemoria m;
+            m.antes = v[1].toDouble();
+            m.pico = v[2].toDouble();
+            m.anonimaAntes = v[3].toDouble();
+            m.anonimaPico = v[4].toDouble();
+            return m;
+        }
+    throw std::runtime_error("a medida de memória em processo próprio não deu seu pico");
 }
 
 } // namespace bench

@@ -14,7 +14,9 @@
 // beside the same import into the 2nd, 5th and 20th company of a shared one (bench/
 // EmpresasBench.h), goal 1.2 times. QUILLON_BENCH_SO_TURNOS=1 runs only the rounds in turns (the
 // import against its floor, the window's batch), for a profile of them; =2 the import against its
-// floor alone, the one goal a count of instructions reads.
+// floor alone, the one goal a count of instructions reads. QUILLON_BENCH_MEMORIA=1 measures only
+// the batch's peak memory at 2,000, 10,000 and 20,000 real-shaped notes, each batch in a process
+// of its own (MedeMemoria).
 
 #include "EmpresasBench.h"
 #include "MemoriaBench.h"
@@ -677,6 +679,118 @@ void Mede(const QString& nome, const QString& stringConexao, const QStringList& 
     FechaConexao(conexao);
 }
 
+// The files of the notes gera makes, n0.xml to n(quantas - 1).xml in the folder base; with
+// reaproveita a file already there is kept.
+QStringList EscreveArquivos(const QString& base, int quantas, NFeGerada (*gera)(int),
+                            bool reaproveita)
+{
+    QDir().mkpath(base);
+    QStringList arquivos;
+    for (int i = 0; i < quantas; ++i) {
+        const QString caminho = base + QStringLiteral("/n%1.xml").arg(i);
+        arquivos << caminho;
+        if (reaproveita && QFileInfo::exists(caminho))
+            continue;
+        QSaveFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly) || f.write(TextoNFe(gera(i)).toUtf8()) < 0 || !f.commit())
+            throw std::runtime_error("não foi possível gravar os arquivos");
+    }
+    return arquivos;
+}
+
+// One batch's memory in this process, started by MedeMemoria: the first QUILLON_BENCH_NOTAS
+// real-shaped files of the folder QUILLON_BENCH_MEMORIA_PASTA imported into a new database of
+// the engine QUILLON_BENCH_MEMORIA_MOTOR, as the benchmark runs the batch or, with
+// QUILLON_BENCH_MEMORIA_JANELA=1, as its window does; its peak printed (bench::LinhaDoPico).
+void MemoriaNoProcesso()
+{
+    const QString pasta = qEnvironmentVariable("QUILLON_BENCH_MEMORIA_PASTA");
+    QStringList arquivos;
+    for (int i = 0; i < Notas; ++i)
+        arquivos << pasta + QStringLiteral("/n%1.xml").arg(i);
+    const bool janela = qEnvironmentVariableIntValue("QUILLON_BENCH_MEMORIA_JANELA") == 1;
+    const auto mede = [&](const QString& stringConexao) {
+        const QString conexao = QStringLiteral("bench_xml_memoria");
+        QSqlDatabase db = AbreConexao(stringConexao, conexao);
+        ContextoImportacao ctx;
+        ctx.db = db;
+        ctx.variante = &Variante(JanelaImportacao::LoteSaida, Programa::Tervano);
+        ctx.escolhas.debito = 5;
+        ctx.escolhas.credito = 30;
+        ctx.escolhas.tipoItem = QStringLiteral("00");
+        ctx.empresa = Empresa;
+        CriaEmpresa(db, ctx.empresa, 8000);
+        EventosLote eventos;
+        int recusadas = 0, importadas = 0;
+        eventos.aviso = [](const AvisoNota&) {};
+        eventos.erro = [&](const ArquivoLote&, const QString&) { ++recusadas; };
+        const bench::PicoDeMemoria m = bench::MedePico([&] {
+            if (janela)
+                LoteDaJanela(ctx, arquivos, eventos);
+            else
+                importadas = ImportaLote(ctx, ArquivosDaSelecao(arquivos), eventos).importadas;
+        });
+        if (recusadas || (!janela && importadas != Notas))
+            throw std::runtime_error("a importação recusou notas");
+        std::printf("%s", bench::LinhaDoPico(m).constData());
+        ctx.db = db = QSqlDatabase();
+        FechaConexao(conexao);
+    };
+    if (qEnvironmentVariable("QUILLON_BENCH_MEMORIA_MOTOR") == u"sqlite") {
+        QTemporaryDir banco;
+        mede(QStringLiteral("Mode=LOCAL;Dbq=") + banco.filePath(QStringLiteral("quillon.db")));
+    } else
+        bench::NoPostgreSQLDeTeste(QStringLiteral("quillon_bench_xml_memoria_"), mede);
+}
+
+// QUILLON_BENCH_MEMORIA=1: the peak memory of the batch of real-shaped notes, each batch in a
+// process of its own (so that nothing else the benchmark holds counts), at 2,000, 10,000 and
+// 20,000 notes (QUILLON_BENCH_MEMORIA_NOTAS may name other sizes, separated by commas), as the
+// benchmark runs it and as its window does, on each engine asked for. The goal: 150 MB above
+// the memory before the batch at 10,000 notes, and no more at 20,000.
+void MedeMemoria()
+{
+    QList<int> tamanhos;
+    for (const QString& t :
+         qEnvironmentVariable("QUILLON_BENCH_MEMORIA_NOTAS", QStringLiteral("2000,10000,20000"))
+             .split(u','))
+        if (t.toInt() > 0)
+            tamanhos << t.toInt();
+    if (tamanhos.isEmpty())
+        throw std::runtime_error("QUILLON_BENCH_MEMORIA_NOTAS não dá tamanhos");
+    const int maior = *std::max_element(tamanhos.begin(), tamanhos.end());
+    QTemporaryDir temporaria;
+    const QString guardados = qEnvironmentVariable("QUILLON_BENCH_ARQUIVOS");
+    const QString pasta = guardados.isEmpty()
+                              ? temporaria.filePath(QStringLiteral("real"))
+                              : QDir(guardados).filePath(QStringLiteral("memoria-real"));
+    EscreveArquivos(pasta, maior, NotaReal, !guardados.isEmpty());
+    for (const char* motor : {"sqlite", "postgresql"}) {
+        if (!bench::Pedido("QUILLON_BENCH_MOTOR", motor) ||
+            (std::strcmp(motor, "postgresql") == 0 &&
+             qEnvironmentVariableIsEmpty("QUILLON_TEST_PG")))
+            continue;
+        std::printf("%-10s  pico de memória do lote de notas da forma real, cada lote em um "
+                    "processo próprio (MB acima da memória de antes; o pico; a memória anônima "
+                    "acima), carga %s:\n",
+                    std::strcmp(motor, "sqlite") == 0 ? "SQLite" : "PostgreSQL",
+                    bench::CargaDaMaquina().constData());
+        for (const int notas : tamanhos)
+            for (const bool janela : {false, true}) {
+                const bench::PicoDeMemoria m = bench::PicoEmProcessoProprio(
+                    {{QStringLiteral("QUILLON_BENCH_MEMORIA_MOTOR"), QString::fromLatin1(motor)},
+                     {QStringLiteral("QUILLON_BENCH_MEMORIA_PASTA"), pasta},
+                     {QStringLiteral("QUILLON_BENCH_MEMORIA_JANELA"), QString::number(int(janela))},
+                     {QStringLiteral("QUILLON_BENCH_NOTAS"), QString::number(notas)}});
+                std::printf("            %6d notas, %-17s %4.0f MB acima (pico %4.0f MB, antes "
+                            "%4.0f MB; anônima %4.0f MB acima)\n",
+                            notas, janela ? "como a janela:" : "como o benchmark:", m.acima(),
+                            m.pico, m.antes, m.anonimaAcima());
+                std::fflush(stdout);
+            }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -684,6 +798,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     DefineProgramaAtual(Programa::Tervano);
     try {
+        if (!qEnvironmentVariableIsEmpty("QUILLON_BENCH_MEMORIA_MOTOR")) {
+            MemoriaNoProcesso();
+            return 0;
+        }
+        if (qEnvironmentVariableIntValue("QUILLON_BENCH_MEMORIA") == 1) {
+            MedeMemoria();
+            return 0;
+        }
         // The bench's own shape, then notes of a real seller's shape, each set in a database
         // of its own; with the real shape, the batch with notes under tax substitution and the
         // import into many companies.
@@ -699,19 +821,7 @@ int main(int argc, char** argv)
                     ? pasta.filePath(sub)
                     : QDir(guardados).filePath(
                           QStringLiteral("%1-%2-%3").arg(sub, QLatin1String(forma)).arg(Notas));
-            QDir().mkpath(base);
-            QStringList arquivos;
-            for (int i = 0; i < Notas; ++i) {
-                const QString caminho = base + QStringLiteral("/n%1.xml").arg(i);
-                arquivos << caminho;
-                if (!guardados.isEmpty() && QFileInfo::exists(caminho))
-                    continue;
-                QSaveFile f(caminho);
-                if (!f.open(QIODevice::WriteOnly) || f.write(TextoNFe(gera(i)).toUtf8()) < 0 ||
-                    !f.commit())
-                    throw std::runtime_error("não foi possível gravar os arquivos");
-            }
-            return arquivos;
+            return EscreveArquivos(base, Notas, gera, !guardados.isEmpty());
         };
         for (const bool real : {false, true}) {
             if (!bench::Pedido("QUILLON_BENCH_FORMA", real ? "real" : "propria"))

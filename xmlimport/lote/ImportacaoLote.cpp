@@ -1,10 +1,14 @@
 #include "ImportacaoLote.h"
 
+#include "core/banco/CacheDePaginas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "xmlimport/gravacao/RecusasNota.h"
 #include "xmlimport/servico/LoteServico.h"
 
 #include <QFileInfo>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +16,19 @@ namespace {
 
 // How many files are read ahead of the notes being written (some 40 KB each): the next block.
 constexpr int LidasAdiante = NotasPorTransacao;
+
+// Before a block that follows another: the pages the blocks before it wrote are in the
+// database, and the memory their notes were freed from (on the readers' threads, where it would
+// stay with each of them, the next notes rarely of the same sizes) goes back to the system. The
+// block reads again the pages it needs, so the batch holds one block's pages and notes at a
+// time, however many notes it has.
+void EntreBlocos(const QSqlDatabase& db)
+{
+    LiberaCacheDePaginas(db);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -68,7 +85,12 @@ ResumoLote ImportaLote(const ContextoImportacao& ctx, const QList<ArquivoLote>& 
     NotasLidas pendentes;
     pendentes.reserve(NotasPorTransacao);
     QList<const ArquivoLote*> arquivosPendentes;
+    bool gravouBloco = false;
     const auto grava = [&] {
+        if (!pendentes.empty() && std::exchange(gravouBloco, true)) {
+            lidas.esperaLiberadas();
+            EntreBlocos(ctx.db);
+        }
         QList<NotaParaImportar> notas;
         notas.reserve(qsizetype(pendentes.size()));
         for (size_t k = 0; k < pendentes.size(); ++k)

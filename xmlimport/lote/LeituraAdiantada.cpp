@@ -42,9 +42,12 @@ void LeituraAdiantada::trabalha()
         if (!devolvidas_.empty()) {
             NotasLidas feitas = std::move(devolvidas_.back());
             devolvidas_.pop_back();
+            ++liberando_;
             trava.unlock();
             feitas.clear();
             trava.lock();
+            if (--liberando_ == 0 && devolvidas_.empty())
+                pronta_.notify_all();
             continue;
         }
         if (encerra_)
@@ -103,6 +106,12 @@ NotasLidas LeituraAdiantada::toma(int de, int ate)
         lidas.push_back(std::move(lidas_[i]));
     }
     return lidas;
+}
+
+void LeituraAdiantada::esperaLiberadas()
+{
+    std::unique_lock trava(mutex_);
+    pronta_.wait(trava, [this] { return devolvidas_.empty() && liberando_ == 0; });
 }
 
 void LeituraAdiantada::devolve(NotasLidas&& feitas)

@@ -49,6 +49,8 @@ public:
     NotasLidas toma(int de, int ate);
     // Notes done with: freed on the worker threads, shared among them, away from the writes.
     void devolve(NotasLidas&& feitas);
+    // Waits until the notes given back are freed.
+    void esperaLiberadas();
 
 private:
     void trabalha();
@@ -67,6 +69,7 @@ private:
     std::vector<std::exception_ptr> erros_;
     std::vector<bool> prontas_; // read, or its reading threw
     std::vector<NotasLidas> devolvidas_;
+    int liberando_ = 0;    // parts of devolvidas_ being freed
     int proxima_ = 0;      // the next file a worker reads
     int tomadas_ = 0;      // files taken so far
     int aguardada_ = -1;   // the file the taker waits for

@@ -1,9 +1,6 @@
 #include "ApoioJanelas.h"
 
 #include "chart/apoio/JanelasApoio.h"
-#include "core/banco/ExecutaSQL.h"
-#include "core/banco/ExisteTabela.h"
-#include "core/banco/Recordset.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/config/EnderecosWeb.h"
 #include "core/interface/ColunasLista.h"

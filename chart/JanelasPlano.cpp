@@ -29,8 +29,13 @@ void RegistraJanelasPlano()
     Registra<frmExemploPlano>(QStringLiteral("frmExemploPlano"));
     // The members of the running program; Brevant and Orlumo have no dashboard picker.
     for (const QString& nome : NomesSeletoresPlano(Programa::Tervano))
-        RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
-            const auto configuracao = ConfiguracaoDoSeletor(nome, ProgramaAtual());
-            return configuracao ? new frmSeletorPlano(*configuracao, pai) : nullptr;
-        });
+        RegistraSeletorPlano(nome);
+}
+
+void RegistraSeletorPlano(const QString& nome)
+{
+    RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
+        const auto configuracao = ConfiguracaoDoSeletor(nome, ProgramaAtual());
+        return configuracao ? new frmSeletorPlano(*configuracao, pai) : nullptr;
+    });
 }

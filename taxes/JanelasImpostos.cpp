@@ -30,9 +30,16 @@ void RegistraJanelasImpostos()
         return new frmEdFaturamentoPresumido(pai);
     });
     Registra<frmSELIC>(QStringLiteral("frmSELIC"));
-    Registra<frmCalcLucPreDIR>(QStringLiteral("frmCalcLucPreDIR"));
-    Registra<frmCalcLucPreCS>(QStringLiteral("frmCalcLucPreCS"));
-    Registra<frmCalcLucPrePISCOFINS>(QStringLiteral("frmCalcLucPrePISCOFINS"));
+    // The three computation windows: one window, each with its definition.
+    RegistraJanela(QStringLiteral("frmCalcLucPreDIR"), [](QWidget* pai) -> QWidget* {
+        return new JanelaApuracao(DefinicaoIRPJ(), pai);
+    });
+    RegistraJanela(QStringLiteral("frmCalcLucPreCS"), [](QWidget* pai) -> QWidget* {
+        return new JanelaApuracao(DefinicaoCSLL(ProgramaAtual() != Programa::Orlumo), pai);
+    });
+    RegistraJanela(QStringLiteral("frmCalcLucPrePISCOFINS"), [](QWidget* pai) -> QWidget* {
+        return new JanelaApuracao(DefinicaoPisCofins(), pai);
+    });
     // The distributable profit belongs to the presumed-profit programs.
     RegistraJanela(QStringLiteral("frmCalcLucPreDLD"), [](QWidget* pai) -> QWidget* {
         if (ProgramaAtual() == Programa::Tervano)

@@ -1,12 +1,14 @@
 #include "JanelasImportacaoXML.h"
 
-#include "chart/seletores/frmSeletorPlano.h"
+#include "chart/JanelasPlano.h"
 #include "core/interface/RegistroJanelas.h"
-#include "core/programa/EstadoPrograma.h"
 #include "xmlimport/janelas/JanelaArquivoXML.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
 #include "xmlimport/janelas/frmXMLNFC.h"
+
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -17,30 +19,28 @@ template <class Janela> void Registra(const QString& nome)
     RegistraJanela(nome, [](QWidget* pai) -> QWidget* { return new Janela(pai); });
 }
 
-// The complement dialog's pickers, as the chart's table of pickers describes them.
-void RegistraSeletor(const QString& nome)
-{
-    RegistraJanela(nome, [nome](QWidget* pai) -> QWidget* {
-        const std::optional<ConfiguracaoSeletor> c = ConfiguracaoDoSeletor(nome, ProgramaAtual());
-        return c ? new frmSeletorPlano(*c, pai) : nullptr;
-    });
-}
-
 } // namespace
 
 void RegistraJanelasImportacaoXML()
 {
-    Registra<frmLoteXML>(u"frmLoteXML"_s);
-    Registra<frmLoteXMLEntrada>(u"frmLoteXMLEntrada"_s);
-    Registra<frmLoteXMLEntradaEspecial>(u"frmLoteXMLEntradaEspecial"_s);
-    Registra<frmLoteXMLNFC>(u"frmLoteXMLNFC"_s);
-    Registra<frmXMLNFsMunEntrada>(u"frmXMLNFsMunEntrada"_s);
-    Registra<frmXMLNFsMunSaida>(u"frmXMLNFsMunSaida"_s);
+    // The batch windows and the windows of one file: one window each, by the row of its variant.
+    for (const auto& [nome, janela] : std::initializer_list<std::pair<QString, JanelaImportacao>>{
+             {u"frmLoteXML"_s, JanelaImportacao::LoteSaida},
+             {u"frmLoteXMLEntrada"_s, JanelaImportacao::LoteEntrada},
+             {u"frmLoteXMLEntradaEspecial"_s, JanelaImportacao::LoteEntradaEspecial},
+             {u"frmLoteXMLNFC"_s, JanelaImportacao::LoteNFC},
+             {u"frmXMLNFsMunEntrada"_s, JanelaImportacao::ServicoEntrada},
+             {u"frmXMLNFsMunSaida"_s, JanelaImportacao::ServicoSaida}})
+        RegistraJanela(
+            nome, [janela](QWidget* pai) -> QWidget* { return new JanelaLoteXML(janela, pai); });
+    for (const auto& [nome, janela] : std::initializer_list<std::pair<QString, JanelaImportacao>>{
+             {u"frmXML"_s, JanelaImportacao::ArquivoSaida},
+             {u"frmXMLEntrada"_s, JanelaImportacao::ArquivoEntrada}})
+        RegistraJanela(
+            nome, [janela](QWidget* pai) -> QWidget* { return new JanelaArquivoXML(janela, pai); });
     Registra<frmXMLNFC>(u"frmXMLNFC"_s);
-    Registra<frmXML>(u"frmXML"_s);
-    Registra<frmXMLEntrada>(u"frmXMLEntrada"_s);
     Registra<frmXMLComplementoContabil>(u"frmXMLComplementoContabil"_s);
     Registra<frmLoteXMLComplementoContabil>(u"frmLoteXMLComplementoContabil"_s);
-    RegistraSeletor(u"frmXMLPlanoC"_s);
-    RegistraSeletor(u"frmXMLPlanoD"_s);
+    RegistraSeletorPlano(u"frmXMLPlanoC"_s);
+    RegistraSeletorPlano(u"frmXMLPlanoD"_s);
 }

@@ -1,11 +1,11 @@
 #include "JanelasApoio.h"
 
 #include "core/banco/ErroBanco.h"
+#include "core/config/VideosAjuda.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
-#include "core/janelas/frmManualVideo.h"
 #include "core/programa/AbreEndereco.h"
 
 #include <QFile>
@@ -34,15 +34,16 @@ void AbreAjudaVideo(const QString& assunto, QWidget* origem, const QString& semV
         AbreEndereco(video.isEmpty() ? semVideo : video);
         return;
     }
+    // The window shows the subject written in its lblNomeVideo.
     QWidget* janela = CriaJanela(QStringLiteral("frmManualVideo"), origem);
-    auto* video = qobject_cast<frmManualVideo*>(janela);
-    if (!video) {
+    auto* nome = janela ? janela->findChild<QLabel*>(QStringLiteral("lblNomeVideo")) : nullptr;
+    if (!nome) {
         delete janela;
         AvisaFuncaoIndisponivel();
         return;
     }
-    video->lblNomeVideo->setText(assunto);
-    MostraJanela(video, true);
+    nome->setText(assunto);
+    MostraJanela(janela, true);
 }
 
 void MensagemErroBanco(const ErroBanco& erro)

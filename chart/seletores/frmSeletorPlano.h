@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/seletores/CaixaConta.h"
 #include "core/interface/Formulario.h"
 #include "core/programa/Programa.h"
 
@@ -31,13 +32,6 @@ struct ConfiguracaoSeletor {
 QStringList NomesSeletoresPlano(Programa programa);
 std::optional<ConfiguracaoSeletor> ConfiguracaoDoSeletor(const QString& nome, Programa programa);
 
-// A chosen account: its code ("1.1.1.1.2"), its name and its planoLPSS.Codigo.
-struct ContaEscolhida {
-    QString conta;
-    QString nome;
-    int codigo = 0;
-};
-
 class frmSeletorPlano : public FormularioDialogo {
     Q_OBJECT
 public:
@@ -68,9 +62,3 @@ private:
     std::optional<ContaEscolhida> escolha_;
     QString procura_;
 };
-
-// A code typed in the account box of that picker's caller, taken as the picker takes a row: its
-// classification ("1.1.2.1.1") or its reduced code, the row's number in the chart ("15"). A group
-// ("1.1.1.1.0", or the number of a group's row), a code the company's chart lacks and the
-// accounts the picker refuses are refused with a message that names the code; empty then.
-std::optional<ContaEscolhida> ContaDigitada(const QString& picker, const QString& codigo);

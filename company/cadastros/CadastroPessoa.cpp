@@ -216,10 +216,6 @@ void CadastroPessoa::ligaEventos()
     connect(txtOutraPessoa, &QLineEdit::textChanged, this, &CadastroPessoa::copiaOutraPessoa);
     connect(txtEstabelecimento, &QLineEdit::textChanged, this,
             &CadastroPessoa::estabelecimentoMudou);
-    connect(txtNome, &QLineEdit::textChanged, this, [this](const QString& nome) {
-        if (devolveNome && tipoPessoa())
-            devolveNome(tipo(), nome);
-    });
     barra.liga(this, &CadastroPessoa::novoClicado, &CadastroPessoa::salvaClicado,
                &CadastroPessoa::excluiClicado, &CadastroPessoa::cancelaClicado);
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, &CadastroPessoa::buscaCodigo);

@@ -6,7 +6,6 @@
 #include "core/interface/Formulario.h"
 
 #include <QString>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -23,10 +22,6 @@ class CadastroPessoa : public FormularioDialogo {
     Q_OBJECT
 public:
     explicit CadastroPessoa(JanelaPessoa janela, QWidget* parent = nullptr);
-
-    // Receives the kind and the name box's text on every change of the name, for the kinds
-    // "CLIE" and "FORN": the entry form that opened the register shows it in its own box.
-    std::function<void(const QString& tipo, const QString& nome)> devolveNome;
 
     const PerfilCadastroPessoa& perfil() const { return perfil_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 
@@ -14,4 +15,15 @@ template <class T> T* Nomeado(T* controle, const QString& nome)
 inline QLabel* Rotulo(const QString& nome, const QString& texto = {})
 {
     return Nomeado(new QLabel(texto), nome);
+}
+
+// A bold title label, larger than the form's text.
+inline QLabel* TituloTela(const QString& nome, const QString& texto)
+{
+    QLabel* l = Rotulo(nome, texto);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    l->setFont(f);
+    return l;
 }

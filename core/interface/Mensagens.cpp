@@ -2,6 +2,8 @@
 
 #include "MensagensEmTransacao.h"
 #include "core/banco/TransacaoAberta.h"
+#include "core/programa/EstadoPrograma.h"
+#include "core/programa/Programa.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -160,6 +162,13 @@ QString SoAposEncerramento(const QString& sujeito, const QString& participio)
         concorda.back() = u'a';
     return frase + QStringLiteral(" só pode ser ") + concorda +
            QStringLiteral(" após o encerramento do exercício.");
+}
+
+void AvisaSemExercicioEncerrado(const QString& demonstracao)
+{
+    Mensagem(QStringLiteral("Não existe nenhum exercício encerrado.\r") +
+                 SoAposEncerramento(demonstracao, QStringLiteral("calculado")),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, RegimePrograma(ProgramaAtual()));
 }
 
 QString UltimaMensagem()

@@ -21,6 +21,9 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes = BotoesMe
 // gerada após o encerramento do exercício."
 QString SoAposEncerramento(const QString& sujeito, const QString& participio);
 
+// The box of a statement or book that needs a closed year when the company has none.
+void AvisaSemExercicioEncerrado(const QString& demonstracao);
+
 class QWidget;
 
 // Called once a box over that window closed: when the window becomes active again, the focus

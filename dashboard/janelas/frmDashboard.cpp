@@ -1,6 +1,7 @@
 #include "frmDashboard.h"
 
 #include "ControlesPainel.h"
+#include "chart/seletores/CaixaConta.h"
 #include "core/banco/ErroBanco.h"
 #include "core/config/ArquivosDoUsuario.h"
 #include "core/interface/ControlesNomeados.h"
@@ -12,11 +13,10 @@
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/AbreEndereco.h"
 #include "core/programa/EstadoPrograma.h"
-#include "dashboard/acoes/AcoesBlocos.h"
+#include "dashboard/janelas/AcoesBlocos.h"
 #include "dashboard/modelo/Arrasto.h"
 #include "dashboard/modelo/ImagemFundo.h"
 #include "dashboard/modelo/ListaAtalhos.h"
-#include "entries/janelas/ApoioJanelas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 // The quick cash entry of the dashboard: choosing the direction, the lookups and the posting.
+#include "chart/seletores/CaixaConta.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
@@ -7,7 +8,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
-#include "entries/janelas/ApoioJanelas.h"
+#include "entries/controles/ControlesLancamento.h"
 #include "frmDashboard.h"
 
 #include <QApplication>

@@ -4,7 +4,6 @@
 #include "ConferenciaLancamento.h"
 #include "PainelModelos.h"
 #include "SituacaoNota.h"
-#include "company/cadastros/CadastroPessoa.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/ExisteTabela.h"
@@ -679,13 +678,17 @@ FormularioLancamento::cadastroPessoa(const QString& janela, const QString& tipo,
     QWidget* cadastro = CriaJanelaDisponivel(janela);
     if (!cadastro)
         return std::nullopt;
-    // The name reaches the caller's box as it is typed.
-    if (auto* registro = qobject_cast<CadastroPessoa*>(cadastro); registro && caixaNome)
-        registro->devolveNome = [caixa = QPointer<QComboBox>(caixaNome)](const QString&,
-                                                                         const QString& nome) {
-            if (caixa)
-                caixa->setEditText(nome);
-        };
+    // The name of a customer or a supplier reaches the caller's box as it is typed in the
+    // register's name box (the register belongs to the company: asked by its named controls).
+    auto* nomeNoCadastro = cadastro->findChild<QLineEdit*>(u"txtNome"_s);
+    auto* tipoDoCadastro = cadastro->findChild<QLabel*>(u"lblCadastro"_s);
+    if (nomeNoCadastro && tipoDoCadastro && caixaNome)
+        QObject::connect(nomeNoCadastro, &QLineEdit::textChanged, caixaNome,
+                         [caixaNome, tipoDoCadastro](const QString& nome) {
+                             const QString tipoAgora = tipoDoCadastro->text();
+                             if (tipoAgora == u"CLIE"_s || tipoAgora == u"FORN"_s)
+                                 caixaNome->setEditText(nome);
+                         });
     if (auto* rotulo = cadastro->findChild<QLabel*>(u"lblCadastro"_s))
         rotulo->setText(tipo);
     const QString anterior = caixaNome ? caixaNome->currentText() : QString();

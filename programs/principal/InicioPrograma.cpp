@@ -22,7 +22,7 @@
 #include "launcher/ImagensLancador.h"
 #include "launcher/InicioLancador.h"
 #include "mdiPrincipal.h"
-#include "xmlimport/janelas/AvisoBasesCorrigidas.h"
+#include "xmlimport/JanelasImportacaoXML.h"
 
 #include <QApplication>
 #include <QDir>

@@ -12,13 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-void AvisaSemExercicioEncerrado(const QString& demonstracao)
-{
-    Mensagem(u"Não existe nenhum exercício encerrado.\r"_s +
-                 SoAposEncerramento(demonstracao, u"calculado"_s),
-             BotoesMensagem::Ok, IconeMensagem::Exclamacao, RegimePrograma(ProgramaAtual()));
-}
-
 bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& demonstracao)
 {
     if (anos->count() > 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/Mensagens.h"
+
 #include "statements/impressao/ImpressaoBalanco.h"
 
 #include <QString>
@@ -15,9 +17,6 @@ class QWidget;
 // the program's regime, and the window closes; a failed read is reported and the window stays.
 // False in those cases and when the list was filled before.
 bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& demonstracao);
-
-// The box of a statement or book that needs a closed year when the company has none.
-void AvisaSemExercicioEncerrado(const QString& demonstracao);
 
 // The current company's CNPJ, first representative and the accountant for a print; none after a
 // message when they could not be read.

@@ -14,16 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-QLabel* TituloTela(const QString& nome, const QString& texto)
-{
-    QLabel* l = Rotulo(nome, texto);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
-    return l;
-}
-
 QHBoxLayout* RodapeTela(QWidget* tela, QPushButton* ajuda, const QString& video,
                         QPushButton* fechar, QPushButton* acao)
 {
@@ -121,10 +111,4 @@ QLineEdit* CaixaValor(const QString& nome, QWidget* pai)
     caixa->setAlignment(Qt::AlignRight);
     new MascaraCaixaTexto(caixa, &MascaraValorKeyPress);
     return caixa;
-}
-
-QString NotasPadrao()
-{
-    return u"\"Este Balanço Patrimonial está dentro das normas do IFRS e de acordo com a "
-           "legislação vigente\".\r\n"_s;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/interface/ControlesNomeados.h"
+#include "statements/modelos/NotasExplicativas.h"
+
 #include "core/interface/NumeroDaCaixa.h"
 
 #include "company/comum/Campos.h"
@@ -14,8 +17,6 @@ class ErroBanco;
 
 // What the statement screens share.
 
-// A bold title label.
-QLabel* TituloTela(const QString& nome, const QString& texto);
 // The foot of a screen: the help button (when given) on the left, opening the video; the
 // others on the right; the first of them closes the screen.
 class QHBoxLayout;
@@ -41,5 +42,3 @@ void PreencheDemonstrativo(QTreeWidget* lista, const QVector<LinhaDemonstrativo>
 void PreencheBalanco(QTreeWidget* lista, const QVector<LinhaBalanco>& linhas);
 // A money box: the amount mask, whole text selected on focus.
 QLineEdit* CaixaValor(const QString& nome, QWidget* pai);
-// The default text of the explanatory notes.
-QString NotasPadrao();

@@ -1,7 +1,6 @@
 #include "frmBalancete.h"
 
 #include "ApoioTelas.h"
-#include "books/razao/frmRazaoConta.h"
 #include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ErroBanco.h"
@@ -170,13 +169,18 @@ void frmBalancete::lvwLista_DblClick()
     if (!item)
         return;
     const QDate fim = LeDataLivro(lblBalancete->text().mid(Prefixo.size()));
-    auto* razao = qobject_cast<frmRazaoConta*>(CriaJanela(u"frmRazaoConta"_s, JanelaPrincipal()));
-    if (!razao || !fim.isValid())
+    if (!fim.isValid())
         return;
-    razao->lblCodConta->setText(item->data(0, Qt::UserRole).toString().mid(1));
-    razao->txtDataI->setText(TextoDataLivro(QDate(fim.year(), 1, 1)));
-    razao->txtDataF->setText(TextoDataLivro(fim));
-    razao->cmdExibir_Click();
+    // The account's ledger belongs to the books: opened by its name and filled through its named
+    // controls.
+    QWidget* razao = CriaJanela(u"frmRazaoConta"_s, JanelaPrincipal());
+    if (!razao)
+        return;
+    razao->findChild<QLabel*>(u"lblCodConta"_s)
+        ->setText(item->data(0, Qt::UserRole).toString().mid(1));
+    razao->findChild<QLineEdit*>(u"txtDataI"_s)->setText(TextoDataLivro(QDate(fim.year(), 1, 1)));
+    razao->findChild<QLineEdit*>(u"txtDataF"_s)->setText(TextoDataLivro(fim));
+    razao->findChild<QPushButton*>(u"cmdExibir"_s)->click();
     MostraJanela(razao, true);
 }
 

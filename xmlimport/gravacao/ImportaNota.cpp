@@ -8,7 +8,7 @@
 #include "core/banco/Transacao.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
-#include "invoices/gravacao/RespostasNota.h"
+#include "invoices/gravacao/ChavesDoGrupo.h"
 #include "xmlimport/mapeamento/ListaDeValores.h"
 
 #include <QMap>
@@ -271,17 +271,13 @@ std::optional<ResultadoImportacao> Partes(const ContextoImportacao& ctx, Cadastr
 class ConsultasGrupo {
 public:
     ConsultasGrupo(const ContextoImportacao& ctx, const QList<const NotaXML*>& notas)
-        : ctx_(ctx), respostas_(ctx.db)
+        : ctx_(ctx), chaves_(ctx.db, ctx.empresa, ChavesDasNotas(notas))
     {
-        QSet<QString> chaves;
-        for (const NotaXML* n : notas)
-            chaves << n->chave;
-        respostas_.antecipaXmls(ctx.empresa, chaves);
     }
 
-    bool repetida(const QString& chave) { return respostas_.xmlEmUso(ctx_.empresa, chave); }
+    bool repetida(const QString& chave) { return chaves_.emUso(chave); }
 
-    RespostasNota& respostas() { return respostas_; }
+    RespostasNota* respostas() { return chaves_.respostas(); }
 
     bool anoEncerrado(const QDate& data)
     {
@@ -294,8 +290,16 @@ public:
     }
 
 private:
+    static QSet<QString> ChavesDasNotas(const QList<const NotaXML*>& notas)
+    {
+        QSet<QString> chaves;
+        for (const NotaXML* n : notas)
+            chaves << n->chave;
+        return chaves;
+    }
+
     const ContextoImportacao& ctx_;
-    RespostasNota respostas_;
+    ChavesDoGrupo chaves_;
     std::map<std::tuple<int, int, int>, bool> anos_;
 };
 
@@ -484,7 +488,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             }
             cadastros.gravaRegistros();
             const QList<ResultadoNota> gravadas =
-                GravaNotas(ctx.db, fiscais, {}, lancamentos, &consultas.respostas());
+                GravaNotas(ctx.db, fiscais, {}, lancamentos, consultas.respostas());
             // The rows go back to the notes they were mapped for, to be freed with them by the
             // caller, away from the writes.
             for (int j = 0; j < aGravar.size(); ++j)

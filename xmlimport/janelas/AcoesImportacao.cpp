@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -122,4 +123,37 @@ void TeclasDaImportacao(QWidget* janela)
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(esc, &QShortcut::activated, janela, &QWidget::close);
+}
+
+void LigaJanelaArquivo(QWidget* janela, const CaixasArquivoXML& caixas,
+                       const VarianteImportacao& variante, const std::function<void()>& verifica,
+                       const std::function<void()>& busca, const std::function<void()>& importa)
+{
+    janela->setMinimumWidth(560);
+    TeclasDaImportacao(janela);
+    QObject::connect(caixas.caminho, &QLineEdit::textChanged, janela, Protegido(verifica));
+    QObject::connect(caixas.busca, &QToolButton::clicked, janela, [busca] { busca(); });
+    QObject::connect(caixas.importa, &QPushButton::clicked, janela, Protegido(importa));
+    QObject::connect(caixas.portal, &QPushButton::clicked, janela,
+                     [&variante] { AbrePortalNFe(variante.portalNaPaginaNFe); });
+}
+
+CaixasArquivoXML CriaCaixasArquivoXML(QLineEdit*& caminho, QToolButton*& busca,
+                                      QPushButton*& importa, QPushButton*& portal)
+{
+    caminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    busca = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
+    busca->setText(u"..."_s);
+    importa = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
+    portal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
+    return {caminho, busca, importa, portal};
+}
+
+void PoeArquivoEscolhido(QLineEdit* caminho, QPushButton* importa, const QString& escolhido)
+{
+    if (escolhido.isEmpty())
+        return;
+    caminho->setText(escolhido);
+    if (!caminho->text().isEmpty())
+        importa->setFocus(Qt::OtherFocusReason);
 }

@@ -1,4 +1,5 @@
 #include "AvisoBasesCorrigidas.h"
+#include "xmlimport/JanelasImportacaoXML.h"
 
 #include "books/relatorio/frmImpressao.h"
 #include "core/banco/ErroBanco.h"

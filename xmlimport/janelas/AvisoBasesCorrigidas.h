@@ -25,7 +25,3 @@ private:
     QList<BaseCorrigida> linhas_;
     QDate emissao_;
 };
-
-// Once after an upgrade that corrected stored rows: names the notes it changed and offers the
-// list for printing; the rows are then marked as shown, whatever the answer.
-void AvisaBasesCorrigidas();

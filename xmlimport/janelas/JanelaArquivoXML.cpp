@@ -25,13 +25,10 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     lblTitulo = TituloImportacao(variante_.titulo);
     Frame1 = Nomeado(new QGroupBox, u"Frame1"_s);
     lblEscolha = Nomeado(new QLabel(variante_.rotuloEscolha), u"lblEscolha"_s);
-    txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    const CaixasArquivoXML caixas =
+        CriaCaixasArquivoXML(txtCaminho, cmdBuscaXML, cmdImportaXML, cmdNfePortal);
     // The path comes from the file dialog only: typing would read a file at every key.
     txtCaminho->setEnabled(false);
-    cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
-    cmdBuscaXML->setText(u"..."_s);
-    cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
-    cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
     cmdImporta = BotaoUmaPassagem(this, txtCaminho);
 
     auto* quadro = new QGridLayout(Frame1);
@@ -50,27 +47,16 @@ JanelaArquivoXML::JanelaArquivoXML(JanelaImportacao janela, QWidget* parent)
     }
     grade->addWidget(cmdNfePortal, 2, 2);
     grade->setRowStretch(3, 1);
-    setMinimumWidth(560);
-    TeclasDaImportacao(this);
-
-    connect(txtCaminho, &QLineEdit::textChanged, this, Protegido([this] { txtCaminho_Change(); }));
-    connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
-    connect(cmdImportaXML, &QPushButton::clicked, this,
-            Protegido([this] { cmdImportaXML_Click(); }));
-    connect(cmdNfePortal, &QPushButton::clicked, this,
-            [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
+    LigaJanelaArquivo(
+        this, caixas, variante_, [this] { txtCaminho_Change(); }, [this] { cmdBuscaXML_Click(); },
+        [this] { cmdImportaXML_Click(); });
 }
 
 void JanelaArquivoXML::cmdBuscaXML_Click()
 {
-    const QString escolhido =
-        PedeArquivoParaAbrir(variante_.tituloDialogoArquivo, u"Arquivo eletrônico (*.xml)"_s);
-    if (escolhido.isEmpty())
-        return;
-    txtCaminho->setText(escolhido);
-    // Enter then imports the file chosen.
-    if (!txtCaminho->text().isEmpty())
-        cmdImportaXML->setFocus(Qt::OtherFocusReason);
+    PoeArquivoEscolhido(
+        txtCaminho, cmdImportaXML,
+        PedeArquivoParaAbrir(variante_.tituloDialogoArquivo, u"Arquivo eletrônico (*.xml)"_s));
 }
 
 void JanelaArquivoXML::txtCaminho_Change()
@@ -91,11 +77,4 @@ void JanelaArquivoXML::cmdImportaXML_Click()
 {
     if (ImportaArquivoDaCaixa(variante_, txtCaminho) && variante_.fechaAoImportar)
         close();
-}
-
-frmXML::frmXML(QWidget* parent) : JanelaArquivoXML(JanelaImportacao::ArquivoSaida, parent) {}
-
-frmXMLEntrada::frmXMLEntrada(QWidget* parent)
-    : JanelaArquivoXML(JanelaImportacao::ArquivoEntrada, parent)
-{
 }

@@ -35,15 +35,3 @@ public:
 private:
     const VarianteImportacao& variante_;
 };
-
-class frmXML : public JanelaArquivoXML {
-    Q_OBJECT
-public:
-    explicit frmXML(QWidget* parent = nullptr);
-};
-
-class frmXMLEntrada : public JanelaArquivoXML {
-    Q_OBJECT
-public:
-    explicit frmXMLEntrada(QWidget* parent = nullptr);
-};

@@ -303,27 +303,3 @@ void JanelaLoteXML::cmdImportaXML_Click()
     if (variante_.fechaAoConcluir)
         close();
 }
-
-frmLoteXML::frmLoteXML(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteSaida, parent) {}
-
-frmLoteXMLEntrada::frmLoteXMLEntrada(QWidget* parent)
-    : JanelaLoteXML(JanelaImportacao::LoteEntrada, parent)
-{
-}
-
-frmLoteXMLEntradaEspecial::frmLoteXMLEntradaEspecial(QWidget* parent)
-    : JanelaLoteXML(JanelaImportacao::LoteEntradaEspecial, parent)
-{
-}
-
-frmLoteXMLNFC::frmLoteXMLNFC(QWidget* parent) : JanelaLoteXML(JanelaImportacao::LoteNFC, parent) {}
-
-frmXMLNFsMunEntrada::frmXMLNFsMunEntrada(QWidget* parent)
-    : JanelaLoteXML(JanelaImportacao::ServicoEntrada, parent)
-{
-}
-
-frmXMLNFsMunSaida::frmXMLNFsMunSaida(QWidget* parent)
-    : JanelaLoteXML(JanelaImportacao::ServicoSaida, parent)
-{
-}

@@ -46,39 +46,3 @@ private:
 // The files a typed path names (one file, or a folder and the names of files in it); empty
 // when any of them is not there.
 QStringList ArquivosDigitados(const QString& texto);
-
-class frmLoteXML : public JanelaLoteXML {
-    Q_OBJECT
-public:
-    explicit frmLoteXML(QWidget* parent = nullptr);
-};
-
-class frmLoteXMLEntrada : public JanelaLoteXML {
-    Q_OBJECT
-public:
-    explicit frmLoteXMLEntrada(QWidget* parent = nullptr);
-};
-
-class frmLoteXMLEntradaEspecial : public JanelaLoteXML {
-    Q_OBJECT
-public:
-    explicit frmLoteXMLEntradaEspecial(QWidget* parent = nullptr);
-};
-
-class frmLoteXMLNFC : public JanelaLoteXML {
-    Q_OBJECT
-public:
-    explicit frmLoteXMLNFC(QWidget* parent = nullptr);
-};
-
-class frmXMLNFsMunEntrada : public JanelaLoteXML {
-    Q_OBJECT
-public:
-    explicit frmXMLNFsMunEntrada(QWidget* parent = nullptr);
-};
-
-class frmXMLNFsMunSaida : public JanelaLoteXML {
-    Q_OBJECT
-public:
-    explicit frmXMLNFsMunSaida(QWidget* parent = nullptr);
-};

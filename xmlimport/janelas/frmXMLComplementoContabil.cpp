@@ -1,5 +1,6 @@
 #include "frmXMLComplementoContabil.h"
 
+#include "chart/seletores/CaixaConta.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -13,7 +14,6 @@
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
-#include "entries/janelas/ApoioJanelas.h"
 #include "entries/nucleo/Gravacao.h"
 #include "invoices/modelo/VerificacoesNota.h"
 

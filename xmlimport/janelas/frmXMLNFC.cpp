@@ -41,12 +41,9 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     setWindowTitle(variante_.legenda);
     lblTitulo = TituloImportacao(variante_.titulo);
     lblEscolha = Nomeado(new QLabel(u"Escolha o arquivo .xml para importá-lo"_s), u"lblEscolha"_s);
-    txtCaminho = Nomeado(new QLineEdit, u"txtCaminho"_s);
+    const CaixasArquivoXML caixas =
+        CriaCaixasArquivoXML(txtCaminho, cmdBuscaXML, cmdImportaXML, cmdNfePortal);
     txtCaminho->setReadOnly(true);
-    cmdBuscaXML = Nomeado(new QToolButton, u"cmdBuscaXML"_s);
-    cmdBuscaXML->setText(u"..."_s);
-    cmdImportaXML = Nomeado(new QPushButton(u"Importar"_s), u"cmdImportaXML"_s);
-    cmdNfePortal = Nomeado(new QPushButton(u"Baixar NFe"_s), u"cmdNfePortal"_s);
     // The older one-pass import, on a button never shown.
     cmdImporta = BotaoUmaPassagem(this, txtCaminho);
 
@@ -59,27 +56,16 @@ frmXMLNFC::frmXMLNFC(QWidget* parent)
     grade->addWidget(cmdImportaXML, 3, 0);
     grade->addWidget(cmdNfePortal, 3, 2);
     grade->setRowStretch(4, 1);
-    setMinimumWidth(560);
-    TeclasDaImportacao(this);
-
-    connect(txtCaminho, &QLineEdit::textChanged, this, Protegido([this] { txtCaminho_Change(); }));
-    connect(cmdBuscaXML, &QToolButton::clicked, this, [this] { cmdBuscaXML_Click(); });
-    connect(cmdImportaXML, &QPushButton::clicked, this,
-            Protegido([this] { cmdImportaXML_Click(); }));
-    connect(cmdNfePortal, &QPushButton::clicked, this,
-            [this] { AbrePortalNFe(variante_.portalNaPaginaNFe); });
+    LigaJanelaArquivo(
+        this, caixas, variante_, [this] { txtCaminho_Change(); }, [this] { cmdBuscaXML_Click(); },
+        [this] { cmdImportaXML_Click(); });
 }
 
 void frmXMLNFC::cmdBuscaXML_Click()
 {
-    const QStringList escolhido =
-        PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s);
-    if (escolhido.isEmpty())
-        return;
-    txtCaminho->setText(escolhido.first());
-    // Enter then imports the file chosen.
-    if (!txtCaminho->text().isEmpty())
-        cmdImportaXML->setFocus(Qt::OtherFocusReason);
+    PoeArquivoEscolhido(
+        txtCaminho, cmdImportaXML,
+        PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s).value(0));
 }
 
 bool frmXMLNFC::verificaArquivo()

@@ -13,8 +13,7 @@
 #include "core/programa/Programa.h"
 #include "frmRelLivroDiario.h"
 #include "statements/encerramento/Encerramentos.h"
-#include "statements/janelas/AnosEncerradosTela.h"
-#include "statements/janelas/ApoioTelas.h"
+#include "statements/modelos/NotasExplicativas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -235,18 +235,6 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     connect(cmdEncargos, &QPushButton::clicked, this, [this] { geraDARF(true); });
 }
 
-frmCalcLucPreDIR::frmCalcLucPreDIR(QWidget* parent) : JanelaApuracao(DefinicaoIRPJ(), parent) {}
-
-frmCalcLucPreCS::frmCalcLucPreCS(QWidget* parent)
-    : JanelaApuracao(DefinicaoCSLL(ProgramaAtual() != Programa::Orlumo), parent)
-{
-}
-
-frmCalcLucPrePISCOFINS::frmCalcLucPrePISCOFINS(QWidget* parent)
-    : JanelaApuracao(DefinicaoPisCofins(), parent)
-{
-}
-
 void JanelaApuracao::selecionaPeriodoAtual(const QDate& hoje)
 {
     cboPeriodo->setCurrentIndex(definicao_.tributo == Tributo::PisCofins ? hoje.month() - 1

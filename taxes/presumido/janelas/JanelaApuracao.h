@@ -107,21 +107,3 @@ private:
     int anoLido_ = -1, periodoLido_ = -1; // the choice the shown computation was read for
     TabelaApuracao tabela_;
 };
-
-class frmCalcLucPreDIR : public JanelaApuracao {
-    Q_OBJECT
-public:
-    explicit frmCalcLucPreDIR(QWidget* parent = nullptr);
-};
-
-class frmCalcLucPreCS : public JanelaApuracao {
-    Q_OBJECT
-public:
-    explicit frmCalcLucPreCS(QWidget* parent = nullptr);
-};
-
-class frmCalcLucPrePISCOFINS : public JanelaApuracao {
-    Q_OBJECT
-public:
-    explicit frmCalcLucPrePISCOFINS(QWidget* parent = nullptr);
-};

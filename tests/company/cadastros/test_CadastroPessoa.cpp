@@ -7,6 +7,8 @@
 #include "tests/apoio/Teclado.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <mutex>
 #include <thread>
@@ -214,10 +216,13 @@ TEST_P(CadastroPessoas, PedidoDeBuscaDeUmFormularioDeLancamento)
         NovoCadastroPessoa = 0;
         CadastroPessoaPendente = true;
         abre(QString::fromLatin1(c.janela), QStringLiteral("FORN"), {}, [&](QWidget* w) {
-            static_cast<CadastroPessoa*>(w)->devolveNome = [&](const QString& tipo,
-                                                               const QString& nome) {
-                devolvido = tipo + QLatin1Char(':') + nome;
-            };
+            // What the window that opened the register reads there: its kind and its name.
+            QObject::connect(w->findChild<QLineEdit*>(QStringLiteral("txtNome")),
+                             &QLineEdit::textChanged, w, [&, w](const QString& nome) {
+                                 devolvido =
+                                     w->findChild<QLabel*>(QStringLiteral("lblCadastro"))->text() +
+                                     QLatin1Char(':') + nome;
+                             });
         });
         EXPECT_EQ(aberta(), c.fica);
         EXPECT_FALSE(CadastroPessoaPendente);

@@ -2,6 +2,7 @@
 #include "GeradorNFSe.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/CentralizaJanela.h"
+#include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "programs/principal/JanelasDoSistema.h"
@@ -99,7 +100,8 @@ TEST_P(JanelasImportacao, NFeSaidaImportaUmaPastaEListaAsRecusadas)
 }
 
 // A path typed in the box is what "Importar" takes: one file, a folder with the names of its
-// files as the box shows a choice of several, and a name not there refused by name.
+// files as the box shows a choice of several, and a name not there refused by name; a folder
+// alone is told as one and is where the choice starts.
 TEST_P(JanelasImportacao, CaminhoDigitadoNaCaixaEImportado)
 {
     QStringList textos;
@@ -147,6 +149,23 @@ TEST_P(JanelasImportacao, CaminhoDigitadoNaCaixaEImportado)
         j->cmdImportaXML->click();
         EXPECT_EQ(roteiro.textos(),
                   QStringList{u"Arquivo não encontrado: "_s + pasta + u"/nada.xml"_s});
+    }
+    EXPECT_EQ(conta("CLFNotasFiscais"), 3);
+
+    // A folder alone is told as a folder, and the choice through "..." starts in it.
+    digita(pasta);
+    {
+        RoteiroMensagens roteiro({RespostaMensagem::Ok});
+        j->cmdImportaXML->click();
+        ASSERT_EQ(roteiro.textos().size(), 1);
+        EXPECT_TRUE(roteiro.textos()[0].startsWith(pasta + u" é uma pasta."_s));
+    }
+    {
+        RoteiroDialogos dialogos;
+        dialogos.cancela();
+        j->cmdBuscaXML->click();
+        ASSERT_EQ(dialogos.pedidos().size(), 1);
+        EXPECT_EQ(dialogos.pedidos()[0].pastaInicial, pasta);
     }
     EXPECT_EQ(conta("CLFNotasFiscais"), 3);
 }

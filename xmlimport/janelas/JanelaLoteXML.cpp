@@ -155,8 +155,11 @@ QStringList ArquivosDigitados(const QString& texto)
 
 void JanelaLoteXML::cmdBuscaXML_Click()
 {
+    // A folder typed in the box is where the choice starts.
+    const QString digitado = txtCaminho->text().trimmed();
     const QStringList escolhidos =
-        PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s);
+        PedeArquivosParaAbrir(u"Importando NF-e"_s, u"Arquivo eletrônico (*.xml)"_s,
+                              QFileInfo(digitado).isDir() ? digitado : QString());
     if (escolhidos.isEmpty())
         return;
     defineArquivos(escolhidos);
@@ -173,7 +176,12 @@ void JanelaLoteXML::cmdImportaXML_Click()
     if (txtCaminho->text() != textoDosArquivos_) {
         const QStringList digitados = ArquivosDigitados(txtCaminho->text());
         if (digitados.isEmpty()) {
-            Mensagem(u"Arquivo não encontrado: %1"_s.arg(txtCaminho->text().trimmed()),
+            const QString caminho = txtCaminho->text().trimmed();
+            // A folder alone names no file: the files are chosen in it through "...".
+            Mensagem(QFileInfo(caminho).isDir()
+                         ? u"%1 é uma pasta. Escolha nela os arquivos .xml pelo botão \"...\" "
+                           u"(F4), ou digite depois da pasta os nomes dos arquivos."_s.arg(caminho)
+                         : u"Arquivo não encontrado: %1"_s.arg(caminho),
                      BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
             return;
         }

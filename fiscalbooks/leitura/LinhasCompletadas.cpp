@@ -109,9 +109,9 @@ QString ComandoDasLinhas()
         textos += u" WHEN ? THEN ?"_s;
         codigos += k == 0 ? u"?"_s : u", ?"_s;
     }
-    return u"UPDATE CLFNotasFiscais SET VlContabilRepartido = CASE CdDoc"_s + valores +
-           u" END, LinhasLivro = CASE CdDoc"_s + textos + u" END WHERE CdDoc IN ("_s + codigos +
-           u") AND LinhasLivro IS NULL AND VlContabilRepartido IS NULL"_s;
+    return u"UPDATE CLFNotasFiscais SET VlContabilRepartido = CASE CdDoc%1 END, LinhasLivro = "
+           u"CASE CdDoc%2 END WHERE CdDoc IN (%3) AND LinhasLivro IS NULL AND "
+           u"VlContabilRepartido IS NULL"_s.arg(valores, textos, codigos);
 }
 
 // The kept lines of the block's notes, each written only while the note still has none,

@@ -1,7 +1,7 @@
 #include "HtmlLivroCaixa.h"
 
-#include "books/relatorio/HtmlLivro.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/HtmlLivro.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "LivroCaixa.h"
-#include "books/relatorio/ModeloImpressao.h"
-#include "books/relatorio/PlanoPaginas.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/ModeloImpressao.h"
+#include "core/relatorio/PlanoPaginas.h"
 
 // The numbered cash book as printed: the opening term, the rows 55 to a portrait page (35 to a
 // landscape one) with each page's totals, and the closing term.

@@ -1,6 +1,5 @@
 #include "frmLivroCaixa.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "books/telas/PeriodoLivro.h"
 #include "core/interface/CentralizaJanela.h"
@@ -10,6 +9,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/SaldoConta.h"
 

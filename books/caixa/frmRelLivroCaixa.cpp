@@ -2,9 +2,9 @@
 
 #include "HtmlLivroCaixa.h"
 #include "ImpressaoLivroCaixa.h"
-#include "books/relatorio/ArquivoHTML.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/ArquivoHTML.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LivroCaixa.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 
 // Print window of the cash book (portrait frmRelLivroCaixa, landscape
 // frmRelLivroCaixaHorizontal): the screen's snapshot of rows, period and book number; the

@@ -1,6 +1,6 @@
 #include "ImpressoesListas.h"
 
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QPointF>
 
@@ -92,28 +92,28 @@ ModeloLista ListaContasInutilizadas(QList<QStringList> contas)
 ModeloLista ListaHistoricos(QList<QStringList> historicos, const QString& empresaPrevia,
                             const QString& empresaPapel)
 {
-    return {std::move(historicos),
-            {QStringLiteral("Histórico Padrão"),
-             [=](CanvasRelatorio& c, int pagina, int total, Destino destino) {
-                 c.retangulo(15, 17, 195, 37);
-                 c.retangulo(15, 37, 195, 42);
-                 c.retangulo(15, 37, 33, 269);
-                 c.retangulo(15, 37, 195, 269);
-                 c.fonte(Tahoma, 14);
-                 ImprimeAteMargem(c, 20, 20, destino == Destino::Previa ? empresaPrevia : empresaPapel);
-                 c.fonte(Tahoma, 8);
-                 c.imprimeEm(20, 28, QStringLiteral("HISTÓRICO"));
-                 c.imprimeDireita(192, c.y(),
-                                  QStringLiteral("FOLHA: %1/%2").arg(pagina).arg(total));
-                 c.imprimeEm(18, 38, QStringLiteral("Abreviação"));
-                 c.imprimeEm(100, 38, QStringLiteral("Histórico"));
-             },
-             [](CanvasRelatorio& c, int k, const QStringList& celulas) {
-                 c.fonte(Tahoma, 7);
-                 const double y = 45 + 4 * k;
-                 c.imprimeDireita(25, y, Celula(celulas, 0));
-                 c.imprimeEm(35, y, CortaTexto(c, Celula(celulas, 1), 68, 65));
-             }}};
+    return {
+        std::move(historicos),
+        {QStringLiteral("Histórico Padrão"),
+         [=](CanvasRelatorio& c, int pagina, int total, Destino destino) {
+             c.retangulo(15, 17, 195, 37);
+             c.retangulo(15, 37, 195, 42);
+             c.retangulo(15, 37, 33, 269);
+             c.retangulo(15, 37, 195, 269);
+             c.fonte(Tahoma, 14);
+             ImprimeAteMargem(c, 20, 20, destino == Destino::Previa ? empresaPrevia : empresaPapel);
+             c.fonte(Tahoma, 8);
+             c.imprimeEm(20, 28, QStringLiteral("HISTÓRICO"));
+             c.imprimeDireita(192, c.y(), QStringLiteral("FOLHA: %1/%2").arg(pagina).arg(total));
+             c.imprimeEm(18, 38, QStringLiteral("Abreviação"));
+             c.imprimeEm(100, 38, QStringLiteral("Histórico"));
+         },
+         [](CanvasRelatorio& c, int k, const QStringList& celulas) {
+             c.fonte(Tahoma, 7);
+             const double y = 45 + 4 * k;
+             c.imprimeDireita(25, y, Celula(celulas, 0));
+             c.imprimeEm(35, y, CortaTexto(c, Celula(celulas, 1), 68, 65));
+         }}};
 }
 
 namespace {

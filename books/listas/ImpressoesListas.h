@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/ModeloImpressao.h"
-#include "books/relatorio/PlanoPaginas.h"
+#include "core/relatorio/ModeloImpressao.h"
+#include "core/relatorio/PlanoPaginas.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,6 @@
 #include "JanelasListas.h"
 
 #include "ImpressoesListas.h"
-#include "books/relatorio/frmImpressao.h"
 #include "books/telas/ControlesLivro.h"
 #include "books/termos/TermosLivro.h"
 #include "chart/apoio/JanelasApoio.h"
@@ -10,6 +9,7 @@
 #include "core/interface/RegistroJanelas.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 
 #include <QLabel>
 

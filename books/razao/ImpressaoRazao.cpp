@@ -1,6 +1,6 @@
 #include "ImpressaoRazao.h"
 
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QDate>
 

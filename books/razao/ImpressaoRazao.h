@@ -1,8 +1,8 @@
 #pragma once
 
-#include "books/relatorio/LinhaLivro.h"
-#include "books/relatorio/ModeloImpressao.h"
-#include "books/relatorio/PlanoPaginas.h"
+#include "core/relatorio/LinhaLivro.h"
+#include "core/relatorio/ModeloImpressao.h"
+#include "core/relatorio/PlanoPaginas.h"
 
 // Ledger pages of one account, 55 rows to a portrait page, each page with its own totals. The
 // ledger of one account numbers its pages "FOLHA: p/n"; the numbered ledger gives each page the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/LinhaLivro.h"
+#include "core/relatorio/LinhaLivro.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,9 +1,9 @@
 #include "TelasRazao.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/interface/JanelaDisponivel.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "entries/nucleo/Regime.h"
 
 #include <QComboBox>

@@ -2,8 +2,6 @@
 
 #include "ImpressaoRazao.h"
 #include "TelasRazao.h"
-#include "books/relatorio/DocumentoImpressao.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "books/telas/PeriodoLivro.h"
 #include "core/interface/CentralizaJanela.h"
@@ -15,6 +13,8 @@
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/DocumentoImpressao.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/SaldoConta.h"
 #include "frmRelRazaoConta.h"

@@ -1,9 +1,9 @@
 #include "frmRelRazaoConta.h"
 
 #include "ImpressaoRazao.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRazao.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/frmImpressao.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/frmImpressao.h"
 
 class frmRazao;
 

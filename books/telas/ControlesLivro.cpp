@@ -1,6 +1,5 @@
 #include "ControlesLivro.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "chart/apoio/JanelasApoio.h"
 #include "core/banco/ErroBanco.h"
 #include "core/interface/ColunasLista.h"
@@ -10,6 +9,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "books/relatorio/LinhaLivro.h"
 #include "core/interface/SemFalhaBanco.h"
+#include "core/relatorio/LinhaLivro.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "PeriodoLivro.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/Mensagens.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QLineEdit>
 

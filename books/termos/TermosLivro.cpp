@@ -1,13 +1,13 @@
 #include "TermosLivro.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExisteTabela.h"
 #include "core/banco/Recordset.h"
 #include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/Programa.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -137,9 +137,9 @@ QString ClausulaRegistro(const DadosTermo& d)
         return cnpj;
     switch (d.cnpj.size()) {
     case 0:
-        return d.nire.isEmpty()
-                   ? QStringLiteral(", inscrita no Nº Reg. Cartório sob número ") + d.registroCartorio
-                   : QStringLiteral(", inscrita no NIRE sob número ") + d.nire;
+        return d.nire.isEmpty() ? QStringLiteral(", inscrita no Nº Reg. Cartório sob número ") +
+                                      d.registroCartorio
+                                : QStringLiteral(", inscrita no NIRE sob número ") + d.nire;
     case 11:
         return QStringLiteral(", inscrita no CPF sob número ") + d.cnpj;
     case 12:

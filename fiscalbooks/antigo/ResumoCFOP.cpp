@@ -1,8 +1,8 @@
 #include "ResumoCFOP.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "statements/nucleo/Saldos.h"
 

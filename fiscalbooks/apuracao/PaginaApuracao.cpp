@@ -1,6 +1,6 @@
 #include "PaginaApuracao.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
 
 #include <QHash>
 #include <algorithm>

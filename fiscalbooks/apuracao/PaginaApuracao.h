@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LivroApuracao.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "fiscalbooks/layout/LayoutLivro.h"
 
 #include <vector>

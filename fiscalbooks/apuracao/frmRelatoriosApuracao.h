@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PaginaApuracao.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 #include "fiscalbooks/leitura/ParametrosLivro.h"
 
 class QLabel;

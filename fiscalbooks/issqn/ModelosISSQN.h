@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LeituraISSQN.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 
 // The header of the ISSQN pages: the establishment, its municipal registration, the period
 // as typed and the first sheet (the last printed + 1).

@@ -1,7 +1,6 @@
 #include "frmRelParamISSQN.h"
 
 #include "ModelosISSQN.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
@@ -16,6 +15,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRelatoriosISSQN.h"
 
 #include <QComboBox>

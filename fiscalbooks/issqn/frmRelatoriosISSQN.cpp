@@ -1,8 +1,8 @@
 #include "frmRelatoriosISSQN.h"
 
 #include "ModelosISSQN.h"
-#include "books/relatorio/DocumentoImpressao.h"
 #include "core/interface/Mensagens.h"
+#include "core/relatorio/DocumentoImpressao.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,6 @@
 #include "frmRelParam.h"
 #include "LinhasComProgresso.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "company/cadastros/BarraCadastro.h"
 #include "core/banco/ExecutaSQL.h"
@@ -15,6 +14,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "frmRelatorios.h"
 
-#include "books/relatorio/DocumentoImpressao.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/DocumentoImpressao.h"
 #include "fiscalbooks/registros/LivroRegistro.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 #include "fiscalbooks/leitura/ParametrosLivro.h"
 
 class QLabel;

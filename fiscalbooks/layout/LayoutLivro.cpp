@@ -1,6 +1,6 @@
 #include "LayoutLivro.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "PaginaResumo.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ResumoApuracao.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "fiscalbooks/layout/LayoutLivro.h"
 
 // The one sheet of the summary: its rules, lines 001 to 014 and the complementary information,

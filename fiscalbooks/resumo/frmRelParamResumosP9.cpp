@@ -1,7 +1,6 @@
 #include "frmRelParamResumosP9.h"
 
 #include "CaixasResumo.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/BuscaGenerica.h"
@@ -16,6 +15,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRelParamResumo02.h"
 #include "frmRelatoriosResumo.h"
 

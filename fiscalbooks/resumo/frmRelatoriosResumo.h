@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PaginaResumo.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 
 class QLabel;
 

@@ -1,6 +1,5 @@
 #include "LeituraRegSimplificado.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
@@ -8,6 +7,7 @@
 #include "core/banco/LeituraPorCodigos.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "fiscalbooks/leitura/PessoasDaEmpresa.h"
 #include "invoices/modelo/SituacaoDocumento.h"
 

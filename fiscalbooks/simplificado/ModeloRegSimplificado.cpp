@@ -1,8 +1,8 @@
 #include "ModeloRegSimplificado.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

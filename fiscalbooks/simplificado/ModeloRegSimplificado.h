@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LivroRegSimplificado.h"
-#include "books/relatorio/ModeloImpressao.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/ModeloImpressao.h"
 
 #include <QSqlDatabase>
 #include <QVector>

@@ -1,9 +1,9 @@
 #include "frmLivroRegSimplificado1.h"
 
 #include "ModeloRegSimplificado.h"
-#include "books/relatorio/DocumentoImpressao.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/DocumentoImpressao.h"
 #include "frmLivroRegSimplificado.h"
 
 #include <QPushButton>

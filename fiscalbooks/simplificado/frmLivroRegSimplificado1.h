@@ -2,7 +2,7 @@
 
 #include "DefinicaoRegSimplificado.h"
 #include "LivroRegSimplificado.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 #include "TermoFiscal.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/DocumentoImpressao.h"
 #include "core/banco/Recordset.h"
 #include "core/empresa/LogradouroEmpresa.h"
 #include "core/impressao/ImpressoraPrograma.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/DocumentoImpressao.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PedidoTermo.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

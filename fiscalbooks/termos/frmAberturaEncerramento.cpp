@@ -1,7 +1,6 @@
 #include "frmAberturaEncerramento.h"
 
 #include "TermoFiscal.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/buscas/BuscaGenerica.h"
 #include "core/interface/BotaoDaGeracao.h"
@@ -13,6 +12,7 @@
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PedidoTermo.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 #include "RelatoriosCadastro.h"
 
-#include "books/relatorio/frmImpressao.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/NumeroDaCaixa.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 #include "invoices/listas/ListasCadastro.h"
 
 #include <QApplication>

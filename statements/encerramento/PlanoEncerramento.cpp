@@ -1,10 +1,10 @@
 #include "PlanoEncerramento.h"
 
 #include "Encerramentos.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Transacao.h"
 #include "core/banco/mod_FuncsSQL.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
 #include "statements/nucleo/Saldos.h"
 

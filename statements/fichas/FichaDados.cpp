@@ -1,7 +1,7 @@
 #include "FichaDados.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/CanvasRelatorio.h"
 
 #include <QApplication>
 #include <QComboBox>

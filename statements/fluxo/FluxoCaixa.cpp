@@ -1,8 +1,8 @@
 #include "FluxoCaixa.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/Dinheiro.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/nucleo/Saldos.h"
 
 #include <QSet>

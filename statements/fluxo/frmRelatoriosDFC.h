@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 
 // The preview of the cash-flow statement, not modal, over the snapshot it was given: it stays
 // when the statement window closes, and every activation reads the heading again and shows

@@ -1,6 +1,6 @@
 #include "AssinaturasImpressas.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

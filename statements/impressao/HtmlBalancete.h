@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/PlanoPaginas.h"
+#include "core/relatorio/PlanoPaginas.h"
 #include "statements/modelos/Balancete.h"
 
 #include <QString>

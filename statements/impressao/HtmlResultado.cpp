@@ -1,7 +1,7 @@
 #include "HtmlResultado.h"
 
-#include "books/relatorio/ArquivoHTML.h"
-#include "books/relatorio/TextoHTML.h"
+#include "core/relatorio/ArquivoHTML.h"
+#include "core/relatorio/TextoHTML.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ImpressaoBalancete.h"
 
 #include "HtmlBalancete.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

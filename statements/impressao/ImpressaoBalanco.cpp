@@ -2,8 +2,8 @@
 
 #include "AssinaturasImpressas.h"
 #include "NotasExplicativas.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 
 using namespace Qt::StringLiterals;

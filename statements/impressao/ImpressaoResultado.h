@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PaginaResultado.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "statements/modelos/Demonstrativo.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 

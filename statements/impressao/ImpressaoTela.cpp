@@ -1,6 +1,6 @@
 #include "ImpressaoTela.h"
 
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "NotasExplicativas.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "PaginaResultado.h"
 
 #include "NotasExplicativas.h"
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,6 @@
 #include "frmACPV.h"
 
 #include "ApoioTelas.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -12,6 +11,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmECR.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/encerramento/PlanoEncerramento.h"

@@ -1,7 +1,6 @@
 #include "frmBalancete.h"
 
 #include "ApoioTelas.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -11,6 +10,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRelDemonstracao.h"
 #include "statements/impressao/ImpressaoBalancete.h"
 

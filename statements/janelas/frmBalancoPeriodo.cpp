@@ -1,8 +1,6 @@
 #include "frmBalancoPeriodo.h"
 
 #include "ApoioTelas.h"
-#include "books/relatorio/DocumentoImpressao.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ErroBanco.h"
 #include "core/interface/CentralizaJanela.h"
@@ -10,6 +8,8 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/DocumentoImpressao.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmBalanco.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/impressao/ImpressaoBalanco.h"

@@ -1,12 +1,12 @@
 #include "frmCalcLucPreImpTela.h"
 
-#include "books/relatorio/ArquivoHTML.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/ArquivoHTML.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/impressao/HtmlResultado.h"
 
 #include <QLabel>

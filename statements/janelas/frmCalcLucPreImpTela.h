@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 #include "statements/impressao/ImpressaoTela.h"
 
 class QLabel;

@@ -1,13 +1,13 @@
 #include "frmECR.h"
 
 #include "ApoioTelas.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ErroBanco.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "frmRelDemonstracao.h"
 
-#include "books/relatorio/ArquivoHTML.h"
 #include "books/telas/ControlesLivro.h"
+#include "core/relatorio/ArquivoHTML.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "frmRelResultado.h"
 
-#include "books/relatorio/DocumentoImpressao.h"
+#include "core/relatorio/DocumentoImpressao.h"
 
 #include <QPushButton>
 

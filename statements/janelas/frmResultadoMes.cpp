@@ -1,7 +1,6 @@
 #include "frmResultadoMes.h"
 
 #include "ApoioTelas.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -11,6 +10,7 @@
 #include "core/interface/TeclasControle.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmCalcLucPreImpTela.h"
 
 #include <QComboBox>

@@ -2,7 +2,6 @@
 
 #include "AnosEncerradosTela.h"
 #include "ApoioTelas.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CentralizaJanela.h"
@@ -10,6 +9,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRelResultado.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/impressao/ImpressaoResultado.h"

@@ -1,7 +1,7 @@
 #include "Balancete.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/nucleo/Saldos.h"
 
 #include <QSet>

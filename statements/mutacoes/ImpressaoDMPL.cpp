@@ -1,6 +1,6 @@
 #include "ImpressaoDMPL.h"
 
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/impressao/AssinaturasImpressas.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MutacoesPatrimonio.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "statements/impressao/ImpressaoBalanco.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 

@@ -1,8 +1,8 @@
 #include "MutacoesPatrimonio.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/nucleo/Saldos.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 
 // The preview of the statement of changes in equity: page 1 on the sheet (the others only on
 // paper), no page buttons.

@@ -1,7 +1,6 @@
 #include "frmEdFaturamento.h"
 
 #include "HistoricoFaturamento.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "chart/apoio/JanelasApoio.h"
 #include "company/assistente/GravaNovaEmpresa.h"
 #include "company/comum/ReceitaLucroPresumido.h"
@@ -15,6 +14,7 @@
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "taxes/comum/TituloJanela.h"
 
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "frmEdFaturamentoPresumido.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CentralizaJanela.h"
@@ -11,6 +10,7 @@
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "Apuracao.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/numeros/Dinheiro.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 qint64 EmCentavos(Milionesimos valor)
 {

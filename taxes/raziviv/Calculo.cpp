@@ -1,6 +1,6 @@
 #include "Calculo.h"
 
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "taxes/comum/Arredondamento.h"
 #include "taxes/comum/Calendario.h"
 

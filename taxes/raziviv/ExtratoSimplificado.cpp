@@ -1,5 +1,5 @@
 #include "ExtratoSimplificado.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QLocale>
 

@@ -1,8 +1,6 @@
 #include "frmCalcSS.h"
 
 #include "DadosCalculo.h"
-#include "books/relatorio/TextoRelatorio.h"
-#include "books/relatorio/frmImpressao.h"
 #include "chart/apoio/JanelasApoio.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
@@ -17,6 +15,8 @@
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/mod_Inicializacao.h"
+#include "core/relatorio/TextoRelatorio.h"
+#include "core/relatorio/frmImpressao.h"
 #include "taxes/comum/Calendario.h"
 #include "taxes/comum/TituloJanela.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "books/relatorio/CanvasRelatorio.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/CanvasRelatorio.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/FormularioTeste.h"

@@ -4,7 +4,7 @@
 #include "books/diario/impressao/ModeloDiarioPeriodico.h"
 #include "books/listas/ImpressoesListas.h"
 #include "books/razao/ImpressaoRazao.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/impressao/ImpressaoBalancete.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
 

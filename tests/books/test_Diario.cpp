@@ -4,8 +4,8 @@
 #include "books/diario/impressao/ModeloDiarioPeriodico.h"
 #include "books/diario/impressao/PaginasDemonstracoes.h"
 #include "books/diario/nucleo/LancamentosDiario.h"
-#include "books/relatorio/ArquivoHTML.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/ArquivoHTML.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/impressao/NotasExplicativas.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include "LivrosTeste.h"
 #include "books/JanelasLivros.h"
-#include "books/relatorio/DocumentoImpressao.h"
 #include "core/impressao/ImpressoraPrograma.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/relatorio/DocumentoImpressao.h"
 
 #include <QLineEdit>
 #include <QPointer>

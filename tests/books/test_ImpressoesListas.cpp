@@ -1,9 +1,9 @@
 #include "LivrosTeste.h"
 #include "books/JanelasLivros.h"
 #include "books/listas/ImpressoesListas.h"
-#include "books/relatorio/frmImpressao.h"
 #include "chart/apoio/JanelasApoio.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/relatorio/frmImpressao.h"
 
 #include "core/interface/Mensagens.h"
 

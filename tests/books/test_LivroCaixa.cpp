@@ -2,7 +2,7 @@
 #include "books/caixa/HtmlLivroCaixa.h"
 #include "books/caixa/ImpressaoLivroCaixa.h"
 #include "books/caixa/LivroCaixa.h"
-#include "books/relatorio/ArquivoHTML.h"
+#include "core/relatorio/ArquivoHTML.h"
 #include "entries/nucleo/Regime.h"
 #include "entries/nucleo/SaldoConta.h"
 

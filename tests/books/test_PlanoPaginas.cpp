@@ -1,4 +1,4 @@
-#include "books/relatorio/PlanoPaginas.h"
+#include "core/relatorio/PlanoPaginas.h"
 
 #include <gtest/gtest.h>
 

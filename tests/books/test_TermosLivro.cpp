@@ -1,6 +1,6 @@
 #include "LivrosTeste.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 namespace {
 

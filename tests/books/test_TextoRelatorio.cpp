@@ -1,5 +1,5 @@
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "books/relatorio/frmImpressao.h"
 #include "core/impressao/ImpressoraPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 #include "tests/apoio/FormularioTeste.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ApoioLivrosFiscais.h"
-#include "books/relatorio/frmImpressao.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"

@@ -1,5 +1,5 @@
 #include "LinhaDeTeste.h"
-#include "books/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
 #include "fiscalbooks/registros/PaginasRegistro.h"
 #include "tests/books/LivrosTeste.h"
 

@@ -1,7 +1,7 @@
 #include "ApoioLivrosFiscais.h"
-#include "books/relatorio/CanvasRelatorio.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/relatorio/CanvasRelatorio.h"
 #include "fiscalbooks/antigo/RegistrosAntigos.h"
 #include "fiscalbooks/antigo/ResumoCFOP.h"
 #include "fiscalbooks/antigo/frmRelatoriosOLD.h"

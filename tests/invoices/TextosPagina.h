@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "ApoioNotas.h"
 #include "TextosPagina.h"
-#include "books/relatorio/frmImpressao.h"
 #include "core/impressao/ImpressoraPrograma.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/frmImpressao.h"
 #include "invoices/listas/ListasCadastro.h"
 #include "programs/principal/JanelasDoSistema.h"
 

@@ -1,5 +1,4 @@
 #include "ApoioPrincipal.h"
-#include "books/relatorio/frmImpressao.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
@@ -8,6 +7,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/InstanciaUnica.h"
 #include "core/programa/ProgramasSuite.h"
+#include "core/relatorio/frmImpressao.h"
 #include "programs/principal/InicioPrograma.h"
 
 #include <QDeadlineTimer>

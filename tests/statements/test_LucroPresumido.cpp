@@ -1,6 +1,6 @@
 #include "ApoioDemonstracoes.h"
-#include "books/relatorio/DocumentoImpressao.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/DocumentoImpressao.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/impressao/ImpressaoBalanco.h"
 #include "statements/impressao/ImpressaoResultado.h"

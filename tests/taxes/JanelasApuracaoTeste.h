@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/ModeloImpressao.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "taxes/presumido/janelas/JanelaApuracao.h"
 #include "taxes/presumido/janelas/frmRelDarfLP.h"
 #include "tests/apoio/JanelaModal.h"

@@ -1,7 +1,7 @@
 #include "ImpostosTeste.h"
-#include "books/relatorio/frmImpressao.h"
 #include "core/impressao/ImpressoraPrograma.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/relatorio/frmImpressao.h"
 #include "taxes/JanelasImpostos.h"
 #include "taxes/raziviv/frmCalcSS.h"
 #include "tests/apoio/FormularioTeste.h"

@@ -1,12 +1,12 @@
 #include "AvisoBasesCorrigidas.h"
 #include "xmlimport/JanelasImportacaoXML.h"
 
-#include "books/relatorio/frmImpressao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #include "RelatorioNotasNaoImportadas.h"
 
-#include "books/relatorio/frmImpressao.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/janelas/frmImpXMLErro.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 
 #include <QTreeWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/diario/nucleo/LivroNumerado.h"
-#include "books/relatorio/ModeloImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
 
 #include <QVector>
 

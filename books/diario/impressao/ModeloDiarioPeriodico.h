@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PaginaDiario.h"
-#include "books/relatorio/ModeloImpressao.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "statements/modelos/Demonstrativo.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "PaginaDiario.h"
 
 #include "books/diario/nucleo/LancamentosDiario.h"
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 

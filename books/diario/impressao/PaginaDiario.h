@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/LinhaLivro.h"
-#include "books/relatorio/PlanoPaginas.h"
+#include "core/relatorio/LinhaLivro.h"
+#include "core/relatorio/PlanoPaginas.h"
 
 #include <QString>
 

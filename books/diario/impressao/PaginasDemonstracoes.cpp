@@ -1,7 +1,7 @@
 #include "PaginasDemonstracoes.h"
 
-#include "books/relatorio/CanvasRelatorio.h"
-#include "books/relatorio/TextoRelatorio.h"
+#include "core/relatorio/CanvasRelatorio.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/impressao/NotasExplicativas.h"
 #include "statements/impressao/PaginaResultado.h"
 

@@ -2,12 +2,12 @@
 
 #include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/diario/nucleo/ProgramaDiario.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "books/telas/PeriodoLivro.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "statements/encerramento/Encerramentos.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "books/relatorio/LinhaLivro.h"
+#include "core/relatorio/LinhaLivro.h"
 #include <functional>
 #include <optional>
 

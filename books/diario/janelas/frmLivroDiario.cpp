@@ -2,7 +2,6 @@
 
 #include "ApoioDiario.h"
 #include "BalancoAberto.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
@@ -11,6 +10,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRelLivroDiario.h"
 #include "statements/encerramento/Encerramentos.h"
 #include "statements/modelos/NotasExplicativas.h"

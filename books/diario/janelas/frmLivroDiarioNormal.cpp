@@ -2,13 +2,13 @@
 
 #include "ApoioDiario.h"
 #include "BalancoAberto.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ConferenciaValor.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmRelLivroDiarioNormal.h"
 
 #include <QComboBox>

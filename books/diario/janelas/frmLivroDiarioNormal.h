@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/LinhaLivro.h"
 #include "books/telas/LivroDoPeriodo.h"
+#include "core/relatorio/LinhaLivro.h"
 
 class QLabel;
 class QRadioButton;

@@ -6,10 +6,10 @@
 #include "books/diario/nucleo/LancamentosDiario.h"
 #include "books/diario/nucleo/LivroNumerado.h"
 #include "books/diario/nucleo/ProgramaDiario.h"
-#include "books/relatorio/ArquivoHTML.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/ArquivoHTML.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmLivroDiarioNormal.h"
 
 #include <QLabel>

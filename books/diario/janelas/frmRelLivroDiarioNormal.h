@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/LinhaLivro.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/LinhaLivro.h"
+#include "core/relatorio/frmImpressao.h"
 #include "statements/modelos/Demonstrativo.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "LancamentosDiario.h"
 
 #include "books/caixa/LivroCaixa.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/CentavosSQL.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "entries/nucleo/Regime.h"
 
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "PlanoDiario.h"
 #include "ProgramaDiario.h"
-#include "books/relatorio/LinhaLivro.h"
 #include "books/termos/TermosLivro.h"
+#include "core/relatorio/LinhaLivro.h"
 #include "statements/modelos/BalancoPatrimonial.h"
 #include "statements/modelos/Demonstrativo.h"
 

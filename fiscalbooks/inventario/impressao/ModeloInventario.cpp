@@ -1,12 +1,12 @@
 #include "ModeloInventario.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QSqlQuery>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "frmInventario.h"
 
-#include "books/relatorio/frmImpressao.h"
 #include "company/cadastros/BarraCadastro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/ConferenciaValor.h"
@@ -13,6 +12,7 @@
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/frmImpressao.h"
 #include "fiscalbooks/inventario/impressao/ModeloInventario.h"
 #include "fiscalbooks/inventario/servico/ServicoInventario.h"
 #include "fiscalbooks/termos/frmImpAberturaEncerramento.h"

@@ -2,7 +2,6 @@
 
 #include "ControlesApuracao.h"
 #include "EnderecosImpostos.h"
-#include "books/relatorio/TextoRelatorio.h"
 #include "chart/apoio/JanelasApoio.h"
 #include "core/banco/LeituraInstantanea.h"
 #include "core/interface/CentralizaJanela.h"
@@ -15,6 +14,7 @@
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/TextoRelatorio.h"
 #include "frmCalcRaziviv1.h"
 #include "frmRelDarfLP.h"
 #include "statements/impressao/ImpressaoTela.h"

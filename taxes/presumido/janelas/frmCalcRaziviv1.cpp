@@ -1,11 +1,11 @@
 #include "frmCalcRaziviv1.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
 #include "core/interface/mod_Formatacao.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "frmRelDarfLP.h"
 
-#include "books/relatorio/TextoRelatorio.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/interface/CentralizaJanela.h"
@@ -9,6 +8,7 @@
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/relatorio/TextoRelatorio.h"
 
 #include <QImage>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/relatorio/ModeloImpressao.h"
-#include "books/relatorio/frmImpressao.h"
+#include "core/relatorio/ModeloImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 #include "taxes/presumido/Encargos.h"
 #include "taxes/presumido/Vencimentos.h"
 

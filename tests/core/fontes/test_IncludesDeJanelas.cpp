@@ -65,15 +65,15 @@ std::vector<Fonte> FontesDasSalas()
     return lidas;
 }
 
-// The folders whose headers declare a window: a class derived from a Qt widget or from another
-// such class of the project.
-std::set<std::string> PastasComJanelas(const std::vector<Fonte>& fontes)
+// The headers that declare a window: a class derived from a Qt widget or from another such class
+// of the project.
+std::set<std::string> CabecalhosComJanelas(const std::vector<Fonte>& fontes)
 {
     static const std::regex declaracao(
         R"((?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;()]*)\{)");
     static const std::regex nome(R"([\w:]+)");
     std::map<std::string, std::set<std::string>> bases;
-    std::map<std::string, std::set<std::string>> pastas;
+    std::map<std::string, std::set<std::string>> arquivos;
     for (const Fonte& f : fontes) {
         if (!f.caminho.ends_with(".h"))
             continue;
@@ -87,7 +87,7 @@ std::set<std::string> PastasComJanelas(const std::vector<Fonte>& fontes)
                 base = base.substr(base.rfind(':') == std::string::npos ? 0 : base.rfind(':') + 1);
                 bases[classe].insert(base);
             }
-            pastas[classe].insert(Pasta(f.caminho));
+            arquivos[classe].insert(f.caminho);
         }
     }
     std::set<std::string> janelas;
@@ -104,8 +104,17 @@ std::set<std::string> PastasComJanelas(const std::vector<Fonte>& fontes)
     }
     std::set<std::string> resultado;
     for (const std::string& classe : janelas)
-        resultado.insert(pastas[classe].begin(), pastas[classe].end());
+        resultado.insert(arquivos[classe].begin(), arquivos[classe].end());
     return resultado;
+}
+
+// The folders of those headers.
+std::set<std::string> PastasDe(const std::set<std::string>& cabecalhos)
+{
+    std::set<std::string> pastas;
+    for (const std::string& c : cabecalhos)
+        pastas.insert(Pasta(c));
+    return pastas;
 }
 
 struct Inclusao {
@@ -115,8 +124,10 @@ struct Inclusao {
     std::string texto() const { return fonte + ":" + std::to_string(linha) + ": " + cabecalho; }
 };
 
-// Every include of a window's header, by its path from the root.
-std::vector<Inclusao> InclusoesDeJanelas(const std::vector<Fonte>& fontes)
+// Every include of a window's header (one of a folder "janelas", or, with the headers that
+// declare windows given, one of those), by its path from the root.
+std::vector<Inclusao> InclusoesDeJanelas(const std::vector<Fonte>& fontes,
+                                         const std::set<std::string>& declaramJanelas = {})
 {
     std::vector<Inclusao> achadas;
     for (const Fonte& f : fontes) {
@@ -124,7 +135,7 @@ std::vector<Inclusao> InclusoesDeJanelas(const std::vector<Fonte>& fontes)
         for (const auto& [numero, alvo] : IncludesDe(linhas)) {
             const std::string cabecalho =
                 alvo.find('/') == std::string::npos ? Pasta(f.caminho) + "/" + alvo : alvo;
-            if (EmPastaDeJanelas(cabecalho))
+            if (EmPastaDeJanelas(cabecalho) || declaramJanelas.contains(cabecalho))
                 achadas.push_back({f.caminho, numero, cabecalho});
         }
     }
@@ -136,17 +147,21 @@ protected:
     static void SetUpTestSuite()
     {
         fontes_ = FontesDasSalas();
-        pastasComJanelas_ = PastasComJanelas(fontes_);
+        cabecalhosComJanelas_ = CabecalhosComJanelas(fontes_);
+        pastasComJanelas_ = PastasDe(cabecalhosComJanelas_);
         for (const Fonte& f : fontes_)
             if (f.texto.find("RegistraJanela(") != std::string::npos)
                 registros_.insert(f.caminho);
         inclusoes_ = InclusoesDeJanelas(fontes_);
+        inclusoesDeClasses_ = InclusoesDeJanelas(fontes_, cabecalhosComJanelas_);
     }
 
     static inline std::vector<Fonte> fontes_;
+    static inline std::set<std::string> cabecalhosComJanelas_;
     static inline std::set<std::string> pastasComJanelas_;
     static inline std::set<std::string> registros_; // files that register windows
     static inline std::vector<Inclusao> inclusoes_;
+    static inline std::vector<Inclusao> inclusoesDeClasses_; // with every window class's header
 };
 
 TEST_F(IncludesDeJanelas, SoAsJanelasIncluemOsCabecalhosDasJanelas)
@@ -163,10 +178,11 @@ TEST_F(IncludesDeJanelas, SoAsJanelasIncluemOsCabecalhosDasJanelas)
     EXPECT_TRUE(fora.empty()) << fora;
 }
 
+// Whatever folder a window class stands in, another room opens it by name.
 TEST_F(IncludesDeJanelas, NenhumaSalaIncluiAsJanelasDeOutra)
 {
     std::string cruzadas;
-    for (const Inclusao& i : inclusoes_) {
+    for (const Inclusao& i : inclusoesDeClasses_) {
         const std::string sala = Sala(i.cabecalho);
         const bool registroDoPrograma = Sala(i.fonte) == "programs" && registros_.contains(i.fonte);
         if (sala != Sala(i.fonte) && sala != "core" && !registroDoPrograma)

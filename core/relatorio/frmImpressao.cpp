@@ -1,10 +1,10 @@
 #include "frmImpressao.h"
 
 #include "DocumentoImpressao.h"
-#include "books/telas/ControlesLivro.h"
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/SemFalhaBanco.h"
 
 #include <QApplication>
 #include <QFrame>

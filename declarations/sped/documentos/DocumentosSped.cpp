@@ -9,6 +9,7 @@
 #include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/Referencias.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -34,6 +35,21 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
             s.valores << m;
     }
     return s;
+}
+
+// Persons by their codes ("%1" their markers), a person's code its key: the company's is told
+// by its row.
+QString ConsultaPessoas()
+{
+    return u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, CdEndereco, Numero, "
+           u"Complemento, Bairro, TipoRelCom, CodEmpresa FROM CGePessoa WHERE CdPessoa IN (%1)"_s;
+}
+
+// The company's products by their codes ("%1" their markers).
+QString ConsultaProdutos()
+{
+    return u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, AliquotaICMS "
+           u"FROM CInProduto WHERE CodEmpresa = ? AND CdProduto IN (%1)"_s;
 }
 
 DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
@@ -279,11 +295,8 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     c.parcelas = u"SELECT p.CodLancamento, p.IndicadorCredito, p.DescricaoComplementar, "
                  u"p.CodCredito, p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, "
                  u"p.DtVencimentoParcela FROM LancamentosParcelas p"_s;
-    c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
-                u"WHERE CodEmpresa = ? ORDER BY CdPessoa COLLATE \"C\", TipoRelCom"_s;
-    c.produtos =
-        u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
-        u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto COLLATE \"C\""_s;
+    c.pessoas = ConsultaPessoas();
+    c.produtos = ConsultaProdutos();
     return c;
 }
 
@@ -398,18 +411,61 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         EncargosDoCabecalho(d);
     }
 
-    // The company's persons and products, the first row of a code.
-    PercorreLeitura(db, c.pessoas, {f.empresa}, [&r](const LinhaLida& q) {
-        const QString codigo = TextoLido(q, 0);
-        if (!r.pessoas.contains(codigo))
-            r.pessoas.insert(codigo,
-                             {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
-    });
-    PercorreLeitura(db, c.produtos, {f.empresa}, [&r](const LinhaLida& q) {
-        const QString codigo = TextoLido(q, 0);
-        if (!r.produtos.contains(codigo))
-            r.produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                       TextoLido(q, 4), ValorLido(q, 5)});
-    });
+    // The company's persons and products the documents name, read by their codes.
+    QSet<QString> pessoas, produtos;
+    for (const DocumentoSped& d : std::as_const(r.documentos)) {
+        pessoas.insert(d.emitente);
+        pessoas.insert(d.destinatario);
+        for (const ItemDocumentoSped& i : d.itens)
+            produtos.insert(i.produto);
+        for (const TributoDocumentoSped& t : d.tributos)
+            if (t.item < 0)
+                produtos.insert(t.produto);
+    }
+    pessoas.remove(QString());
+    LePessoasSped(db, f.empresa, QStringList(pessoas.cbegin(), pessoas.cend()), r.pessoas);
+    LeProdutosSped(db, f.empresa, QStringList(produtos.cbegin(), produtos.cend()), r.produtos);
     return r;
+}
+
+namespace {
+
+// The codes `lidos` does not hold yet, without repeats.
+template <class T> QStringList Faltam(const QStringList& codigos, const QHash<QString, T>& lidos)
+{
+    QStringList faltam;
+    for (const QString& codigo : codigos)
+        if (!codigo.isNull() && !lidos.contains(codigo))
+            faltam << codigo;
+    faltam.removeDuplicates();
+    return faltam;
+}
+
+} // namespace
+
+void LePessoasSped(QSqlDatabase db, int empresa, const QStringList& codigos,
+                   QHash<QString, PessoaSped>& pessoas)
+{
+    PercorreLeituraDosCodigos(
+        db, ConsultaPessoas(), {}, Faltam(codigos, pessoas), [&](const LinhaLida& q) {
+            if (q.nula(10) || q.inteiro(10) != empresa)
+                return;
+            const QString codigo = TextoLido(q, 0);
+            if (!pessoas.contains(codigo))
+                pessoas.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                        TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
+                                        TextoLido(q, 7), TextoLido(q, 8), TextoLido(q, 9)});
+        });
+}
+
+void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
+                    QHash<QString, ProdutoSped>& produtos)
+{
+    PercorreLeituraDosCodigos(
+        db, ConsultaProdutos(), {empresa}, Faltam(codigos, produtos), [&](const LinhaLida& q) {
+            const QString codigo = TextoLido(q, 0);
+            if (!produtos.contains(codigo))
+                produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                         TextoLido(q, 4), ValorLido(q, 5)});
+        });
 }

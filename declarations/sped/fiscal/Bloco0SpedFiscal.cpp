@@ -100,22 +100,23 @@ QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& uni
 
 EmpresaSpedFiscal LeEmpresaSpedFiscal(QSqlDatabase db, int empresa)
 {
-    QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT e.nome_empresa, e.cnpj, e.uf_endereco, e.inscricaoEst, "
-                             u"e.codmuniibge, e.inscricao, e.tipoatividade, e.cep_endereco, "
-                             u"e.numero, e.complemento, e.bairro, e.ddd1, e.telefone1, e.email, "
-                             u"e.logradouro, l.tipo FROM empresas e LEFT JOIN logradouros l ON "
-                             u"l.codigo = e.tipologradouro WHERE e.codigo_empresa = ?"_s,
-                             {empresa});
     EmpresaSpedFiscal r;
-    if (!q.next())
-        return r;
-    r.registrada = true;
-    for (int i = 0; i < 14; ++i)
-        r.campos[size_t(i)] = Texto(q, i);
-    const QString logradouro = Texto(q, 14), tipo = Texto(q, 15);
-    q.finish();
-    r.logradouro = LogradouroDoTipo(db, tipo, logradouro);
+    QString logradouro, tipo;
+    PercorreLeitura(db,
+                    u"SELECT e.nome_empresa, e.cnpj, e.uf_endereco, e.inscricaoEst, "
+                    u"e.codmuniibge, e.inscricao, e.tipoatividade, e.cep_endereco, e.numero, "
+                    u"e.complemento, e.bairro, e.ddd1, e.telefone1, e.email, e.logradouro, "
+                    u"l.tipo FROM empresas e LEFT JOIN logradouros l ON l.codigo = "
+                    u"e.tipologradouro WHERE e.codigo_empresa = ?"_s,
+                    {empresa}, [&](const LinhaLida& q) {
+                        r.registrada = true;
+                        for (int i = 0; i < int(r.campos.size()); ++i)
+                            r.campos[size_t(i)] = TextoLido(q, i);
+                        logradouro = TextoLido(q, 14);
+                        tipo = TextoLido(q, 15);
+                    });
+    if (r.registrada)
+        r.logradouro = LogradouroDoTipo(db, tipo, logradouro);
     return r;
 }
 

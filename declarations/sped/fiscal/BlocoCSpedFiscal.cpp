@@ -96,12 +96,24 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocu
 std::optional<DocumentoSped> SubstituicaoDoCabecalho(const DocumentoSped& d)
 {
     const bool m65 = d.especie == u"65"_s;
+    // Most notes' rows add to their header, or have none of it: one look at the rows, nothing
+    // formed.
+    const std::optional<qint64> base = m65 ? 0 : CentavosSped(d.baseIcmsST),
+                                valor = m65 ? 0 : CentavosSped(d.icmsST);
+    qint64 somaBase = 0, somaValor = 0;
+    bool icms = false;
+    for (const TributoDocumentoSped& t : d.tributos)
+        if (LinhaIcms(t)) {
+            icms = true;
+            somaBase += CentavosSped(t.baseIcmsST).value_or(0);
+            somaValor += CentavosSped(t.vICMSST).value_or(0);
+        }
+    if (!icms || ((!base || somaBase == *base) && (!valor || somaValor == *valor)))
+        return std::nullopt;
     QList<TributoDocumentoSped> tributos = d.tributos;
-    const bool base = AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST,
-                                        m65 ? 0 : CentavosSped(d.baseIcmsST));
-    const bool valor = AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST,
-                                         m65 ? 0 : CentavosSped(d.icmsST));
-    if (!base && !valor)
+    const bool mudouBase = AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST, base);
+    const bool mudouValor = AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST, valor);
+    if (!mudouBase && !mudouValor)
         return std::nullopt;
     DocumentoSped ajustado = d;
     ajustado.tributos = std::move(tributos);

@@ -37,19 +37,39 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
     return s;
 }
 
-// Persons by their codes ("%1" their markers), a person's code its key: the company's is told
-// by its row.
-QString ConsultaPessoas()
-{
-    return u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, CdEndereco, Numero, "
-           u"Complemento, Bairro, TipoRelCom, CodEmpresa FROM CGePessoa WHERE CdPessoa IN (%1)"_s;
-}
+// The persons' and the products' columns the files write, the code first; a person's code is its
+// key, its company told by its row.
+const auto SelecaoPessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, "
+                            u"CdEndereco, Numero, Complemento, Bairro, TipoRelCom, CodEmpresa "
+                            u"FROM CGePessoa WHERE "_s;
+const auto SelecaoProdutos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, "
+                             u"CdClassFiscal, AliquotaICMS FROM CInProduto WHERE "_s;
 
-// The company's products by their codes ("%1" their markers).
-QString ConsultaProdutos()
+// A code looked up by its key costs some four rows walked in the company's order: up to this many
+// codes are looked up, more are taken walking the company's rows.
+constexpr qsizetype CodigosPorBusca = 100;
+
+// Hands `linha` the rows of `selecao` (up to its WHERE) of the codes, its first column: looked up
+// by the codes when few (`porCodigos`, whose "%1" stands for their markers, `antes` bound before
+// them), or walking the company's rows and leaving out those of other codes.
+void LeDosCodigos(QSqlDatabase db, const QString& selecao, const QString& porCodigos,
+                  const QVariantList& antes, int empresa, const QStringList& codigos,
+                  const std::function<void(const LinhaLida&)>& linha)
 {
-    return u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, AliquotaICMS "
-           u"FROM CInProduto WHERE CodEmpresa = ? AND CdProduto IN (%1)"_s;
+    if (codigos.size() <= CodigosPorBusca) {
+        PercorreLeituraDosCodigos(db, selecao + porCodigos, antes, codigos, linha);
+        return;
+    }
+    QSet<QByteArray> pedidos;
+    pedidos.reserve(codigos.size());
+    for (const QString& codigo : codigos)
+        pedidos.insert(codigo.toUtf8());
+    PercorreLeitura(db, selecao + u"CodEmpresa = ?"_s, {empresa}, [&](const LinhaLida& q) {
+        const QByteArrayView bytes = q.bytes(0);
+        if (!bytes.isNull() &&
+            pedidos.contains(QByteArray::fromRawData(bytes.data(), bytes.size())))
+            linha(q);
+    });
 }
 
 DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
@@ -295,8 +315,6 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     c.parcelas = u"SELECT p.CodLancamento, p.IndicadorCredito, p.DescricaoComplementar, "
                  u"p.CodCredito, p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, "
                  u"p.DtVencimentoParcela FROM LancamentosParcelas p"_s;
-    c.pessoas = ConsultaPessoas();
-    c.produtos = ConsultaProdutos();
     return c;
 }
 
@@ -446,26 +464,27 @@ template <class T> QStringList Faltam(const QStringList& codigos, const QHash<QS
 void LePessoasSped(QSqlDatabase db, int empresa, const QStringList& codigos,
                    QHash<QString, PessoaSped>& pessoas)
 {
-    PercorreLeituraDosCodigos(
-        db, ConsultaPessoas(), {}, Faltam(codigos, pessoas), [&](const LinhaLida& q) {
-            if (q.nula(10) || q.inteiro(10) != empresa)
-                return;
-            const QString codigo = TextoLido(q, 0);
-            if (!pessoas.contains(codigo))
-                pessoas.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                        TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
-                                        TextoLido(q, 7), TextoLido(q, 8), TextoLido(q, 9)});
-        });
+    LeDosCodigos(db, SelecaoPessoas, u"CdPessoa IN (%1)"_s, {}, empresa, Faltam(codigos, pessoas),
+                 [&](const LinhaLida& q) {
+                     if (q.nula(10) || q.inteiro(10) != empresa)
+                         return;
+                     const QString codigo = TextoLido(q, 0);
+                     if (!pessoas.contains(codigo))
+                         pessoas.insert(codigo,
+                                        {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                         TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
+                                         TextoLido(q, 7), TextoLido(q, 8), TextoLido(q, 9)});
+                 });
 }
 
 void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
                     QHash<QString, ProdutoSped>& produtos)
 {
-    PercorreLeituraDosCodigos(
-        db, ConsultaProdutos(), {empresa}, Faltam(codigos, produtos), [&](const LinhaLida& q) {
-            const QString codigo = TextoLido(q, 0);
-            if (!produtos.contains(codigo))
-                produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                         TextoLido(q, 4), ValorLido(q, 5)});
-        });
+    LeDosCodigos(db, SelecaoProdutos, u"CodEmpresa = ? AND CdProduto IN (%1)"_s, {empresa}, empresa,
+                 Faltam(codigos, produtos), [&](const LinhaLida& q) {
+                     const QString codigo = TextoLido(q, 0);
+                     if (!produtos.contains(codigo))
+                         produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                                  TextoLido(q, 4), ValorLido(q, 5)});
+                 });
 }

@@ -143,10 +143,9 @@ void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
 // The queries LeDocumentosSped runs: the documents' SQL, with valores; the SELECT and FROM of the
 // rows read by the documents' codes (transport rows, items, tax rows) and by their entries' codes
 // (the entries and their instalments), to which the read adds the codes (PercorrePorCodigos);
-// the persons' and products', whose "%1" stands for the codes' markers (the products' after the
-// company).
+// the persons and products are read by their codes (LePessoasSped, LeProdutosSped).
 struct ConsultasDocumentosSped {
-    QString documentos, lancamentos, fretes, itens, tributos, parcelas, pessoas, produtos;
+    QString documentos, lancamentos, fretes, itens, tributos, parcelas;
     QVariantList valores;
 
     static ConsultasDocumentosSped DoFiltro(const FiltroDocumentosSped& filtro);

@@ -14,9 +14,11 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -108,10 +110,11 @@ DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
     return d;
 }
 
-// The columns of a tax row; its ICMS ST, PIS and COFINS of its own last, read when asked.
-TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes)
+// Fills a new tax row with its columns; its ICMS ST, PIS and COFINS of its own last, read when
+// asked.
+void LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes,
+               TributoDocumentoSped& t)
 {
-    TributoDocumentoSped t;
     t.linha = int(q.inteiro(1));
     t.produto = repetido(q, 2);
     t.tributo = repetido(q, 3);
@@ -135,7 +138,7 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     t.vICMSST = ValorLido(q, 19);
     t.aliquotaST = ValorLido(q, 21);
     if (!contribuicoes)
-        return t;
+        return;
     t.icmsST = ValorLido(q, 22);
     t.pisST = ValorLido(q, 23);
     t.cofinsST = ValorLido(q, 24);
@@ -145,7 +148,6 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     t.cstCofins = repetido(q, 28);
     t.basePis = ValorLido(q, 29);
     t.baseCofins = ValorLido(q, 30);
-    return t;
 }
 
 // A row's place in its note: its line (0 when stored NULL), among the items of line 0 those
@@ -343,15 +345,26 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     indice.reserve(r.documentos.size());
     for (int k = 0; k < r.documentos.size(); ++k)
         indice.insert(r.documentos[k].cdDoc, k);
-    QHash<qint64, QList<int>> doLancamento; // an entry's code -> the notes that name it
+    // An entry's code and a note that names it, by code: the notes of an entry are a run.
+    std::vector<std::pair<qint64, int>> doLancamento;
+    doLancamento.reserve(comLancamento.size());
     for (const auto& [cdDoc, codigo] : comLancamento)
-        doLancamento[codigo] << indice.value(cdDoc);
+        doLancamento.emplace_back(codigo, indice.value(cdDoc));
+    std::sort(doLancamento.begin(), doLancamento.end());
+    const auto notasDo = [&doLancamento](qint64 codigo) {
+        const auto inicio = std::lower_bound(doLancamento.cbegin(), doLancamento.cend(),
+                                             std::pair<qint64, int>(codigo, INT_MIN));
+        auto fim = inicio;
+        while (fim != doLancamento.cend() && fim->first == codigo)
+            ++fim;
+        return std::ranges::subrange(inicio, fim) | std::views::values;
+    };
 
     // The notes' entries of the company: a note takes its entry's value and stated payment.
     PercorrePorCodigos(db, c.lancamentos, u"l.codigo"_s, lancamentos, [&](const LinhaLida& q) {
         if (q.nula(1) || q.inteiro(1) != f.empresa)
             return;
-        for (const int k : doLancamento.value(q.inteiro(0))) {
+        for (const int k : notasDo(q.inteiro(0))) {
             r.documentos[k].valorLancamento = ValorLido(q, 2);
             r.documentos[k].indPag = TextoLido(q, 3);
         }
@@ -388,17 +401,20 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                                           ValorLido(q, 4),   ValorLido(q, 5), ValorLido(q, 6),
                                           ValorLido(q, 7),   ValorLido(q, 8), q.nula(1)};
     });
+    // Each item has a tax row at least: a note's rows take one allocation.
+    for (DocumentoSped& d : r.documentos)
+        d.tributos.reserve(d.itens.size());
     ultimo = nullptr;
     PercorrePorCodigos(db, c.tributos, u"t.CdDoc"_s, documentos, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
-            d->tributos << LeTributo(q, repetido, f.contribuicoesDosTributos);
+            LeTributo(q, repetido, f.contribuicoesDosTributos, d->tributos.emplaceBack());
     });
 
     // The entries' instalments: every note of an entry that has any has instalments; their rows
     // go only to the notes of the models asked.
     PercorrePorCodigos(
         db, c.parcelas, u"p.CodLancamento"_s, std::move(lancamentos), [&](const LinhaLida& q) {
-            for (const int k : doLancamento.value(q.inteiro(0))) {
+            for (const int k : notasDo(q.inteiro(0))) {
                 DocumentoSped& d = r.documentos[k];
                 d.temParcelas = true;
                 if (!f.modelosComParcelas || f.modelosComParcelas->contains(d.especie))

@@ -1,14 +1,13 @@
 #include "BlocosSpedFiscal.h"
 #include "LeiauteSpedFiscal.h"
-#include "core/banco/ExecutaSQL.h"
 #include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "declarations/arquivo/Codificacao.h"
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "declarations/sped/familia/ContabilistaSped.h"
 
-#include <QSqlQuery>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,11 +40,6 @@ std::optional<QPair<QString, QString>> CnpjOuCpf(const QString& numero, const QS
 }
 
 constexpr int DescricaoItemMaxima = 255;
-
-QString Texto(const QSqlQuery& q, int i)
-{
-    return q.value(i).toString();
-}
 
 } // namespace
 
@@ -85,15 +79,20 @@ QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& uni
 {
     QList<LinhaSped> linhas;
     for (const QString& unidade : unidades) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
-                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
-                                 {unidade, empresa});
-        if (!q.next()) {
+        // The company's own unit of the code first.
+        std::optional<QString> descricao;
+        PercorreLeitura(db,
+                        u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
+                        u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
+                        {unidade, empresa}, [&descricao](const LinhaLida& q) {
+                            if (!descricao)
+                                descricao = TextoLido(q, 0);
+                        });
+        if (!descricao) {
             e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
             continue;
         }
-        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
+        linhas << LinhaSped{u"0190"_s, {unidade, *descricao}};
     }
     return linhas;
 }

@@ -17,7 +17,8 @@
 #               default 2,000)
 #   empresas    the note save and the P9 book in the 20th company against the 1st (bench_notas,
 #               1,000 notes a company)
-#   sped        SPED Fiscal's twelve monthly files (bench_sped_fiscal)
+#   sped        SPED Fiscal's twelve monthly files (bench_sped_fiscal) of a year of 1,000 and of
+#               100,000 items (QUILLON_INSTRUCOES_ITENS, default "1000 100000")
 #   importacao  the NF-e import, bench and real-shaped notes, at QUILLON_INSTRUCOES_NOTAS notes
 #               (default "200 1000 10000"); QUILLON_INSTRUCOES_FORMAS="propria real" (the
 #               default) or one of them; on PostgreSQL each size's count is followed by its CPU
@@ -297,7 +298,12 @@ for objetivo in "${objetivos[@]}"; do
             QUILLON_BENCH_BASE="$saida/crescimento/base"
         prepara=()
         ;;
-    sped) mede sped bench_sped_fiscal ;;
+    sped)
+        # a small year and a large one: the files' fixed part a month, and their rows
+        for itens in ${QUILLON_INSTRUCOES_ITENS:-1000 100000}; do
+            mede "sped-$itens" bench_sped_fiscal QUILLON_BENCH_ITENS="$itens"
+        done
+        ;;
     importacao)
         for notas in ${QUILLON_INSTRUCOES_NOTAS:-200 1000 10000}; do
             for forma in ${QUILLON_INSTRUCOES_FORMAS:-propria real}; do

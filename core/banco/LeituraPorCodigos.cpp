@@ -17,7 +17,8 @@ CodigosLidos::CodigosLidos(std::vector<qint64> codigos) : codigos_(std::move(cod
     const auto fecha = [&](size_t fim) {
         const qint64 largura = codigos_[fim - 1] - codigos_[inicio] + 1;
         if (fim - inicio >= CodigosPorFaixa && qint64(fim - inicio) * 4 >= largura * 3)
-            faixas_.push_back({codigos_[inicio], codigos_[fim - 1]});
+            faixas_.push_back(
+                {codigos_[inicio], codigos_[fim - 1], qint64(fim - inicio) == largura});
         else
             soltos_.insert(soltos_.end(), codigos_.begin() + qsizetype(inicio),
                            codigos_.begin() + qsizetype(fim));
@@ -49,7 +50,7 @@ QString CodigosLidos::condicao(qsizetype k, const QString& coluna) const
 QVariantList CodigosLidos::valores(qsizetype k) const
 {
     if (k < qsizetype(faixas_.size()))
-        return {faixas_[size_t(k)].first, faixas_[size_t(k)].second};
+        return {faixas_[size_t(k)].primeiro, faixas_[size_t(k)].ultimo};
     const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
     const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
     QVariantList v{soltos_[size_t(inicio)], soltos_[size_t(fim - 1)]};
@@ -59,9 +60,9 @@ QVariantList CodigosLidos::valores(qsizetype k) const
     return v;
 }
 
-bool CodigosLidos::faixa(qsizetype k) const
+bool CodigosLidos::comOutros(qsizetype k) const
 {
-    return k < qsizetype(faixas_.size());
+    return k < qsizetype(faixas_.size()) && !faixas_[size_t(k)].inteira;
 }
 
 bool CodigosLidos::contem(qint64 codigo) const
@@ -75,12 +76,13 @@ void PercorrePorCodigos(QSqlDatabase db, const QString& selecao, const QString& 
                         const QVariantList& valoresTermos)
 {
     const CodigosLidos lidos(std::move(codigos));
-    // A range's rows of other codes are left out here; a list's rows are all asked for.
+    // The rows of codes not asked inside a range are left out here; a list's rows and those of
+    // a range of only codes asked are all asked for.
     const std::function<void(const LinhaLida&)> daFaixa = [&](const LinhaLida& q) {
         if (lidos.contem(q.inteiro(0)))
             linha(q);
     };
     for (qsizetype k = 0; k < lidos.leituras(); ++k)
         PercorreLeitura(db, selecao + u" WHERE "_s + lidos.condicao(k, coluna) + termos,
-                        lidos.valores(k) + valoresTermos, lidos.faixa(k) ? daFaixa : linha);
+                        lidos.valores(k) + valoresTermos, lidos.comOutros(k) ? daFaixa : linha);
 }

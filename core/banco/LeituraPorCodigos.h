@@ -30,8 +30,8 @@ public:
     // "i.CdDoc"), and its values.
     QString condicao(qsizetype k, const QString& coluna) const;
     QVariantList valores(qsizetype k) const;
-    // Whether the read k is a range's, which may give rows of codes not asked for.
-    bool faixa(qsizetype k) const;
+    // Whether the read k is a range's with codes not asked inside, which may give their rows.
+    bool comOutros(qsizetype k) const;
     // Whether the code is one of those asked.
     bool contem(qint64 codigo) const;
 
@@ -40,7 +40,11 @@ private:
     static constexpr size_t CodigosPorFaixa = 32;
     static constexpr qsizetype CodigosPorLista = 1000;
     std::vector<qint64> codigos_, soltos_;
-    std::vector<std::pair<qint64, qint64>> faixas_;
+    struct Faixa {
+        qint64 primeiro, ultimo;
+        bool inteira; // every code of the range asked
+    };
+    std::vector<Faixa> faixas_;
 };
 
 // Hands `linha` each row of the read whose code is one of `codigos`, read as CodigosLidos reads

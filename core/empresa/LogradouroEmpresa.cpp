@@ -44,6 +44,11 @@ QString LogradouroEmpresa(QSqlDatabase db, int empresa)
         return {};
     const QString logradouro = q.value(0).toString(), tipo = q.value(1).toString();
     q.finish();
+    return LogradouroDoTipo(db, tipo, logradouro);
+}
+
+QString LogradouroDoTipo(QSqlDatabase db, const QString& tipo, const QString& logradouro)
+{
     if (tipo.trimmed().isEmpty())
         return logradouro;
     QStringList tipos;

@@ -13,5 +13,9 @@
 // given a second type).
 QString LogradouroComTipo(const QString& tipo, const QString& logradouro, const QStringList& tipos);
 
+// The street with the type of its register as LogradouroComTipo writes them, the street types read
+// from the database only when the register has a type.
+QString LogradouroDoTipo(QSqlDatabase db, const QString& tipo, const QString& logradouro);
+
 // The company's street with its type; empty for a company not registered.
 QString LogradouroEmpresa(QSqlDatabase db, int empresa);

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 // What the declaration files' readings share: a column as text, an amount that is NaN when the
 // column is Null (so a field that writes it fails), a query whose rows go one by one to a
@@ -53,21 +55,42 @@ void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valo
         porLinha(q);
 }
 
+// Hands le(sql, valores) the statement sql, whose "%1" stands for a list of markers, once per
+// group of up to 500 codes, with `antes` bound before the group's codes.
+template <class L>
+void PorGruposDeCodigos(const QString& sql, const QVariantList& antes, const QStringList& codigos,
+                        L le)
+{
+    constexpr qsizetype Grupo = 500;
+    for (qsizetype i = 0; i < codigos.size(); i += Grupo) {
+        const qsizetype fim = std::min(codigos.size(), i + Grupo);
+        QVariantList valores = antes;
+        valores.reserve(antes.size() + fim - i);
+        for (qsizetype k = i; k < fim; ++k)
+            valores << codigos[k];
+        le(sql.arg(QStringList(fim - i, QStringLiteral("?")).join(u',')), valores);
+    }
+}
+
 // Runs sql, whose "%1" stands for a list of markers, once per group of up to 500 codes, with
 // `antes` bound before the group's codes: the rows of every code asked for, each to porLinha.
 template <class F>
 void ParaCadaLinhaDosCodigos(QSqlDatabase db, const QString& sql, const QVariantList& antes,
                              const QStringList& codigos, F porLinha)
 {
-    constexpr qsizetype Grupo = 500;
-    for (qsizetype i = 0; i < codigos.size(); i += Grupo) {
-        const QStringList parte = codigos.mid(i, Grupo);
-        QVariantList valores = antes;
-        for (const QString& codigo : parte)
-            valores << codigo;
-        ParaCadaLinha(db, sql.arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')),
-                      valores, porLinha);
-    }
+    PorGruposDeCodigos(sql, antes, codigos, [&](const QString& texto, const QVariantList& v) {
+        ParaCadaLinha(db, texto, v, porLinha);
+    });
+}
+
+// The same, each row taken column by column from the engine's library.
+inline void PercorreLeituraDosCodigos(QSqlDatabase db, const QString& sql,
+                                      const QVariantList& antes, const QStringList& codigos,
+                                      const std::function<void(const LinhaLida&)>& linha)
+{
+    PorGruposDeCodigos(sql, antes, codigos, [&](const QString& texto, const QVariantList& v) {
+        PercorreLeitura(db, texto, v, linha);
+    });
 }
 
 struct SelecaoSql {

@@ -9,13 +9,16 @@
 #include "invoices/modelo/ImpostoDaLinha.h"
 #include "invoices/modelo/Referencias.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -34,6 +37,41 @@ SelecaoSql SelecaoDocumentos(const FiltroDocumentosSped& f)
             s.valores << m;
     }
     return s;
+}
+
+// The persons' and the products' columns the files write, the code first; a person's code is its
+// key, its company told by its row.
+const auto SelecaoPessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, "
+                            u"CdEndereco, Numero, Complemento, Bairro, TipoRelCom, CodEmpresa "
+                            u"FROM CGePessoa WHERE "_s;
+const auto SelecaoProdutos = u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, "
+                             u"CdClassFiscal, AliquotaICMS FROM CInProduto WHERE "_s;
+
+// A code looked up by its key costs some four rows walked in the company's order: up to this many
+// codes are looked up, more are taken walking the company's rows.
+constexpr qsizetype CodigosPorBusca = 100;
+
+// Hands `linha` the rows of `selecao` (up to its WHERE) of the codes, its first column: looked up
+// by the codes when few (`porCodigos`, whose "%1" stands for their markers, `antes` bound before
+// them), or walking the company's rows and leaving out those of other codes.
+void LeDosCodigos(QSqlDatabase db, const QString& selecao, const QString& porCodigos,
+                  const QVariantList& antes, int empresa, const QStringList& codigos,
+                  const std::function<void(const LinhaLida&)>& linha)
+{
+    if (codigos.size() <= CodigosPorBusca) {
+        PercorreLeituraDosCodigos(db, selecao + porCodigos, antes, codigos, linha);
+        return;
+    }
+    QSet<QByteArray> pedidos;
+    pedidos.reserve(codigos.size());
+    for (const QString& codigo : codigos)
+        pedidos.insert(codigo.toUtf8());
+    PercorreLeitura(db, selecao + u"CodEmpresa = ?"_s, {empresa}, [&](const LinhaLida& q) {
+        const QByteArrayView bytes = q.bytes(0);
+        if (!bytes.isNull() &&
+            pedidos.contains(QByteArray::fromRawData(bytes.data(), bytes.size())))
+            linha(q);
+    });
 }
 
 DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
@@ -72,10 +110,11 @@ DocumentoSped LeDocumento(const LinhaLida& q, TextosRepetidos& repetido)
     return d;
 }
 
-// The columns of a tax row; its ICMS ST, PIS and COFINS of its own last, read when asked.
-TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes)
+// Fills a new tax row with its columns; its ICMS ST, PIS and COFINS of its own last, read when
+// asked.
+void LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes,
+               TributoDocumentoSped& t)
 {
-    TributoDocumentoSped t;
     t.linha = int(q.inteiro(1));
     t.produto = repetido(q, 2);
     t.tributo = repetido(q, 3);
@@ -99,7 +138,7 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     t.vICMSST = ValorLido(q, 19);
     t.aliquotaST = ValorLido(q, 21);
     if (!contribuicoes)
-        return t;
+        return;
     t.icmsST = ValorLido(q, 22);
     t.pisST = ValorLido(q, 23);
     t.cofinsST = ValorLido(q, 24);
@@ -109,7 +148,6 @@ TributoDocumentoSped LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bo
     t.cstCofins = repetido(q, 28);
     t.basePis = ValorLido(q, 29);
     t.baseCofins = ValorLido(q, 30);
-    return t;
 }
 
 // A row's place in its note: its line (0 when stored NULL), among the items of line 0 those
@@ -279,11 +317,6 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
     c.parcelas = u"SELECT p.CodLancamento, p.IndicadorCredito, p.DescricaoComplementar, "
                  u"p.CodCredito, p.TotalParcelas, p.NParcela, p.ValorTotCredito, p.ValorParcela, "
                  u"p.DtVencimentoParcela FROM LancamentosParcelas p"_s;
-    c.pessoas = u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE FROM CGePessoa "
-                u"WHERE CodEmpresa = ? ORDER BY CdPessoa COLLATE \"C\", TipoRelCom"_s;
-    c.produtos =
-        u"SELECT CdProduto, DsProduto, CdUnidade, codtipoitem, CdClassFiscal, "
-        u"AliquotaICMS FROM CInProduto WHERE CodEmpresa = ? ORDER BY CdProduto COLLATE \"C\""_s;
     return c;
 }
 
@@ -312,15 +345,26 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     indice.reserve(r.documentos.size());
     for (int k = 0; k < r.documentos.size(); ++k)
         indice.insert(r.documentos[k].cdDoc, k);
-    QHash<qint64, QList<int>> doLancamento; // an entry's code -> the notes that name it
+    // An entry's code and a note that names it, by code: the notes of an entry are a run.
+    std::vector<std::pair<qint64, int>> doLancamento;
+    doLancamento.reserve(comLancamento.size());
     for (const auto& [cdDoc, codigo] : comLancamento)
-        doLancamento[codigo] << indice.value(cdDoc);
+        doLancamento.emplace_back(codigo, indice.value(cdDoc));
+    std::sort(doLancamento.begin(), doLancamento.end());
+    const auto notasDo = [&doLancamento](qint64 codigo) {
+        const auto inicio = std::lower_bound(doLancamento.cbegin(), doLancamento.cend(),
+                                             std::pair<qint64, int>(codigo, INT_MIN));
+        auto fim = inicio;
+        while (fim != doLancamento.cend() && fim->first == codigo)
+            ++fim;
+        return std::ranges::subrange(inicio, fim) | std::views::values;
+    };
 
     // The notes' entries of the company: a note takes its entry's value and stated payment.
     PercorrePorCodigos(db, c.lancamentos, u"l.codigo"_s, lancamentos, [&](const LinhaLida& q) {
         if (q.nula(1) || q.inteiro(1) != f.empresa)
             return;
-        for (const int k : doLancamento.value(q.inteiro(0))) {
+        for (const int k : notasDo(q.inteiro(0))) {
             r.documentos[k].valorLancamento = ValorLido(q, 2);
             r.documentos[k].indPag = TextoLido(q, 3);
         }
@@ -357,17 +401,20 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
                                           ValorLido(q, 4),   ValorLido(q, 5), ValorLido(q, 6),
                                           ValorLido(q, 7),   ValorLido(q, 8), q.nula(1)};
     });
+    // Each item has a tax row at least: a note's rows take one allocation.
+    for (DocumentoSped& d : r.documentos)
+        d.tributos.reserve(d.itens.size());
     ultimo = nullptr;
     PercorrePorCodigos(db, c.tributos, u"t.CdDoc"_s, documentos, [&](const LinhaLida& q) {
         if (DocumentoSped* d = doDocumento(q))
-            d->tributos << LeTributo(q, repetido, f.contribuicoesDosTributos);
+            LeTributo(q, repetido, f.contribuicoesDosTributos, d->tributos.emplaceBack());
     });
 
     // The entries' instalments: every note of an entry that has any has instalments; their rows
     // go only to the notes of the models asked.
     PercorrePorCodigos(
         db, c.parcelas, u"p.CodLancamento"_s, std::move(lancamentos), [&](const LinhaLida& q) {
-            for (const int k : doLancamento.value(q.inteiro(0))) {
+            for (const int k : notasDo(q.inteiro(0))) {
                 DocumentoSped& d = r.documentos[k];
                 d.temParcelas = true;
                 if (!f.modelosComParcelas || f.modelosComParcelas->contains(d.especie))
@@ -398,18 +445,62 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
         EncargosDoCabecalho(d);
     }
 
-    // The company's persons and products, the first row of a code.
-    PercorreLeitura(db, c.pessoas, {f.empresa}, [&r](const LinhaLida& q) {
-        const QString codigo = TextoLido(q, 0);
-        if (!r.pessoas.contains(codigo))
-            r.pessoas.insert(codigo,
-                             {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3), TextoLido(q, 4)});
-    });
-    PercorreLeitura(db, c.produtos, {f.empresa}, [&r](const LinhaLida& q) {
-        const QString codigo = TextoLido(q, 0);
-        if (!r.produtos.contains(codigo))
-            r.produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                       TextoLido(q, 4), ValorLido(q, 5)});
-    });
+    // The company's persons and products the documents name, read by their codes.
+    QSet<QString> pessoas, produtos;
+    for (const DocumentoSped& d : std::as_const(r.documentos)) {
+        pessoas.insert(d.emitente);
+        pessoas.insert(d.destinatario);
+        for (const ItemDocumentoSped& i : d.itens)
+            produtos.insert(i.produto);
+        for (const TributoDocumentoSped& t : d.tributos)
+            if (t.item < 0)
+                produtos.insert(t.produto);
+    }
+    pessoas.remove(QString());
+    LePessoasSped(db, f.empresa, QStringList(pessoas.cbegin(), pessoas.cend()), r.pessoas);
+    LeProdutosSped(db, f.empresa, QStringList(produtos.cbegin(), produtos.cend()), r.produtos);
     return r;
+}
+
+namespace {
+
+// The codes `lidos` does not hold yet, without repeats.
+template <class T> QStringList Faltam(const QStringList& codigos, const QHash<QString, T>& lidos)
+{
+    QStringList faltam;
+    for (const QString& codigo : codigos)
+        if (!codigo.isNull() && !lidos.contains(codigo))
+            faltam << codigo;
+    faltam.removeDuplicates();
+    return faltam;
+}
+
+} // namespace
+
+void LePessoasSped(QSqlDatabase db, int empresa, const QStringList& codigos,
+                   QHash<QString, PessoaSped>& pessoas)
+{
+    LeDosCodigos(db, SelecaoPessoas, u"CdPessoa IN (%1)"_s, {}, empresa, Faltam(codigos, pessoas),
+                 [&](const LinhaLida& q) {
+                     if (q.nula(10) || q.inteiro(10) != empresa)
+                         return;
+                     const QString codigo = TextoLido(q, 0);
+                     if (!pessoas.contains(codigo))
+                         pessoas.insert(codigo,
+                                        {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                         TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
+                                         TextoLido(q, 7), TextoLido(q, 8), TextoLido(q, 9)});
+                 });
+}
+
+void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
+                    QHash<QString, ProdutoSped>& produtos)
+{
+    LeDosCodigos(db, SelecaoProdutos, u"CodEmpresa = ? AND CdProduto IN (%1)"_s, {empresa}, empresa,
+                 Faltam(codigos, produtos), [&](const LinhaLida& q) {
+                     const QString codigo = TextoLido(q, 0);
+                     if (!produtos.contains(codigo))
+                         produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                                  TextoLido(q, 4), ValorLido(q, 5)});
+                 });
 }

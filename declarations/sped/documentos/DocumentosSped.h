@@ -114,6 +114,8 @@ Q_DECLARE_TYPEINFO(DocumentoSped, Q_RELOCATABLE_TYPE);
 
 struct PessoaSped {
     QString nome, cnpj, inscricao, municipio; // CodMuniIBGE as stored
+    QString endereco, numero, complemento, bairro;
+    QString relacao; // TipoRelCom; null when stored NULL
 };
 
 struct ProdutoSped {
@@ -122,19 +124,28 @@ struct ProdutoSped {
 };
 
 struct DocumentosSped {
-    QList<DocumentoSped> documentos;      // ascending CdDoc
-    QHash<QString, PessoaSped> pessoas;   // the company's, by CdPessoa (the first row of a code)
-    QHash<QString, ProdutoSped> produtos; // the company's, by CdProduto
+    QList<DocumentoSped> documentos; // ascending CdDoc
+    // The company's persons the documents name (Emitente, Destinatario), by CdPessoa, and its
+    // products their items and tax rows name, by CdProduto (the first row of a code).
+    QHash<QString, PessoaSped> pessoas;
+    QHash<QString, ProdutoSped> produtos;
 };
 
 DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& filtro);
 
+// Add to `pessoas` or `produtos` the company's persons or products of the codes it does not hold
+// yet, read by their codes: a code without a row of the company stays out.
+void LePessoasSped(QSqlDatabase db, int empresa, const QStringList& codigos,
+                   QHash<QString, PessoaSped>& pessoas);
+void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
+                    QHash<QString, ProdutoSped>& produtos);
+
 // The queries LeDocumentosSped runs: the documents' SQL, with valores; the SELECT and FROM of the
 // rows read by the documents' codes (transport rows, items, tax rows) and by their entries' codes
 // (the entries and their instalments), to which the read adds the codes (PercorrePorCodigos);
-// the persons' and products', which take the company alone.
+// the persons and products are read by their codes (LePessoasSped, LeProdutosSped).
 struct ConsultasDocumentosSped {
-    QString documentos, lancamentos, fretes, itens, tributos, parcelas, pessoas, produtos;
+    QString documentos, lancamentos, fretes, itens, tributos, parcelas;
     QVariantList valores;
 
     static ConsultasDocumentosSped DoFiltro(const FiltroDocumentosSped& filtro);

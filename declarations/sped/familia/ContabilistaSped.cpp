@@ -1,21 +1,33 @@
 #include "ContabilistaSped.h"
 
-#include "core/banco/ExecutaSQL.h"
+#include "core/banco/LeituraDireta.h"
 
-#include <QSqlQuery>
+#include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 QList<LinhaSped> Linha0100Sped(QSqlDatabase db, EscritorArquivo& e)
 {
-    QSqlQuery q = ExecutaSQL(db, u"SELECT nome, cpf, crc, cnpj, cep, endereco, numero, "
-                                 u"complemento, bairro, ddd, telefone, email, codmuniibge "
-                                 u"FROM contabilista ORDER BY codigo"_s);
-    if (!q.next()) {
+    // The first accountant by its code.
+    std::optional<std::array<QString, 13>> c;
+    qint64 municipio = 0;
+    PercorreLeitura(db,
+                    u"SELECT nome, cpf, crc, cnpj, cep, endereco, numero, complemento, bairro, "
+                    u"ddd, telefone, email, codmuniibge FROM contabilista ORDER BY codigo"_s,
+                    {}, [&](const LinhaLida& q) {
+                        if (c)
+                            return;
+                        c.emplace();
+                        for (int i = 0; i < 13; ++i)
+                            (*c)[size_t(i)] = q.texto(i);
+                        municipio = q.inteiro(12);
+                    });
+    if (!c) {
         e.falha(u"0100"_s, u"NOME"_s, {}, u"contabilista sem cadastro"_s);
         return {};
     }
-    const auto t = [&q](int i) { return q.value(i).toString(); };
+    const auto t = [&c](int i) { return (*c)[size_t(i)]; };
     // The windows send the user to the accountant's register for these; a file written by any
     // caller refuses them the same way.
     if (t(0).trimmed().isEmpty()) {
@@ -23,7 +35,7 @@ QList<LinhaSped> Linha0100Sped(QSqlDatabase db, EscritorArquivo& e)
                 u"contabilista sem nome: complete os dados do contabilista"_s);
         return {};
     }
-    if (q.value(12).toLongLong() == 0) {
+    if (municipio == 0) {
         e.falha(u"0100"_s, u"COD_MUN"_s, t(0).trimmed(),
                 u"contabilista sem município: complete o município do contabilista"_s);
         return {};

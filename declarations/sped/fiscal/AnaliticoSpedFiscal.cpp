@@ -23,7 +23,14 @@ std::optional<qint64> CentavosSped(double valor)
 
 bool ETributo(const TributoDocumentoSped& t, const char* tributo)
 {
-    return t.tributo == QLatin1String(tributo);
+    // The taxes' names are a few Latin letters: compared letter by letter, asked on every row.
+    const QChar* letra = t.tributo.constData();
+    const qsizetype letras = t.tributo.size();
+    qsizetype i = 0;
+    for (; i < letras && tributo[i] != 0; ++i)
+        if (letra[i].unicode() != static_cast<unsigned char>(tributo[i]))
+            return false;
+    return i == letras && tributo[i] == 0;
 }
 
 DocumentoArquivo DocumentoDoArquivo(const DocumentoSped& d)

@@ -1,14 +1,13 @@
 #include "BlocosSpedFiscal.h"
 #include "LeiauteSpedFiscal.h"
-#include "core/banco/ExecutaSQL.h"
 #include "core/empresa/LogradouroEmpresa.h"
 #include "core/interface/mod_Formatacao.h"
 #include "declarations/arquivo/Codificacao.h"
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "declarations/sped/familia/ContabilistaSped.h"
 
-#include <QSqlQuery>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,11 +40,6 @@ std::optional<QPair<QString, QString>> CnpjOuCpf(const QString& numero, const QS
 }
 
 constexpr int DescricaoItemMaxima = 255;
-
-QString Texto(const QSqlQuery& q, int i)
-{
-    return q.value(i).toString();
-}
 
 } // namespace
 
@@ -85,95 +79,106 @@ QList<LinhaSped> Linhas0190(QSqlDatabase db, int empresa, const QStringList& uni
 {
     QList<LinhaSped> linhas;
     for (const QString& unidade : unidades) {
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
-                                 u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
-                                 {unidade, empresa});
-        if (!q.next()) {
+        // The company's own unit of the code first.
+        std::optional<QString> descricao;
+        PercorreLeitura(db,
+                        u"SELECT DsUnidade FROM CInUnidades WHERE CdUnidade = ? "
+                        u"ORDER BY CASE WHEN CodEmpresa = ? THEN 0 ELSE 1 END"_s,
+                        {unidade, empresa}, [&descricao](const LinhaLida& q) {
+                            if (!descricao)
+                                descricao = TextoLido(q, 0);
+                        });
+        if (!descricao) {
             e.falha(u"0190"_s, u"UNID"_s, unidade, u"unidade sem cadastro"_s);
             continue;
         }
-        linhas << LinhaSped{u"0190"_s, {unidade, Texto(q, 0)}};
+        linhas << LinhaSped{u"0190"_s, {unidade, *descricao}};
     }
     return linhas;
 }
 
-LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e)
+EmpresaSpedFiscal LeEmpresaSpedFiscal(QSqlDatabase db, int empresa)
 {
-    QSqlQuery q = ExecutaSQL(db,
-                             u"SELECT nome_empresa, cnpj, uf_endereco, inscricaoEst, "
-                             u"codmuniibge, inscricao, tipoatividade FROM empresas "
-                             u"WHERE codigo_empresa = ?"_s,
-                             {p.empresa});
-    if (!q.next()) {
+    EmpresaSpedFiscal r;
+    QString logradouro, tipo;
+    PercorreLeitura(db,
+                    u"SELECT e.nome_empresa, e.cnpj, e.uf_endereco, e.inscricaoEst, "
+                    u"e.codmuniibge, e.inscricao, e.tipoatividade, e.cep_endereco, e.numero, "
+                    u"e.complemento, e.bairro, e.ddd1, e.telefone1, e.email, e.logradouro, "
+                    u"l.tipo FROM empresas e LEFT JOIN logradouros l ON l.codigo = "
+                    u"e.tipologradouro WHERE e.codigo_empresa = ?"_s,
+                    {empresa}, [&](const LinhaLida& q) {
+                        r.registrada = true;
+                        for (int i = 0; i < int(r.campos.size()); ++i)
+                            r.campos[size_t(i)] = TextoLido(q, i);
+                        logradouro = TextoLido(q, 14);
+                        tipo = TextoLido(q, 15);
+                    });
+    if (r.registrada)
+        r.logradouro = LogradouroDoTipo(db, tipo, logradouro);
+    return r;
+}
+
+LinhaSped Linha0000(const EmpresaSpedFiscal& empresa, const PedidoSpedFiscal& p, EscritorArquivo& e)
+{
+    if (!empresa.registrada) {
         e.falha(u"0000"_s, u"NOME"_s, QString::number(p.empresa), u"empresa sem cadastro"_s);
         return {};
     }
-    const auto numero = CnpjOuCpf(Texto(q, 1), u"0000"_s, {}, e);
+    const auto t = [&empresa](int i) { return empresa.campos[size_t(i)]; };
+    const auto numero = CnpjOuCpf(t(1), u"0000"_s, {}, e);
     if (!numero)
         return {};
-    const QString municipio = Texto(q, 4) == u"0"_s ? QString() : Texto(q, 4);
+    const QString municipio = t(4) == u"0"_s ? QString() : t(4);
     const QString versao = QString::number(VersaoSpedFiscal(p.fim, p.hoje)).rightJustified(3, u'0');
     return {u"0000"_s,
-            {versao, QString::number(p.finalidade), p.inicio, p.fim, Texto(q, 0), numero->first,
-             numero->second, Texto(q, 2), Inscricao(Texto(q, 3)), municipio, Texto(q, 5), QString(),
-             QString(p.perfil.perfil), Texto(q, 6) == u"IN"_s ? u"0"_s : u"1"_s}};
+            {versao, QString::number(p.finalidade), p.inicio, p.fim, t(0), numero->first,
+             numero->second, t(2), Inscricao(t(3)), municipio, t(5), QString(),
+             QString(p.perfil.perfil), empresa.industria() ? u"0"_s : u"1"_s}};
 }
 
 QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
-                                  const QHash<QString, ProdutoSped>& produtos,
-                                  ColetorBloco0& coletor, EscritorArquivo& e)
+                                  const EmpresaSpedFiscal& empresa,
+                                  const DocumentosSped& documentos, ColetorBloco0& coletor,
+                                  EscritorArquivo& e)
 {
     QList<LinhaSped> linhas;
-    {
-        const QString logradouro = LogradouroEmpresa(db, p.empresa);
-        QSqlQuery q = ExecutaSQL(db,
-                                 u"SELECT nome_empresa, cep_endereco, numero, complemento, "
-                                 u"bairro, ddd1, telefone1, email FROM empresas "
-                                 u"WHERE codigo_empresa = ?"_s,
-                                 {p.empresa});
-        if (q.next())
-            linhas << LinhaSped{u"0005"_s,
-                                {Texto(q, 0), Texto(q, 1), logradouro, Texto(q, 2).left(10),
-                                 Texto(q, 3), Texto(q, 4), (Texto(q, 5) + Texto(q, 6)).left(11),
-                                 QString(), Texto(q, 7)}};
+    if (empresa.registrada) {
+        const auto t = [&empresa](int i) { return empresa.campos[size_t(i)]; };
+        linhas << LinhaSped{u"0005"_s,
+                            {t(0), t(7), empresa.logradouro, t(8).left(10), t(9), t(10),
+                             (t(11) + t(12)).left(11), QString(), t(13)}};
     }
     if (p.perfil.registros.contains(u"0100"_s))
         linhas << Linha0100Sped(db, e);
 
-    // The participants' rows among the company's persons; a code's first row holds.
+    // The participants among the company's persons but its own establishment: those the
+    // documents name read with them, any other by its code.
     const QStringList participantes = coletor.participantes();
-    const QSet<QString> usados(participantes.cbegin(), participantes.cend());
-    QHash<QString, QStringList> pessoas;
-    PercorreLeitura(
-        db,
-        u"SELECT CdPessoa, DsPessoa, CdCNPJ, CdInscEstadual, CodMuniIBGE, CdEndereco, Numero, "
-        u"Complemento, Bairro FROM CGePessoa WHERE CodEmpresa = ? AND TipoRelCom <> 'ESTA' "
-        u"ORDER BY CdPessoa COLLATE \"C\", Codigo"_s,
-        {p.empresa}, [&](const LinhaLida& q) {
-            const QString codigo = TextoLido(q, 0);
-            if (usados.contains(codigo) && !pessoas.contains(codigo))
-                pessoas.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                        TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
-                                        TextoLido(q, 7), TextoLido(q, 8)});
-        });
+    QHash<QString, PessoaSped> pessoas = documentos.pessoas;
+    LePessoasSped(db, p.empresa, participantes, pessoas);
     for (const QString& codigo : participantes) {
         const auto pessoa = pessoas.constFind(codigo);
-        if (pessoa == pessoas.cend()) {
+        if (pessoa == pessoas.cend() || pessoa->relacao.isNull() || pessoa->relacao == u"ESTA"_s) {
             e.falha(u"0150"_s, u"COD_PART"_s, codigo, u"participante sem cadastro"_s);
             continue;
         }
-        const QStringList& c = *pessoa;
-        const auto numero = CnpjOuCpf(c[1], u"0150"_s, codigo, e);
+        const auto numero = CnpjOuCpf(pessoa->cnpj, u"0150"_s, codigo, e);
         if (!numero)
             continue;
         linhas << LinhaSped{u"0150"_s,
-                            {codigo, c[0], u"1058"_s, numero->first, numero->second,
-                             Inscricao(c[2]), c[3], QString(), c[4], c[5].left(10), c[6], c[7]}};
+                            {codigo, pessoa->nome, u"1058"_s, numero->first, numero->second,
+                             Inscricao(pessoa->inscricao), pessoa->municipio, QString(),
+                             pessoa->endereco, pessoa->numero.left(10), pessoa->complemento,
+                             pessoa->bairro}};
     }
 
-    // The items first: their units join the units the other blocks use.
-    const QList<LinhaSped> itens = Linhas0200(produtos, coletor.itens(), coletor, e);
+    // The items first: their units join the units the other blocks use. Items no document
+    // names (the inventory's) are read by their codes.
+    const QStringList codigosItens = coletor.itens();
+    QHash<QString, ProdutoSped> cadastrados = documentos.produtos;
+    LeProdutosSped(db, p.empresa, codigosItens, cadastrados);
+    const QList<LinhaSped> itens = Linhas0200(cadastrados, codigosItens, coletor, e);
     linhas << Linhas0190(db, p.empresa, coletor.unidades(), e);
     linhas << itens;
     if (p.perfil.registros.contains(u"0450"_s))

@@ -96,12 +96,24 @@ bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocu
 std::optional<DocumentoSped> SubstituicaoDoCabecalho(const DocumentoSped& d)
 {
     const bool m65 = d.especie == u"65"_s;
+    // Most notes' rows add to their header, or have none of it: one look at the rows, nothing
+    // formed.
+    const std::optional<qint64> base = m65 ? 0 : CentavosSped(d.baseIcmsST),
+                                valor = m65 ? 0 : CentavosSped(d.icmsST);
+    qint64 somaBase = 0, somaValor = 0;
+    bool icms = false;
+    for (const TributoDocumentoSped& t : d.tributos)
+        if (LinhaIcms(t)) {
+            icms = true;
+            somaBase += CentavosSped(t.baseIcmsST).value_or(0);
+            somaValor += CentavosSped(t.vICMSST).value_or(0);
+        }
+    if (!icms || ((!base || somaBase == *base) && (!valor || somaValor == *valor)))
+        return std::nullopt;
     QList<TributoDocumentoSped> tributos = d.tributos;
-    const bool base = AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST,
-                                        m65 ? 0 : CentavosSped(d.baseIcmsST));
-    const bool valor = AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST,
-                                         m65 ? 0 : CentavosSped(d.icmsST));
-    if (!base && !valor)
+    const bool mudouBase = AjustaAoCabecalho(tributos, &TributoDocumentoSped::baseIcmsST, base);
+    const bool mudouValor = AjustaAoCabecalho(tributos, &TributoDocumentoSped::vICMSST, valor);
+    if (!mudouBase && !mudouValor)
         return std::nullopt;
     DocumentoSped ajustado = d;
     ajustado.tributos = std::move(tributos);
@@ -499,13 +511,16 @@ void SomaAnaliticoSped(TotaisDocumentosSped& t, const DocumentoSped& d,
 
 void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
 {
-    const auto grupo = [&t](const QString& cfop, const QString& cst) {
+    // The groups stay in order of their CFOP and CST: sorted again only when one is added.
+    bool novo = false;
+    const auto grupo = [&t, &novo](const QString& cfop, const QString& cst) {
         auto g = std::find_if(t.ipi.begin(), t.ipi.end(), [&](const GrupoIpiSped& g) {
             return g.cfop == cfop && g.cst == cst;
         });
         if (g == t.ipi.end()) {
             t.ipi.append({cfop, cst});
             g = t.ipi.end() - 1;
+            novo = true;
         }
         return g;
     };
@@ -514,7 +529,8 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
     const bool repartida = partes.totalItens() != 0;
     if (repartida)
         partes.partes(valor);
-    std::vector<bool> contado(size_t(d.itens.size()), false);
+    QVarLengthArray<bool, 32> contado(d.itens.size());
+    std::fill(contado.begin(), contado.end(), false);
     for (const TributoDocumentoSped& r : d.tributos) {
         if (!ETributo(r, "IPI"))
             continue;
@@ -522,8 +538,8 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
         // The line's value once per item: its part, which holds its freight and IPI.
         if (!repartida || r.item < 0)
             g->contabil += CentavosSped(r.valorFinal + r.valor).value_or(0);
-        else if (!contado[size_t(r.item)]) {
-            contado[size_t(r.item)] = true;
+        else if (!contado[r.item]) {
+            contado[r.item] = true;
             g->contabil += partes.partes()[size_t(r.item)];
         }
         // Base and tax only on a taxed (credited) row, as the IPI book takes them: a row of
@@ -537,9 +553,10 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
         for (const ItemSemTributo& i : partes.itensSem(u"IPI"_s))
             grupo(i.cfopIcms, d.indicadorES == u"S"_s ? u"53"_s : u"49"_s)->contabil +=
                 partes.partes()[size_t(i.item)];
-    std::sort(t.ipi.begin(), t.ipi.end(), [](const GrupoIpiSped& a, const GrupoIpiSped& b) {
-        return std::tie(a.cfop, a.cst) < std::tie(b.cfop, b.cst);
-    });
+    if (novo)
+        std::sort(t.ipi.begin(), t.ipi.end(), [](const GrupoIpiSped& a, const GrupoIpiSped& b) {
+            return std::tie(a.cfop, a.cst) < std::tie(b.cfop, b.cst);
+        });
 }
 
 QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)

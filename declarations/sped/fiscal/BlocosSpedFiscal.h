@@ -6,6 +6,7 @@
 #include "declarations/sped/familia/LeiauteSped.h"
 
 #include <QVariant>
+#include <array>
 
 // The builders of the blocks of the EFD ICMS/IPI file: each answers the lines of its block
 // (opener and closer left to the frame) and reports the rows it misses to the writer.
@@ -14,13 +15,28 @@
 QVariant Reais(qint64 centavos);
 QVariant ReaisComCasas(qint64 centavos);
 
+// The company's row that 0000, 0005 and block E read, one read a file.
+struct EmpresaSpedFiscal {
+    bool registrada = false;
+    // nome_empresa, cnpj, uf_endereco, inscricaoEst, codmuniibge, inscricao, tipoatividade,
+    // cep_endereco, numero, complemento, bairro, ddd1, telefone1, email, as text
+    std::array<QString, 14> campos;
+    QString logradouro; // with its type (LogradouroDoTipo)
+
+    bool industria() const { return campos[6] == QStringLiteral("IN"); }
+};
+EmpresaSpedFiscal LeEmpresaSpedFiscal(QSqlDatabase db, int empresa);
+
 // 0000, which stands before the opener of block 0.
-LinhaSped Linha0000(QSqlDatabase db, const PedidoSpedFiscal& p, EscritorArquivo& e);
-// 0005, 0100 and the codes the other blocks use (0150, 0190, 0200, 0450); the items from the
-// company's products as the documents' read took them.
+LinhaSped Linha0000(const EmpresaSpedFiscal& empresa, const PedidoSpedFiscal& p,
+                    EscritorArquivo& e);
+// 0005, 0100 and the codes the other blocks use (0150, 0190, 0200, 0450); the participants and
+// items from the company's persons and products as the documents' read took them, any other
+// read by its code.
 QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
-                                  const QHash<QString, ProdutoSped>& produtos,
-                                  ColetorBloco0& coletor, EscritorArquivo& e);
+                                  const EmpresaSpedFiscal& empresa,
+                                  const DocumentosSped& documentos, ColetorBloco0& coletor,
+                                  EscritorArquivo& e);
 
 // 0200 of the company's products of those codes (their units go to the collector) and 0190 of
 // the units.

@@ -3,7 +3,6 @@
 #include "BlocosSpedFiscal.h"
 #include "DocumentosSpedFiscal.h"
 #include "LeiauteSpedFiscal.h"
-#include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraInstantanea.h"
 #include "declarations/comum/PeriodoMensal.h"
 
@@ -42,9 +41,7 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
         if (p.progresso)
             p.progresso(n);
     };
-    const bool industria =
-        ValorSQL(db, u"SELECT tipoatividade FROM empresas WHERE codigo_empresa = ?"_s, {p.empresa})
-            .toString() == u"IN"_s;
+    const EmpresaSpedFiscal empresa = LeEmpresaSpedFiscal(db, p.empresa);
 
     // The blocks that use codes are built before block 0, which lists those codes.
     ColetorBloco0 coletor;
@@ -63,17 +60,17 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     if (PeriodoDeFevereiro(p.inicio, p.fim))
         blocoH = BlocoHInventario(db, p.empresa, AnoInventarioSpedFiscal(p.inicio), coletor, e);
 
-    const LinhaSped l0000 = Linha0000(db, p, e);
+    const LinhaSped l0000 = Linha0000(empresa, p, e);
     if (!l0000.registro.isEmpty())
         e.escreve(l0000.registro, l0000.valores);
     etapa(1);
-    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, documentos.produtos, coletor, e));
+    EscreveBlocoSped(e, u"0"_s, Bloco0SpedFiscal(db, p, empresa, documentos, coletor, e));
     etapa(2);
     EscreveBlocoSped(e, u"C"_s, blocoC);
     etapa(3);
     EscreveBlocoSped(e, u"D"_s, blocoD);
     etapa(4);
-    EscreveBlocoSped(e, u"E"_s, BlocoESpedFiscal(p, totais, industria));
+    EscreveBlocoSped(e, u"E"_s, BlocoESpedFiscal(p, totais, empresa.industria()));
     etapa(5);
     EscreveBlocoSped(e, u"G"_s, {});
     EscreveBlocoSped(e, u"H"_s, blocoH);

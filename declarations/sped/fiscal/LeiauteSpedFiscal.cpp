@@ -5,6 +5,8 @@
 #include "declarations/sped/familia/FormasSped.h"
 #include "declarations/sped/familia/LeiauteSped.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -347,9 +349,8 @@ private:
     QStringList erros_;
 };
 
-} // namespace
-
-Leiaute LeiauteSpedFiscal(int versao)
+// The layout of the version, its registers and the checks of its closing.
+Leiaute MontaLeiaute(int versao)
 {
     const QList<Registro> registros = RegistrosDaVersao(Registros(), versao);
     Leiaute l = LeiauteSped(u"EFD ICMS/IPI"_s, registros,
@@ -362,6 +363,20 @@ Leiaute LeiauteSpedFiscal(int versao)
         return sped(linhas) + SomasSpedFiscal(registros).confere(linhas);
     };
     return l;
+}
+
+} // namespace
+
+Leiaute LeiauteSpedFiscal(int versao)
+{
+    // Made once a version and copied: its registers and checks are shared by every file.
+    static QMutex guarda;
+    static QHash<int, Leiaute> feitos;
+    const QMutexLocker trava(&guarda);
+    auto feito = feitos.constFind(versao);
+    if (feito == feitos.cend())
+        feito = feitos.insert(versao, MontaLeiaute(versao));
+    return *feito;
 }
 
 int VersaoSpedFiscal(const QDate& fim, const QDate& hoje)

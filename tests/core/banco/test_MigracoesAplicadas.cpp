@@ -136,6 +136,8 @@ const Aplicada Aplicadas[] = {
      u"faf455ead77575f0574181a5ebc234331be55faab42e1cbdd3bfbebbda885585"_s},
     {u"1750_notas_sem_linhas_do_livro.sql"_s,
      u"021381e2d6865f6e69b776fe72290e1069f70a1807558b3e799b74b0ae865724"_s},
+    {u"1790_produtos_por_codigo.sql"_s,
+     u"50a6a83582e2a517051ed92699bb3526f8be9186f499edfeedd7a91764815dcd"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

@@ -128,7 +128,9 @@ void MedeMotor(const QString& conexao, const QString& motor)
         ExecutaSQL(db, QStringLiteral("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, "
                                       "VlContabilRepartido = NULL"));
         ExecutaSQL(db, QStringLiteral("DROP TABLE NotasSemLinhasLivro"));
-        ExecutaSQL(db, QStringLiteral("DELETE FROM versoesesquema WHERE versao >= 1750"));
+        // Only the migration that lists the notes without their kept rows runs again: the later
+        // ones found their work done when the year was written.
+        ExecutaSQL(db, QStringLiteral("DELETE FROM versoesesquema WHERE versao = 1750"));
         AtualizaEsquema(db);
         QElapsedTimer relogio;
         relogio.start();

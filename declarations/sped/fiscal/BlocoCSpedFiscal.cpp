@@ -524,7 +524,8 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
         }
         return g;
     };
-    PartesDaNota partes = PartesDoDocumento(d);
+    const std::shared_ptr<PartesDaNota> formadas = PartesDoDocumento(d);
+    PartesDaNota& partes = *formadas;
     // The items' parts of the value, as the books form them; none when the goods add to zero.
     const bool repartida = partes.totalItens() != 0;
     if (repartida)

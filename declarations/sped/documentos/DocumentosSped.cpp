@@ -455,6 +455,8 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     for (const DocumentoSped& d : std::as_const(r.documentos)) {
         pessoas.insert(d.emitente);
         pessoas.insert(d.destinatario);
+        if (!f.produtos)
+            continue;
         for (const ItemDocumentoSped& i : d.itens)
             produtos.insert(i.produto);
         for (const TributoDocumentoSped& t : d.tributos)
@@ -463,7 +465,8 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     }
     pessoas.remove(QString());
     LePessoasSped(db, f.empresa, QStringList(pessoas.cbegin(), pessoas.cend()), r.pessoas);
-    LeProdutosSped(db, f.empresa, QStringList(produtos.cbegin(), produtos.cend()), r.produtos);
+    if (f.produtos)
+        LeProdutosSped(db, f.empresa, QStringList(produtos.cbegin(), produtos.cend()), r.produtos);
     return r;
 }
 
@@ -485,27 +488,28 @@ template <class T> QStringList Faltam(const QStringList& codigos, const QHash<QS
 void LePessoasSped(QSqlDatabase db, int empresa, const QStringList& codigos,
                    QHash<QString, PessoaSped>& pessoas)
 {
+    TextosRepetidos repetido; // municipalities, numbers, districts, relations
     LeDosCodigos(db, SelecaoPessoas, u"CdPessoa IN (%1)"_s, {}, empresa, Faltam(codigos, pessoas),
                  [&](const LinhaLida& q) {
                      if (q.nula(10) || q.inteiro(10) != empresa)
                          return;
                      const QString codigo = TextoLido(q, 0);
                      if (!pessoas.contains(codigo))
-                         pessoas.insert(codigo,
-                                        {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                         TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
-                                         TextoLido(q, 7), TextoLido(q, 8), TextoLido(q, 9)});
+                         pessoas.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                                 repetido(q, 4), TextoLido(q, 5), repetido(q, 6),
+                                                 repetido(q, 7), repetido(q, 8), repetido(q, 9)});
                  });
 }
 
 void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
                     QHash<QString, ProdutoSped>& produtos)
 {
+    TextosRepetidos repetido; // units, kinds of item, NCMs
     LeDosCodigos(db, SelecaoProdutos, u"CodEmpresa = ? AND CdProduto IN (%1)"_s, {empresa}, empresa,
                  Faltam(codigos, produtos), [&](const LinhaLida& q) {
                      const QString codigo = TextoLido(q, 0);
                      if (!produtos.contains(codigo))
-                         produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                                  TextoLido(q, 4), ValorLido(q, 5)});
+                         produtos.insert(codigo, {TextoLido(q, 1), repetido(q, 2), repetido(q, 3),
+                                                  repetido(q, 4), ValorLido(q, 5)});
                  });
 }

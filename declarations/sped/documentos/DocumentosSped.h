@@ -31,6 +31,9 @@ struct FiltroDocumentosSped {
     // Whether the tax rows' ICMS ST, PIS and COFINS of their own (icmsST, pisST, cofinsST, pis,
     // cofins, cstPis, cstCofins) are read; left empty otherwise, for a file that writes none.
     bool contribuicoesDosTributos = true;
+    // Whether the products every item and tax row names are read (DocumentosSped::produtos); a
+    // file whose lines name those of some rows alone reads them itself (LeProdutosSped).
+    bool produtos = true;
 };
 
 // The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow

@@ -20,8 +20,12 @@
 
 namespace {
 
-struct FinalizaSqlite {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+struct SoltaSqlite {
+    void operator()(sqlite3_stmt* s) const
+    {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
 };
 
 struct LiberaResultado {
@@ -503,19 +507,16 @@ void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& va
     QString erro;
     LinhaLida l;
     if (motor == Motor::SQLite) {
-        QByteArray textos; // the bound texts, until the statement is finalized
-        std::unique_ptr<sqlite3_stmt, FinalizaSqlite> comando;
+        QByteArray textos; // the bound texts, until the statement is reset
+        const QByteArray utf8 = texto.toUtf8();
+        // The statement kept for the text, left reset and without its values however the read
+        // ends, so it holds no snapshot and points into no buffer of this read.
+        std::unique_ptr<sqlite3_stmt, SoltaSqlite> comando;
         const auto prepara = [&] {
-            sqlite3* banco = AlcaSqlite(db);
-            sqlite3_stmt* bruto = nullptr;
-            const QByteArray utf8 = texto.toUtf8();
-            if (sqlite3_prepare_v2(banco, utf8.constData(), int(utf8.size()), &bruto, nullptr) !=
-                SQLITE_OK) {
-                erro = QString::fromUtf8(sqlite3_errmsg(banco));
-                return false;
-            }
-            comando.reset(bruto);
-            return LigaValoresSqlite(banco, bruto, valores, textos, erro);
+            comando.reset(); // before a connection made again forgets it
+            comando.reset(LeituraSqliteGuardada(db, utf8, erro));
+            return comando &&
+                   LigaValoresSqlite(AlcaSqlite(db), comando.get(), valores, textos, erro);
         };
         if (!ExecutaComReconexao(db, TipoComando::Leitura, prepara))
             Recusa(db, sql, erro);

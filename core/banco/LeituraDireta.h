@@ -39,14 +39,16 @@ private:
     int linha_ = 0;
 };
 
-// Runs a read of the suite's SQL ("?" for each value, as ExecutaSQL takes it) and hands each row
-// to the caller, for reads of many rows and columns. No other statement of the connection may run
-// while a read is half-read (libpq runs one statement at a time): a statement the caller issues on
-// the same connection from inside `linha` throws ErroBanco at once, naming both, and runs nothing
-// (RecusaDuranteLeitura). A refusal throws ErroBanco with
-// the database's description. On PostgreSQL, inside a snapshot (Transacao::Modo::Instantaneo), the
-// rows come in blocks the server sends while the caller forms the ones before: a refusal or a
-// lost connection may then come after the caller had rows (ErroBanco, ErroConexaoPerdida).
+// Runs a read of the suite's SQL ("?" for each value, as ExecutaSQL takes it) and hands each row to
+// the caller, for reads of many rows and columns. On SQLite its statement is kept for the
+// connection under its text (LeituraSqliteGuardada), so a read run again is not prepared again. No
+// other statement of the connection may run while a read is half-read (libpq runs one statement at
+// a time): a statement the caller issues on the same connection from inside `linha` throws
+// ErroBanco at once, naming both, and runs nothing (RecusaDuranteLeitura). A refusal throws
+// ErroBanco with the database's description. On PostgreSQL, inside a snapshot
+// (Transacao::Modo::Instantaneo), the rows come in blocks the server sends while the caller forms
+// the ones before: a refusal or a lost connection may then come after the caller had rows
+// (ErroBanco, ErroConexaoPerdida).
 void PercorreLeitura(QSqlDatabase db, const QString& sql, const QVariantList& valores,
                      const std::function<void(const LinhaLida&)>& linha);
 

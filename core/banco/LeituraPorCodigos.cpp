@@ -44,7 +44,7 @@ QString CodigosLidos::condicao(qsizetype k, const QString& coluna) const
     const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
     const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
     return u"CAST(%1 AS INTEGER) >= ? AND CAST(%1 AS INTEGER) <= ? AND %1 IN ("_s.arg(coluna) +
-           MarcadoresSQL(fim - inicio) + u")"_s;
+           MarcadoresSQL(ValoresDaLista(fim - inicio, CodigosPorLista)) + u")"_s;
 }
 
 QVariantList CodigosLidos::valores(qsizetype k) const
@@ -53,10 +53,13 @@ QVariantList CodigosLidos::valores(qsizetype k) const
         return {faixas_[size_t(k)].primeiro, faixas_[size_t(k)].ultimo};
     const qsizetype inicio = (k - qsizetype(faixas_.size())) * CodigosPorLista;
     const qsizetype fim = std::min(qsizetype(soltos_.size()), inicio + CodigosPorLista);
+    const qsizetype listados = ValoresDaLista(fim - inicio, CodigosPorLista);
     QVariantList v{soltos_[size_t(inicio)], soltos_[size_t(fim - 1)]};
-    v.reserve(fim - inicio + 2);
+    v.reserve(listados + 2);
     for (qsizetype i = inicio; i < fim; ++i)
         v << soltos_[size_t(i)];
+    while (v.size() < listados + 2)
+        v << soltos_[size_t(fim - 1)];
     return v;
 }
 

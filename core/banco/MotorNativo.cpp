@@ -855,10 +855,20 @@ namespace {
 // A connection keeps at most this many statements of each engine.
 constexpr qsizetype MaximoComandosNativos = 48;
 
+// A connection keeps the statements of this many of its last reads' texts.
+constexpr qsizetype MaximoLeiturasGuardadas = 32;
+
+struct LeituraGuardada {
+    sqlite3_stmt* comando = nullptr;
+    quint64 uso = 0; // when last asked, so the one asked longest ago gives its place
+};
+
 struct ComandosNativos {
     void* alca = nullptr; // the handle they were prepared on
     QHash<QByteArray, sqlite3_stmt*> sqlite;
     QHash<QByteArray, QByteArray> postgres; // text -> name
+    QHash<QByteArray, LeituraGuardada> leituras;
+    quint64 usos = 0;
 };
 
 QHash<QString, ComandosNativos>& TodosComandosNativos()
@@ -872,6 +882,9 @@ void Finaliza(ComandosNativos& c)
     for (sqlite3_stmt* s : std::as_const(c.sqlite))
         sqlite3_finalize(s);
     c.sqlite.clear();
+    for (const LeituraGuardada& l : std::as_const(c.leituras))
+        sqlite3_finalize(l.comando);
+    c.leituras.clear();
     c.postgres.clear();
 }
 
@@ -907,6 +920,36 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
         c.sqlite.insert(sql, s);
     else
         proprio = true;
+    return s;
+}
+
+sqlite3_stmt* LeituraSqliteGuardada(const QSqlDatabase& db, const QByteArray& sql, QString& erro)
+{
+    sqlite3* banco = AlcaSqlite(db);
+    ComandosNativos& c = ComandosDe(db, banco);
+    const auto it = c.leituras.find(sql);
+    if (it != c.leituras.end()) {
+        it->uso = ++c.usos;
+        return it->comando;
+    }
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(banco, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                           nullptr) != SQLITE_OK) {
+        erro = QString::fromUtf8(sqlite3_errmsg(banco));
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    // No read of the connection is under way while another starts (RecusaDuranteLeitura): the
+    // statement that gives its place is idle.
+    if (c.leituras.size() >= MaximoLeiturasGuardadas) {
+        auto antiga = c.leituras.begin();
+        for (auto k = c.leituras.begin(); k != c.leituras.end(); ++k)
+            if (k->uso < antiga->uso)
+                antiga = k;
+        sqlite3_finalize(antiga->comando);
+        c.leituras.erase(antiga);
+    }
+    c.leituras.insert(sql, {s, ++c.usos});
     return s;
 }
 

@@ -254,6 +254,11 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
                                     QString& erro);
 QByteArray ComandoPostgreSQLGuardado(const QSqlDatabase& db, const QByteArray& sql, int parametros,
                                      QString& erro);
+// A read's statement prepared through SQLite's library and kept for the connection under its
+// text, for the connection's last few dozen texts read, so a read that runs again (a file's
+// reads month after month) is not prepared again: the caller resets it and clears its bindings
+// when its rows are read. Null with the engine's message when it cannot be prepared.
+sqlite3_stmt* LeituraSqliteGuardada(const QSqlDatabase& db, const QByteArray& sql, QString& erro);
 // SQLite's data version of the connection's database, which changes when another connection has
 // committed a change since this one last asked: the connection's kept statement that reads it
 // (PRAGMA data_version; null when it keeps no more statements or cannot prepare it), valid until

@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/LeituraDireta.h"
+#include "core/banco/MarcadoresSQL.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -56,7 +57,8 @@ void ParaCadaLinha(QSqlDatabase db, const QString& sql, const QVariantList& valo
 }
 
 // Hands le(sql, valores) the statement sql, whose "%1" stands for a list of markers, once per
-// group of up to 500 codes, with `antes` bound before the group's codes.
+// group of up to 500 codes, with `antes` bound before the group's codes (the list filled as
+// ValoresDaLista takes it).
 template <class L>
 void PorGruposDeCodigos(const QString& sql, const QVariantList& antes, const QStringList& codigos,
                         L le)
@@ -64,11 +66,14 @@ void PorGruposDeCodigos(const QString& sql, const QVariantList& antes, const QSt
     constexpr qsizetype Grupo = 500;
     for (qsizetype i = 0; i < codigos.size(); i += Grupo) {
         const qsizetype fim = std::min(codigos.size(), i + Grupo);
+        const qsizetype listados = ValoresDaLista(fim - i, Grupo);
         QVariantList valores = antes;
-        valores.reserve(antes.size() + fim - i);
+        valores.reserve(antes.size() + listados);
         for (qsizetype k = i; k < fim; ++k)
             valores << codigos[k];
-        le(sql.arg(QStringList(fim - i, QStringLiteral("?")).join(u',')), valores);
+        while (valores.size() < antes.size() + listados)
+            valores << codigos[fim - 1];
+        le(sql.arg(MarcadoresSQL(listados)), valores);
     }
 }
 

@@ -219,6 +219,8 @@ std::vector<ItemSemTributo> PartesDaNota::itensSem(const QString& cdTributo)
 
 const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
 {
+    if (repartida_ && valor == repartido_)
+        return partes_;
     pareia();
     const size_t n = itens_.size();
     Rascunho& rascunho = RascunhoDaThread();
@@ -256,5 +258,6 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
     for (size_t k = 0; k < n; ++k)
         partes_[ordem[k]] = declarados[ordem[k]] + repartidos[k];
     repartida_ = true;
+    repartido_ = valor;
     return partes_;
 }

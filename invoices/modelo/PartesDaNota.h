@@ -57,9 +57,9 @@ public:
     const ItemPar& itemNa(qsizetype i) const { return itens_[size_t(i)].par; }
     const QString& produtoNa(qsizetype i) const { return itens_[size_t(i)].produto; }
 
-    // The value in cents over the items, formed once: each item what it states itself (the IPI of
-    // its rows), and the part of the value no item states over the items by their goods, in the
-    // document's order (ties to the earlier line), so that they add to it to the cent; an item
+    // The value in cents over the items, formed once a value: each item what it states itself (the
+    // IPI of its rows), and the part of the value no item states over the items by their goods, in
+    // the document's order (ties to the earlier line), so that they add to it to the cent; an item
     // not below the largest base of its rows where the value allows it. Indexed as the items
     // were given.
     const std::vector<qint64>& partes(qint64 valor);
@@ -98,5 +98,6 @@ private:
     std::vector<ItemLido> itens_;
     std::vector<TributoLido> tributos_;
     std::vector<qint64> partes_;
+    qint64 repartido_ = 0; // the value partes_ holds split, once repartida_
     bool repartida_ = false, pareada_ = false;
 };

@@ -190,9 +190,9 @@ auto OrdemDaParcela(const ParcelaSped& p)
 // tax of a product with the n-th item of that product, in the note's order.
 void LigaItens(DocumentoSped& d)
 {
-    PartesDaNota partes = PartesDoDocumento(d);
+    d.partes = std::make_shared<PartesDaNota>(FormaPartesDoDocumento(d));
     for (qsizetype k = 0; k < d.tributos.size(); ++k) {
-        const ItemPar* par = partes.par(k);
+        const ItemPar* par = d.partes->par(k);
         d.tributos[k].item = par ? int(par->indice) : -1;
     }
 }
@@ -203,21 +203,21 @@ void LigaItens(DocumentoSped& d)
 // 3,34 3,33 3,33. Each item's tax rows take its new share; a
 // discount also moves their value after it by what the share moved, so the item's value before
 // its discount (VL_ITEM) stays as stored.
-void EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
+bool EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
                         double ItemDocumentoSped::*item, double TributoDocumentoSped::*linha,
                         bool desconto)
 {
     const std::optional<qint64> total = CentavosSped(d.*cabecalho);
     // A header without the charge leaves the items' own (an NF-e's discount stated by item).
     if (!total || *total <= 0 || d.itens.isEmpty())
-        return;
+        return false;
     std::vector<qint64> guardadas;
     std::vector<__int128> pesos;
     qint64 soma = 0;
     for (const ItemDocumentoSped& i : std::as_const(d.itens)) {
         const std::optional<qint64> parte = CentavosSped(i.*item);
         if (!parte)
-            return;
+            return false;
         guardadas.push_back(*parte);
         pesos.push_back(std::max<qint64>(0, *parte));
         soma += *parte;
@@ -227,7 +227,7 @@ void EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
     const bool temPartes =
         std::any_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p != 0; });
     if (soma == *total || !temPartes)
-        return;
+        return false;
     const std::vector<qint64> partes = CentavosRepartidos(*total, pesos, {});
     for (qsizetype k = 0; k < d.itens.size(); ++k)
         d.itens[k].*item = double(partes[size_t(k)]) / 100.0;
@@ -239,18 +239,23 @@ void EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
         if (desconto && std::isfinite(t.valorFinal))
             t.valorFinal = double(CentavosSped(t.valorFinal).value_or(0) - mudou) / 100.0;
     }
+    return true;
 }
 
+// The note's parts are formed again when a charge was shared again: the items' charges are
+// part of them.
 void EncargosDoCabecalho(DocumentoSped& d)
 {
-    EncargoDoCabecalho(d, &DocumentoSped::desconto, &ItemDocumentoSped::desconto,
-                       &TributoDocumentoSped::desconto, true);
-    EncargoDoCabecalho(d, &DocumentoSped::frete, &ItemDocumentoSped::frete,
-                       &TributoDocumentoSped::frete, false);
-    EncargoDoCabecalho(d, &DocumentoSped::seguro, &ItemDocumentoSped::seguro,
-                       &TributoDocumentoSped::seguro, false);
-    EncargoDoCabecalho(d, &DocumentoSped::despesas, &ItemDocumentoSped::despesas,
-                       &TributoDocumentoSped::despesas, false);
+    bool mudou = EncargoDoCabecalho(d, &DocumentoSped::desconto, &ItemDocumentoSped::desconto,
+                                    &TributoDocumentoSped::desconto, true);
+    mudou |= EncargoDoCabecalho(d, &DocumentoSped::frete, &ItemDocumentoSped::frete,
+                                &TributoDocumentoSped::frete, false);
+    mudou |= EncargoDoCabecalho(d, &DocumentoSped::seguro, &ItemDocumentoSped::seguro,
+                                &TributoDocumentoSped::seguro, false);
+    mudou |= EncargoDoCabecalho(d, &DocumentoSped::despesas, &ItemDocumentoSped::despesas,
+                                &TributoDocumentoSped::despesas, false);
+    if (mudou)
+        d.partes = std::make_shared<PartesDaNota>(FormaPartesDoDocumento(d));
 }
 
 } // namespace
@@ -450,6 +455,8 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     for (const DocumentoSped& d : std::as_const(r.documentos)) {
         pessoas.insert(d.emitente);
         pessoas.insert(d.destinatario);
+        if (!f.produtos)
+            continue;
         for (const ItemDocumentoSped& i : d.itens)
             produtos.insert(i.produto);
         for (const TributoDocumentoSped& t : d.tributos)
@@ -458,7 +465,8 @@ DocumentosSped LeDocumentosSped(QSqlDatabase db, const FiltroDocumentosSped& f)
     }
     pessoas.remove(QString());
     LePessoasSped(db, f.empresa, QStringList(pessoas.cbegin(), pessoas.cend()), r.pessoas);
-    LeProdutosSped(db, f.empresa, QStringList(produtos.cbegin(), produtos.cend()), r.produtos);
+    if (f.produtos)
+        LeProdutosSped(db, f.empresa, QStringList(produtos.cbegin(), produtos.cend()), r.produtos);
     return r;
 }
 
@@ -480,27 +488,28 @@ template <class T> QStringList Faltam(const QStringList& codigos, const QHash<QS
 void LePessoasSped(QSqlDatabase db, int empresa, const QStringList& codigos,
                    QHash<QString, PessoaSped>& pessoas)
 {
+    TextosRepetidos repetido; // municipalities, numbers, districts, relations
     LeDosCodigos(db, SelecaoPessoas, u"CdPessoa IN (%1)"_s, {}, empresa, Faltam(codigos, pessoas),
                  [&](const LinhaLida& q) {
                      if (q.nula(10) || q.inteiro(10) != empresa)
                          return;
                      const QString codigo = TextoLido(q, 0);
                      if (!pessoas.contains(codigo))
-                         pessoas.insert(codigo,
-                                        {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                         TextoLido(q, 4), TextoLido(q, 5), TextoLido(q, 6),
-                                         TextoLido(q, 7), TextoLido(q, 8), TextoLido(q, 9)});
+                         pessoas.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
+                                                 repetido(q, 4), TextoLido(q, 5), repetido(q, 6),
+                                                 repetido(q, 7), repetido(q, 8), repetido(q, 9)});
                  });
 }
 
 void LeProdutosSped(QSqlDatabase db, int empresa, const QStringList& codigos,
                     QHash<QString, ProdutoSped>& produtos)
 {
+    TextosRepetidos repetido; // units, kinds of item, NCMs
     LeDosCodigos(db, SelecaoProdutos, u"CodEmpresa = ? AND CdProduto IN (%1)"_s, {empresa}, empresa,
                  Faltam(codigos, produtos), [&](const LinhaLida& q) {
                      const QString codigo = TextoLido(q, 0);
                      if (!produtos.contains(codigo))
-                         produtos.insert(codigo, {TextoLido(q, 1), TextoLido(q, 2), TextoLido(q, 3),
-                                                  TextoLido(q, 4), ValorLido(q, 5)});
+                         produtos.insert(codigo, {TextoLido(q, 1), repetido(q, 2), repetido(q, 3),
+                                                  repetido(q, 4), ValorLido(q, 5)});
                  });
 }

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QVariantList>
 #include <cmath>
+#include <memory>
 #include <optional>
+
+class PartesDaNota;
 
 // The fiscal documents of a company and period as the SPED files read them: one query per family
 // of rows (documents, their journal entries, items, tax rows, instalments, freight rows, the
@@ -28,6 +31,9 @@ struct FiltroDocumentosSped {
     // Whether the tax rows' ICMS ST, PIS and COFINS of their own (icmsST, pisST, cofinsST, pis,
     // cofins, cstPis, cstCofins) are read; left empty otherwise, for a file that writes none.
     bool contribuicoesDosTributos = true;
+    // Whether the products every item and tax row names are read (DocumentosSped::produtos); a
+    // file whose lines name those of some rows alone reads them itself (LeProdutosSped).
+    bool produtos = true;
 };
 
 // The rows' members move as bytes (Q_RELOCATABLE_TYPE): the lists of a period's rows grow
@@ -93,6 +99,10 @@ struct DocumentoSped {
     QString indPag;                        // the payment its NF-e states (the entry's indPag)
     QList<ParcelaSped> parcelas;           // by instalment number (FiltroDocumentosSped)
     QList<FreteSped> fretes;               // the note's LancamentoFrete row, when it has one
+    // Its items and tax rows as the books' split and pairing take them (PartesDaNota), formed
+    // once by the read after the header's charges are shared, for the pairing, the analytic
+    // lines and the IPI alike; none for a document made otherwise (PartesDoDocumento).
+    std::shared_ptr<PartesDaNota> partes;
 
     // Cancelled, denied or voided (DocumentoSemValores): listed with its situation, no amounts.
     bool cancelado() const { return DocumentoSemValores(situacao); }

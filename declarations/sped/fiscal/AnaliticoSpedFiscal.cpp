@@ -103,7 +103,12 @@ __int128 MercadoriasSped(const DocumentoSped& d)
 
 } // namespace
 
-PartesDaNota PartesDoDocumento(const DocumentoSped& d)
+std::shared_ptr<PartesDaNota> PartesDoDocumento(const DocumentoSped& d)
+{
+    return d.partes ? d.partes : std::make_shared<PartesDaNota>(FormaPartesDoDocumento(d));
+}
+
+PartesDaNota FormaPartesDoDocumento(const DocumentoSped& d)
 {
     PartesDaNota partes;
     const auto medida = [](double v) {
@@ -124,7 +129,7 @@ std::vector<qint64> PartesDosItensSped(const DocumentoSped& d, qint64 valor)
 {
     if (MercadoriasSped(d) == 0)
         return {};
-    return PartesDoDocumento(d).partes(valor);
+    return PartesDoDocumento(d)->partes(valor);
 }
 
 bool ReparteOperacao(QList<GrupoAnaliticoSped>& grupos, const DocumentoSped& d,

@@ -29,8 +29,11 @@ QList<GrupoAnaliticoSped> GruposAnaliticos(const DocumentoSped& d, const FiltroT
                                            const QString& registro, EscritorArquivo& e);
 
 // The document's items and tax rows as the books' split and pairing take them (PartesDaNota),
-// indexed as d.itens and d.tributos.
-PartesDaNota PartesDoDocumento(const DocumentoSped& d);
+// indexed as d.itens and d.tributos: those its read formed (DocumentoSped::partes), else formed
+// here.
+std::shared_ptr<PartesDaNota> PartesDoDocumento(const DocumentoSped& d);
+// The same formed from the items and rows as they stand.
+PartesDaNota FormaPartesDoDocumento(const DocumentoSped& d);
 
 // The parts of `valor` (cents) that the document's items take, as the fiscal books split a
 // note's value (PartesDaNota), indexed as d.itens; empty when the items' goods add up to zero.

@@ -2,6 +2,7 @@
 #include "DocumentosSpedFiscal.h"
 #include "core/numeros/Dinheiro.h"
 
+#include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -524,7 +525,8 @@ void SomaIpiSped(TotaisDocumentosSped& t, const DocumentoSped& d, qint64 valor)
         }
         return g;
     };
-    PartesDaNota partes = PartesDoDocumento(d);
+    const std::shared_ptr<PartesDaNota> formadas = PartesDoDocumento(d);
+    PartesDaNota& partes = *formadas;
     // The items' parts of the value, as the books form them; none when the goods add to zero.
     const bool repartida = partes.totalItens() != 0;
     if (repartida)
@@ -607,16 +609,31 @@ QList<LinhaSped> LinhasC100(const ContextoDocumentosSped& c)
                     LinhaC160(d, f, linhas);
         // The items of entries.
         if (c.escreve(u"C170"_s))
-            LinhasC170(
-                c, d,
-                [](const TributoDocumentoSped& t) {
-                    return !t.indicadorES.isEmpty() && t.indicadorES != u"S"_s;
-                },
-                linhas);
+            LinhasC170(c, d, TributoDeEntrada, linhas);
         linhas << LinhasC190(d, a);
         if (!a.servicos)
             SomaAnaliticoSped(c.totais, d, a.grupos);
         SomaIpiSped(c.totais, d, *valor);
     }
     return linhas;
+}
+
+bool TributoDeEntrada(const TributoDocumentoSped& t)
+{
+    return !t.indicadorES.isEmpty() && t.indicadorES != u"S"_s;
+}
+
+QStringList ProdutosDasLinhasDeItens(const DocumentosSped& d)
+{
+    QSet<QString> produtos;
+    for (const DocumentoSped& doc : d.documentos) {
+        for (const TributoDocumentoSped& t : doc.tributos)
+            if (TributoDeEntrada(t))
+                produtos.insert(t.produto);
+        if (SaidaModelo02(doc))
+            for (const ItemDocumentoSped& i : doc.itens)
+                produtos.insert(i.produto);
+    }
+    produtos.remove(QString());
+    return QStringList(produtos.cbegin(), produtos.cend());
 }

@@ -39,6 +39,15 @@ void LinhaC160(const DocumentoSped& d, const FreteSped& f, QList<LinhaSped>& lin
 // without goods rows one per service row that passes it.
 void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
                 const FiltroTributoSped& filtro, QList<LinhaSped>& linhas);
+// A tax row of an entry, whose item the file lists (C170 of the invoices of block C).
+bool TributoDeEntrada(const TributoDocumentoSped& t);
+// A model 02 slip of an exit, whose items the file lists (C370) under the profile that writes
+// them one by one.
+bool SaidaModelo02(const DocumentoSped& d);
+// The products the file's item lines may name (C170, C370), for the file's read of the products
+// (FiltroDocumentosSped::produtos): those of the entries' tax rows and of the model 02 slips'
+// items.
+QStringList ProdutosDasLinhasDeItens(const DocumentosSped& d);
 // C370 of each item of a model 02 slip, and its C390 (false when the slip lacks its entry value).
 void LinhasC370(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas);
 bool LinhasC390(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<LinhaSped>& linhas);

@@ -48,9 +48,11 @@ EscritorArquivo GeraSpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p)
     TotaisDocumentosSped totais;
     etapa(0);
     // The file writes instalments only under a title of model 01 (C140, C141), and no tax row's
-    // own PIS and COFINS.
-    const DocumentosSped documentos =
-        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}, false});
+    // own PIS and COFINS; of the products, those its item lines name (block 0 reads those of
+    // the inventory).
+    DocumentosSped documentos =
+        LeDocumentosSped(db, {p.empresa, p.inicio, p.fim, {}, QStringList{u"01"_s}, false, false});
+    LeProdutosSped(db, p.empresa, ProdutosDasLinhasDeItens(documentos), documentos.produtos);
     const ContextoDocumentosSped c{documentos, p.perfil, versao, coletor, totais, e};
     // The invoices' lines kept, the slips' moved after them: no copy of the block's lines.
     QList<LinhaSped> blocoC = LinhasC100(c);

@@ -9,12 +9,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 bool SaidaModelo02(const DocumentoSped& d)
 {
     return d.especie == u"02"_s && d.indicadorES == u"S"_s;
 }
+
+namespace {
 
 bool Icms(const TributoDocumentoSped& t)
 {

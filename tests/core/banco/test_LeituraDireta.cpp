@@ -227,6 +227,45 @@ TEST_P(LeituraDireta, RecusaOuDesistenciaNoMeioDaLeituraDeixaAConexaoPronta)
     EXPECT_EQ(ValorSQL(db, "SELECT COUNT(*) FROM teste_numeros").toInt(), 20001);
 }
 
+// A read's statement kept for its text (SQLite) runs again with the values of each run, texts
+// bound from values that are gone by then included; a read given up half-way holds no snapshot
+// after it, so the connection's next read of the same text sees what another connection wrote
+// meanwhile; and more texts read than the connection keeps leave each read whole.
+TEST_P(LeituraDireta, LeituraRepetidaTomaSeusValoresESemInstantaneoDepois)
+{
+    BancoTeste banco(GetParam());
+    QSqlDatabase db = banco.db();
+    Numeros(db, 3000);
+    const QString sql = "SELECT Numero FROM teste_numeros WHERE Numero <= ? OR Texto = ?";
+    const auto conta = [&db, &sql](int ate, const QString& texto) {
+        int lidas = 0;
+        PercorreLeitura(db, sql, {ate, texto}, [&](const LinhaLida&) { ++lidas; });
+        return lidas;
+    };
+    EXPECT_EQ(conta(5, QStringLiteral("n2000")), 6);
+    EXPECT_EQ(conta(3, QString()), 3);
+    EXPECT_EQ(conta(0, QStringLiteral("n%1").arg(2999)), 1);
+    EXPECT_THROW(PercorreLeitura(db, sql, {3000, QString()},
+                                 [](const LinhaLida& l) {
+                                     if (l.inteiro(0) == 100)
+                                         throw std::runtime_error("desiste");
+                                 }),
+                 std::runtime_error);
+    QSqlDatabase outra = banco.outraConexao(QStringLiteral("leitura_repetida_outra"));
+    ExecutaSQL(outra, "INSERT INTO teste_numeros VALUES (-1, 'outra')");
+    EXPECT_EQ(conta(3000, QString()), 3001);
+    for (int k = 1; k <= 40; ++k) {
+        int lidas = 0;
+        PercorreLeitura(
+            db, QStringLiteral("SELECT Numero FROM teste_numeros WHERE Numero <= %1").arg(k), {},
+            [&](const LinhaLida&) { ++lidas; });
+        EXPECT_EQ(lidas, k + 1);
+    }
+    EXPECT_EQ(conta(5, QStringLiteral("outra")), 6);
+    outra = QSqlDatabase();
+    FechaConexao(QStringLiteral("leitura_repetida_outra"));
+}
+
 // A read walked row by row with a lookup and a write on the same connection between its rows
 // (the other statements of a loop over a result) gives every one of its rows, more than a block
 // of PostgreSQL's, in a snapshot and outside any.

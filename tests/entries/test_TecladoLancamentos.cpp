@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,16 @@ using namespace Qt::StringLiterals;
 using namespace teclado;
 
 namespace {
+
+// The modal window a lookup stands over (the register that opened it; a lookup has no parent),
+// null without one.
+QWidget* ModalSobABusca(QWidget* busca)
+{
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != busca && janela->isVisible() && janela->isModal())
+            return janela;
+    return nullptr;
+}
 
 // The entry windows typed by keys only, on each engine: the windows come from the program's
 // registry and every key goes to the control that has the focus.
@@ -413,12 +424,11 @@ TEST_P(TecladoLancamentos, PessoaDoCaixaEscolhidaETiradaPelasTeclas)
                 NoModal(naBusca);
                 return;
             }
+            const QPointer<QWidget> cadastro = ModalSobABusca(modal);
             Tecla(Qt::Key_Return);
-            // The register the search stood over shows the person found; Esc closes it.
-            QTimer::singleShot(50, qApp, [] {
-                if (QWidget* cadastro = QApplication::activeModalWidget())
-                    cadastro->close();
-            });
+            // The register the search stood over shows the person found, and is closed: that
+            // register only, so no dialog of the next turn or test is.
+            QTimer::singleShot(50, cadastro.data(), [cadastro] { cadastro->close(); });
         };
         NoModal(naBusca);
         Tecla(Qt::Key_F4);
@@ -477,11 +487,9 @@ TEST_P(TecladoLancamentos, LetraNaCaixaDoClienteComecaABusca)
                 if (QTreeWidgetItem* item = lista->currentItem())
                     escolhida = item->text(1);
             }
-            // Gives up the lookup, then closes the register it stood over.
-            QTimer::singleShot(0, qApp, [] {
-                if (QWidget* cadastro = QApplication::activeModalWidget())
-                    cadastro->close();
-            });
+            // Gives up the lookup, then closes the register it stood over (that one only).
+            const QPointer<QWidget> cadastro = ModalSobABusca(modal);
+            QTimer::singleShot(0, cadastro.data(), [cadastro] { cadastro->close(); });
             modal->findChild<QAbstractButton*>(u"cmdCancelar"_s)->click();
             return true;
         };

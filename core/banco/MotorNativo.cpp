@@ -899,6 +899,19 @@ ComandosNativos& ComandosDe(const QSqlDatabase& db, void* alca)
     return c;
 }
 
+// A statement prepared to be kept for the connection; null with the engine's message.
+sqlite3_stmt* PreparaPersistente(sqlite3* banco, const QByteArray& sql, QString& erro)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(banco, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                           nullptr) != SQLITE_OK) {
+        erro = QString::fromUtf8(sqlite3_errmsg(banco));
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    return s;
+}
+
 } // namespace
 
 sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sql, bool& proprio,
@@ -909,13 +922,9 @@ sqlite3_stmt* ComandoSqliteGuardado(const QSqlDatabase& db, const QByteArray& sq
     proprio = false;
     if (sqlite3_stmt* s = c.sqlite.value(sql))
         return s;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(banco, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
-                           nullptr) != SQLITE_OK) {
-        erro = QString::fromUtf8(sqlite3_errmsg(banco));
-        sqlite3_finalize(s);
+    sqlite3_stmt* s = PreparaPersistente(banco, sql, erro);
+    if (!s)
         return nullptr;
-    }
     if (c.sqlite.size() < MaximoComandosNativos)
         c.sqlite.insert(sql, s);
     else
@@ -932,13 +941,9 @@ sqlite3_stmt* LeituraSqliteGuardada(const QSqlDatabase& db, const QByteArray& sq
         it->uso = ++c.usos;
         return it->comando;
     }
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(banco, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
-                           nullptr) != SQLITE_OK) {
-        erro = QString::fromUtf8(sqlite3_errmsg(banco));
-        sqlite3_finalize(s);
+    sqlite3_stmt* s = PreparaPersistente(banco, sql, erro);
+    if (!s)
         return nullptr;
-    }
     // No read of the connection is under way while another starts (RecusaDuranteLeitura): the
     // statement that gives its place is idle.
     if (c.leituras.size() >= MaximoLeiturasGuardadas) {

@@ -40,7 +40,7 @@ pugi::xml_node Filho(const pugi::xml_node& pai, const char* nome)
     // A null node's type ends the walk: no test of the node of its own.
     for (pugi::xml_node n = pai.first_child();; n = n.next_sibling())
         if (const pugi::xml_node_type tipo = n.type(); tipo == pugi::node_null)
-            return {};
+            return NoNulo;
         else if (tipo == pugi::node_element && TemNome(n, nome))
             return n;
 }
@@ -226,7 +226,7 @@ private:
 QString TextoDoElemento(const pugi::xml_node& n)
 {
     static const QString vazio = QString::fromUtf8(QByteArrayView(""));
-    if (!n)
+    if (Nulo(n))
         return vazio;
     const std::string_view b = BytesAparados(n);
     if (b.empty())
@@ -254,7 +254,7 @@ QString Texto(const pugi::xml_node& pai, const char* nome)
 
 bool Tem(const pugi::xml_node& pai, const char* nome)
 {
-    return bool(Filho(pai, nome));
+    return !Nulo(Filho(pai, nome));
 }
 
 QString Texto(const Filhos& filhos, NomeXML nome)
@@ -264,34 +264,39 @@ QString Texto(const Filhos& filhos, NomeXML nome)
 
 bool Tem(const Filhos& filhos, NomeXML nome)
 {
-    return bool(filhos(nome));
+    return !Nulo(filhos(nome));
 }
 
 // A decimal element's number. The usual text (ASCII digits, an optional sign and point, ASCII
 // blanks around) is converted from its bytes; any other goes through the full check.
 double NumeroDoElemento(const pugi::xml_node& n)
 {
-    if (!n)
+    if (Nulo(n))
         return 0;
     const std::string_view bytes = BytesAparados(n);
     const char* inicio = bytes.data();
     const char* fim = inicio + bytes.size();
     const char* p = inicio < fim && (*inicio == '-' || *inicio == '+') ? inicio + 1 : inicio;
     const char* digitos = p;
-    int inteiros = 0, decimais = 0;
-    qint64 digitosDoNumero = 0; // the digits as a whole number, while they are 18 or fewer
-    bool ponto = false, simples = true;
-    for (; p < fim && simples; ++p) {
-        if (*p == '.' && !ponto) {
-            ponto = true;
-        } else if (*p >= '0' && *p <= '9') {
-            ++(ponto ? decimais : inteiros);
-            if (inteiros + decimais <= 18)
-                digitosDoNumero = digitosDoNumero * 10 + (*p - '0');
+    int algarismos = 0, antesDoPonto = -1;
+    // The digits as a whole number: taken only when they are 15 or fewer, so a longer text may
+    // wrap it around.
+    quint64 digitosDoNumero = 0;
+    bool simples = true;
+    for (; p < fim; ++p) {
+        if (const unsigned d = unsigned(uchar(*p)) - '0'; d <= 9) {
+            digitosDoNumero = digitosDoNumero * 10 + d;
+            ++algarismos;
+        } else if (*p == '.' && antesDoPonto < 0) {
+            antesDoPonto = algarismos;
         } else {
             simples = false;
+            break;
         }
     }
+    const bool ponto = antesDoPonto >= 0;
+    const int inteiros = ponto ? antesDoPonto : algarismos;
+    const int decimais = algarismos - inteiros;
     if (simples && inteiros > 0 && inteiros <= DigitosInteirosMaximos && (!ponto || decimais > 0)) {
         double valor = 0;
         if (inteiros + decimais <= 15) {
@@ -314,7 +319,7 @@ double NumeroDoElemento(const pugi::xml_node& n)
 
 double ValorDoElemento(const pugi::xml_node& n)
 {
-    if (!n)
+    if (Nulo(n))
         return 0;
     // The usual text (ASCII, ASCII blanks around) is read from its bytes in place: a byte beyond
     // ASCII is no sign, digit or point, so such a text is no amount there. An amount out of range
@@ -337,7 +342,7 @@ double ValorDoElemento(const pugi::xml_node& n)
 
 double NumeroNaFaixa(const pugi::xml_node& elemento, const FaixaCampo& f)
 {
-    if (!elemento)
+    if (Nulo(elemento))
         return 0;
     const double v = NumeroDoElemento(elemento);
     if (v >= f.minimo && v <= f.maximo)
@@ -413,7 +418,7 @@ QDate DataIsoDireta(const char* p)
 
 QDate DataDoElemento(const pugi::xml_node& n)
 {
-    if (!n)
+    if (Nulo(n))
         return {};
     if (const QDate d = DataIsoDireta(n.text().get()); d.isValid())
         return d;
@@ -885,23 +890,18 @@ std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_documen
     return std::nullopt;
 }
 
-std::optional<QByteArray> ConteudoDoArquivo(const QString& caminho, LeituraNota& recusa)
+std::optional<LeituraNota> ConteudoDoArquivo(const QString& caminho, QByteArray& conteudo)
 {
     QFile arquivo(caminho);
-    const LeituraNota ilegivel =
-        RecusaLeitura(SituacaoLeitura::Ilegivel, u"Não foi possível ler o arquivo."_s);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        recusa = ilegivel;
-        return std::nullopt;
-    }
-    if (arquivo.size() > TamanhoMaximoXML) {
-        recusa = ArquivoGrande();
-        return std::nullopt;
-    }
-    QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        recusa = ilegivel;
-        return std::nullopt;
-    }
-    return conteudo;
+    const auto ilegivel = [] {
+        return RecusaLeitura(SituacaoLeitura::Ilegivel, u"Não foi possível ler o arquivo."_s);
+    };
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return ilegivel();
+    if (arquivo.size() > TamanhoMaximoXML)
+        return ArquivoGrande();
+    conteudo = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError)
+        return ilegivel();
+    return std::nullopt;
 }

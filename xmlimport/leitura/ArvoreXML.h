@@ -11,9 +11,11 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
+#include <type_traits>
 
 // What the readers of the electronic notes share: elements found by their local names (any
 // namespace prefix), values as the layouts write them, and the opening of a file as one XML tree.
@@ -33,6 +35,21 @@ struct ValorInvalido {
     bool negativo = false;
     QString onde{};
 };
+
+// A node is a handle to the parser's node, null when it holds none: a null node and the test of
+// one are made on the handle itself, without a call into the parser's library.
+static_assert(std::is_trivially_copyable_v<pugi::xml_node> &&
+              sizeof(pugi::xml_node) == sizeof(const void*));
+inline const pugi::xml_node NoNulo{};
+inline bool Nulo(const pugi::xml_node& n)
+{
+    return std::bit_cast<const void*>(n) == nullptr;
+}
+// Whether two handles name the same node.
+inline bool Mesmo(const pugi::xml_node& a, const pugi::xml_node& b)
+{
+    return std::bit_cast<const void*>(a) == std::bit_cast<const void*>(b);
+}
 
 QString NomeLocal(const pugi::xml_node& n);
 bool TemNome(const pugi::xml_node& n, const char* nome);
@@ -104,24 +121,24 @@ public:
     pugi::xml_node operator()(NomeXML nome) const
     {
         if (!(hashes_ & Bit(nome.hash())))
-            return {};
+            return NoNulo;
         for (const Filho& f : filhos_)
             if (f.hash == nome.hash() && Iguais(f.nome, nome.texto()))
                 return f.no;
-        return {};
+        return NoNulo;
     }
     // The last child of that name, or a null node (a repeated group keeps its last occurrence).
     pugi::xml_node ultimo(NomeXML nome) const
     {
         if (!(hashes_ & Bit(nome.hash())))
-            return {};
+            return NoNulo;
         for (qsizetype k = filhos_.size() - 1; k >= 0; --k)
             if (filhos_[k].hash == nome.hash() && Iguais(filhos_[k].nome, nome.texto()))
                 return filhos_[k].no;
-        return {};
+        return NoNulo;
     }
     // The first element child, or a null node.
-    pugi::xml_node primeiro() const { return filhos_.isEmpty() ? pugi::xml_node() : filhos_[0].no; }
+    pugi::xml_node primeiro() const { return filhos_.isEmpty() ? NoNulo : filhos_[0].no; }
     // How many children have that name.
     qsizetype quantos(NomeXML nome) const
     {
@@ -202,5 +219,6 @@ LeituraNota RecusaVariasNotas(const QString& modelo, const QStringList& numeros)
 // character, as a byte or a character reference (naming its element).
 std::optional<LeituraNota> AbreXML(const QByteArray& conteudo, pugi::xml_document& doc);
 
-// The bytes of a file, or the refusal of a file that cannot be read or is above the size cap.
-std::optional<QByteArray> ConteudoDoArquivo(const QString& caminho, LeituraNota& recusa);
+// The bytes of a file into conteudo, or the refusal of a file that cannot be read or is above the
+// size cap.
+std::optional<LeituraNota> ConteudoDoArquivo(const QString& caminho, QByteArray& conteudo);

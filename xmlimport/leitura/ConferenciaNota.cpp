@@ -443,11 +443,11 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
 {
     Filhos filhos(elemento);
     lidasDesde_ = lidas_.size();
-    if (fora_ || !elemento)
+    if (fora_ || Nulo(elemento))
         return filhos;
     // The element's own walk is this one.
     for (qsizetype k = 0; k < pendentes_.size(); ++k)
-        if (pendentes_[k] == elemento) {
+        if (Mesmo(pendentes_[k], elemento)) {
             pendentes_[k] = pendentes_.back();
             pendentes_.removeLast();
             break;
@@ -468,12 +468,10 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
             lidas_.append({f.no, v});
             continue;
         }
-        // A child whose only content is its text holds no element (a null node's type is
-        // node_null).
+        // A child whose only content is its text holds no element.
         const pugi::xml_node dentro = f.no.first_child();
-        if (const pugi::xml_node_type tipo = dentro.type();
-            tipo != pugi::node_null &&
-            (tipo != pugi::node_pcdata || dentro.next_sibling().type() != pugi::node_null))
+        if (!Nulo(dentro) &&
+            (dentro.type() != pugi::node_pcdata || !Nulo(dentro.next_sibling())))
             pendentes_.append(f.no);
     }
     return filhos;
@@ -481,10 +479,10 @@ Filhos AliquotasLidas::le(const pugi::xml_node& elemento)
 
 double AliquotasLidas::numero(const pugi::xml_node& n) const
 {
-    if (!n)
+    if (Nulo(n))
         return 0;
     for (qsizetype k = lidasDesde_; k < lidas_.size(); ++k)
-        if (lidas_[k].first == n)
+        if (Mesmo(lidas_[k].first, n))
             return lidas_[k].second;
     return NumeroDoElemento(n);
 }

@@ -215,7 +215,8 @@ LeituraNota LeNFSe(const QByteArray& conteudo)
 
 LeituraNota LeArquivoNFSe(const QString& caminho)
 {
-    LeituraNota recusa;
-    const std::optional<QByteArray> conteudo = ConteudoDoArquivo(caminho, recusa);
-    return conteudo ? LeNFSe(*conteudo) : recusa;
+    QByteArray conteudo;
+    if (std::optional<LeituraNota> recusa = ConteudoDoArquivo(caminho, conteudo))
+        return std::move(*recusa);
+    return LeNFSe(conteudo);
 }

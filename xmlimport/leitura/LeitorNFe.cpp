@@ -14,7 +14,7 @@ namespace {
 
 void LePessoa(const pugi::xml_node& pessoa, NomeXML endereco, PessoaXML& p)
 {
-    if (!pessoa)
+    if (Nulo(pessoa))
         return;
     const Filhos no(pessoa);
     p.presente = true;
@@ -43,7 +43,7 @@ void LePessoa(const pugi::xml_node& pessoa, NomeXML endereco, PessoaXML& p)
 // ICMS holds one situation group (ICMS00, ICMSSN102, ...) with the values.
 void LeIcms(const pugi::xml_node& situacao, AliquotasLidas& a, IcmsXML& i)
 {
-    if (!situacao)
+    if (Nulo(situacao))
         return;
     const Filhos g = a.le(situacao);
     i.presente = true;
@@ -80,7 +80,7 @@ void LeIcms(const pugi::xml_node& situacao, AliquotasLidas& a, IcmsXML& i)
 
 void LeIpi(const pugi::xml_node& grupo, AliquotasLidas& a, IpiXML& i)
 {
-    if (!grupo)
+    if (Nulo(grupo))
         return;
     i.presente = true;
     // The taxed (IPITrib) or the untaxed (IPINT) group holds the situation.
@@ -100,7 +100,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, 
                     const CampoNumerico& colunaQuantidade, const CampoNumerico& colunaUnidade,
                     AliquotasLidas& a, ContribuicaoXML& c)
 {
-    if (!grupo)
+    if (Nulo(grupo))
         return;
     const Filhos g = a.le(direto ? grupo : a.le(grupo).primeiro());
     c.presente = true;
@@ -117,7 +117,7 @@ void LeContribuicao(const pugi::xml_node& grupo, bool direto, NomeXML aliquota, 
 
 void LeIssqn(const pugi::xml_node& grupo, AliquotasLidas& a, IssqnXML& i)
 {
-    if (!grupo)
+    if (Nulo(grupo))
         return;
     const Filhos g = a.le(grupo);
     i.presente = true;
@@ -212,7 +212,7 @@ void LeItem(const pugi::xml_node& det, int numero, ItemXML& i, ElementosDoItem& 
 
 void LeTotais(const pugi::xml_node& total, TotaisXML& t, ElementosDaNota& e)
 {
-    if (!total)
+    if (Nulo(total))
         return;
     t.presente = true;
     e.icmsTot = Filho(total, "ICMSTot");
@@ -318,22 +318,24 @@ void LeTransporte(const pugi::xml_node& transp, TransporteXML& t, ElementosDaNot
 
 void LeCobranca(const pugi::xml_node& cobr, CobrancaXML& c)
 {
-    if (!cobr)
+    if (Nulo(cobr))
         return;
     c.presente = true;
-    const pugi::xml_node fat = Filho(cobr, "fat");
+    const Filhos grupos(cobr);
+    const Filhos fat(grupos("fat"));
     c.nFat = Texto(fat, "nFat");
     c.vOrig = Valor(fat, "vOrig");
     c.vDesc = Valor(fat, "vDesc");
     c.vLiq = Valor(fat, "vLiq");
-    for (pugi::xml_node d = cobr.first_child(); d; d = d.next_sibling()) {
-        if (d.type() != pugi::node_element || !TemNome(d, "dup"))
+    constexpr NomeXML dup = "dup";
+    for (const Filhos::Filho& f : grupos) {
+        if (f.hash != dup.hash() || f.nome != dup.texto())
             continue;
-        DuplicataXML dup;
-        dup.nDup = Texto(d, "nDup");
-        dup.dVenc = Data(d, "dVenc");
-        dup.vDup = Valor(d, "vDup");
-        c.duplicatas << std::move(dup);
+        const Filhos d(f.no);
+        DuplicataXML& duplicata = c.duplicatas.emplace_back();
+        duplicata.nDup = Texto(d, "nDup");
+        duplicata.dVenc = Data(d, "dVenc");
+        duplicata.vDup = Valor(d, "vDup");
     }
 }
 
@@ -354,16 +356,16 @@ void LePagamentos(const Filhos& infNFe, QList<PagamentoXML>& pagamentos, double&
         if (grupos.isEmpty())
             grupos << pag;
         troco += Valor(pag, "vTroco");
-        for (const pugi::xml_node& g : grupos) {
-            PagamentoXML p;
+        for (const pugi::xml_node& grupo : grupos) {
+            const Filhos g(grupo);
+            PagamentoXML& p = pagamentos.emplace_back();
             p.tPag = Texto(g, "tPag");
             p.temValor = Tem(g, "vPag");
             p.vPag = Valor(g, "vPag");
-            const pugi::xml_node card = Filho(g, "card");
+            const Filhos card(g("card"));
             p.cnpjCredenciadora = Texto(card, "CNPJ");
             p.bandeira = Tem(card, "tBand") ? Texto(card, "tBand") : Texto(card, "cBand");
             p.autorizacao = Texto(card, "cAut");
-            pagamentos << std::move(p);
         }
     }
 }
@@ -521,6 +523,34 @@ bool EhInutilizacao(const pugi::xml_node& raiz)
     return false;
 }
 
+// The note of infNFe read and checked, marked cancelled when the file cancels it. Every path
+// gives back l, so the note is read into the caller's reading and never moved; a refusal replaces
+// it whole.
+LeituraNota LeituraDaNota(const pugi::xml_node& infNFe, const QStringList& canceladas)
+{
+    LeituraNota l;
+    ElementosDaNota elementos;
+    try {
+        LeNota(infNFe, l.nota, elementos);
+    } catch (const ValorInvalido& v) {
+        l = ElementoInvalido(v);
+        return l;
+    } catch (const ItemRecusado& i) {
+        l = RecusaLeitura(SituacaoLeitura::ValorInvalido, i.mensagem);
+        return l;
+    }
+    if (std::optional<QString> recusa = RecusaDasFiguras(infNFe, l.nota, elementos)) {
+        l = RecusaLeitura(SituacaoLeitura::ValorInvalido, *recusa);
+        return l;
+    }
+    if (canceladas.contains(l.nota.chave)) {
+        l.situacao = SituacaoLeitura::Cancelada;
+        l.mensagem = u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não é "
+                     "importada."_s.arg(l.nota.nNF);
+    }
+    return l;
+}
+
 } // namespace
 
 LeituraNota LeNFe(const QByteArray& conteudo)
@@ -573,28 +603,13 @@ LeituraNota LeNFe(const QByteArray& conteudo)
         l.mensagem = l.mensagem.arg(l.nota.nNF, l.nota.chave);
         return l;
     }
-    LeituraNota l;
-    ElementosDaNota elementos;
-    try {
-        LeNota(infNFe, l.nota, elementos);
-    } catch (const ValorInvalido& v) {
-        return ElementoInvalido(v);
-    } catch (const ItemRecusado& i) {
-        return RecusaLeitura(SituacaoLeitura::ValorInvalido, i.mensagem);
-    }
-    if (std::optional<QString> recusa = RecusaDasFiguras(infNFe, l.nota, elementos))
-        return RecusaLeitura(SituacaoLeitura::ValorInvalido, *recusa);
-    if (canceladas.contains(l.nota.chave)) {
-        l.situacao = SituacaoLeitura::Cancelada;
-        l.mensagem = u"O arquivo traz o cancelamento da nota %1: uma nota cancelada não é "
-                     "importada."_s.arg(l.nota.nNF);
-    }
-    return l;
+    return LeituraDaNota(infNFe, canceladas);
 }
 
 LeituraNota LeArquivoNFe(const QString& caminho)
 {
-    LeituraNota recusa;
-    const std::optional<QByteArray> conteudo = ConteudoDoArquivo(caminho, recusa);
-    return conteudo ? LeNFe(*conteudo) : recusa;
+    QByteArray conteudo;
+    if (std::optional<LeituraNota> recusa = ConteudoDoArquivo(caminho, conteudo))
+        return std::move(*recusa);
+    return LeNFe(conteudo);
 }

@@ -61,10 +61,12 @@ void LeituraAdiantada::trabalha()
             guardadas_.isEmpty() ? nullptr : guardadas_.take(caminhos_[i]);
         trava.unlock();
         // A failure is the taker's, as it would be had it read the file itself.
-        auto lida = std::make_unique<NotaLida>();
+        // The reading is made in its place, never copied: a note is large.
+        std::unique_ptr<NotaLida> lida;
         std::exception_ptr erro;
         try {
-            lida->leitura = guardada ? *guardada : LeArquivoNFe(caminhos_[i]);
+            lida.reset(guardada ? new NotaLida{*guardada, {}}
+                                : new NotaLida{LeArquivoNFe(caminhos_[i]), {}});
             guardada.reset();
             if (prepara_ && lida->leitura.lida())
                 lida->preparada = prepara_(lida->leitura.nota);

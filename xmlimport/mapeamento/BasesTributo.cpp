@@ -1,26 +1,62 @@
 #include "BasesTributo.h"
 
-#include <QHash>
-
 using namespace Qt::StringLiterals;
+
+int NumeroDoCodigo(const QString& codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int numero = 0;
+    for (const QChar c : codigo) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        numero = numero * 10 + (c.unicode() - u'0');
+    }
+    return numero;
+}
 
 QString BuscaBaseICMS(const QString& codigo)
 {
-    static const QHash<QString, QString> tabela = {
-        {u"000"_s, u"1"_s}, {u"020"_s, u"1"_s}, {u"051"_s, u"1"_s}, {u"040"_s, u"2"_s},
-        {u"041"_s, u"2"_s}, {u"050"_s, u"3"_s}, {u"090"_s, u"3"_s}, {u"101"_s, u"3"_s},
-        {u"102"_s, u"2"_s}, {u"103"_s, u"2"_s}, {u"201"_s, u"3"_s}, {u"202"_s, u"2"_s},
-        {u"203"_s, u"2"_s}, {u"300"_s, u"2"_s}, {u"400"_s, u"2"_s}, {u"500"_s, u"3"_s},
-        {u"900"_s, u"3"_s},
-    };
-    return tabela.value(codigo);
+    switch (NumeroDoCodigo(codigo)) {
+    case 0:
+    case 20:
+    case 51:
+        return u"1"_s;
+    case 40:
+    case 41:
+    case 102:
+    case 103:
+    case 202:
+    case 203:
+    case 300:
+    case 400:
+        return u"2"_s;
+    case 50:
+    case 90:
+    case 101:
+    case 201:
+    case 500:
+    case 900:
+        return u"3"_s;
+    default:
+        return {};
+    }
 }
 
 QString BuscaBaseIPI(const QString& codigo)
 {
-    static const QHash<QString, QString> tabela = {
-        {u"050"_s, u"1"_s}, {u"051"_s, u"1"_s}, {u"052"_s, u"2"_s}, {u"053"_s, u"2"_s},
-        {u"054"_s, u"3"_s}, {u"055"_s, u"3"_s}, {u"099"_s, u"3"_s},
-    };
-    return tabela.value(codigo);
+    switch (NumeroDoCodigo(codigo)) {
+    case 50:
+    case 51:
+        return u"1"_s;
+    case 52:
+    case 53:
+        return u"2"_s;
+    case 54:
+    case 55:
+    case 99:
+        return u"3"_s;
+    default:
+        return {};
+    }
 }

@@ -38,21 +38,6 @@ QString ComZeroAntes(const QString& codigo)
     return codigos[(codigo[0].unicode() - u'0') * 10 + (codigo[1].unicode() - u'0')];
 }
 
-// A situation's code of three digits as its number, -1 for any other text: the codes are
-// told apart without comparing texts.
-int NumeroDoCodigo(const QString& codigo)
-{
-    if (codigo.size() != 3)
-        return -1;
-    int numero = 0;
-    for (const QChar c : codigo) {
-        if (c < u'0' || c > u'9')
-            return -1;
-        numero = numero * 10 + (c.unicode() - u'0');
-    }
-    return numero;
-}
-
 double DuasCasas(double valor)
 {
     return double(EmCentavos(valor)) / 100.0;

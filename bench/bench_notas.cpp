@@ -8,8 +8,9 @@
 // per second and the median ratio to the floor with the machine's load; the goals are 1.5 times
 // the floor on SQLite and 2 on PostgreSQL (set QUILLON_TEST_PG=host:port to include it). Then
 // the cost of a new code as the table grows, the save with entries into an empty company beside
-// the same block after 200,000 notes, the two in turns, and the save and the P9 book of its notes
-// in the 1st company of an empty database beside the 2nd, 5th and 20th of a shared one
+// the same block after 200,000 notes, the two in turns (and beside them the engine's floor of the
+// same block grown alike, and the later block against it), and the save and the P9 book of its
+// notes in the 1st company of an empty database beside the 2nd, 5th and 20th of a shared one
 // (bench/EmpresasBench.h); the goal of both last measures is 1.2 times.
 
 #include "EmpresasBench.h"
@@ -159,9 +160,11 @@ struct LinhasGrupo {
     QHash<QString, QList<QVariantList>> linhas;
 };
 
-// With entries, each note's entry row goes first, its code given, and the note names it.
+// With entries, each note's entry row goes first, its code given (primeiroLancamento for the
+// first note's), and the note names it.
 LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio,
-                          const QList<std::optional<Gravacao>>& lancamentos, bool sqlite)
+                          const QList<std::optional<Gravacao>>& lancamentos, bool sqlite,
+                          qint64 primeiroLancamento = 1)
 {
     LinhasGrupo g;
     const auto poe = [&](const QString& tabela, const LinhaTabela& l) {
@@ -173,11 +176,12 @@ LinhasGrupo LinhasDoGrupo(const QList<NotaFiscal>& notas, qsizetype inicio,
         NotaFiscal n = notas[k];
         if (k < lancamentos.size()) {
             const DadosLancamento& l = lancamentos[k]->lancamento;
-            n.cabecalho.codLancamento = k + 1;
+            n.cabecalho.codLancamento = primeiroLancamento + k;
             n.cabecalho.cfopLancamento = l.cfop;
             LinhaTabela lancamento;
             lancamento.colunas = ColunasLancamento(l) << u"codigo"_s;
-            lancamento.valores = ValoresLancamento(l, inclusao) << QVariant(k + 1);
+            lancamento.valores = ValoresLancamento(l, inclusao)
+                                 << QVariant(n.cabecalho.codLancamento);
             poe(u"lancamentos"_s, lancamento);
         }
         poe(u"CLFNotasFiscais"_s, LinhaCabecalhoNova(n));
@@ -210,9 +214,10 @@ qint64 PisoDaCamada(QSqlDatabase db, const QList<NotaFiscal>& notas)
 }
 
 // The engines' floor: the same rows through the C APIs alone (bench/PisoBruto.h), with the
-// notes' entries when given. Milliseconds.
+// notes' entries when given, numbered from primeiroLancamento. Milliseconds.
 qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas,
-                   const QList<std::optional<Gravacao>>& lancamentos = {})
+                   const QList<std::optional<Gravacao>>& lancamentos = {},
+                   qint64 primeiroLancamento = 1)
 {
     const bool sqlite = MotorDe(db) == Motor::SQLite;
     QList<bench::TabelaBruta> tabelas;
@@ -220,7 +225,7 @@ qint64 PisoDoMotor(QSqlDatabase db, const QList<NotaFiscal>& notas,
         if (!lancamentos.isEmpty() || nome != u"lancamentos"_s)
             tabelas << bench::TabelaBruta{nome, {}, {}};
     for (qsizetype inicio = 0; inicio < notas.size(); inicio += NotasPorGrupo) {
-        const LinhasGrupo g = LinhasDoGrupo(notas, inicio, lancamentos, sqlite);
+        const LinhasGrupo g = LinhasDoGrupo(notas, inicio, lancamentos, sqlite, primeiroLancamento);
         for (bench::TabelaBruta& t : tabelas) {
             t.colunas = g.colunas[t.nome];
             auto& grupo = t.grupos.emplace_back();
@@ -259,25 +264,47 @@ struct Bloco {
     int paginas = 0;
 };
 
+// The block `escreve` writes into db, which returns its milliseconds.
+Bloco MedeBloco(QSqlDatabase db, const std::function<qint64()>& escreve)
+{
+    sqlite3* alca = MotorDe(db) == Motor::SQLite ? AlcaSqlite(db) : nullptr;
+    int paginas = 0, maximo = 0;
+    if (alca)
+        sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &paginas, &maximo, 1);
+    Bloco b{escreve(), 0};
+    if (alca)
+        sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &b.paginas, &maximo, 1);
+    return b;
+}
+
 // Saves a block of new notes with their entries, numbered from primeiroNumero.
 Bloco GravaBloco(QSqlDatabase db, int primeiroNumero)
 {
     QList<NotaFiscal> notas = GeraNotas(0, primeiroNumero);
     const QList<ContagemUsos> usos = Usos(notas);
     const QList<std::optional<Gravacao>> lancamentos = Lancamentos(notas);
-    sqlite3* alca = MotorDe(db) == Motor::SQLite ? AlcaSqlite(db) : nullptr;
-    int paginas = 0, maximo = 0;
-    if (alca)
-        sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &paginas, &maximo, 1);
-    QElapsedTimer relogio;
-    relogio.start();
-    const bench::CpuDoTrecho cpu;
-    GravaNotas(db, notas, usos, lancamentos);
-    cpu.fim();
-    Bloco b{relogio.elapsed(), 0};
-    if (alca)
-        sqlite3_db_status(alca, SQLITE_DBSTATUS_CACHE_WRITE, &b.paginas, &maximo, 1);
-    return b;
+    return MedeBloco(db, [&] {
+        QElapsedTimer relogio;
+        relogio.start();
+        const bench::CpuDoTrecho cpu;
+        GravaNotas(db, notas, usos, lancamentos);
+        cpu.fim();
+        return relogio.elapsed();
+    });
+}
+
+// The same block written by the engine's floor (PisoDoMotor), its notes and entries coded after
+// the highest codes db holds, as the save codes them.
+Bloco PisoDoBloco(QSqlDatabase db, int primeiroNumero)
+{
+    const auto seguinte = [&](const QString& coluna, const QString& tabela) {
+        return ValorSQL(db, u"SELECT MAX(%1) FROM %2"_s.arg(coluna, tabela)).toLongLong() + 1;
+    };
+    const QList<NotaFiscal> notas =
+        GeraNotas(seguinte(u"CdDoc"_s, u"CLFNotasFiscais"_s), primeiroNumero);
+    const QList<std::optional<Gravacao>> lancamentos = Lancamentos(notas);
+    const qint64 primeiroLancamento = seguinte(u"codigo"_s, u"lancamentos"_s);
+    return MedeBloco(db, [&] { return PisoDoMotor(db, notas, lancamentos, primeiroLancamento); });
 }
 
 // The number of notes the growth's later block follows (QUILLON_BENCH_CRESCIMENTO, 200,000).
@@ -303,30 +330,45 @@ int EncheEmpresa(QSqlDatabase db)
 // The note save with one entry per note as the company grows: a block into an empty company
 // (a database of its own, emptied before each block) beside the block saved after the
 // `gravadas` notes db holds, in alternating rounds (bench/TurnosBench.h), so a change in the
-// shared machine's speed falls on both; the median of the rounds' ratios is printed. On SQLite
-// the pages each side's last block wrote show where the growth goes.
+// shared machine's speed falls on both; the median of the rounds' ratios is printed. Beside it,
+// without a goal, the engine's own growth (the same block by its floor into the empty company
+// and after the notes db holds) and the save after those notes against its floor there, each in
+// rounds of its own: what the engine's indexes cost more as they grow, and what the save adds
+// to it. On SQLite the pages each side's last block wrote show where the growth goes.
 void MedeCrescimento(QSqlDatabase db, QSqlDatabase vazio, const QString& nome, int gravadas)
 {
-    Bloco primeiro, depois;
-    const bench::Turnos t = bench::EmTurnos(
-        [&] {
-            Esvazia(vazio);
-            primeiro = GravaBloco(vazio, 0);
-            return double(primeiro.ms);
-        },
-        [&] {
-            depois = GravaBloco(db, gravadas);
-            gravadas += Notas;
-            return double(depois.ms);
-        });
-    const QByteArray medida = QStringLiteral("bloco de %1 notas com lançamento após %2 notas")
-                                  .arg(Notas)
-                                  .arg(NotasAntes())
-                                  .toUtf8();
+    Bloco primeiro, depois, pisoVazio, pisoDepois;
+    const auto naVazia = [&](Bloco& b, const std::function<Bloco(QSqlDatabase, int)>& escreve) {
+        Esvazia(vazio);
+        b = escreve(vazio, 0);
+        return double(b.ms);
+    };
+    const auto depoisDasNotas = [&](Bloco& b,
+                                    const std::function<Bloco(QSqlDatabase, int)>& escreve) {
+        b = escreve(db, gravadas);
+        gravadas += Notas;
+        return double(b.ms);
+    };
+    const bench::Turnos t = bench::EmTurnos([&] { return naVazia(primeiro, GravaBloco); },
+                                            [&] { return depoisDasNotas(depois, GravaBloco); });
+    const QString bloco = QStringLiteral("bloco de %1 notas com lançamento").arg(Notas);
+    const QString apos = QStringLiteral(" após %1 notas").arg(NotasAntes());
+    const QByteArray medida = (bloco + apos).toUtf8();
     bench::ImprimeTurnos(nome, medida.constData(), "na empresa vazia", t, "1,2");
+    const bench::Turnos motor =
+        bench::EmTurnos([&] { return naVazia(pisoVazio, PisoDoBloco); },
+                        [&] { return depoisDasNotas(pisoDepois, PisoDoBloco); });
+    const QByteArray doMotor = (u"piso do "_s + bloco + apos).toUtf8();
+    bench::ImprimeTurnos(nome, doMotor.constData(), "na empresa vazia", motor, "nenhuma");
+    const bench::Turnos sobre =
+        bench::EmTurnos([&] { return depoisDasNotas(pisoDepois, PisoDoBloco); },
+                        [&] { return depoisDasNotas(depois, GravaBloco); });
+    const QByteArray sobreOPiso = (bloco + apos + u" sobre o seu piso"_s).toUtf8();
+    const QByteArray doPiso = (u"piso"_s + apos).toUtf8();
+    bench::ImprimeTurnos(nome, sobreOPiso.constData(), doPiso.constData(), sobre, "nenhuma");
     if (MotorDe(db) == Motor::SQLite)
-        std::printf("            páginas escritas %d (vazia) e %d\n", primeiro.paginas,
-                    depois.paginas);
+        std::printf("            páginas escritas %d (vazia) e %d; pelo piso %d (vazia) e %d\n",
+                    primeiro.paginas, depois.paginas, pisoVazio.paginas, pisoDepois.paginas);
 }
 
 // The P9 book of a year of the company's notes (model and first page).

@@ -27,7 +27,9 @@
 #               and the upgraded year's first read, which keeps its notes' lines, against the
 #               book's floor
 #   crescimento the note save with entries, a block of 1,000 notes into an empty company against
-#               the same block after 200,000 notes (bench_notas, the 200,000 saved natively first)
+#               the same block after 200,000 notes (bench_notas, the 200,000 saved natively first);
+#               beside it, without a goal, the engine's floor of the block after the 200,000
+#               against into the empty company, and the later block against that floor
 # Without a goal, every one; QUILLON_INSTRUCOES_MOTOR=sqlite|postgresql counts one engine. Prints one line a goal and engine:
 #   path engine count floor ratio goal
 # the counts in millions of instructions (on PostgreSQL client and server, each side's also
@@ -188,9 +190,11 @@ for n, (motor, medida, meta) in turnos.items():
         cp, ci = cp + sp, ci + si
     pisos[medida.strip()] = (motor.strip(), cp)
     razao = ci / cp
-    dentro = 'within' if razao <= float(meta) else 'OVER'
+    # "nenhuma": a measure printed beside a goal's, without a goal of its own
+    dentro = 'no goal' if meta == 'nenhuma' else \
+        f"{meta} {'within' if razao <= float(meta) else 'OVER'}"
     print(f'{caminho}: {medida.strip()} | {motor.strip()} | {ci:.1f} M | {cp:.1f} M | '
-          f'{razao:.3f} | {meta} {dentro}{detalhe}', flush=True)
+          f'{razao:.3f} | {dentro}{detalhe}', flush=True)
 # the parts counted by themselves outside the turns (an upgraded year's first read), each
 # against the floor of the goal whose measure begins as QUILLON_INSTRUCOES_PARTES gives it
 # ("part=measure=goal;...")
@@ -290,6 +294,8 @@ for objetivo in "${objetivos[@]}"; do
         ;;
     empresas) mede empresas bench_notas QUILLON_BENCH_PARTE=empresas QUILLON_BENCH_NOTAS=1000 ;;
     crescimento)
+        # Beside the goal's line, the engine's own growth (its floor's block after the 200,000
+        # against into the empty company) and the later block against that floor, without a goal.
         # The 200,000 notes the later block follows saved natively once for each count, kept in
         # a file (SQLite) or a database of the count's server: under callgrind their save takes
         # far longer than the rounds.

@@ -250,6 +250,29 @@ LinhasMotor LinhasDeComandos(QSqlDatabase db, const QList<QVariantList>& linhas)
     return m;
 }
 
+// PostgreSQL: the codes of `quantas` new rows taken at once from the sequence that numbers the
+// table's column (an identity's), ascending, as its default gives them row after row; none when
+// no sequence numbers the column.
+QList<qint64> CodigosDaSequencia(QSqlDatabase db, const QString& tabela, const QString& coluna,
+                                 qsizetype quantas)
+{
+    // The sequence is looked up once for all the rows: in a subquery of its own (run once, as
+    // the filter that nothing is read without it) rather than once a row.
+    static const QByteArray sql =
+        "SELECT nextval((SELECT CAST(pg_get_serial_sequence($1, $2) AS regclass))) FROM "
+        "generate_series(1, CAST($3 AS INTEGER)) WHERE pg_get_serial_sequence($1, $2) IS NOT NULL "
+        "ORDER BY 1";
+    const ParametrosPostgreSQL p(QVariantList{tabela, coluna, qlonglong(quantas)});
+    QList<qint64> codigos;
+    QString erro;
+    ExecutaNoMotor(db, sql, erro, [&] {
+        erro.clear();
+        codigos.clear();
+        return ExecutaPostgreSQL(db, sql, p, &codigos, erro);
+    });
+    return codigos;
+}
+
 } // namespace
 
 LinhasMotor PreparaLinhas(Motor motor, const QString& tabela, const QStringList& colunas,
@@ -291,6 +314,23 @@ QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
                                      const QString& coluna)
 {
     ExigeLinhasNaFaixa(tabela, colunas, linhas);
+    // PostgreSQL: rows that the table's sequence numbers take their codes from it in one read
+    // and go in by one COPY with them, two round trips, where statements of many rows with
+    // RETURNING take one each 64 rows, and the server reads their parameters for more than
+    // COPY's rows. A single row goes in by its own statement, one round trip.
+    if (MotorDe(db) == Motor::PostgreSQL && linhas.size() > 1 &&
+        !colunas.contains(coluna, Qt::CaseInsensitive)) {
+        AplicaRegraDeEscritaNaTabela(db, tabela);
+        const QList<qint64> codigos = CodigosDaSequencia(db, tabela, coluna, linhas.size());
+        if (codigos.size() == linhas.size()) {
+            LinhasMotor m;
+            m.sqlite = false;
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                m.poe(linhas[i], codigos[i]);
+            Insere(db, tabela, QStringList(colunas) << coluna, {&m}, nullptr, {}, nullptr);
+            return codigos;
+        }
+    }
     const LinhasMotor m = LinhasDeComandos(db, linhas);
     QList<qint64> codigos;
     codigos.reserve(linhas.size());

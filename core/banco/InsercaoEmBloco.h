@@ -33,7 +33,9 @@ void InserePreparadas(QSqlDatabase db, const QString& tabela, const QStringList&
                       const QList<const LinhasMotor*>& partes);
 
 // The same, reading back the column `coluna` of each new row (its code), in the rows' order; on
-// PostgreSQL through multi-row INSERTs with libpq's parameters and RETURNING.
+// PostgreSQL, rows of a column the table numbers (not among `colunas`) take their codes from its
+// sequence in one read and go in by one COPY, and others (or a single row) through multi-row
+// INSERTs with libpq's parameters and RETURNING.
 QList<qint64> InsereLinhasDevolvendo(QSqlDatabase db, const QString& tabela,
                                      const QStringList& colunas, const QList<QVariantList>& linhas,
                                      const QString& coluna);

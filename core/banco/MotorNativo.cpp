@@ -594,11 +594,13 @@ void LinhasMotor::junta(const LinhaMotor& linha)
         *p = '\n';
 }
 
-void LinhasMotor::poe(const QVariantList& linha)
+void LinhasMotor::poe(const QVariantList& linha, std::optional<qint64> codigo)
 {
     LinhaMotor& l = EscritaDoFio(sqlite);
     for (const QVariant& v : linha)
         l.valor(v);
+    if (codigo)
+        l.inteiro(*codigo);
     junta(l);
 }
 

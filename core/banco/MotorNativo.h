@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 // The engines' own libraries under the connection's driver, for the layer's bulk paths: the
@@ -182,8 +183,9 @@ struct LinhasMotor {
     qsizetype linhas = 0;
     std::vector<qsizetype> inicios; // SQLite: each row's first value in `dados`
     QByteArray dados;
-    // A row of values, unchecked (a statement's parameters, checked by its caller).
-    void poe(const QVariantList& linha);
+    // A row of values, unchecked (a statement's parameters, checked by its caller), with
+    // `codigo` after them when given (a new row's code, in the column after the row's).
+    void poe(const QVariantList& linha, std::optional<qint64> codigo = std::nullopt);
     // The row written of the table's columns, every number of it first checked against its
     // column's range (ExigeNumeroNaColuna) and every text against its column's width
     // (ExigeTextoNaColuna): throws ErroBanco with the first refusal, adding nothing. Every bulk

@@ -170,7 +170,7 @@ std::optional<QString> RecusaNumerosLancamento(const Gravacao& g)
     return std::nullopt;
 }
 
-QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
+QList<LancamentoGravado> EscreveLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
 {
     QList<LancamentoGravado> gravados(gs.size());
     if (gs.isEmpty())
@@ -178,7 +178,6 @@ QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gra
     for (const Gravacao* g : gs)
         if (std::optional<QString> m = RecusaNumerosLancamento(*g))
             throw ErroBanco(*m);
-    Transacao t(db);
     // Checked under the years' locks, so a closing of another PC cannot come in between; the
     // years of the whole batch are locked together, in order.
     ExerciciosLidos exercicios;
@@ -216,6 +215,15 @@ QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gra
         }
         InsereParcelas(db, r.codigo, g.parcelas);
     }
+    return gravados;
+}
+
+QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs)
+{
+    if (gs.isEmpty())
+        return {};
+    Transacao t(db);
+    QList<LancamentoGravado> gravados = EscreveLancamentos(db, gs);
     t.confirma();
     return gravados;
 }

@@ -84,6 +84,8 @@ LancamentoGravado GravaLancamento(QSqlDatabase db, const Gravacao& g);
 // book and set of columns. One result per save, in order; a refused save throws and rolls back the
 // whole batch.
 QList<LancamentoGravado> GravaLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs);
+// The same inside the caller's transaction, which undoes what it wrote when it throws.
+QList<LancamentoGravado> EscreveLancamentos(QSqlDatabase db, const QList<const Gravacao*>& gs);
 
 // The company and dates whose years a save of the entry locks (its date, entry and exit dates),
 // added to datas: a caller that locks them ahead takes them in the same order as the save.

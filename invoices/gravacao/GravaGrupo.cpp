@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QScopeGuard>
 #include <QSet>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +35,37 @@ ResultadoNota Gravada(const NotaFiscal& nota, bool existia)
     return r;
 }
 
+// What a group's write changes in a note's header (its code, its entry's code and CFOP, the
+// value its rows split and their parts), as it was before, brought back when the group is rolled
+// back: the rest of the header is only read.
+struct CabecalhoAntes {
+    explicit CabecalhoAntes(const CabecalhoNota& c)
+        : cdDoc(c.cdDoc), empresa(c.empresa), codLancamento(c.codLancamento),
+          cfopLancamento(c.cfopLancamento), valorRepartido(c.valorRepartido),
+          linhasLivro(c.linhasLivro)
+    {
+    }
+    void volta(CabecalhoNota& c) const
+    {
+        c.cdDoc = cdDoc;
+        c.codLancamento = codLancamento;
+        c.cfopLancamento = cfopLancamento;
+        c.valorRepartido = valorRepartido;
+        c.linhasLivro = linhasLivro;
+    }
+    qint64 cdDoc;
+    int empresa;
+    qint64 codLancamento;
+    QString cfopLancamento;
+    std::optional<Centavos> valorRepartido;
+    QString linhasLivro;
+};
+
 // What a note of the group brings besides itself.
 struct NotaDoGrupo {
     NotaFiscal* nota;
     int indice;
-    CabecalhoNota antes; // restored when the group is rolled back
+    CabecalhoAntes antes; // restored when the group is rolled back
     const Gravacao* lancamento;
 };
 
@@ -82,10 +109,14 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
     return guardadas;
 }
 
-// One group in one savepoint; throws ErroBanco (the group rolled back) when a write fails.
-void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>& resultados)
+// One group in one savepoint, or without one (pontoDeRetorno false) when the caller's whole
+// transaction is undone on a failure; throws ErroBanco (the group rolled back) when a write fails.
+void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>& resultados,
+                bool pontoDeRetorno)
 {
-    Transacao t(db);
+    std::optional<Transacao> t;
+    if (pontoDeRetorno)
+        t.emplace(db);
     QList<std::pair<NotaFiscal*, const Gravacao*>> comLancamento;
     for (NotaDoGrupo& n : grupo)
         if (n.lancamento)
@@ -95,8 +126,7 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
     for (const NotaDoGrupo& n : grupo)
         novas += n.nota->cabecalho.cdDoc == 0;
     if (novas > 0) {
-        BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
-        qint64 codigo = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
+        qint64 codigo = ProximoCodigoSobTrava(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, true);
         for (NotaDoGrupo& n : grupo)
             if (n.nota->cabecalho.cdDoc == 0)
                 n.nota->cabecalho.cdDoc = codigo++;
@@ -118,7 +148,8 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
         resultados[n.indice] = Gravada(nota, false);
     }
     LinhasDoGrupo(MotorDe(db), inseridas).insere(db);
-    t.confirma();
+    if (t)
+        t->confirma();
 }
 
 // The checks that read nothing of a call's notes (ConfereSemLeitura), found on the save's threads
@@ -170,6 +201,9 @@ struct Chamada {
     RespostasNota& respostas;
     ConferenciasPrevias& previas;
     QList<ResultadoNota>& resultados;
+    // Whether each block has a savepoint, so that a failed one is written again in groups; without
+    // them a failure throws, and the call's transaction is undone whole.
+    bool pontosDeRetorno;
     // The counters of the groups written, lowered once at the end: a row lowered by each group
     // would get a new version per group, every one kept (and walked) until the transaction ends.
     ContagemUsos usosGravados;
@@ -187,6 +221,7 @@ void GravaEmGrupos(Chamada& c, qsizetype inicio, qsizetype fim, qsizetype tamanh
     for (qsizetype de = inicio; de < fim; de += tamanho) {
         const qsizetype ate = std::min(de + tamanho, fim);
         QList<NotaDoGrupo> grupo;
+        grupo.reserve(ate - de);
         ContagemUsos somados;
         for (qsizetype i = de; i < ate; ++i) {
             const Gravacao* lancamento = c.lancamentoDe(i);
@@ -195,19 +230,22 @@ void GravaEmGrupos(Chamada& c, qsizetype inicio, qsizetype fim, qsizetype tamanh
                 c.resultados[i] = r;
                 continue;
             }
-            grupo << NotaDoGrupo{&c.notas[i], int(i), c.notas[i].cabecalho, lancamento};
+            grupo << NotaDoGrupo{&c.notas[i], int(i), CabecalhoAntes(c.notas[i].cabecalho),
+                                 lancamento};
             somados.soma(c.usoDe(i));
         }
         if (grupo.isEmpty())
             continue;
         try {
-            GravaGrupo(c.db, grupo, c.resultados);
+            GravaGrupo(c.db, grupo, c.resultados, c.pontosDeRetorno);
             c.usosGravados.soma(somados);
         } catch (const ErroConexaoPerdida&) {
             throw;
         } catch (const ErroBanco&) {
+            if (!c.pontosDeRetorno)
+                throw;
             for (NotaDoGrupo& n : grupo)
-                n.nota->cabecalho = n.antes;
+                n.antes.volta(n.nota->cabecalho);
             if (tamanho > NotasPorGrupo) {
                 GravaEmGrupos(c, de, ate, NotasPorGrupo);
                 continue;
@@ -234,25 +272,59 @@ QList<ResultadoNota> GravaNotas(QSqlDatabase db, QList<NotaFiscal>& notas,
     // The stored keys are read once for the call and kept up to date with the notes it writes;
     // they hold only inside its transaction.
     const auto esquece = qScopeGuard([&respostas] { respostas.esqueceChaves(); });
-    Transacao chamada(db);
-    // The years of the call's entries are locked first, as every save locks them before the
-    // notes' table: a later group locking a further year while the call holds the table would
-    // deadlock with a PC saving an entry of that year from the entry form.
-    QList<std::pair<int, QDate>> anos;
-    for (const std::optional<Gravacao>& g : lancamentos)
-        if (g)
-            DatasDoExercicio(g->lancamento, anos);
-    ExerciciosLidos().trava(db, anos);
     QList<const NotaFiscal*> lidas;
     for (NotaFiscal& n : notas) {
         AparaCodigosNota(n);
         lidas << &n;
     }
     ConferenciasPrevias previas(respostas.tipos(), notas.constData(), notas.size(), lancamentos);
-    respostas.antecipa(lidas);
-    Chamada c{db, notas, usos, lancamentos, respostas, previas, resultados, {}};
-    GravaEmGrupos(c, 0, notas.size(), NotasPorBloco);
-    GravaUsos(db, c.usosGravados);
-    chamada.confirma();
+    // The call in its transaction: the years of its entries are locked first, as every save locks
+    // them before the notes' table (a later group locking a further year while the call holds the
+    // table would deadlock with a PC saving an entry of that year from the entry form).
+    bool aberta = false;
+    const auto grava = [&](bool pontosDeRetorno) {
+        Transacao chamada(db);
+        aberta = true;
+        QList<std::pair<int, QDate>> anos;
+        for (const std::optional<Gravacao>& g : lancamentos)
+            if (g)
+                DatasDoExercicio(g->lancamento, anos);
+        ExerciciosLidos().trava(db, anos);
+        respostas.antecipa(lidas);
+        Chamada c{db,         notas,           usos, lancamentos, respostas, previas,
+                  resultados, pontosDeRetorno, {}};
+        GravaEmGrupos(c, 0, notas.size(), NotasPorBloco);
+        GravaUsos(db, c.usosGravados);
+        chamada.confirma();
+    };
+    // A call that opens its own transaction writes its blocks first without a savepoint each: a
+    // savepoint keeps a copy of every stored page its writes change, in a large company the
+    // leaves of the date-keyed indexes across the year. Should a write fail, the transaction is
+    // undone whole and the call made again from the same notes with a savepoint for each block,
+    // so that only the notes that fail are refused. A transaction that could not be opened is not
+    // tried again.
+    if (!EmTransacao(db.connectionName())) {
+        std::vector<CabecalhoAntes> antes;
+        antes.reserve(size_t(notas.size()));
+        for (const NotaFiscal& n : notas)
+            antes.emplace_back(n.cabecalho);
+        try {
+            grava(false);
+            return resultados;
+        } catch (const ErroConexaoPerdida&) {
+            throw;
+        } catch (const ErroBanco&) {
+            if (!aberta)
+                throw;
+            // Every part of the checks is waited for before the notes change again.
+            for (qsizetype i = 0; i < notas.size(); ++i)
+                previas.de(i);
+            for (qsizetype i = 0; i < notas.size(); ++i)
+                antes[size_t(i)].volta(notas[i].cabecalho);
+            respostas.esqueceChaves();
+            resultados = QList<ResultadoNota>(notas.size());
+        }
+    }
+    grava(true);
     return resultados;
 }

@@ -22,7 +22,9 @@ constexpr int NotasPorGrupo = 50;
 // a group that fails note by note, each note in a savepoint of its own, so each note is saved whole
 // or refused alone and the others stay. `usos` and `lancamentos` are empty or have one entry per
 // note. One result per note, in order; a note that the database refuses gets its description as the
-// refusal. A lost connection is not a refusal: ErroConexaoPerdida reaches the caller. The stored
+// refusal. A call that opens its own transaction writes its blocks first without their
+// savepoints, and when a write fails undoes the transaction and is made again as above. A lost
+// connection is not a refusal: ErroConexaoPerdida reaches the caller. The stored
 // keys are read once for the call and kept up to date with the notes its groups write. `respostas`,
 // when given, holds what the caller read ahead in its transaction for these notes (an import's
 // access keys), which the checks then take without reading it again; the stored keys it holds

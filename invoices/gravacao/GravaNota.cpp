@@ -13,6 +13,8 @@
 #include "core/banco/mod_FuncsSQL.h"
 #include "invoices/modelo/VerificacoesNota.h"
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -185,21 +187,27 @@ bool EscreveNota(QSqlDatabase db, NotaFiscal& nota)
 void EscreveLancamentosDasNotas(QSqlDatabase db,
                                 const QList<std::pair<NotaFiscal*, const Gravacao*>>& notas)
 {
-    QList<Gravacao> gs;
-    gs.reserve(notas.size());
-    for (const auto& [nota, lancamento] : notas) {
-        gs << *lancamento;
-        gs.last().nota.reset();
-    }
+    // The entries without notes of their own (the caller writes the notes): copied without it
+    // only where one carries a note.
+    std::vector<Gravacao> semNota;
+    semNota.reserve(size_t(notas.size()));
     QList<const Gravacao*> ponteiros;
-    for (const Gravacao& g : gs)
-        ponteiros << &g;
-    const QList<LancamentoGravado> gravados = GravaLancamentos(db, ponteiros);
+    ponteiros.reserve(notas.size());
+    for (const auto& [nota, lancamento] : notas) {
+        if (!lancamento->nota) {
+            ponteiros << lancamento;
+            continue;
+        }
+        semNota.push_back(*lancamento);
+        semNota.back().nota.reset();
+        ponteiros << &semNota.back();
+    }
+    const QList<LancamentoGravado> gravados = EscreveLancamentos(db, ponteiros);
     for (qsizetype i = 0; i < notas.size(); ++i) {
         CabecalhoNota& c = notas[i].first->cabecalho;
         c.codLancamento = gravados[i].codigo;
         if (c.cfopLancamento.isEmpty())
-            c.cfopLancamento = gs[i].lancamento.cfop;
+            c.cfopLancamento = ponteiros[i]->lancamento.cfop;
     }
 }
 

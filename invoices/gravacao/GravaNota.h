@@ -86,6 +86,6 @@ void GravaUsos(QSqlDatabase db, const ContagemUsos& usos);
 bool ErroDeNotaRepetida(QSqlDatabase db, const QString& descricao);
 
 // Writes the entries of notes inside the caller's transaction, all in one batch, and links each
-// note to its entry.
+// note to its entry; when it throws, the caller's transaction undoes what it wrote.
 void EscreveLancamentosDasNotas(QSqlDatabase db,
                                 const QList<std::pair<NotaFiscal*, const Gravacao*>>& notas);

@@ -2,6 +2,7 @@
 
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/InsercaoEmBloco.h"
+#include "core/banco/LeituraDireta.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "entries/nucleo/Consumidor.h"
 
@@ -140,48 +141,45 @@ CadastrosLote::CadastrosLote(QSqlDatabase db, int empresa, int estabelecimento)
     QStringList completados;
     for (const CampoCompletado& c : CamposCompletados)
         completados << QString::fromLatin1(c.coluna);
-    QSqlQuery q = ExecutaSQL(
+    // Each register in one read, its rows handed over as they come.
+    PercorreLeitura(
         db_,
         u"SELECT CdPessoa, DsPessoa, CdUF, CdCNPJ, TipoRelCom, idEstrangeiro, %1 FROM CGePessoa "
         "WHERE CodEmpresa = ? AND Situacao = TRUE ORDER BY CdPessoa COLLATE \"C\""_s.arg(
             completados.join(u", "_s)),
-        {empresa_});
-    while (q.next()) {
-        const PessoaCadastrada p{q.value(0).toString(), q.value(1).toString(),
-                                 q.value(2).toString()};
-        const QString documento = SoDigitos(q.value(3).toString());
-        const QString chave = ChavePessoa(documento, q.value(5).toString());
-        if (!chave.isEmpty() && !pessoas_.contains(chave)) {
-            pessoas_.insert(chave, p);
-            QStringList vazios;
-            for (qsizetype i = 0; i < completados.size(); ++i)
-                if (Vazio(q.value(int(6 + i)).toString(), CamposCompletados[i].zeroVazio))
-                    vazios << completados[i];
-            if (!vazios.isEmpty() && q.value(4).toString() != u"ESTA"_s)
-                camposVazios_.insert(p.cdPessoa, vazios);
-        }
-        if (p.cdPessoa == textoEstabelecimento_ && q.value(4).toString() == u"ESTA"_s) {
-            estabelecimento_ = p;
-            documentoEstabelecimento_ = documento;
-        }
-    }
-    // One query object each: a query assigned over another on PostgreSQL can end after its
-    // first row.
-    QSqlQuery u = ExecutaSQL(db_,
-                             u"SELECT CdUnidade, DsUnidade FROM CInUnidades WHERE CodEmpresa = ? "
-                             "AND Situacao = TRUE ORDER BY CdUnidade COLLATE \"C\""_s,
-                             {empresa_});
-    while (u.next())
-        if (!unidades_.contains(u.value(1).toString()))
-            unidades_.insert(u.value(1).toString(), u.value(0).toString());
-    QSqlQuery p =
-        ExecutaSQL(db_,
-                   u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE "
-                   "CodEmpresa = ? AND Situacao = TRUE ORDER BY CdProduto COLLATE \"C\""_s,
-                   {empresa_});
-    while (p.next())
-        produtos_[ChaveProduto(p.value(1).toString())].append(
-            {p.value(0).toString(), p.value(2).toString()});
+        {empresa_}, [&](const LinhaLida& l) {
+            const PessoaCadastrada p{l.texto(0), l.texto(1), l.texto(2)};
+            const QString documento = SoDigitos(l.texto(3));
+            const QString chave = ChavePessoa(documento, l.texto(5));
+            const QString tipo = l.texto(4);
+            if (!chave.isEmpty() && !pessoas_.contains(chave)) {
+                pessoas_.insert(chave, p);
+                QStringList vazios;
+                for (qsizetype i = 0; i < completados.size(); ++i)
+                    if (Vazio(l.texto(int(6 + i)), CamposCompletados[i].zeroVazio))
+                        vazios << completados[i];
+                if (!vazios.isEmpty() && tipo != u"ESTA"_s)
+                    camposVazios_.insert(p.cdPessoa, vazios);
+            }
+            if (p.cdPessoa == textoEstabelecimento_ && tipo == u"ESTA"_s) {
+                estabelecimento_ = p;
+                documentoEstabelecimento_ = documento;
+            }
+        });
+    PercorreLeitura(db_,
+                    u"SELECT CdUnidade, DsUnidade FROM CInUnidades WHERE CodEmpresa = ? "
+                    "AND Situacao = TRUE ORDER BY CdUnidade COLLATE \"C\""_s,
+                    {empresa_}, [&](const LinhaLida& l) {
+                        const QString descricao = l.texto(1);
+                        if (!unidades_.contains(descricao))
+                            unidades_.insert(descricao, l.texto(0));
+                    });
+    PercorreLeitura(db_,
+                    u"SELECT CdProduto, DsProduto, CodProdInt FROM CInProduto WHERE "
+                    "CodEmpresa = ? AND Situacao = TRUE ORDER BY CdProduto COLLATE \"C\""_s,
+                    {empresa_}, [&](const LinhaLida& l) {
+                        produtos_[ChaveProduto(l.texto(1))].append({l.texto(0), l.texto(2)});
+                    });
 }
 
 std::optional<PessoaCadastrada> CadastrosLote::pessoa(const QString& documento,
@@ -379,10 +377,8 @@ qint64 CadastrosLote::registra(RegistrosTabela& r, const QStringList& valores)
     if (!acumula_)
         return InsereRegistroComCodigo(db_, r.tabela, r.campoCodigo, QString(), {}, r.colunas,
                                        valores, r.tipos);
-    if (r.proximo == 0) {
-        BloqueiaTabelaParaCodigo(db_, r.tabela);
-        r.proximo = ProximoCodigo(db_, r.campoCodigo, r.tabela, QString());
-    }
+    if (r.proximo == 0)
+        r.proximo = ProximoCodigoSobTrava(db_, r.campoCodigo, r.tabela, false);
     QVariantList linha = ValoresDaLinha(r.tabela, r.colunas, valores, r.tipos);
     linha << QVariant(r.proximo);
     r.linhas << std::move(linha);

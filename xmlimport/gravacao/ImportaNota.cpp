@@ -455,6 +455,9 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
             QList<int> aGravar; // indices in grupo
             QList<NotaFiscal> fiscais;
             QList<std::optional<Gravacao>> lancamentos;
+            aGravar.reserve(ate - de);
+            fiscais.reserve(ate - de);
+            lancamentos.reserve(ate - de);
             for (int k = de; k < ate; ++k) {
                 const NotaXML& n = *notas[k].nota;
                 const NotaPreparada* preparada = notas[k].preparada;
@@ -479,7 +482,7 @@ QList<ResultadoImportacao> ImportaNotas(const ContextoImportacao& ctx, Cadastros
                 Gravacao g;
                 g.lancamento =
                     MontaLancamento(n, v, ctx.escolhas, codigos, ctx.empresa, ctx.codFilial);
-                lancamentos << g;
+                lancamentos << std::move(g);
                 NotaMontada montada = linhas(k);
                 montada.fiscal.cabecalho.codLancamento = 0;
                 PoeCodigos(montada.fiscal, montada.itemDaLinha, codigos);

@@ -209,6 +209,34 @@ TEST_P(MotorNativo, CodigosDevolvidosNaOrdemDasLinhas)
     EXPECT_EQ(ValorSQL(db(), "SELECT Texto FROM teste_nativo WHERE Codigo = 8").toString(), "80");
 }
 
+// Rows whose code the table numbers (an identity) read back the codes they were stored under,
+// ascending in the rows' order, in batches of several rows and of one, and a later row takes the
+// next code.
+TEST_P(MotorNativo, CodigosNumeradosPelaTabelaNaOrdemDasLinhas)
+{
+    Transacao t(db());
+    QList<qint64> todos;
+    for (const int quantas : {70, 1, 3}) {
+        QList<QVariantList> linhas;
+        for (int i = 0; i < quantas; ++i)
+            linhas << QVariantList{QString::number(todos.size() + i), double(i)};
+        const QList<qint64> lidos =
+            InsereLinhasDevolvendo(db(), "lancamentos", {"historico", "valor"}, linhas, "codigo");
+        ASSERT_EQ(lidos.size(), quantas);
+        todos << lidos;
+    }
+    t.confirma();
+    for (qsizetype i = 1; i < todos.size(); ++i)
+        EXPECT_EQ(todos[i], todos[i - 1] + 1) << i;
+    for (qsizetype i = 0; i < todos.size(); i += 17)
+        EXPECT_EQ(ValorSQL(db(), "SELECT historico FROM lancamentos WHERE codigo = ?", {todos[i]})
+                      .toInt(),
+                  i);
+    const QList<qint64> depois = InsereLinhasDevolvendo(db(), "lancamentos", {"historico"},
+                                                        {{QString("x")}, {QString("y")}}, "codigo");
+    EXPECT_EQ(depois, (QList<qint64>{todos.last() + 1, todos.last() + 2}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MotorNativo, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

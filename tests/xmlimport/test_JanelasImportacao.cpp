@@ -512,7 +512,9 @@ TEST_P(JanelasImportacao, ServicoDepoisDaCompraComSeuProprioComplemento)
     EXPECT_EQ(conta("lancamentos"), 4);
 }
 
-TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
+// Refused, the CFOP box takes the focus back with its text selected, wherever "Avançar" was
+// pressed from, so the code is typed over at once.
+TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntradaEVoltaAoCfop)
 {
     auto j = janela("frmLoteXMLEntrada");
     j->defineArquivos(arquivos({TextoNFe(recebida())}));
@@ -522,8 +524,11 @@ TEST_P(JanelasImportacao, EntradaRecusaAvancarSemCfopDeEntrada)
         EXPECT_EQ(d->txtCfop->text(), u"0000"_s);
         EXPECT_EQ(d->txtCST->text(), u"090"_s);
         EXPECT_EQ(d->cboBase->currentIndex(), 2);
+        d->cmdAvancar->setFocus(Qt::OtherFocusReason);
         Completa(w);
         EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(d->focusWidget(), d->txtCfop);
+        EXPECT_EQ(d->txtCfop->selectedText(), u"0000"_s);
         Completa(w, u"5102"_s);
         EXPECT_TRUE(w->isVisible());
         Completa(w, u"1102"_s);

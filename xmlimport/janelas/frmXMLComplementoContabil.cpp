@@ -543,12 +543,18 @@ void frmXMLComplementoContabil::cmdExcluirParam_Click()
 
 void frmXMLComplementoContabil::cmdAvancar_Click()
 {
+    // A refusal leaves the focus on the box it names, its text selected, to be typed again.
+    const auto recusa = [](QLineEdit* caixa, const QString& texto) {
+        Mensagem(texto);
+        caixa->setFocus(Qt::OtherFocusReason);
+        caixa->selectAll();
+    };
     if (txtContaC->text().isEmpty()) {
-        Mensagem(u"Selecione uma conta de Crédito!"_s);
+        recusa(txtContaC, u"Selecione uma conta de Crédito!"_s);
         return;
     }
     if (txtContaD->text().isEmpty()) {
-        Mensagem(u"Selecione uma conta de Débito"_s);
+        recusa(txtContaD, u"Selecione uma conta de Débito"_s);
         return;
     }
     // A typed code is taken as its picker takes a row: a group or an account that takes no
@@ -557,12 +563,12 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
         !TomaContaDigitada(txtContaD, lblCodContaD, u"frmXMLPlanoD"_s))
         return;
     if (txtCodTipoItem->text().isEmpty()) {
-        Mensagem(u"Informe o tipo do item!"_s);
+        recusa(txtCodTipoItem, u"Informe o tipo do item!"_s);
         return;
     }
     if (lote_) {
         if (!QDate::fromString(txtDtaSaiEnt->text(), u"dd/MM/yyyy"_s).isValid()) {
-            Mensagem(u"Informe a data corretamente"_s);
+            recusa(txtDtaSaiEnt, u"Informe a data corretamente"_s);
             return;
         }
         avancou_ = true;
@@ -572,17 +578,17 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     const bool entrada = lblEntSai->text() == u"Ent"_s;
     // The presumed-profit books take an empty history.
     if (entrada && Regime() == u"SS"_s && txtComplemento->text().isEmpty()) {
-        Mensagem(u"Informe o Histórico!"_s);
+        recusa(txtComplemento, u"Informe o Histórico!"_s);
         return;
     }
     // The received notes' entries take this CFOP: it must be an entry operation.
     if (entrada && !txtCfop->isHidden() && !CfopValido(ConexaoBanco, u"E"_s, txtCfop->text())) {
-        Mensagem(u"Informe um CFOP de entrada!"_s);
+        recusa(txtCfop, u"Informe um CFOP de entrada!"_s);
         return;
     }
     // A date the note takes from here must be one.
     if (txtDtaSaiEnt->isEnabled() && !txtDtaSaiEnt->isHidden() && !escolhas().data.isValid()) {
-        Mensagem(u"Informe uma data válida!"_s);
+        recusa(txtDtaSaiEnt, u"Informe uma data válida!"_s);
         return;
     }
     avancou_ = true;

@@ -31,7 +31,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Ano = QString::number(QDate::currentDate().year());
+// Last year: every month of it is past, as a note's or an entry's date must be.
+const QString Ano = QString::number(QDate::currentDate().year() - 1);
 
 QString Contribuicoes(const QString& base, const QString& pis, const QString& cofins)
 {

@@ -961,7 +961,8 @@ class MesImportado : public MesDosProgramas {
 protected:
     void SetUp() override
     {
-        ano_ = QDate::currentDate().year();
+        // Last year: every month of it is past, as a typed entry's date must be.
+        ano_ = QDate::currentDate().year() - 1;
         estabelecimento_ = u"900"_s;
         RegistraJanelasImportacaoXML();
         RegistraJanelasNotas();

@@ -56,21 +56,6 @@ bool MesmoNome(const QString& a, const QString& b)
     return true;
 }
 
-// Whether two names are the same text, letter for letter: a name a caller asks is short, and a
-// loop of its letters costs less than the library's general comparison.
-bool MesmoTexto(const QString& a, const QString& b)
-{
-    const qsizetype n = a.size();
-    if (n != b.size())
-        return false;
-    const QChar* x = a.constData();
-    const QChar* y = b.constData();
-    for (qsizetype i = 0; i < n; ++i)
-        if (x[i] != y[i])
-            return false;
-    return true;
-}
-
 // The field of that name, the last one when a select repeats a name; -1 when there is none. A
 // scan of the few names costs less than hashing the name on every read of a value.
 int ProcuraCampo(const QVector<QString>& nomes, const QString& nome)
@@ -81,6 +66,16 @@ int ProcuraCampo(const QVector<QString>& nomes, const QString& nome)
     return -1;
 }
 
+// Whether no two of the names match, letter case aside.
+bool NomesDistintos(const QVector<QString>& nomes)
+{
+    for (qsizetype i = 1; i < nomes.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (nomes[i].size() == nomes[j].size() && MesmoNome(nomes[i], nomes[j]))
+                return false;
+    return true;
+}
+
 } // namespace
 
 bool Recordset::hasField(const QString& nome) const
@@ -88,63 +83,32 @@ bool Recordset::hasField(const QString& nome) const
     return ProcuraCampo(nomes_, nome) >= 0;
 }
 
-bool Recordset::nomesDistintos() const
+int Recordset::procura(const QString& nome) const
 {
-    if (distintos_ < 0) {
-        distintos_ = 1;
-        for (qsizetype i = 1; i < nomes_.size() && distintos_; ++i)
-            for (qsizetype j = 0; j < i; ++j)
-                if (nomes_[i].size() == nomes_[j].size() && MesmoNome(nomes_[i], nomes_[j])) {
-                    distintos_ = 0;
-                    break;
-                }
-    }
-    return distintos_ == 1;
-}
-
-int Recordset::indice(const QString& nome) const
-{
-    const int campos = int(nomes_.size());
-    // A record set of one row is read once: the guess is left to those of many.
-    if (palpite_ < campos && linhas_ > 1 && MesmoTexto(nomes_[palpite_], nome) &&
-        nomesDistintos()) {
-        const int i = palpite_;
-        palpite_ = i + 1 < campos ? i + 1 : 0;
-        return i;
-    }
     const int i = ProcuraCampo(nomes_, nome);
     if (i < 0)
         throw ErroBanco(
             QStringLiteral("O campo '%1' não existe no conjunto de registros.").arg(nome));
+    const int campos = int(nomes_.size());
     palpite_ = i + 1 < campos ? i + 1 : 0;
+    if (distintos_ < 0 && linhas_ > 1)
+        distintos_ = NomesDistintos(nomes_) ? 1 : 0;
     return i;
 }
 
-const QVariant& Recordset::valor(int i) const
+void Recordset::recusaValor(int i) const
 {
     if (eof() || bof())
         throw ErroBanco(QStringLiteral("Não há registro atual."));
-    if (i < 0 || i >= nomes_.size())
-        throw ErroBanco(QStringLiteral("Índice de campo fora do intervalo: %1.").arg(i));
-    const unsigned linha = unsigned(posicao_);
-    return blocos_[linha >> bitsPorBloco_]
-                  [qsizetype(linha & ((1u << bitsPorBloco_) - 1)) * nomes_.size() + i]
-                      .v;
-}
-
-QVariant Recordset::field(int i) const
-{
-    return valor(i);
-}
-
-QVariant Recordset::field(const QString& nome) const
-{
-    return valor(indice(nome));
+    throw ErroBanco(QStringLiteral("Índice de campo fora do intervalo: %1.").arg(i));
 }
 
 QString Recordset::text(const QString& nome) const
 {
-    const QVariant& v = valor(indice(nome));
+    const QVariant& v = field(nome);
+    // A text column's value holds its text, a null one for NULL: taken without a conversion.
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
     return v.isNull() ? QString() : v.toString();
 }
 

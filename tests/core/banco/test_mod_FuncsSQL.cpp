@@ -205,6 +205,9 @@ TEST_P(CamadaBanco, PalavrasDeTipoGravamComoOsChamadoresEsperam)
         AbreRecordset(db(), rs, "teste_registros", c.coluna, "codigo = ?", "", "", {codigo});
         const QVariant v = rs.field(c.coluna);
         SCOPED_TRACE((c.tipo + " '" + c.valor + "'").toStdString());
+        if (c.esperado.isNull() || c.esperado.typeId() == QMetaType::QString) {
+            EXPECT_EQ(rs.text(c.coluna), c.esperado.toString()); // NULL as the empty text
+        }
         if (c.esperado.isNull()) {
             EXPECT_TRUE(v.isNull());
         } else if (c.esperado.typeId() == QMetaType::QDate) {

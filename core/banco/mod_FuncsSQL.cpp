@@ -454,14 +454,6 @@ void BloqueiaTabelaParaCodigo(QSqlDatabase conn, const QString& tabela)
                              QStringLiteral(" IN SHARE ROW EXCLUSIVE MODE"));
 }
 
-qint64 ProximoCodigoSobTrava(QSqlDatabase conn, const QString& campo, const QString& tabela,
-                             bool inteiro)
-{
-    BloqueiaTabelaParaCodigo(conn, tabela);
-    return inteiro ? ProximoCodigoInteiro(conn, campo, tabela)
-                   : ProximoCodigo(conn, campo, tabela, QString());
-}
-
 qint64 InsereRegistroComCodigo(QSqlDatabase conn, const QString& tabela, const QString& campoCodigo,
                                const QString& condicao, const QVariantList& valoresCondicao,
                                const QStringList& campos, const QStringList& valores,

@@ -68,11 +68,6 @@ void ExcluiRegistros(QSqlDatabase conn, const QString& tabela, const QString& co
 // Inside a transaction, keeps other writers out of the table until it ends (PostgreSQL; SQLite's
 // transactions hold the write lock already), so a code read with ProximoCodigo stays free.
 void BloqueiaTabelaParaCodigo(QSqlDatabase conn, const QString& tabela);
-
-// BloqueiaTabelaParaCodigo, then the next code of the whole table's column: ProximoCodigo
-// without a condition or, for a whole-number column (`inteiro`), ProximoCodigoInteiro.
-qint64 ProximoCodigoSobTrava(QSqlDatabase conn, const QString& campo, const QString& tabela,
-                             bool inteiro);
 // Inserts one row whose code column takes ProximoCodigo's value, allocated and written in one
 // transaction under the table's write lock, so two PCs never obtain the same code. Returns the
 // code written. The code column must not be among campos.
@@ -99,4 +94,3 @@ std::optional<QString> RecusaTextoNaColuna(const QString& tabela, const QString&
 // of rows).
 QVariantList ValoresDaLinha(const QString& tabela, const QStringList& campos,
                             const QStringList& valores, const QStringList& tipos);
-

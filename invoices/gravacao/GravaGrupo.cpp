@@ -126,7 +126,8 @@ void GravaGrupo(QSqlDatabase db, QList<NotaDoGrupo>& grupo, QList<ResultadoNota>
     for (const NotaDoGrupo& n : grupo)
         novas += n.nota->cabecalho.cdDoc == 0;
     if (novas > 0) {
-        qint64 codigo = ProximoCodigoSobTrava(db, u"CdDoc"_s, u"CLFNotasFiscais"_s, true);
+        BloqueiaTabelaParaCodigo(db, u"CLFNotasFiscais"_s);
+        qint64 codigo = ProximoCodigoInteiro(db, u"CdDoc"_s, u"CLFNotasFiscais"_s);
         for (NotaDoGrupo& n : grupo)
             if (n.nota->cabecalho.cdDoc == 0)
                 n.nota->cabecalho.cdDoc = codigo++;

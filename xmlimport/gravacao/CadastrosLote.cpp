@@ -377,8 +377,10 @@ qint64 CadastrosLote::registra(RegistrosTabela& r, const QStringList& valores)
     if (!acumula_)
         return InsereRegistroComCodigo(db_, r.tabela, r.campoCodigo, QString(), {}, r.colunas,
                                        valores, r.tipos);
-    if (r.proximo == 0)
-        r.proximo = ProximoCodigoSobTrava(db_, r.campoCodigo, r.tabela, false);
+    if (r.proximo == 0) {
+        BloqueiaTabelaParaCodigo(db_, r.tabela);
+        r.proximo = ProximoCodigo(db_, r.campoCodigo, r.tabela, QString());
+    }
     QVariantList linha = ValoresDaLinha(r.tabela, r.colunas, valores, r.tipos);
     linha << QVariant(r.proximo);
     r.linhas << std::move(linha);

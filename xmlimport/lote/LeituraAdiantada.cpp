@@ -61,7 +61,8 @@ void LeituraAdiantada::trabalha()
             guardadas_.isEmpty() ? nullptr : guardadas_.take(caminhos_[i]);
         trava.unlock();
         // A failure is the taker's, as it would be had it read the file itself.
-        // The reading is made in its place, never copied: a note is large.
+        // A file's reading is made in its place, never copied (a note is large); one the window
+        // kept is shared with it, and copied.
         std::unique_ptr<NotaLida> lida;
         std::exception_ptr erro;
         try {

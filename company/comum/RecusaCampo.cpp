@@ -16,6 +16,13 @@ bool RecusaCampo(const QString& texto, QWidget* foco)
     return RecusaCampo(texto, IconeMensagem::Exclamacao, foco);
 }
 
+bool RecusaCaixa(const QString& texto, IconeMensagem icone, QLineEdit* caixa)
+{
+    RecusaCampo(texto, icone, caixa);
+    caixa->selectAll();
+    return false;
+}
+
 bool ConfereDocumento(QLineEdit* caixa, Documento tipo, const QString& mensagem,
                       IconeMensagem icone)
 {

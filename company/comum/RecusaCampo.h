@@ -12,6 +12,8 @@ class QWidget;
 // the field (when there is one). Answers false, so a check can return it.
 bool RecusaCampo(const QString& texto, IconeMensagem icone, QWidget* foco);
 bool RecusaCampo(const QString& texto, QWidget* foco);
+// The same for a box typed over at once: the focus back in it with its text selected.
+bool RecusaCaixa(const QString& texto, IconeMensagem icone, QLineEdit* caixa);
 
 // The CPF or CNPJ of a box through the one check of documents (DocumentoValido): true when it
 // passes; else the box's message, as RecusaCampo shows it, and the focus back in the box.

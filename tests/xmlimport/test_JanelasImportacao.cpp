@@ -143,12 +143,19 @@ TEST_P(JanelasImportacao, CaminhoDigitadoNaCaixaEImportado)
     j->hide();
     EXPECT_EQ(conta("CLFNotasFiscais"), 3);
 
+    // Refused, the path stays selected in its box, wherever "Importar" was pressed from.
     digita(pasta + u"/nada.xml"_s);
     {
         RoteiroMensagens roteiro({RespostaMensagem::Ok});
+        j->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(j.get()));
+        j->cmdImportaXML->setFocus(Qt::OtherFocusReason);
         j->cmdImportaXML->click();
         EXPECT_EQ(roteiro.textos(),
                   QStringList{u"Arquivo não encontrado: "_s + pasta + u"/nada.xml"_s});
+        EXPECT_EQ(j->focusWidget(), j->txtCaminho);
+        EXPECT_EQ(j->txtCaminho->selectedText(), pasta + u"/nada.xml"_s);
+        j->hide();
     }
     EXPECT_EQ(conta("CLFNotasFiscais"), 3);
 

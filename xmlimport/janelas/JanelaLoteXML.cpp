@@ -2,6 +2,7 @@
 
 #include "AcoesImportacao.h"
 #include "RelatorioNotasNaoImportadas.h"
+#include "company/comum/RecusaCampo.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/buscas/ListasPequenas.h"
 #include "core/config/EnderecosWeb.h"
@@ -177,12 +178,14 @@ void JanelaLoteXML::cmdImportaXML_Click()
         const QStringList digitados = ArquivosDigitados(txtCaminho->text());
         if (digitados.isEmpty()) {
             const QString caminho = txtCaminho->text().trimmed();
-            // A folder alone names no file: the files are chosen in it through "...".
-            Mensagem(QFileInfo(caminho).isDir()
-                         ? u"%1 é uma pasta. Escolha nela os arquivos .xml pelo botão \"...\" "
-                           u"(F4), ou digite depois da pasta os nomes dos arquivos."_s.arg(caminho)
-                         : u"Arquivo não encontrado: %1"_s.arg(caminho),
-                     BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
+            // A folder alone names no file: the files are chosen in it through "...". The path
+            // stays selected in its box, to be typed over.
+            RecusaCaixa(
+                QFileInfo(caminho).isDir()
+                    ? u"%1 é uma pasta. Escolha nela os arquivos .xml pelo botão \"...\" "
+                      u"(F4), ou digite depois da pasta os nomes dos arquivos."_s.arg(caminho)
+                    : u"Arquivo não encontrado: %1"_s.arg(caminho),
+                IconeMensagem::Exclamacao, txtCaminho);
             return;
         }
         arquivos_ = digitados;

@@ -1,6 +1,7 @@
 #include "frmXMLComplementoContabil.h"
 
 #include "chart/seletores/CaixaConta.h"
+#include "company/comum/RecusaCampo.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/Recordset.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -544,17 +545,12 @@ void frmXMLComplementoContabil::cmdExcluirParam_Click()
 void frmXMLComplementoContabil::cmdAvancar_Click()
 {
     // A refusal leaves the focus on the box it names, its text selected, to be typed again.
-    const auto recusa = [](QLineEdit* caixa, const QString& texto) {
-        Mensagem(texto);
-        caixa->setFocus(Qt::OtherFocusReason);
-        caixa->selectAll();
-    };
     if (txtContaC->text().isEmpty()) {
-        recusa(txtContaC, u"Selecione uma conta de Crédito!"_s);
+        RecusaCaixa(u"Selecione uma conta de Crédito!"_s, IconeMensagem::Informacao, txtContaC);
         return;
     }
     if (txtContaD->text().isEmpty()) {
-        recusa(txtContaD, u"Selecione uma conta de Débito"_s);
+        RecusaCaixa(u"Selecione uma conta de Débito"_s, IconeMensagem::Informacao, txtContaD);
         return;
     }
     // A typed code is taken as its picker takes a row: a group or an account that takes no
@@ -563,12 +559,12 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
         !TomaContaDigitada(txtContaD, lblCodContaD, u"frmXMLPlanoD"_s))
         return;
     if (txtCodTipoItem->text().isEmpty()) {
-        recusa(txtCodTipoItem, u"Informe o tipo do item!"_s);
+        RecusaCaixa(u"Informe o tipo do item!"_s, IconeMensagem::Informacao, txtCodTipoItem);
         return;
     }
     if (lote_) {
         if (!QDate::fromString(txtDtaSaiEnt->text(), u"dd/MM/yyyy"_s).isValid()) {
-            recusa(txtDtaSaiEnt, u"Informe a data corretamente"_s);
+            RecusaCaixa(u"Informe a data corretamente"_s, IconeMensagem::Informacao, txtDtaSaiEnt);
             return;
         }
         avancou_ = true;
@@ -578,17 +574,17 @@ void frmXMLComplementoContabil::cmdAvancar_Click()
     const bool entrada = lblEntSai->text() == u"Ent"_s;
     // The presumed-profit books take an empty history.
     if (entrada && Regime() == u"SS"_s && txtComplemento->text().isEmpty()) {
-        recusa(txtComplemento, u"Informe o Histórico!"_s);
+        RecusaCaixa(u"Informe o Histórico!"_s, IconeMensagem::Informacao, txtComplemento);
         return;
     }
     // The received notes' entries take this CFOP: it must be an entry operation.
     if (entrada && !txtCfop->isHidden() && !CfopValido(ConexaoBanco, u"E"_s, txtCfop->text())) {
-        recusa(txtCfop, u"Informe um CFOP de entrada!"_s);
+        RecusaCaixa(u"Informe um CFOP de entrada!"_s, IconeMensagem::Informacao, txtCfop);
         return;
     }
     // A date the note takes from here must be one.
     if (txtDtaSaiEnt->isEnabled() && !txtDtaSaiEnt->isHidden() && !escolhas().data.isValid()) {
-        recusa(txtDtaSaiEnt, u"Informe uma data válida!"_s);
+        RecusaCaixa(u"Informe uma data válida!"_s, IconeMensagem::Informacao, txtDtaSaiEnt);
         return;
     }
     avancou_ = true;

@@ -477,11 +477,12 @@ const QVector<ItemMenu>& ItensMenu()
         {u"mnu_XMLEntrada"_s, u"mnuImpNotasEletronicas"_s, u"NF-e Entrada"_s, BTO, BTO,
          Janela(u"frmLoteXMLEntrada"_s)},
         {u"mnuNfeServico"_s, u"mnuImpNotasEletronicas"_s, u"NF-e de Serviço"_s, BT, BT, Nada()},
-        {u"mnuNfeServicoEntrada"_s, u"mnuNfeServico"_s, u"Entrada"_s, B, B,
+        // Tervano's two items open the windows its side bar opens too.
+        {u"mnuNfeServicoEntrada"_s, u"mnuNfeServico"_s, u"Entrada"_s, BT, BT,
          Janela(u"frmXMLNFsMunEntrada"_s)},
-        {u"mnuNfeServicoEntrada"_s, u"mnuNfeServico"_s, u"Entrada"_s, T, T, Nada()},
         {u"mnuNfeSaida"_s, u"mnuNfeServico"_s, u"Saída"_s, B, B, Janela(u"frmXMLNFsMunSaida"_s)},
-        {u"mnuNfeServicoSaida"_s, u"mnuNfeServico"_s, u"Saída"_s, T, T, Nada()},
+        {u"mnuNfeServicoSaida"_s, u"mnuNfeServico"_s, u"Saída"_s, T, T,
+         Janela(u"frmXMLNFsMunSaida"_s)},
         {u"mnuNFCe"_s, u"mnuImpNotasEletronicas"_s, u"NFC-e"_s, T, Nenhum,
          Janela(u"frmLoteXMLNFC"_s)},
 

@@ -110,6 +110,28 @@ TEST_F(MainWindowCommands, RegisteredWindowsOpenAsTheCommandSays)
     EXPECT_TRUE(mensagens.mostradas().isEmpty());
 }
 
+// The service notes' import from the menu, in each program that shows it: Tervano's items (named
+// apart from Brevant's) open the same windows as its side bar does.
+TEST_F(MainWindowCommands, ServiceNoteMenuItemsOpenTheirImportWindows)
+{
+    RegistraSubstituta(QStringLiteral("frmXMLNFsMunEntrada"));
+    RegistraSubstituta(QStringLiteral("frmXMLNFsMunSaida"));
+    const struct {
+        Programa programa;
+        const char* saida;
+    } casos[] = {{Programa::Tervano, "mnuNfeServicoSaida"}, {Programa::Brevant, "mnuNfeSaida"}};
+    for (const auto& c : casos) {
+        mdiPrincipal& janela = abre(c.programa);
+        SCOPED_TRACE(c.saida);
+        Aciona(janela, QStringLiteral("mnuNfeServicoEntrada"));
+        Aciona(janela, QString::fromLatin1(c.saida));
+        EXPECT_EQ(subJanelas(), QStringList({"frmXMLNFsMunEntrada", "frmXMLNFsMunSaida"}));
+        EXPECT_TRUE(mensagens.mostradas().isEmpty());
+        delete principal.data();
+        ProcessaEventos();
+    }
+}
+
 TEST_F(MainWindowCommands, MissingWindowSaysTheFunctionIsNotAvailable)
 {
     mdiPrincipal& janela = abre(Programa::Brevant);

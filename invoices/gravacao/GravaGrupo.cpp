@@ -40,9 +40,8 @@ ResultadoNota Gravada(const NotaFiscal& nota, bool existia)
 // back: the rest of the header is only read.
 struct CabecalhoAntes {
     explicit CabecalhoAntes(const CabecalhoNota& c)
-        : cdDoc(c.cdDoc), empresa(c.empresa), codLancamento(c.codLancamento),
-          cfopLancamento(c.cfopLancamento), valorRepartido(c.valorRepartido),
-          linhasLivro(c.linhasLivro)
+        : cdDoc(c.cdDoc), codLancamento(c.codLancamento), cfopLancamento(c.cfopLancamento),
+          valorRepartido(c.valorRepartido), linhasLivro(c.linhasLivro)
     {
     }
     void volta(CabecalhoNota& c) const
@@ -54,7 +53,6 @@ struct CabecalhoAntes {
         c.linhasLivro = linhasLivro;
     }
     qint64 cdDoc;
-    int empresa;
     qint64 codLancamento;
     QString cfopLancamento;
     std::optional<Centavos> valorRepartido;
@@ -96,7 +94,7 @@ QSet<QString> NotasGuardadas(QSqlDatabase db, const QList<NotaDoGrupo>& grupo)
     QMap<int, QVariantList> codigos;
     for (const NotaDoGrupo& n : grupo)
         if (n.antes.cdDoc != 0)
-            codigos[n.antes.empresa] << n.antes.cdDoc;
+            codigos[n.nota->cabecalho.empresa] << n.antes.cdDoc;
     QSet<QString> guardadas;
     for (auto it = codigos.begin(); it != codigos.end(); ++it) {
         PercorreLeitura(db,

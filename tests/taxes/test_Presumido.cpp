@@ -240,8 +240,15 @@ TEST_P(Presumido, ReceitaDoPeriodoSaoOsCreditosMenosOsDebitos)
         SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), PeriodoApuracao{2024, 1, 0}), {});
     EXPECT_EQ(Centavos(csll, 2), 850000);
     EXPECT_EQ(Centavos(csll, 14), 12648);
-    // Each month its own: February holds the reversal alone.
-    EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 2), 16), -3);
+    // Each month its own: February holds the reversal alone, an earlier period's income undone.
+    // It lowers no base of February, which shows 0,00 and tells it apart.
+    EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 2), 16), 0);
+    const RendimentosPeriodo fevereiro =
+        RendimentosDe(LeCreditosAno(db(), EmpresaTeste, 2024), 2, 2);
+    EXPECT_EQ(fevereiro.demais, 0);
+    EXPECT_EQ(fevereiro.estornosAnteriores, 3);
+    EXPECT_EQ(fevereiro.linhasEstornadas,
+              QStringList{QStringLiteral("Demais Receitas e Ganhos de Capital")});
 }
 
 TEST_P(Presumido, CSLLDasClassesReceitaLiquidaLP)

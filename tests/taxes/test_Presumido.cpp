@@ -185,6 +185,51 @@ TEST_P(Presumido, NotaSemValoresForaDaReceitaEDoGanho)
     }
 }
 
+// A note's revenue is each item's value as the note states it, read from the tax row paired with
+// it, once whatever taxes the item has rows of: P1 twice (3 x 33,3367 stated 100,00 with an ICMS
+// and an IPI row each, and 1 x 10,005 stated 10,01 less a discount of 1,00, 9,01, with 0,50 of
+// freight), and P2 with no tax row (2 x 5,125 = 10,25 less 0,25: 10,00). 100,00 + 9,01 + 0,50 +
+// 10,00 = 119,51, where quantity x price would give 119,52; each item counted once, not once a
+// tax row.
+TEST_P(Presumido, ReceitaDaNotaPeloValorDeclaradoDeCadaItem)
+{
+    const int vendas = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2024, 2, 10), vendas, 150); // the entry's value holds the IPI too
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, "
+                                    "CodNotaSS_LP, NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, "
+                                    "LP) SELECT codigo, codempresa, codigo, '501', 'S', '00', "
+                                    "FALSE, TRUE FROM lancamentos"));
+    const struct {
+        const char* produto;
+        int linha;
+        double qt, preco, desconto, frete;
+    } itens[] = {
+        {"P1", 1, 3, 33.3367, 0, 0}, {"P1", 2, 1, 10.005, 1, 0.5}, {"P2", 3, 2, 5.125, 0.25, 0}};
+    for (const auto& i : itens)
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO CLFNFItens (CdDoc, CodEmpresa, CdProduto, Linha, "
+                                  "QtProduto, VlPrVeProduto, DescTotItem, VlFreteItem) SELECT "
+                                  "CdDoc, CodEmpresa, ?, ?, ?, ?, ?, ? FROM CLFNotasFiscais"),
+                   {QString::fromLatin1(i.produto), i.linha, i.qt, i.preco, i.desconto, i.frete});
+    // The tax rows in an order of their own, the IPI rows first, each storing its item's value.
+    const struct {
+        int linha;
+        const char* tributo;
+        double valorFinal;
+    } tributos[] = {{2, "IPI", 9.01}, {1, "IPI", 100}, {2, "ICMS", 9.01}, {1, "ICMS", 100}};
+    for (const auto& t : tributos)
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, CdProduto, "
+                                  "Linha, CdTributo, VlFinalItem) SELECT CdDoc, CodEmpresa, 'P1', "
+                                  "?, ?, ? FROM CLFNotasFiscais"),
+                   {t.linha, QString::fromLatin1(t.tributo), t.valorFinal});
+    const TabelaApuracao irpj = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+    EXPECT_EQ(Centavos(irpj, 2), 10000 + 901 + 50 + 1000);
+    const TabelaApuracao csll = CalculaCSLL(
+        SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), PeriodoApuracao{2024, 1, 0}), {});
+    EXPECT_EQ(Centavos(csll, 1), 10000 + 901 + 50 + 1000);
+}
+
 // The revenue of a period is its credits less its debits, in every class: a reversal undoes the
 // credit it reverses, a note's entry that debits the revenue takes off its items' value (not the
 // IPI the entry holds), the reversal of a cancelled note's entry takes off nothing (the entry

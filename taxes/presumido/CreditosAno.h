@@ -55,8 +55,9 @@ private:
 
 // A grouped query over the company's entries of the year, and its fixed assets sold, each sale
 // paired with its own write-off (LeBensVendidos). The gross revenue (group 3.1) of an entry that
-// a note with items names, on either side, is the note's revenue, from its items: their value
-// less their unconditional discounts, with their freight, insurance and other charges, without
+// a note with items names, on either side, is the note's revenue, from its items: each one's
+// value after its unconditional discount as the note states it (stored on its tax rows, never
+// formed again from quantity and price), with its freight, insurance and other charges, without
 // the IPI and the ICMS-ST the entry's value may hold (as the PIS and COFINS take it).
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);
 

@@ -327,6 +327,51 @@ TEST_P(Presumido, CSLLDasClassesReceitaLiquidaLP)
     EXPECT_EQ(Centavos(comValores, 33), 2000);
 }
 
+// The revenue without a document of the PIS and COFINS is read as the IRPJ's: each account its
+// credits less its debits of the month, the closing aside. A sale of 300,00 whose note was
+// cancelled and the entry that reverses it count 0 (the note's entry is the note's, its reversal
+// takes nothing off); 1.000,00 with 120,00 cancelled is 880,00; an account that reverses more
+// than it sold in the month (an earlier month's sale) is below zero, which the file leaves out.
+TEST_P(Presumido, ReceitaSemDocumentoSaoOsCreditosMenosOsDebitos)
+{
+    const int servicos = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    const int vendas = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2024, 3, 5), servicos, 1000);
+    LancaLP(db(), QDate(2024, 3, 18), servicos, 120, true, false);
+    LancaLP(db(), QDate(2024, 3, 8), vendas, 40);
+    LancaLP(db(), QDate(2024, 3, 9), vendas, 90, true, false);
+    for (const auto& [dia, debito, credito] :
+         {std::tuple{25, CaixaPresumido, servicos}, std::tuple{26, servicos, CaixaPresumido}})
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
+                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
+                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, "
+                              "NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, LP) SELECT codigo, "
+                              "codempresa, codigo, no_doc, 'S', '02', FALSE, TRUE FROM "
+                              "lancamentos WHERE no_doc = '7001' AND codccredito = ?"),
+               {servicos});
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                              "codccredito, valor, historico, SS, LP, encerramento) VALUES (?, ?, "
+                              "?, ?, 880, 'SALDO DA CONTA', FALSE, TRUE, TRUE)"),
+               {EmpresaTeste, QDate(2024, 3, 31), servicos, 179});
+    const QVector<ReceitaSemDocumento> r =
+        LeReceitasSemDocumento(db(), EmpresaTeste, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(std::tuple(r[0].conta, r[0].centavos, r[0].ultimaData),
+              std::tuple(servicos, qint64(88000), QDate(2024, 3, 26)));
+    EXPECT_EQ(std::tuple(r[1].conta, r[1].centavos), std::tuple(vendas, qint64(-5000)));
+    const ContribuicoesDocumentos marco =
+        ContribuicoesDoPeriodo(db(), EmpresaTeste, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(marco.semDocumento, 88000);
+    const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(3, marco));
+    EXPECT_EQ(Centavos(t, LinhaPisAPagar), 572) << "880,00 x 0,65 % = 5,72";
+    EXPECT_EQ(Centavos(t, LinhaCofinsAPagar), 2640);
+}
+
 TEST_P(Presumido, PisCofinsDoMes)
 {
     LancaLP(db(), QDate(2024, 3, 15), ContaPresumida(db(), {3, 1, 2, 1, 1}), 100);

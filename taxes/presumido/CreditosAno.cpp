@@ -156,7 +156,8 @@ QVector<ReceitaDeNota> ReceitasDasNotas(QSqlDatabase db, const QVariantList& val
         nota.encargos << std::llround(itens.value(13).toDouble());
     }
     itens.finish();
-    // The tax rows of the same notes, in the order of their lines, each paired with its item.
+    // The tax rows of the same notes, in the order of their lines (a row without a value after
+    // those with one, alike on both engines), each paired with its item.
     const auto documentosDoLado = [](const QString& coluna) {
         return NotasDoLado(coluna, u"n.CdDoc"_s);
     };
@@ -165,7 +166,8 @@ QVector<ReceitaDeNota> ReceitasDasNotas(QSqlDatabase db, const QVariantList& val
         u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.Linha, t.VlFinalItem FROM CLFNFItensTrib t "
         "WHERE t.CdDoc IN ("_s +
             documentosDoLado(u"codccredito"_s) + u" UNION "_s + documentosDoLado(u"codcdebito"_s) +
-            u") ORDER BY t.CdDoc, t.Linha, t.CdTributo, t.CdProduto, t.VlFinalItem"_s,
+            u") ORDER BY t.CdDoc, COALESCE(t.Linha, 0), t.CdTributo, t.CdProduto, CASE WHEN "
+            "t.VlFinalItem IS NULL THEN 1 ELSE 0 END, t.VlFinalItem"_s,
         valores);
     struct Linha {
         QString produto, tributo;

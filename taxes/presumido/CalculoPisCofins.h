@@ -6,7 +6,8 @@
 // The sums of the month's PIS and COFINS, in cents, as the EFD Contribuições declares them: from
 // the month's documents, the base of their items taxed at the rate and the revenue of their
 // items without each contribution (CST 04 to 09); from the books, the revenue booked without a
-// document (credits to group 3.1 of entries no note names, F100). Financial and other income
+// document (F100: each account of group 3.1 its credits less its debits of entries no note
+// names, LeReceitasSemDocumento). Financial and other income
 // (group 3.3) is outside the cumulative base; the IRPJ and the CSLL take it whole.
 struct SomasPisCofins {
     ContribuicoesDocumentos documentos;

@@ -2,7 +2,9 @@
 
 #include "BensVendidos.h"
 
+#include <QDate>
 #include <QSqlDatabase>
+#include <QString>
 #include <QVector>
 #include <array>
 
@@ -53,7 +55,24 @@ private:
 
 // A grouped query over the company's entries of the year, and its fixed assets sold, each sale
 // paired with its own write-off (LeBensVendidos). The gross revenue (group 3.1) of an entry that
-// a note with items names, on either side, is the note's revenue, from its items: their value
-// less their unconditional discounts, with their freight, insurance and other charges, without
+// a note with items names, on either side, is the note's revenue, from its items: each one's
+// value after its unconditional discount as the note states it (stored on its tax rows, never
+// formed again from quantity and price), with its freight, insurance and other charges, without
 // the IPI and the ICMS-ST the entry's value may hold (as the PIS and COFINS take it).
 CreditosAno LeCreditosAno(QSqlDatabase db, int empresa, int ano);
+
+// The revenue booked without a document in a period, by account of the gross revenue (group 3.1),
+// as the PIS and COFINS take it (F100 of the EFD Contribuições): the company's presumed-profit
+// entries that no note of the company names, each account's credits less its debits in the
+// period, the year's closing entries aside, read as LeCreditosAno reads them: a cancelled sale
+// reversed takes its revenue off, and the reversal of a note that sold nothing counts 0 as the
+// note does. centavos may be 0 or below (a reversal of an earlier period's revenue); ultimaData
+// is the date of the account's last entry of the period. In the order of the accounts' codes.
+struct ReceitaSemDocumento {
+    int conta = 0;
+    QString descricao;
+    QDate ultimaData;
+    qint64 centavos = 0;
+};
+QVector<ReceitaSemDocumento> LeReceitasSemDocumento(QSqlDatabase db, int empresa,
+                                                    const QDate& inicio, const QDate& fim);

@@ -102,10 +102,13 @@ EntradasLucroDistribuir LeEntradasLucroDistribuir(QSqlDatabase db, const PedidoL
         const PedidoDemonstrativo demonstrativo{p.empresa, p.programa, p.variante, 0};
         e.lucroContabil = -MontaDemonstrativoResultado(db, demonstrativo, p.ano, p.mes).resultado;
     }
-    // The profits kept from the years before: every entry to 2.4.5.1.1 up to the year's end but
-    // the year's own closing, which carries the year's result into it, less what was
-    // distributed (2.4.5.1.2) before the year.
-    const QDate fimAnterior(p.ano - 1, 12, 31), fim(p.ano, 12, 31);
+    // The profits kept from the years before: every entry to 2.4.5.1.1 up to the chosen month's
+    // end but the year's own closing, which carries the year's result into it, less what was
+    // distributed (2.4.5.1.2) before the year; and what was distributed in the year up to the
+    // month's end. A month shows what was paid by its end, never a later month's payment.
+    const QDate fimAnterior(p.ano - 1, 12, 31);
+    const QDate fim =
+        p.mes != 0 ? QDate(p.ano, p.mes, 1).addMonths(1).addDays(-1) : QDate(p.ano, 12, 31);
     const auto saldo = [&](const PeriodoSaldos& periodo, const QList<int>& conta) {
         return SaldoGrupoContas(db, p.empresa, *p.programa, periodo, conta);
     };

@@ -34,7 +34,7 @@ struct EntradasLucroDistribuir {
     // statement's net result to the month's end (positive for a profit, 0 for month 0); the
     // balance (debits minus credits) of the profits kept from the years before the chosen one,
     // less what was distributed from them before it; and that of the profits distributed in the
-    // year.
+    // year, each up to the chosen month's end.
     qint64 outrosImpostos = 0;
     qint64 lucroContabil = 0;
     qint64 saldoLucrosAcumulados = 0;

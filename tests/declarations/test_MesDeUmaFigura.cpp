@@ -3499,6 +3499,122 @@ protected:
 
     // The month of the program from its main window, every figure against the hand computation.
     void confereMes(const ProgramaDoMenu& p);
+
+    // The computation window of the menu item on the year and the period of the index (a quarter
+    // or a month); from the registry where the menu that holds the item is not shown (Orlumo's
+    // tax windows), kept in doRegistro_ until fechaJanela.
+    QWidget* abreNoPeriodo(const QString& nome, int ano, int indice)
+    {
+        const QString item = ItemQueAbre(nome);
+        const QAction* acao = principal_->findChild<QAction*>(item);
+        const auto* menu = acao ? qobject_cast<QMenu*>(acao->parent()) : nullptr;
+        QWidget* j = nullptr;
+        if (!menu || !menu->menuAction()->isVisible()) {
+            doRegistro_.reset(CriaJanela(nome));
+            j = doRegistro_.get();
+            if (j)
+                j->show();
+            QCoreApplication::processEvents();
+        } else {
+            escolhe(item);
+            j = janelaAtiva();
+        }
+        if (!j || j->objectName() != nome) {
+            ADD_FAILURE() << nome.toStdString() << " not opened";
+            return nullptr;
+        }
+        QComboBox *anos = nullptr, *periodo = nullptr;
+        if (auto* apuracao = qobject_cast<JanelaApuracao*>(j))
+            std::tie(anos, periodo) = std::pair(apuracao->cboAno, apuracao->cboPeriodo);
+        else if (auto* lucro = qobject_cast<frmCalcLucPreDLD*>(j))
+            std::tie(anos, periodo) = std::pair(lucro->cboAno, lucro->cboMes);
+        if (!anos || !periodo) {
+            ADD_FAILURE() << nome.toStdString() << " has no period";
+            return nullptr;
+        }
+        anos->setCurrentText(QString::number(ano));
+        periodo->setCurrentIndex(indice);
+        Q_EMIT periodo->activated(indice);
+        return j;
+    }
+    void fechaJanela(QWidget* j)
+    {
+        if (j == doRegistro_.get())
+            doRegistro_.reset();
+        else
+            FechaNoQuadro(j);
+        teclado::Assenta();
+    }
+    // Each row of a list: its columns joined by "|".
+    static QStringList LinhasDaLista(QTreeWidget* lista)
+    {
+        QStringList linhas;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            QStringList colunas;
+            for (int c = 0; c < lista->columnCount(); ++c)
+                colunas << lista->topLevelItem(i)->text(c).trimmed();
+            linhas << colunas.join(u'|');
+        }
+        return linhas;
+    }
+
+    // The ECF of the year through its window from the menu, the quarters confirmed as they come,
+    // passing its layout and its own sums; its records.
+    QStringList ecfDoMenu()
+    {
+        sql("INSERT INTO representante (codigo_empresa, nome, CertDigital, RespLegal) VALUES "
+            "(?, 'ANA SOCIA', '98765432100', 1)",
+            {Empresa});
+        sql("INSERT INTO RefPlanos (CodPlanoLPSS, NivelRef, CodEmpresa) VALUES (40, '9.99.40', "
+            "0)");
+        const QString destino = banco->arquivo(u"ecf_%1.txt"_s.arg(ano_));
+        QStringList avisos;
+        const auto gera = [&](QWidget* w) {
+            if (qobject_cast<frmGray*>(w))
+                return;
+            auto* j = qobject_cast<frmSpedContFiscal*>(w);
+            if (!j) {
+                ADD_FAILURE() << w->objectName().toStdString();
+                w->close();
+                return;
+            }
+            j->txtDataIni->setText(u"01/01/%1"_s.arg(ano_));
+            j->txtDataFim->setText(u"31/12/%1"_s.arg(ano_));
+            j->txtCaminho->setText(destino);
+            QuandoModal([](QWidget* d) {
+                auto* trimestres = qobject_cast<frmSpedContFiscalTrimestres*>(d);
+                ASSERT_NE(trimestres, nullptr) << d->objectName().toStdString();
+                trimestres->cmdConfirma->click();
+            });
+            RoteiroMensagens gerado;
+            j->cmdGerar->click();
+            avisos = gerado.textos();
+            w->close();
+        };
+        const QString item = ItemQueAbre(u"frmSpedContFiscal"_s);
+        EXPECT_FALSE(item.isEmpty());
+        {
+            // The company has no partner: the window says so as it opens, and the register is
+            // not opened.
+            RoteiroMensagens socios({RespostaMensagem::Nao});
+            AtendeModais modais(gera);
+            escolhe(item);
+            EXPECT_TRUE(socios.textos().value(0).startsWith(
+                u"É preciso ter cadastrado ao menos um sócio na empresa"_s))
+                << socios.textos().join(u'\n').toStdString();
+            EXPECT_TRUE(modais.atendidas().contains(u"frmSpedContFiscal"_s))
+                << modais.atendidas().join(u' ').toStdString();
+        }
+        teclado::Assenta();
+        EXPECT_EQ(avisos,
+                  QStringList{u"Registro Gerado. Esse arquivo está localizado em: "_s + destino});
+        const QByteArray conteudo = Conteudo(destino);
+        EXPECT_EQ(ConfereArquivo(LeiauteEcf(), conteudo), QStringList());
+        EXPECT_EQ(SomasDosRegistros::Ecf(conteudo), QStringList());
+        return QString::fromLatin1(conteudo).split(u"\r\n"_s);
+    }
+
+    std::unique_ptr<QWidget> doRegistro_;
 };
 
 void MesPeloMenu::confereMes(const ProgramaDoMenu& p)
@@ -4352,6 +4468,216 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
                          u"|P300|3||12018,97|"_s, u"|P300|4||2012,65|"_s, u"|P400|4||250000,00|"_s,
                          u"|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|126,48|"_s,
                          u"|P500|2||7211,38|"_s}));
+    }
+}
+
+// A year of a services and goods company in each presumed-profit program: every entry typed in
+// "Lançamentos" (F5), a sale through "NF-e Saída", each window from the menu by its keys (Orlumo's
+// tax windows from the registry: their menu is not shown). By hand, this year:
+//  10/01 services without a note 500.000,00 (3.1.1.3.1), 10.000,00 of them cancelled on 20/01 (the
+//       revenue debited): January's revenue 490.000,00, PIS 0,65 % 3.185,00 and COFINS 3 %
+//       14.700,00 (the credits alone would give 3.250,00 and 15.000,00).
+//  10/02 other income of 800,00 (3.3.1.1.11).
+//  06/03 NF-e 1201, P1 3 x 33,3367 stated 100,00 (zero rate, CST 06) to 3.1.1.1.1: 100,00 of
+//       revenue at 8 % (IRPJ) and 12 % (CSLL), not the 100,01 the price would give.
+//  Q1 IRPJ: 490.000,00 x 32 % + 100,00 x 8 % = 156.808,00, with the 800,00 a base of 157.608,00;
+//       15 % 23.641,20 and 10 % of 97.608,00 = 9.760,80: 33.402,00. CSLL: 490.000,00 x 32 % +
+//       100,00 x 12 % = 156.812,00, base 157.612,00, 9 % = 14.185,08.
+//  05/04 other income of 300,00 and 10/04 February's 800,00 reversed: Q2's other income is 0,00
+//       (never below it), the 500,00 told as an earlier quarter's correction; services of
+//       1.000,00 on 15/05, 10/08 and 10/11: each quarter's IRPJ 15 % of 320,00 = 48,00 and CSLL
+//       9 % of 320,00 = 28,80.
+//  22/12 20.000,00 of earlier years' profit distributed (2.4.5.1.2): December's, not March's.
+//  Distributable profit to March: 156.808,00 - (33.402,00 + 14.185,08 + 3.185,00 + 14.700,00) =
+//       91.335,92.
+TEST_P(MesPeloMenu, CadaFiguraDoPresumidoUmaEmCadaPortaComEstornosEValorDoItem)
+{
+    RegistraJanelasImpostos();
+    // The hand computation: the contributions of January and the quarters' taxes.
+    constexpr qint64 Janeiro = 50000000 - 1000000;
+    const auto pis = [](qint64 base) { return (base * 65 + 5000) / 10000; };
+    const auto cofins = [](qint64 base) { return (base * 3 + 50) / 100; };
+    ASSERT_EQ(pis(Janeiro), 318500);
+    ASSERT_EQ(cofins(Janeiro), 1470000);
+    constexpr qint64 PresumidoT1 = Janeiro * 32 / 100 + 10000 * 8 / 100;
+    constexpr qint64 BaseIrpjT1 = PresumidoT1 + 80000;
+    ASSERT_EQ(BaseIrpjT1 * 15 / 100 + (BaseIrpjT1 - 6000000) / 10, 3340200);
+    constexpr qint64 BaseCsllT1 = Janeiro * 32 / 100 + 10000 * 12 / 100 + 80000;
+    ASSERT_EQ(BaseCsllT1 * 9 / 100, 1418508);
+    ASSERT_EQ(PresumidoT1 - (3340200 + 1418508 + 318500 + 1470000), 9133592);
+
+    bool primeiro = true;
+    for (const ProgramaDoMenu& p : {ProgramasDoMenu[0], ProgramasDoMenu[1]}) {
+        SCOPED_TRACE(p.nome);
+        if (!primeiro)
+            recomeca();
+        primeiro = false;
+        sql("UPDATE empresas SET inicio_atividade = ? WHERE codigo_empresa = ?",
+            {QDate(ano_ - 1, 1, 1), Empresa});
+        abrePrograma(p);
+        const QByteArray ano = QByteArray::number(ano_);
+        const QByteArray datas[] = {"1001" + ano, "2001" + ano, "1002" + ano,
+                                    "0504" + ano, "1004" + ano, "1505" + ano,
+                                    "1008" + ano, "1011" + ano, "2212" + ano};
+        lancamentosPorF5(
+            p,
+            {{datas[0].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "50000000"},
+             {datas[1].constData(), "CANCELAMENTO DE SERVICO", "3.1.1.3.1", "1.1.1.1.1", "1000000"},
+             {datas[2].constData(), "OUTRAS RECEITAS", "1.1.1.1.1", "3.3.1.1.11", "80000"},
+             {datas[3].constData(), "OUTRAS RECEITAS", "1.1.1.1.1", "3.3.1.1.11", "30000"},
+             {datas[4].constData(), "ESTORNO DE OUTRAS RECEITAS DE FEVEREIRO", "3.3.1.1.11",
+              "1.1.1.1.1", "80000"},
+             {datas[5].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"},
+             {datas[6].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"},
+             {datas[7].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"},
+             {datas[8].constData(), "LUCROS DISTRIBUIDOS", "2.4.5.1.2", "1.1.1.1.1", "2000000"}});
+        ASSERT_EQ(conta("lancamentos", "LP = TRUE"), 9);
+        // The sale whose item's value the note states, not its quantity x price.
+        NFeGerada nota = Nota("1201", 6, "100.00");
+        nota.itens = {Item("P1", "33.3367", {}, Icms00("100.00", "18.0000", "18.00"), {},
+                           SemContribuicoes("06"))};
+        nota.itens[0].qCom = u"3.0000"_s;
+        nota.totais = Totais("100.00", "18.00", "0.00", "0.00", "0.00", "0.00", "100.00");
+        const QString xml = TextoNFe(nota)
+                                .replace(u"<vProd>100.01</vProd>"_s, u"<vProd>100.00</vProd>"_s)
+                                .replace(u"<vNF>100.01</vNF>"_s, u"<vNF>100.00</vNF>"_s);
+        ASSERT_EQ(xml.count(u"<vProd>100.00</vProd>"_s), 2) << xml.toStdString();
+        ASSERT_EQ(xml.count(u"<vNF>100.00</vNF>"_s), 1) << xml.toStdString();
+        loteDoMenu(u"mnu_XMLSaida"_s, {ArquivoXML(banco->arquivo(u"xml"_s), u"nfe1201.xml"_s, xml)},
+                   [](QWidget* w) {
+                       ComplementoPorTeclas(w, Contas({{u"txtCodTipoItem"_s, u"00"_s}}));
+                   });
+        ASSERT_EQ(conta("CLFNotasFiscais", "NrDoc = '1201'"), 1);
+
+        const auto texto = [](QTreeWidget* lista, int linha, int coluna = 1) {
+            return lista->topLevelItem(linha)->text(coluna);
+        };
+        // The figures of each door, against the hand computation: the window's row, its DARF,
+        // the file and the distributable profit.
+        struct Figura {
+            const char* nome;
+            const char* janela;
+            int periodo;   // the window's index: the month or the quarter
+            int linha;     // the window's row of the figure
+            QString valor; // by hand
+            QRadioButton* JanelaApuracao::*darf;
+        };
+        const Figura figuras[] = {
+            {"PIS de janeiro", "frmCalcLucPrePISCOFINS", 0, LinhaPisAPagar, u"3.185,00"_s,
+             &JanelaApuracao::optPis},
+            {"COFINS de janeiro", "frmCalcLucPrePISCOFINS", 0, LinhaCofinsAPagar, u"14.700,00"_s,
+             &JanelaApuracao::optCofins},
+            {"IRPJ do 1º trimestre", "frmCalcLucPreDIR", 0, LinhaIRPJAPagar, u"33.402,00"_s,
+             nullptr},
+            {"CSLL do 1º trimestre", "frmCalcLucPreCS", 0, LinhaCSLLAPagar, u"14.185,08"_s,
+             nullptr},
+            {"IRPJ do 2º trimestre", "frmCalcLucPreDIR", 1, LinhaIRPJAPagar, u"48,00"_s, nullptr},
+            {"CSLL do 2º trimestre", "frmCalcLucPreCS", 1, LinhaCSLLAPagar, u"28,80"_s, nullptr},
+        };
+        for (const Figura& f : figuras) {
+            SCOPED_TRACE(f.nome);
+            auto* j = qobject_cast<JanelaApuracao*>(
+                abreNoPeriodo(QString::fromLatin1(f.janela), ano_, f.periodo));
+            ASSERT_NE(j, nullptr);
+            EXPECT_EQ(texto(j->lvwTabela, f.linha), f.valor);
+            if (f.darf)
+                (j->*f.darf)->setChecked(true);
+            EXPECT_EQ(TextosDoDARF(*j).count(f.valor), 4) << "principal and total, two copies";
+            const QStringList linhas = LinhasDaLista(j->lvwTabela);
+            if (j->lblEstornos) {
+                EXPECT_EQ(!j->lblEstornos->isHidden(), f.periodo == 1);
+            }
+            if (f.janela == "frmCalcLucPrePISCOFINS"_L1)
+                EXPECT_EQ(
+                    linhas.mid(2, 3),
+                    (QStringList{u"RECEITAS SEM DOCUMENTO FISCAL (LANÇAMENTOS)|490.000,00"_s,
+                                 u"BASE DO PIS|490.000,00"_s, u"BASE DA COFINS|490.000,00"_s}));
+            else if (f.janela == "frmCalcLucPreDIR"_L1 && f.periodo == 0)
+                EXPECT_EQ((QStringList{linhas.value(2), linhas.value(4), linhas.value(16),
+                                       linhas.value(21)}),
+                          (QStringList{u"Receita Bruta Sujeita ao Percentual de 8%|100,00"_s,
+                                       u"Receita Bruta Sujeita ao Percentual de 32%|490.000,00"_s,
+                                       u"Demais Receitas e Ganhos de Capital|800,00"_s,
+                                       u"BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO PRESUMIDO|"
+                                       "157.608,00"_s}));
+            else if (f.janela == "frmCalcLucPreCS"_L1 && f.periodo == 0)
+                EXPECT_EQ(linhas.value(1), u"Receita Bruta Sujeita ao Percentual de 12%|100,00"_s);
+            else if (f.periodo == 1) {
+                // The reversal of February's income beyond the quarter's own lowers nothing here.
+                const int demais = f.janela == "frmCalcLucPreDIR"_L1 ? 16 : 14;
+                EXPECT_EQ(linhas.value(demais), u"Demais Receitas e Ganhos de Capital|0,00"_s);
+                EXPECT_TRUE(j->lblEstornos->text().startsWith(
+                    u"Estornos de 500,00 além das receitas do período em: Demais Receitas e "
+                    "Ganhos de Capital."_s))
+                    << j->lblEstornos->text().toStdString();
+            }
+            fechaJanela(j);
+        }
+
+        // The distributable profit to March and to December: the windows' taxes, and the
+        // distribution of 22/12 in December's alone.
+        auto* lucro =
+            qobject_cast<frmCalcLucPreDLD*>(abreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, 2));
+        ASSERT_NE(lucro, nullptr);
+        const QStringList marco = LinhasDaLista(lucro->lvwTabela);
+        EXPECT_EQ(marco.value(0).section(u'|', 0, 1), u"LUCRO ACUMULADO DO ANO|156.808,00"_s);
+        EXPECT_EQ(marco.mid(2, 4),
+                  (QStringList{u"IMPOSTO DE RENDA|33.402,00|"_s, u"CSLL|14.185,08|"_s,
+                               u"PIS|3.185,00|"_s, u"COFINS|14.700,00|"_s}));
+        EXPECT_EQ(marco.value(8).section(u'|', 0, 1), u"A DISTRIBUIR|91.335,92"_s);
+        EXPECT_EQ(marco.value(12),
+                  u"DISTRIBUÍDO NESTE ANO (por conta de exercícios anteriores)||0,00"_s);
+        fechaJanela(lucro);
+        lucro = qobject_cast<frmCalcLucPreDLD*>(abreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, 11));
+        ASSERT_NE(lucro, nullptr);
+        const QStringList dezembro = LinhasDaLista(lucro->lvwTabela);
+        EXPECT_EQ(dezembro.value(2), u"IMPOSTO DE RENDA|33.546,00|"_s) << "33.402,00 + 3 x 48,00";
+        EXPECT_EQ(dezembro.value(12),
+                  u"DISTRIBUÍDO NESTE ANO (por conta de exercícios anteriores)||-20.000,00"_s);
+        fechaJanela(lucro);
+
+        // January's EFD Contribuições through its window from the menu: one F100 of the revenue
+        // net of the cancellation, and block M on it.
+        const TotaisSped janeiro = contribuicoesDoMes(1);
+        EXPECT_EQ(janeiro.linhas(u"F100"_s), 1);
+        EXPECT_EQ(janeiro.soma(u"F100"_s, 6), Janeiro) << "VL_OPER";
+        EXPECT_EQ(janeiro.soma(u"F100"_s, 8), Janeiro) << "VL_BC_PIS";
+        EXPECT_EQ(janeiro.soma(u"F100"_s, 10), pis(Janeiro)) << "VL_PIS";
+        EXPECT_EQ(janeiro.soma(u"F100"_s, 14), cofins(Janeiro)) << "VL_COFINS";
+        EXPECT_EQ(janeiro.soma(u"M210"_s, 4), Janeiro);
+        EXPECT_EQ(janeiro.soma(u"M210"_s, 16), pis(Janeiro));
+        EXPECT_EQ(janeiro.soma(u"M200"_s, 12), pis(Janeiro));
+        EXPECT_EQ(janeiro.soma(u"M610"_s, 16), cofins(Janeiro));
+        EXPECT_EQ(janeiro.soma(u"M600"_s, 12), cofins(Janeiro));
+
+        // The ECF of the year closed: each quarter's lines are the windows' figures, P300 and
+        // P500 follow from them (its own sums checked), and the second quarter declares no
+        // income below zero.
+        PedidoEncerramento encerramento;
+        encerramento.empresa = Empresa;
+        encerramento.programa = &DemonstracoesDoPrograma(p.programa);
+        encerramento.data = encerramento.dataProposta = {ano_, 12, 31};
+        ASSERT_EQ(ExecutaEncerramento(db(), encerramento, PlanejaEncerramento(db(), encerramento),
+                                      QDate::currentDate())
+                      .situacao,
+                  SituacaoEncerramento::Encerrado);
+        principal_->activateWindow();
+        teclado::Assenta();
+        const QStringList registros = ecfDoMenu();
+        const qsizetype t01 = registros.indexOf(u"|P030|0101%1|3103%1|T01|"_s.arg(ano_));
+        ASSERT_GE(t01, 0) << registros.filter(u"|P"_s).join(u'\n').toStdString();
+        EXPECT_EQ(registros.mid(t01 + 1, 9),
+                  (QStringList{u"|P200|4||100,00|"_s, u"|P200|8||490000,00|"_s,
+                               u"|P200|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|800,00|"_s,
+                               u"|P300|3||23641,20|"_s, u"|P300|4||9760,80|"_s,
+                               u"|P400|2||100,00|"_s, u"|P400|4||490000,00|"_s,
+                               u"|P400|9|RECEITAS FINANCEIRAS E DEMAIS RECEITAS|800,00|"_s,
+                               u"|P500|2||14185,08|"_s}));
+        const qsizetype t02 = registros.indexOf(u"|P030|0104%1|3006%1|T02|"_s.arg(ano_));
+        ASSERT_GE(t02, 0) << registros.filter(u"|P"_s).join(u'\n').toStdString();
+        EXPECT_EQ(registros.mid(t02 + 1, 5),
+                  (QStringList{u"|P200|8||1000,00|"_s, u"|P300|3||48,00|"_s, u"|P400|4||1000,00|"_s,
+                               u"|P500|2||28,80|"_s, u"|P030|0107%1|3009%1|T03|"_s.arg(ano_)}));
     }
 }
 

@@ -444,18 +444,20 @@ TEST_P(SpedContribuicoesTeste, BaseDeclaradaDeCadaContribuicao)
     EXPECT_EQ(c.baseCofins, 140000);
 }
 
-// The revenue booked without a document in block F: one F100 per entry that credits group 3.1
-// and that no note names, taxed at both rates on its value and added to M210/M610. Financial
-// income (3.3.1.1.6) and the entry to 3.3.1.1.8 are outside the cumulative base; the debit to a
-// revenue account, July's entry, an entry outside the presumed-profit books and another
-// company's stay out. 1.000,05: PIS 6,500325 (6,50), COFINS 30,0015 (30,00).
+// The revenue booked without a document in block F: one F100 per account of group 3.1 that no
+// note names, its credits less its debits of the month (the closing aside), dated on its last
+// entry, taxed at both rates and added to M210/M610. Financial income (3.3.1.1.6) and the entry to
+// 3.3.1.1.8 are outside the cumulative base; July's entry, an entry outside the presumed-profit
+// books and another company's stay out; an account whose month reverses more than it sold (an
+// earlier month's revenue) declares nothing. 1.000,05 less the 30,00 returned = 970,05: PIS
+// 6,305325 (6,31), COFINS 29,1015 (29,10); the credits alone would give 6,50 and 30,00.
 TEST_P(SpedContribuicoesTeste, ReceitaSemDocumentoNoBlocoF)
 {
-    for (const auto& [codigo, n3, n4, n5] :
-         {std::tuple{9101, 1, 1, 1}, std::tuple{9102, 1, 1, 6}, std::tuple{9103, 1, 1, 8}})
+    for (const auto& [codigo, n3, n4, n5] : {std::tuple{9101, 1, 1, 1}, std::tuple{9102, 1, 1, 6},
+                                             std::tuple{9103, 1, 1, 8}, std::tuple{9104, 1, 2, 1}})
         sql("INSERT INTO planoLPSS (Codigo, codempresa, N1, N2, N3, N4, N5, Descricao, LP) "
             "VALUES (?, ?, 3, ?, ?, ?, ?, 'RECEITA', TRUE)",
-            {codigo, Empresa, codigo == 9101 ? 1 : 3, n3, n4, n5});
+            {codigo, Empresa, codigo == 9101 || codigo == 9104 ? 1 : 3, n3, n4, n5});
     const auto lanca = [this](int empresa, QDate data, int debito, int credito, double valor,
                               const char* historico, bool lp = true) {
         sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, "
@@ -469,30 +471,37 @@ TEST_P(SpedContribuicoesTeste, ReceitaSemDocumentoNoBlocoF)
     lanca(Empresa, {2024, 7, 31}, 5, 9101, 400, "JULHO");
     lanca(Empresa, {2024, 8, 22}, 5, 9101, 80, "LIVRO SIMPLES", false);
     lanca(Empresa + 1, {2024, 8, 23}, 5, 9101, 90, "OUTRA EMPRESA");
+    lanca(Empresa, {2024, 8, 5}, 5, 9104, 40, "VENDA DE AGOSTO");
+    lanca(Empresa, {2024, 8, 25}, 9104, 5, 100, "CANCELAMENTO DE VENDA DE JULHO");
+    sql("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, codccredito, valor, "
+        "historico, LP, SS, encerramento) VALUES (?, ?, 9101, 5, 970.05, 'SALDO DA CONTA', TRUE, "
+        "FALSE, TRUE)",
+        {Empresa, QDate(2024, 8, 31)});
 
     const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 8, 1}, {2024, 8, 31}));
     ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
     EXPECT_EQ(Linha(e, u"F001"_s), u"|F001|0|"_s);
     EXPECT_EQ(Linha(e, u"F010"_s), u"|F010|%1|"_s.arg(Linha(e, u"0000"_s).split(u'|').value(9)));
-    EXPECT_EQ(Linhas(e, u"F100"_s),
-              QStringList{u"|F100|1|||10082024|1000,05|01|1000,05|0,65|6,5|01|1000,05|3|30|||9101||"
-                          u"VENDA A VISTA SEM NOTA|"_s});
+    EXPECT_EQ(
+        Linhas(e, u"F100"_s),
+        QStringList{
+            u"|F100|1|||21082024|970,05|01|970,05|0,65|6,31|01|970,05|3|29,1|||9101||RECEITA|"_s});
     EXPECT_EQ(Linha(e, u"F990"_s), u"|F990|4|"_s);
     const QStringList m210 = Linha(e, u"M210"_s).split(u'|');
     const QStringList m610 = Linha(e, u"M610"_s).split(u'|');
-    EXPECT_EQ(m210.value(4), u"1000,05"_s);
-    EXPECT_EQ(m210.value(16), u"6,5"_s);
-    EXPECT_EQ(m610.value(4), u"1000,05"_s);
-    EXPECT_EQ(m610.value(16), u"30"_s);
-    EXPECT_EQ(Linha(e, u"M205"_s), u"|M205|12|810902|6,5|"_s);
+    EXPECT_EQ(m210.value(4), u"970,05"_s);
+    EXPECT_EQ(m210.value(16), u"6,31"_s);
+    EXPECT_EQ(m610.value(4), u"970,05"_s);
+    EXPECT_EQ(m610.value(16), u"29,1"_s);
+    EXPECT_EQ(Linha(e, u"M205"_s), u"|M205|12|810902|6,31|"_s);
     const TotaisSped totais(e.conteudo());
     EXPECT_EQ(totais.divergencias(), QStringList());
 
     // The computation takes the same revenue, apart from the documents'.
     const ContribuicoesDocumentos c =
         ContribuicoesDoPeriodo(db(), Empresa, {2024, 8, 1}, {2024, 8, 31});
-    EXPECT_EQ(c.semDocumento, 100005);
+    EXPECT_EQ(c.semDocumento, 97005);
     EXPECT_EQ(c.basePis, 0);
     EXPECT_EQ(c.baseCofins, 0);
 }

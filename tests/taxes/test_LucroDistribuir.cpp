@@ -234,9 +234,13 @@ TEST_P(LeituraLucroDistribuir, LivrosDoAnoAteOMes)
     // The income statement to 31/03: the revenue, and 4.2.2.4's net credits of 550,00.
     EXPECT_EQ(e.lucroContabil, 28125000 + 55000);
     EXPECT_EQ(e.saldoLucrosAcumulados, -(100000 + 500000 - 80000 + 30000));
-    EXPECT_EQ(e.saldoDistribuidos, 150000);
+    // The distribution paid on 20/11 is not March's: a month shows what was paid by its end.
+    EXPECT_EQ(e.saldoDistribuidos, 0);
     const TabelaLucroDistribuir t = MontaLucroDistribuir(e, 0);
-    EXPECT_EQ(Contabil(t, LinhaSaldosADistribuir), 28180000 + 550000 - 150000);
+    EXPECT_EQ(Contabil(t, LinhaSaldosADistribuir), 28180000 + 550000);
+    EXPECT_EQ(Le(10).saldoDistribuidos, 0);
+    EXPECT_EQ(Le(11).saldoDistribuidos, 150000);
+    EXPECT_EQ(Le(11).saldoLucrosAcumulados, e.saldoLucrosAcumulados);
     // The book profit is the statement's net result in Orlumo too.
     EXPECT_EQ(Le(3, Programa::Orlumo).lucroContabil, e.lucroContabil);
 

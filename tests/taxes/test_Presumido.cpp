@@ -185,6 +185,51 @@ TEST_P(Presumido, NotaSemValoresForaDaReceitaEDoGanho)
     }
 }
 
+// A note's revenue is each item's value as the note states it, read from the tax row paired with
+// it, once whatever taxes the item has rows of: P1 twice (3 x 33,3367 stated 100,00 with an ICMS
+// and an IPI row each, and 1 x 10,005 stated 10,01 less a discount of 1,00, 9,01, with 0,50 of
+// freight), and P2 with no tax row (2 x 5,125 = 10,25 less 0,25: 10,00). 100,00 + 9,01 + 0,50 +
+// 10,00 = 119,51, where quantity x price would give 119,52; each item counted once, not once a
+// tax row.
+TEST_P(Presumido, ReceitaDaNotaPeloValorDeclaradoDeCadaItem)
+{
+    const int vendas = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2024, 2, 10), vendas, 150); // the entry's value holds the IPI too
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, "
+                                    "CodNotaSS_LP, NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, "
+                                    "LP) SELECT codigo, codempresa, codigo, '501', 'S', '00', "
+                                    "FALSE, TRUE FROM lancamentos"));
+    const struct {
+        const char* produto;
+        int linha;
+        double qt, preco, desconto, frete;
+    } itens[] = {
+        {"P1", 1, 3, 33.3367, 0, 0}, {"P1", 2, 1, 10.005, 1, 0.5}, {"P2", 3, 2, 5.125, 0.25, 0}};
+    for (const auto& i : itens)
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO CLFNFItens (CdDoc, CodEmpresa, CdProduto, Linha, "
+                                  "QtProduto, VlPrVeProduto, DescTotItem, VlFreteItem) SELECT "
+                                  "CdDoc, CodEmpresa, ?, ?, ?, ?, ?, ? FROM CLFNotasFiscais"),
+                   {QString::fromLatin1(i.produto), i.linha, i.qt, i.preco, i.desconto, i.frete});
+    // The tax rows in an order of their own, the IPI rows first, each storing its item's value.
+    const struct {
+        int linha;
+        const char* tributo;
+        double valorFinal;
+    } tributos[] = {{2, "IPI", 9.01}, {1, "IPI", 100}, {2, "ICMS", 9.01}, {1, "ICMS", 100}};
+    for (const auto& t : tributos)
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO CLFNFItensTrib (CdDoc, CodEmpresa, CdProduto, "
+                                  "Linha, CdTributo, VlFinalItem) SELECT CdDoc, CodEmpresa, 'P1', "
+                                  "?, ?, ? FROM CLFNotasFiscais"),
+                   {t.linha, QString::fromLatin1(t.tributo), t.valorFinal});
+    const TabelaApuracao irpj = IRPJ(db(), 1, 2024, QDate(2020, 1, 1));
+    EXPECT_EQ(Centavos(irpj, 2), 10000 + 901 + 50 + 1000);
+    const TabelaApuracao csll = CalculaCSLL(
+        SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), PeriodoApuracao{2024, 1, 0}), {});
+    EXPECT_EQ(Centavos(csll, 1), 10000 + 901 + 50 + 1000);
+}
+
 // The revenue of a period is its credits less its debits, in every class: a reversal undoes the
 // credit it reverses, a note's entry that debits the revenue takes off its items' value (not the
 // IPI the entry holds), the reversal of a cancelled note's entry takes off nothing (the entry
@@ -240,8 +285,15 @@ TEST_P(Presumido, ReceitaDoPeriodoSaoOsCreditosMenosOsDebitos)
         SomasCSLLDe(LeCreditosAno(db(), EmpresaTeste, 2024), PeriodoApuracao{2024, 1, 0}), {});
     EXPECT_EQ(Centavos(csll, 2), 850000);
     EXPECT_EQ(Centavos(csll, 14), 12648);
-    // Each month its own: February holds the reversal alone.
-    EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 2), 16), -3);
+    // Each month its own: February holds the reversal alone, an earlier period's income undone.
+    // It lowers no base of February, which shows 0,00 and tells it apart.
+    EXPECT_EQ(Centavos(IRPJ(db(), 0, 2024, QDate(2020, 1, 1), {}, 2), 16), 0);
+    const RendimentosPeriodo fevereiro =
+        RendimentosDe(LeCreditosAno(db(), EmpresaTeste, 2024), 2, 2);
+    EXPECT_EQ(fevereiro.demais, 0);
+    EXPECT_EQ(fevereiro.estornosAnteriores, 3);
+    EXPECT_EQ(fevereiro.linhasEstornadas,
+              QStringList{QStringLiteral("Demais Receitas e Ganhos de Capital")});
 }
 
 TEST_P(Presumido, CSLLDasClassesReceitaLiquidaLP)
@@ -273,6 +325,51 @@ TEST_P(Presumido, CSLLDasClassesReceitaLiquidaLP)
     EXPECT_EQ(Centavos(comValores, 22), 250120);
     EXPECT_EQ(Centavos(comValores, 32), 250120);
     EXPECT_EQ(Centavos(comValores, 33), 2000);
+}
+
+// The revenue without a document of the PIS and COFINS is read as the IRPJ's: each account its
+// credits less its debits of the month, the closing aside. A sale of 300,00 whose note was
+// cancelled and the entry that reverses it count 0 (the note's entry is the note's, its reversal
+// takes nothing off); 1.000,00 with 120,00 cancelled is 880,00; an account that reverses more
+// than it sold in the month (an earlier month's sale) is below zero, which the file leaves out.
+TEST_P(Presumido, ReceitaSemDocumentoSaoOsCreditosMenosOsDebitos)
+{
+    const int servicos = ContaPresumida(db(), {3, 1, 1, 3, 1});
+    const int vendas = ContaPresumida(db(), {3, 1, 1, 1, 1});
+    LancaLP(db(), QDate(2024, 3, 5), servicos, 1000);
+    LancaLP(db(), QDate(2024, 3, 18), servicos, 120, true, false);
+    LancaLP(db(), QDate(2024, 3, 8), vendas, 40);
+    LancaLP(db(), QDate(2024, 3, 9), vendas, 90, true, false);
+    for (const auto& [dia, debito, credito] :
+         {std::tuple{25, CaixaPresumido, servicos}, std::tuple{26, servicos, CaixaPresumido}})
+        ExecutaSQL(db(),
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
+                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
+                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, "
+                              "NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, LP) SELECT codigo, "
+                              "codempresa, codigo, no_doc, 'S', '02', FALSE, TRUE FROM "
+                              "lancamentos WHERE no_doc = '7001' AND codccredito = ?"),
+               {servicos});
+    ExecutaSQL(db(),
+               QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                              "codccredito, valor, historico, SS, LP, encerramento) VALUES (?, ?, "
+                              "?, ?, 880, 'SALDO DA CONTA', FALSE, TRUE, TRUE)"),
+               {EmpresaTeste, QDate(2024, 3, 31), servicos, 179});
+    const QVector<ReceitaSemDocumento> r =
+        LeReceitasSemDocumento(db(), EmpresaTeste, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(std::tuple(r[0].conta, r[0].centavos, r[0].ultimaData),
+              std::tuple(servicos, qint64(88000), QDate(2024, 3, 26)));
+    EXPECT_EQ(std::tuple(r[1].conta, r[1].centavos), std::tuple(vendas, qint64(-5000)));
+    const ContribuicoesDocumentos marco =
+        ContribuicoesDoPeriodo(db(), EmpresaTeste, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(marco.semDocumento, 88000);
+    const TabelaApuracao t = CalculaPisCofins(SomasPisCofinsDe(3, marco));
+    EXPECT_EQ(Centavos(t, LinhaPisAPagar), 572) << "880,00 x 0,65 % = 5,72";
+    EXPECT_EQ(Centavos(t, LinhaCofinsAPagar), 2640);
 }
 
 TEST_P(Presumido, PisCofinsDoMes)

@@ -51,8 +51,9 @@ QList<LinhaSped> BlocoDContribuicoes(const DocumentosSped& d, ApuracaoContribuic
                                      EscritorArquivo& e);
 
 // F100 of the revenue booked without a document (entries typed in "Lançamentos" to a revenue
-// account that no note names), one line per entry, taxed at both rates on its value; receita is
-// their sum in cents.
+// account that no note names, LeReceitasSemDocumento): one line per account whose credits less
+// debits of the period are above zero, taxed at both rates on that revenue; receita is their sum
+// in cents.
 struct BlocoFContribuicoes {
     QList<LinhaSped> linhas;
     qint64 receita = 0;

@@ -172,6 +172,11 @@ JanelaApuracao::JanelaApuracao(DefinicaoApuracao definicao, QWidget* parent)
     direita->addLayout(titulos);
     direita->addWidget(lvwTabela, 1);
     if (!pis) {
+        // Income of an earlier period reversed beyond this period's own, told under the list.
+        lblEstornos = Rotulo(u"lblEstornos"_s, QString());
+        lblEstornos->setWordWrap(true);
+        lblEstornos->setVisible(false);
+        direita->addWidget(lblEstornos);
         lvwBens = Nomeado(new QTreeWidget, u"lvwBens"_s);
         lvwBens->setRootIsDecorated(false);
         lvwBens->setUniformRowHeights(true);
@@ -533,19 +538,30 @@ void JanelaApuracao::AtualizaValores()
     case Tributo::IRPJ: {
         ValoresIRPJ irpj{};
         std::copy(v.begin(), v.end(), irpj.begin());
-        mostra(CalculaIRPJ(SomasIRPJDe(creditos, p, QDate::currentDate()), irpj, inicio(), p));
+        const SomasIRPJ somas = SomasIRPJDe(creditos, p, QDate::currentDate());
+        mostraEstornos(somas.rendimentos);
+        mostra(CalculaIRPJ(somas, irpj, inicio(), p));
         break;
     }
     case Tributo::CSLL: {
         ValoresCSLL csll{};
         std::copy(v.begin(), v.end(), csll.begin());
-        mostra(CalculaCSLL(SomasCSLLDe(creditos, p), csll));
+        const SomasCSLL somas = SomasCSLLDe(creditos, p);
+        mostraEstornos(somas.rendimentos);
+        mostra(CalculaCSLL(somas, csll));
         break;
     }
     case Tributo::PisCofins:
         mostra(CalculaPisCofins(somasPisCofins()));
         break;
     }
+}
+
+void JanelaApuracao::mostraEstornos(const RendimentosPeriodo& rendimentos)
+{
+    const QString texto = TextoEstornosAnteriores(rendimentos);
+    lblEstornos->setText(texto);
+    lblEstornos->setVisible(!texto.isEmpty());
 }
 
 void JanelaApuracao::mostra(TabelaApuracao tabela)

@@ -6,6 +6,7 @@
 #include "taxes/presumido/CalculoPisCofins.h"
 #include "taxes/presumido/CreditosAno.h"
 #include "taxes/presumido/Periodo.h"
+#include "taxes/presumido/Rendimentos.h"
 #include "taxes/presumido/Vencimentos.h"
 
 #include <QDate>
@@ -66,6 +67,9 @@ public:
     QTreeWidget* lvwBens = nullptr;
     QComboBox* cboParBem = nullptr;
     QLabel* lblRegraBens = nullptr;
+    // IRPJ and CSLL: the income of earlier periods reversed beyond the period's own, hidden
+    // when there is none.
+    QLabel* lblEstornos = nullptr;
     QPushButton* cmdManual = nullptr;
     QPushButton* cmdFechar;
     QPushButton* cmdCalculo;
@@ -93,6 +97,7 @@ private:
     PeriodoApuracao periodo() const;
     QVector<qint64> valores() const;
     void avisaReceitaAcumulada(qint64 receitaAcumulada);
+    void mostraEstornos(const RendimentosPeriodo& rendimentos);
     void mostraBens();
     void mostraParBem();
     void escolheParBem(int indice);

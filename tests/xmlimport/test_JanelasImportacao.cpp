@@ -1284,6 +1284,68 @@ TEST_P(JanelasImportacao, FornecedorCompletadoPelaNotaSeguinteEmQualquerLote)
     }
 }
 
+// A completion made by a note the database then refuses goes with it: the supplier keeps what
+// the notes imported state, and a later note of the batch still completes it.
+TEST_P(JanelasImportacao, CompletacaoDaNotaRecusadaPeloBancoNaoFica)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    const QString fornecedor = QString::fromLatin1(CnpjFornecedor);
+    QSqlQuery q(db());
+    if (GetParam() == Motor::SQLite) {
+        for (const char* quando : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(q.exec(
+                u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
+                "CAST(NEW.NrDoc AS TEXT) IN ('802', '803', '806') BEGIN SELECT "
+                "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(QString::fromLatin1(quando))))
+                << q.lastError().text().toStdString();
+    } else {
+        ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
+                           "CAST(NEW.NrDoc AS TEXT) IN ('802', '803', '806') THEN RAISE EXCEPTION "
+                           "'nota recusada pelo banco'; END IF; RETURN NEW; END $$ LANGUAGE "
+                           "plpgsql"_s))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota BEFORE INSERT OR UPDATE ON "
+                           "CLFNotasFiscais FOR EACH ROW EXECUTE FUNCTION recusa_nota()"_s))
+            << q.lastError().text().toStdString();
+    }
+    const auto nota = [](int numero, bool comIE) {
+        NFeGerada g = recebida();
+        g.numero = QString::number(numero);
+        const QString texto = TextoNFe(g);
+        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
+                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
+                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+    };
+    const struct {
+        const char* como;
+        QList<std::pair<int, bool>> notas; // number, with the IE
+        int recusadas;
+        QString fica;
+    } casos[] = {
+        {"a que completa recusada", {{801, false}, {802, true}}, 1, u"|"_s},
+        {"a que registra recusada", {{803, true}, {804, false}}, 1, u"|"_s},
+        {"outra completa depois", {{805, false}, {806, true}, {807, true}}, 1, u"254123457|3"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        sql("DELETE FROM CGePessoa WHERE CdCNPJ = ?", {fornecedor});
+        QStringList textos;
+        for (const auto& [numero, comIE] : c.notas)
+            textos << nota(numero, comIE);
+        auto j = janela("frmLoteXMLEntrada");
+        j->show();
+        j->defineArquivos(arquivos(textos));
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        AtendeModais modais([](QWidget* w) { Completa(w, u"1102"_s); });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos().value(0),
+                  Resumo(int(c.notas.size()) - c.recusadas, c.recusadas));
+        EXPECT_EQ(
+            linhas("CGePessoa", "CdInscEstadual, CRT", "CdCNPJ = ?", "CdPessoa", {fornecedor}),
+            QStringList{c.fica});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasImportacao, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

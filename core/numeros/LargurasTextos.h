@@ -15,6 +15,20 @@ namespace TabelaLarguras {
 // What a box with no limit of its own takes (a line box's most).
 inline constexpr qsizetype DaCaixa = 32767;
 
+// What the program forms itself from a document, which no box fills, takes what the largest
+// document the layout allows holds: a width there guards nothing a user types, and would only
+// refuse a document. The NF-e holds up to 990 items (nItem 1 to 990).
+inline constexpr qsizetype ItensDaNFe = 990;
+// A note's tax rows as the books read them (CLFNotasFiscais.LinhasLivro, formed by the note save,
+// invoices/modelo/LinhasGuardadas.h): a row per tax of each item (ICMS, IPI and ISSQN), each at
+// its longest: the product's code (the register's 20 characters), the tax, the CFOP and the
+// base's indicator, each led by its length, ten whole numbers of 20 characters and a rate of
+// 24, each ended by a comma.
+inline constexpr qsizetype TributosPorItem = 3;
+inline constexpr qsizetype LinhaDoLivroMaisLonga =
+    (3 + 20) + (2 + 5) + (2 + 4) + (2 + 1) + 10 * (20 + 1) + (24 + 1);
+inline constexpr qsizetype LinhasDoLivro = ItensDaNFe * TributosPorItem * LinhaDoLivroMaisLonga;
+
 // A table's text column with its width and its name as the user knows it (the box's label, or
 // what its window or file calls it).
 struct ColunaDeTexto {
@@ -55,6 +69,8 @@ inline constexpr ColunaDeTexto Colunas[] = {
     {u"CLFNotasFiscais", u"CfopSS_LP", 4, u"CFOP no outro programa"},
     {u"CLFNotasFiscais", u"SituacaoNotaICMS_IPI", 2, u"Situação da nota"},
     {u"CLFNotasFiscais", u"CdPessoa", 20, u"Estabelecimento"},
+    // What the note save forms from the note's rows, for the largest note.
+    {u"CLFNotasFiscais", u"LinhasLivro", LinhasDoLivro, u"Linhas do livro fiscal"},
     // The registers.
     {u"CGePessoa", u"CdUF", 2, u"UF"},
     {u"CGePessoa", u"TipoRelCom", 4, u"Tipo de relação comercial"},
@@ -282,7 +298,6 @@ inline constexpr ColunaDeTexto Colunas[] = {
     {u"CLFNotasFiscais", u"indPres", DaCaixa, u"Presença do comprador"},
     {u"CLFNotasFiscais", u"procEmi", DaCaixa, u"Processo de emissão"},
     {u"CLFNotasFiscais", u"verProc", DaCaixa, u"Versão do aplicativo emissor"},
-    {u"CLFNotasFiscais", u"LinhasLivro", DaCaixa, u"Linhas do livro fiscal"},
     {u"CLFNFItens", u"CdProduto", DaCaixa, u"Produto"},
     {u"CLFNFItens", u"CdCST", DaCaixa, u"CST do item"},
     {u"CLFNFItensTrib", u"CdProduto", DaCaixa, u"Produto"},

@@ -1,3 +1,4 @@
+#include "core/numeros/LargurasTextos.h"
 #include "invoices/modelo/LinhasGuardadas.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +122,30 @@ TEST(LinhasGuardadas, TextoCortadoSoLeLinhasInteiras)
             EXPECT_EQ(lidas, fim - fins.begin()) << tamanho;
         }
     }
+}
+
+// The column the rows are kept in takes those of the largest note: each of the NF-e's 990
+// items with a row of each tax, every row at its longest (a product code of the register's
+// width in characters of three bytes, the longest tax, every number of the most digits a whole
+// number or a real is written with).
+TEST(LinhasGuardadas, ANotaMaiorCabeNaColunaDasLinhas)
+{
+    const QString produto(20, u'€'), tributo = u"ISSQN"_s, cfop = u"5102"_s, base = u"3"_s;
+    constexpr qint64 menor = std::numeric_limits<qint64>::min();
+    LinhaGuardada l;
+    l.produto = produto;
+    l.tributo = tributo;
+    l.cfop = cfop;
+    l.indicadorBase = base;
+    l.base = l.reducao = l.linha = l.despesas = l.frete = l.seguro = l.desconto = l.parte =
+        l.linhaItem = menor;
+    l.imposto = menor;
+    l.aliquota = -2.2250738585072014e-308;
+    QString texto;
+    EscreveLinhaGuardada(texto, l);
+    EXPECT_EQ(texto.size(), TabelaLarguras::LinhaDoLivroMaisLonga);
+    for (qsizetype k = 1; k < TabelaLarguras::ItensDaNFe * TabelaLarguras::TributosPorItem; ++k)
+        EscreveLinhaGuardada(texto, l);
+    EXPECT_EQ(texto.size(), TabelaLarguras::LinhasDoLivro);
+    EXPECT_GT(TabelaLarguras::LinhasDoLivro, TabelaLarguras::DaCaixa);
 }

@@ -5,6 +5,8 @@
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
+#include "declarations/sintegra/GeraSintegra.h"
+#include "declarations/sped/fiscal/GeraSpedFiscal.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/Teclado.h"
@@ -1210,6 +1212,138 @@ TEST_P(JanelasImportacao, NFSeEmitidaPedeOComplementoUmaVez)
     // The proposal left as it stands: each entry keeps its service's description.
     EXPECT_EQ(linhas("lancamentos", "cfop, SS, Tipo, historico", "1 = 1", "codigo"),
               QStringList(2, u"5933|1|CLIE|CONSULTORIA CONTABIL"_s));
+}
+
+// A supplier first registered by a note without its state registration is completed by a
+// later note that states it, the same whatever the batching: both notes in one batch, each in a
+// batch of its own, or the one with the IE first. The register then holds IE 254123457 and CRT
+// 3, and Sintegra's 50 of both notes and SPED Fiscal's 0150 read it, each month alike.
+TEST_P(JanelasImportacao, FornecedorCompletadoPelaNotaSeguinteEmQualquerLote)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    const QString fornecedor = QString::fromLatin1(CnpjFornecedor);
+    const auto nota = [](int mes, int numero, bool comIE) {
+        NFeGerada g = recebida();
+        g.numero = QString::number(numero);
+        g.data = u"2024-%1-05T10:00:00-03:00"_s.arg(mes, 2, 10, QChar(u'0'));
+        const QString texto = TextoNFe(g);
+        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
+                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
+                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+    };
+    const struct {
+        const char* como;
+        int mes;
+        QList<QList<bool>> lotes; // each batch's notes, with the IE or without
+    } casos[] = {
+        {"um lote", 3, {{false, true}}},
+        {"dois lotes", 4, {{false}, {true}}},
+        {"a nota com IE primeiro", 5, {{true, false}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        // The supplier registered anew by the case's first note.
+        sql("DELETE FROM CGePessoa WHERE CdCNPJ = ?", {fornecedor});
+        int numero = 700 + 10 * c.mes;
+        for (const QList<bool>& lote : c.lotes) {
+            QStringList textos;
+            for (const bool comIE : lote)
+                textos << nota(c.mes, ++numero, comIE);
+            auto j = janela("frmLoteXMLEntrada");
+            j->show();
+            j->defineArquivos(arquivos(textos));
+            RoteiroMensagens roteiro({RespostaMensagem::Ok});
+            AtendeModais modais([](QWidget* w) { Completa(w, u"1102"_s); });
+            j->cmdImportaXML->click();
+            EXPECT_EQ(roteiro.textos(), QStringList{Resumo(int(lote.size()), 0)});
+        }
+        EXPECT_EQ(
+            linhas("CGePessoa", "CdInscEstadual, CRT", "CdCNPJ = ?", "CdPessoa", {fornecedor}),
+            QStringList{u"254123457|3"_s});
+        const QDate inicio(2024, c.mes, 1), fim = inicio.addMonths(1).addDays(-1);
+        const EscritorArquivo sintegra =
+            GeraSintegra(db(), {Empresa, QString::number(CodEstabelecimentoAtual), inicio, fim,
+                                PerfilSintegraDoPrograma(Programa::Tervano)});
+        QStringList registros50;
+        for (const QByteArray& linha : sintegra.conteudo().split('\n'))
+            if (linha.startsWith("50"))
+                registros50 << QString::fromLatin1(linha.left(30));
+        const QString inscrito = u"50"_s + fornecedor + u"254123457     "_s;
+        EXPECT_EQ(registros50, (QStringList{inscrito, inscrito}));
+        PedidoSpedFiscal pedido;
+        pedido.empresa = Empresa;
+        pedido.inicio = inicio;
+        pedido.fim = fim;
+        pedido.perfil = PerfilSpedFiscalDoPrograma(Programa::Tervano);
+        pedido.hoje = {2024, 6, 10};
+        QStringList participantes;
+        for (const QByteArray& linha : GeraSpedFiscal(db(), pedido).conteudo().split('\n'))
+            if (linha.startsWith("|0150|"))
+                participantes << QString::fromLatin1(linha).section(u'|', 5, 7);
+        EXPECT_EQ(participantes, QStringList{fornecedor + u"||254123457"_s});
+    }
+}
+
+// A completion made by a note the database then refuses goes with it: the supplier keeps what
+// the notes imported state, and a later note of the batch still completes it.
+TEST_P(JanelasImportacao, CompletacaoDaNotaRecusadaPeloBancoNaoFica)
+{
+    CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
+    const QString fornecedor = QString::fromLatin1(CnpjFornecedor);
+    QSqlQuery q(db());
+    if (GetParam() == Motor::SQLite) {
+        for (const char* quando : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(q.exec(
+                u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
+                "CAST(NEW.NrDoc AS TEXT) IN ('802', '803', '806') BEGIN SELECT "
+                "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(QString::fromLatin1(quando))))
+                << q.lastError().text().toStdString();
+    } else {
+        ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
+                           "CAST(NEW.NrDoc AS TEXT) IN ('802', '803', '806') THEN RAISE EXCEPTION "
+                           "'nota recusada pelo banco'; END IF; RETURN NEW; END $$ LANGUAGE "
+                           "plpgsql"_s))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota BEFORE INSERT OR UPDATE ON "
+                           "CLFNotasFiscais FOR EACH ROW EXECUTE FUNCTION recusa_nota()"_s))
+            << q.lastError().text().toStdString();
+    }
+    const auto nota = [](int numero, bool comIE) {
+        NFeGerada g = recebida();
+        g.numero = QString::number(numero);
+        const QString texto = TextoNFe(g);
+        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
+                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
+                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+    };
+    const struct {
+        const char* como;
+        QList<std::pair<int, bool>> notas; // number, with the IE
+        int recusadas;
+        QString fica;
+    } casos[] = {
+        {"a que completa recusada", {{801, false}, {802, true}}, 1, u"|"_s},
+        {"a que registra recusada", {{803, true}, {804, false}}, 1, u"|"_s},
+        {"outra completa depois", {{805, false}, {806, true}, {807, true}}, 1, u"254123457|3"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        sql("DELETE FROM CGePessoa WHERE CdCNPJ = ?", {fornecedor});
+        QStringList textos;
+        for (const auto& [numero, comIE] : c.notas)
+            textos << nota(numero, comIE);
+        auto j = janela("frmLoteXMLEntrada");
+        j->show();
+        j->defineArquivos(arquivos(textos));
+        RoteiroMensagens roteiro({RespostaMensagem::Ok, RespostaMensagem::Nao});
+        AtendeModais modais([](QWidget* w) { Completa(w, u"1102"_s); });
+        j->cmdImportaXML->click();
+        EXPECT_EQ(roteiro.textos().value(0),
+                  Resumo(int(c.notas.size()) - c.recusadas, c.recusadas));
+        EXPECT_EQ(
+            linhas("CGePessoa", "CdInscEstadual, CRT", "CdCNPJ = ?", "CdPessoa", {fornecedor}),
+            QStringList{c.fica});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasImportacao, ::testing::ValuesIn(MotoresDeTeste()),

@@ -247,6 +247,17 @@ PessoaCadastrada CadastrosLote::garantePessoa(const PessoaXML& p, const QString&
                                    u"1"_s});
     const PessoaCadastrada nova{QString::number(codigo), p.nome, p.uf};
     pessoasNovas_.insert(ChavePessoa(p.documento, p.idEstrangeiro), nova);
+    // A later note of the batch completes what this one left empty, as a later batch would.
+    QStringList vazios;
+    for (const CampoCompletado& c : CamposCompletados) {
+        const QString guardado = c.valor == &PessoaXML::inscricaoEstadual ? ie : p.*c.valor;
+        if (Vazio(guardado, c.zeroVazio))
+            vazios << QString::fromLatin1(c.coluna);
+    }
+    if (!vazios.isEmpty() && tipoRelCom != u"ESTA"_s) {
+        camposVazios_.insert(nova.cdPessoa, vazios);
+        vaziosNovos_ << nova.cdPessoa;
+    }
     return nova;
 }
 
@@ -267,27 +278,42 @@ void CadastrosLote::completaPessoa(PessoaCadastrada& registrada, const PessoaXML
             restantes << coluna;
             continue;
         }
-        atribuicoes << coluna + u" = ?"_s;
+        atribuicoes << coluna;
         valores << valor;
         if (c.valor == &PessoaXML::uf)
             registrada.uf = valor;
     }
     if (atribuicoes.isEmpty())
         return;
-    valores << registrada.cdPessoa << empresa_;
     if (!vaziosAntes_.contains(registrada.cdPessoa))
         vaziosAntes_.insert(registrada.cdPessoa, *vazios);
-    ExecutaSQL(db_,
-               u"UPDATE CGePessoa SET %1 WHERE CdPessoa = ? AND CodEmpresa = ?"_s.arg(
-                   atribuicoes.join(u", "_s)),
-               valores);
+    // A person registered by this transaction and not written yet takes the values in its row.
+    QList<QVariantList>& linhas = pessoasAGravar_.linhas;
+    const auto pendente = std::find_if(linhas.begin(), linhas.end(), [&](const QVariantList& l) {
+        return l.last().toLongLong() == registrada.cdPessoa.toLongLong();
+    });
+    if (pendente != linhas.end()) {
+        for (qsizetype k = 0; k < atribuicoes.size(); ++k)
+            (*pendente)[pessoasAGravar_.colunas.indexOf(atribuicoes[k])] = valores[k];
+    } else {
+        QStringList sets;
+        for (const QString& coluna : std::as_const(atribuicoes))
+            sets << coluna + u" = ?"_s;
+        valores << registrada.cdPessoa << empresa_;
+        ExecutaSQL(db_,
+                   u"UPDATE CGePessoa SET %1 WHERE CdPessoa = ? AND CodEmpresa = ?"_s.arg(
+                       sets.join(u", "_s)),
+                   valores);
+    }
     if (restantes.isEmpty())
         camposVazios_.erase(vazios);
     else
         *vazios = restantes;
-    if (const auto guardada = pessoas_.find(ChavePessoa(p.documento, p.idEstrangeiro));
-        guardada != pessoas_.end() && guardada->cdPessoa == registrada.cdPessoa)
-        guardada->uf = registrada.uf;
+    const QString chave = ChavePessoa(p.documento, p.idEstrangeiro);
+    for (QHash<QString, PessoaCadastrada>* cadastradas : {&pessoas_, &pessoasNovas_})
+        if (const auto guardada = cadastradas->find(chave);
+            guardada != cadastradas->end() && guardada->cdPessoa == registrada.cdPessoa)
+            guardada->uf = registrada.uf;
 }
 
 PessoaCadastrada CadastrosLote::consumidor()
@@ -413,6 +439,7 @@ void CadastrosLote::confirma()
     if (consumidorNovo_)
         consumidor_ = consumidorNovo_;
     vaziosAntes_.clear();
+    vaziosNovos_.clear();
     descarta();
 }
 
@@ -422,10 +449,14 @@ void CadastrosLote::descarta()
     unidadesNovas_.clear();
     produtosNovos_.clear();
     consumidorNovo_.reset();
-    // Completions the transaction undid are to be made again.
+    // Completions the transaction undid are to be made again; the persons it registered are
+    // gone with it.
     for (auto it = vaziosAntes_.cbegin(); it != vaziosAntes_.cend(); ++it)
         camposVazios_.insert(it.key(), it.value());
     vaziosAntes_.clear();
+    for (const QString& codigo : std::as_const(vaziosNovos_))
+        camposVazios_.remove(codigo);
+    vaziosNovos_.clear();
     // The transaction ended: nothing waits, and the codes are read again under the next one's
     // locks.
     for (RegistrosTabela* r : {&pessoasAGravar_, &unidadesAGravar_, &produtosAGravar_}) {

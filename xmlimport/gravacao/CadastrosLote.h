@@ -82,8 +82,9 @@ private:
     };
     // The new row's code.
     qint64 registra(RegistrosTabela& r, const QStringList& valores);
-    // A person registered before, by another document, takes what this document states in the
-    // fields it left empty; what is filled (typed or read) stays.
+    // A person registered before, by another document or an earlier note of the batch, takes
+    // what this document states in the fields it left empty; what is filled (typed or read)
+    // stays.
     void completaPessoa(PessoaCadastrada& registrada, const PessoaXML& p);
 
     QSqlDatabase db_;
@@ -95,8 +96,9 @@ private:
     // The fields each stored person (by code) has empty, of those a document may complete.
     QHash<QString, QStringList> camposVazios_;
     // Those lists as they were before the transaction completed them, brought back when it is
-    // undone.
+    // undone; and the persons the transaction registered, whose lists go when it is undone.
     QHash<QString, QStringList> vaziosAntes_;
+    QStringList vaziosNovos_;
     QHash<QString, QString> unidades_;
     QHash<QString, QList<ProdutoCadastrado>> produtos_;
     std::optional<PessoaCadastrada> estabelecimento_;

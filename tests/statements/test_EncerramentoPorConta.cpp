@@ -6,8 +6,10 @@
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "statements/encerramento/Encerramentos.h"
+#include "statements/encerramento/PlanoEncerramento.h"
 #include "statements/janelas/frmACPV.h"
 #include "statements/janelas/frmECR.h"
+#include "statements/modelos/BalancoNaData.h"
 #include "statements/modelos/BalancoPatrimonial.h"
 #include "statements/mutacoes/MutacoesPatrimonio.h"
 #include "taxes/presumido/LucroDistribuir.h"
@@ -300,5 +302,111 @@ TEST_P(EncerramentoPorConta, EncerramentoAntigoAvisadoERefeito)
 }
 
 INSTANCIA_MOTORES(EncerramentoPorConta);
+
+} // namespace
+
+namespace {
+
+// Every reader of one chart row's balance takes it by the row's code where three pairs of rows
+// share their levels (sales on 223 and a "VENDAS" at 3.1.1.1.1; opening stock on 35 and an own
+// stock row at 1.1.4.1.1; purchases on 374 and an own row at 4.1.1.1.2), in Brevant: the
+// closing's inventory, cost and result steps, the income statement of the year and up to a date
+// (each revenue line), and the balance sheet at a date, which closes the year in a rolled-back
+// transaction. Opening stock 1.000,00 + 500,00; sold 3.000,00 + 2.000,00; bought 800,00 +
+// 200,00; no closing stock: cost 2.500,00, profit 5.000,00 - 2.500,00 = 2.500,00.
+class LeiturasPorConta : public DemonstracoesTeste {
+protected:
+    void SetUp() override
+    {
+        DemonstracoesTeste::SetUp();
+        DefineProgramaAtual(Programa::Brevant);
+        vendas = valor("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, LP, "
+                       "NUso) VALUES (0, 3, 1, 1, 1, 1, 'VENDAS', TRUE, 0) RETURNING Codigo")
+                     .toInt();
+        estoqueB = contaLPSo({1, 1, 4, 1, 1}, "ESTOQUE B");
+        comprasB = contaLPSo({4, 1, 1, 1, 2}, "COMPRAS B");
+        const OpcoesLancamento lp = OpcoesLancamento().lp();
+        lanca({2023, 6, 1}, Estoque, Caixa, 1000.00, lp);
+        lanca({2023, 6, 1}, estoqueB, Caixa, 500.00, lp);
+        lanca({2024, 2, 1}, Caixa, Revenda, 3000.00, lp);
+        lanca({2024, 2, 2}, Caixa, vendas, 2000.00, lp);
+        lanca({2024, 3, 1}, Compras, Caixa, 800.00, lp);
+        lanca({2024, 3, 2}, comprasB, Caixa, 200.00, lp);
+    }
+    int contaLPSo(const QList<int>& n, const char* descricao) const
+    {
+        return valor("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, Descricao, LP, "
+                     "NUso) VALUES (?, ?, ?, ?, ?, ?, ?, TRUE, 0) RETURNING Codigo",
+                     {Empresa, n[0], n[1], n[2], n[3], n[4], QString::fromUtf8(descricao)})
+            .toInt();
+    }
+    PedidoEncerramento pedido() const
+    {
+        PedidoEncerramento p;
+        p.empresa = Empresa;
+        p.programa = &DemonstracoesBrevant();
+        p.data = p.dataProposta = {2024, 12, 31};
+        p.estoqueInicial = 150000;
+        return p;
+    }
+    static QString Lancamentos(const QVector<LancamentoEncerramento>& l)
+    {
+        QStringList t;
+        for (const LancamentoEncerramento& e : l)
+            t << u"%1/%2 %3"_s.arg(e.debito).arg(e.credito).arg(e.valor);
+        return t.join(u", "_s);
+    }
+    static QString Receitas(const Demonstrativo& d)
+    {
+        QStringList t;
+        for (const LinhaDemonstrativo& l : d.linhas)
+            if (l.legenda == u"   REVENDA DE MERCADORIAS"_s || l.legenda == u"   VENDAS"_s)
+                t << l.legenda.trimmed() + u" "_s + QString::number(l.valor.value_or(0));
+        return t.join(u", "_s);
+    }
+
+    int vendas = 0, estoqueB = 0, comprasB = 0;
+    static constexpr int Revenda = 223;
+};
+
+TEST_P(LeiturasPorConta, CadaLeituraTomaALinhaPeloSeuCodigo)
+{
+    const PlanoEncerramento plano = PlanejaEncerramento(db(), pedido());
+    QStringList resultado;
+    for (const LinhaResultado& l : plano.resultado)
+        resultado << u"%1 %2"_s.arg(l.codigo).arg(l.saldo);
+    const PedidoDemonstrativo dre{Empresa, &DemonstracoesBrevant(), TipoPlano::Comum, 0};
+    const BalancoNaData naData = MontaBalancoNaData(db(), pedido());
+    QString lucros;
+    for (const LinhaBalanco& l : naData.balanco.passivo)
+        if (l.conta.contains(u"LUCROS OU PREJUÍZOS ACUMULADOS"_s) &&
+            l.estilo == EstiloBalanco::Conta)
+            lucros = l.valor;
+    const struct {
+        const char* leitura;
+        QString lido, esperado;
+    } casos[] = {
+        {"inventory and cost steps", Lancamentos(plano.inventario),
+         u"%1/%2 100000, %1/%3 50000, %4/%1 150000, %4/%5 80000, %4/%6 20000"_s.arg(EstoqueInicial)
+             .arg(Estoque)
+             .arg(estoqueB)
+             .arg(CustoVendas)
+             .arg(Compras)
+             .arg(comprasB)},
+        {"result step", resultado.join(u", "_s),
+         u"%1 -300000, %2 -200000, %3 250000"_s.arg(Revenda).arg(vendas).arg(CustoVendas)},
+        {"result of the closing", QString::number(plano.total()), u"-250000"_s},
+        {"income statement of the year", Receitas(MontaDemonstrativoResultado(db(), dre, 2024, 12)),
+         u"REVENDA DE MERCADORIAS 300000, VENDAS 200000"_s},
+        {"income statement up to a date",
+         Receitas(MontaDemonstrativoResultadoPeriodo(db(), dre, {2024, 12, 31})),
+         u"REVENDA DE MERCADORIAS 300000, VENDAS 200000"_s},
+        {"balance sheet at a date", lucros, u"---->  2.500,00"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.lido, c.esperado) << c.leitura;
+}
+
+INSTANCIA_MOTORES(LeiturasPorConta);
 
 } // namespace

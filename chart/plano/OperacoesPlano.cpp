@@ -64,6 +64,15 @@ int ProximaContaLivre(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta&
     return n5;
 }
 
+QString MensagemMesmosNiveis(const NiveisConta& n, const QString& descricao, int codigo,
+                             const QString& descricaoExistente)
+{
+    return QStringLiteral("A conta \"%1\" não foi incluída: a classificação %2 já é da conta %3 - "
+                          "%4 do plano de contas desta empresa, e duas contas não podem ter a "
+                          "mesma classificação.")
+        .arg(descricao, CodigoConta(n), QString::number(codigo), descricaoExistente);
+}
+
 // Every new row of the chart is written here: a row at the levels another row of the company
 // already holds where one program and variant show both is refused, naming that row.
 int InsereLinha(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& n,
@@ -104,15 +113,6 @@ int InsereLinha(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& n,
 }
 
 } // namespace
-
-QString MensagemMesmosNiveis(const NiveisConta& n, const QString& descricao, int codigo,
-                             const QString& descricaoExistente)
-{
-    return QStringLiteral("A conta \"%1\" não foi incluída: a classificação %2 já é da conta %3 - "
-                          "%4 do plano de contas desta empresa, e duas contas não podem ter a "
-                          "mesma classificação.")
-        .arg(descricao, CodigoConta(n), QString::number(codigo), descricaoExistente);
-}
 
 QStringList ContasDeMesmosNiveis(QSqlDatabase db, const RegimePlano& regime, VariantePlano variante,
                                  int empresa)

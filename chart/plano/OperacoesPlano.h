@@ -22,8 +22,6 @@ class ContaDeMesmosNiveis : public ErroBanco {
 public:
     using ErroBanco::ErroBanco;
 };
-QString MensagemMesmosNiveis(const NiveisConta& n, const QString& descricao, int codigo,
-                             const QString& descricaoExistente);
 
 // The rows of the company's chart as the program and variant show it that share their levels
 // with another ("3.1.1.1.1: 30 - VENDAS e 223 - REVENDA DE MERCADORIAS"), one line per

@@ -52,8 +52,8 @@ std::optional<qint64> CustoEncerrado(QSqlDatabase db, const PedidoDemonstrativo&
 }
 
 // The revenue accounts of the company's chart (whichever variant shows them) with entries of the
-// program's books between the dates, each read by its own code. The
-// accounts the entries touch are read once, not searched for each account.
+// program's books between the dates, each then read by its own code. The accounts the entries
+// touch are read once, not searched for each account.
 QVector<ContaPlano> ContasReceita(QSqlDatabase db, const PedidoDemonstrativo& p,
                                   const QDate& inicio, const QDate& fim)
 {

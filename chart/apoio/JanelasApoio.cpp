@@ -1,5 +1,6 @@
 #include "JanelasApoio.h"
 
+#include "chart/plano/OperacoesPlano.h"
 #include "core/banco/ErroBanco.h"
 #include "core/config/VideosAjuda.h"
 #include "core/interface/JanelaDisponivel.h"
@@ -48,6 +49,12 @@ void AbreAjudaVideo(const QString& assunto, QWidget* origem, const QString& semV
 
 void MensagemErroBanco(const ErroBanco& erro)
 {
+    // A new chart row refused for its levels is no failure of the database.
+    if (dynamic_cast<const ContaDeMesmosNiveis*>(&erro)) {
+        Mensagem(erro.descricao(), BotoesMensagem::Ok, IconeMensagem::Exclamacao,
+                 QStringLiteral("Aviso"));
+        return;
+    }
     Mensagem(QStringLiteral("Erro no banco de dados: ") + erro.descricao(), BotoesMensagem::Ok,
              IconeMensagem::Critico, QStringLiteral("Aviso"));
 }

@@ -21,6 +21,26 @@ CondicaoPlano RamoPlano(const ChartEmpresa& p, const NiveisConta& n, int k)
     return c;
 }
 
+// The rows of the company a new row of the chart would stand beside: those that share one of its
+// visibility flags, so that one program and variant show both. A new row's numbers are free of
+// them.
+CondicaoPlano RamoOcupado(const ChartEmpresa& p, const NiveisConta& n, int k)
+{
+    const MarcasNovaConta m = MarcasNovaLinha(p.regime, p.variante, p.importacao);
+    QStringList marcas;
+    for (qsizetype i = 0; i < m.colunas.size(); ++i)
+        if (m.valores[i].toBool())
+            marcas << m.colunas[i] + QStringLiteral(" = TRUE");
+    CondicaoPlano c{QStringLiteral("(") + marcas.join(QStringLiteral(" OR ")) +
+                        QStringLiteral(") AND (codempresa = ? OR codempresa = 0)"),
+                    {p.empresa}};
+    for (int i = 0; i < k; ++i) {
+        c.sql += QStringLiteral(" AND N%1 = ?").arg(i + 1);
+        c.valores << n[i];
+    }
+    return c;
+}
+
 std::optional<int> Maximo(QSqlDatabase db, const QString& coluna, const CondicaoPlano& c)
 {
     const QVariant v = ValorSQL(
@@ -32,7 +52,7 @@ std::optional<int> Maximo(QSqlDatabase db, const QString& coluna, const Condicao
 
 int ProximaContaLivre(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& grupo)
 {
-    const CondicaoPlano c = RamoPlano(p, grupo, 4);
+    const CondicaoPlano c = RamoOcupado(p, grupo, 4);
     QSet<int> usados;
     QSqlQuery q =
         ExecutaSQL(db, QStringLiteral("SELECT N5 FROM planoLPSS WHERE ") + c.sql, c.valores);
@@ -44,9 +64,29 @@ int ProximaContaLivre(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta&
     return n5;
 }
 
+QString MensagemMesmosNiveis(const NiveisConta& n, const QString& descricao, int codigo,
+                             const QString& descricaoExistente)
+{
+    return QStringLiteral("A conta \"%1\" não foi incluída: a classificação %2 já é da conta %3 - "
+                          "%4 do plano de contas desta empresa, e duas contas não podem ter a "
+                          "mesma classificação.")
+        .arg(descricao, CodigoConta(n), QString::number(codigo), descricaoExistente);
+}
+
+// Every new row of the chart is written here: a row at the levels another row of the company
+// already holds where one program and variant show both is refused, naming that row.
 int InsereLinha(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& n,
                 const QString& descricao, const TributosConta& t)
 {
+    const CondicaoPlano ocupado = RamoOcupado(p, n, 5);
+    QSqlQuery existente =
+        ExecutaSQL(db,
+                   QStringLiteral("SELECT Codigo, Descricao FROM planoLPSS WHERE ") + ocupado.sql +
+                       QStringLiteral(" ORDER BY Codigo LIMIT 1"),
+                   ocupado.valores);
+    if (existente.next())
+        throw ContaDeMesmosNiveis(MensagemMesmosNiveis(n, descricao, existente.value(0).toInt(),
+                                                       existente.value(1).toString()));
     const MarcasNovaConta m = MarcasNovaLinha(p.regime, p.variante, p.importacao);
     QStringList colunas{
         QStringLiteral("codempresa"), QStringLiteral("N1"),     QStringLiteral("N2"),
@@ -73,6 +113,37 @@ int InsereLinha(QSqlDatabase db, const ChartEmpresa& p, const NiveisConta& n,
 }
 
 } // namespace
+
+QStringList ContasDeMesmosNiveis(QSqlDatabase db, const RegimePlano& regime, VariantePlano variante,
+                                 int empresa)
+{
+    const CondicaoPlano c = CondicaoPlanoEmpresa(regime, variante, empresa);
+    QSqlQuery q = ExecutaSQL(db,
+                             QStringLiteral("SELECT Codigo, N1, N2, N3, N4, N5, Descricao FROM "
+                                            "planoLPSS WHERE ") +
+                                 c.sql + QStringLiteral(" ORDER BY N1, N2, N3, N4, N5, Codigo"),
+                             c.valores);
+    QStringList linhas;
+    NiveisConta anterior{-1, -1, -1, -1, -1};
+    QStringList contas;
+    const auto fecha = [&] {
+        if (contas.size() > 1)
+            linhas << CodigoConta(anterior) + QStringLiteral(": ") +
+                          contas.join(QStringLiteral(" e "));
+        contas.clear();
+    };
+    while (q.next()) {
+        NiveisConta n{};
+        for (int i = 0; i < 5; ++i)
+            n[i] = q.value(1 + i).toInt();
+        if (n != anterior)
+            fecha();
+        anterior = n;
+        contas << q.value(0).toString() + QStringLiteral(" - ") + q.value(6).toString();
+    }
+    fecha();
+    return linhas;
+}
 
 std::optional<LinhaPlano> LeLinhaPlano(QSqlDatabase db, int codigo)
 {
@@ -102,7 +173,7 @@ LinhaPlano IncluiContaPlano(QSqlDatabase db, const ChartEmpresa& plano, const Ni
     if (n[3] != 0)
         n[4] = ProximaContaLivre(db, plano, n);
     else
-        n[3] = Maximo(db, QStringLiteral("N4"), RamoPlano(plano, n, 3)).value_or(0) + 1;
+        n[3] = Maximo(db, QStringLiteral("N4"), RamoOcupado(plano, n, 3)).value_or(0) + 1;
     TributosConta tributos;
     if (!plano.regime.presumido && n[0] == 3 && n[1] == 2)
         tributos = DefineAnexoTributosConta(n[2], n[3]);
@@ -128,7 +199,7 @@ int CopiaContaNoGrupo(QSqlDatabase db, const ChartEmpresa& destino, const Niveis
     Transacao t(db);
     BloqueiaTabelaParaCodigo(db, QStringLiteral("planoLPSS"));
     NiveisConta nova = n;
-    nova[4] = Maximo(db, QStringLiteral("N5"), RamoPlano(destino, n, 4)).value_or(0) + 1;
+    nova[4] = Maximo(db, QStringLiteral("N5"), RamoOcupado(destino, n, 4)).value_or(0) + 1;
     const int codigo = InsereLinha(db, destino, nova, descricao, {});
     t.confirma();
     return codigo;
@@ -139,7 +210,7 @@ std::optional<GrupoCriado> CopiaContaComGrupoNovo(QSqlDatabase db, const ChartEm
 {
     Transacao t(db);
     BloqueiaTabelaParaCodigo(db, QStringLiteral("planoLPSS"));
-    const std::optional<int> maximo = Maximo(db, QStringLiteral("N4"), RamoPlano(destino, n, 3));
+    const std::optional<int> maximo = Maximo(db, QStringLiteral("N4"), RamoOcupado(destino, n, 3));
     if (!maximo)
         return std::nullopt;
     GrupoCriado g;

@@ -3,15 +3,31 @@
 #include "AnexoConta.h"
 #include "ContaPlano.h"
 #include "RegimePlano.h"
+#include "core/banco/ErroBanco.h"
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The writes of the chart window and of the copy between companies. Each runs in one transaction
 // under planoLPSS's write lock: new numbers are read and their rows written with no other PC in
 // between, and the Codigo of a new row comes from the database. Database errors reach the
 // caller as ErroBanco, with nothing written.
+
+// The refusal of a new row at the levels that another row of the company holds where one program
+// and variant show both: every write below refuses it, nothing written, so no two rows a
+// statement lists share a classification.
+class ContaDeMesmosNiveis : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
+
+// The rows of the company's chart as the program and variant show it that share their levels
+// with another ("3.1.1.1.1: 30 - VENDAS e 223 - REVENDA DE MERCADORIAS"), one line per
+// classification, by levels: pairs stored before the refusal, which are kept and told.
+QStringList ContasDeMesmosNiveis(QSqlDatabase db, const RegimePlano& regime, VariantePlano variante,
+                                 int empresa);
 
 // A chart row as the windows act on it, read by its Codigo.
 struct LinhaPlano {
@@ -33,7 +49,8 @@ struct ChartEmpresa {
 };
 
 // A new account under the level-4 group (its first four numbers), numbered with the smallest
-// number from 1 that the company's chart leaves free, or a new level-4 group under the level-3
+// number from 1 that the company's chart leaves free (no row the new one would stand beside
+// holds it), or a new level-4 group under the level-3
 // group (N4 = 0), numbered after the highest. Tervano's revenue accounts under 3.2 take the annex
 // and taxes of their group. Returns the new row.
 LinhaPlano IncluiContaPlano(QSqlDatabase db, const ChartEmpresa& plano, const NiveisConta& pai,

@@ -230,6 +230,28 @@ void frmPlano::aoAtivar()
     repaint();
     QApplication::processEvents();
     carregaArvore();
+    avisaMesmosNiveis();
+}
+
+void frmPlano::avisaMesmosNiveis()
+{
+    QStringList pares;
+    try {
+        pares = ContasDeMesmosNiveis(ConexaoBanco, regime_, VarianteAtual(), CodEmpresaAtual);
+    } catch (const ErroBanco& e) {
+        MensagemErroBanco(e);
+        return;
+    }
+    if (pares.isEmpty())
+        return;
+    Mensagem(QStringLiteral("O plano de contas desta empresa tem contas com a mesma "
+                            "classificação:\n") +
+                 pares.join(u'\n') +
+                 QStringLiteral("\nCada uma guarda os seus lançamentos e o seu saldo, que o "
+                                "encerramento do exercício e os demonstrativos tomam pela conta. "
+                                "As contas ficam como estão; uma conta nova não pode tomar uma "
+                                "classificação já usada."),
+             BotoesMensagem::Ok, IconeMensagem::Exclamacao, QStringLiteral("Aviso"));
 }
 
 void frmPlano::carregaArvore()

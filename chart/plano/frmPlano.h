@@ -57,6 +57,8 @@ protected:
 
 private:
     void carregaArvore();
+    // Tells the pairs of rows of one classification the chart already holds.
+    void avisaMesmosNiveis();
     void alterar();
     void cancelar();
     void incluir();

@@ -14,21 +14,18 @@ namespace {
 
 const QString HistoricoSaldo = u"SALDO DA CONTA: "_s;
 
-QList<int> Niveis(const ContaPlano& c)
-{
-    return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
-}
-
-// The chart's accounts that meet the condition, by their code (the levels, then the row for two
-// rows of one code), as the closing window lists them on both engines.
+// The company's chart rows that meet the condition, by their levels and then their code, as the
+// closing window lists them on both engines. Every row the company has is read, whichever chart
+// variant shows it: a row with entries is closed by its own balance even where the company's
+// variant no longer shows it, so no result account keeps a balance.
 QVector<ContaPlano> ContasDoPlano(QSqlDatabase db, const PedidoEncerramento& p,
                                   const QString& condicao)
 {
     return LeContas(db,
                     u"SELECT codigo, N1, N2, N3, N4, N5, Descricao FROM planoLPSS WHERE "_s +
-                        condicao + u" AND (codempresa = 0 OR codempresa = ?) AND "_s +
-                        p.programa->filtroPlano(p.variante) +
-                        u" ORDER BY N1, N2, N3, N4, N5, codigo"_s,
+                        condicao +
+                        u" AND (codempresa = 0 OR codempresa = ?) "
+                        "ORDER BY N1, N2, N3, N4, N5, codigo"_s,
                     {p.empresa});
 }
 
@@ -88,7 +85,7 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
         const FotoSaldos estoque = foto(std::nullopt, QDate(p.data.year() - 1, 12, 31));
         for (const ContaPlano& c :
              ContasDoPlano(db, p, u"N1 = 1 AND N2 = 1 AND N3 = 4 AND N5 <> 0"_s))
-            if (const qint64 b = estoque.saldoGrupo(Niveis(c)); b != 0)
+            if (const qint64 b = estoque.saldoDaLinha(c.codigo); b != 0)
                 lanca(Move(c.codigo, fixas.estoqueInicial, b, HistoricoSaldo + c.descricao));
     }
     // The closing inventory goes into stock.
@@ -99,13 +96,13 @@ PlanoEncerramento PlanejaEncerramento(QSqlDatabase db, const PedidoEncerramento&
          ContasDoPlano(db, p, u"N1 = 4 AND N2 = 1 AND N3 = 1 AND N4 <> 0 AND N5 <> 0"_s)) {
         if (c.codigo == 378 || c.codigo == 3010 || c.codigo == 3233)
             continue;
-        if (const qint64 b = ano.saldoGrupo(Niveis(c)); b != 0)
+        if (const qint64 b = ano.saldoDaLinha(c.codigo); b != 0)
             lanca(Move(c.codigo, fixas.custoVendas, b, HistoricoSaldo + c.descricao));
     }
     // The result accounts with a balance once the inventory entries are in.
     for (const ContaPlano& c :
          ContasDoPlano(db, p, u"(N1 = 3 OR N1 = 4 OR N1 = 5 OR N1 = 7) AND N5 <> 0"_s))
-        if (const qint64 b = ano.saldoGrupo(Niveis(c)); b != 0)
+        if (const qint64 b = ano.saldoDaLinha(c.codigo); b != 0)
             plano.resultado.append({c.codigo, c.classificacao(), c.descricao, b});
     return plano;
 }
@@ -189,4 +186,63 @@ QString MensagemEncerrado(const PedidoEncerramento& pedido, const PlanoEncerrame
         texto +=
             u" O inventário de %1 foi registrado com valor zero."_s.arg(plano.anoInventarioZero);
     return texto;
+}
+
+QVector<EncerramentoComSaldos> EncerramentosComSaldos(QSqlDatabase db, int empresa,
+                                                      const ProgramaDemonstracoes& programa)
+{
+    QVector<EncerramentoComSaldos> anos;
+    QVector<PeriodoSaldos> periodos;
+    for (const int ano : AnosEncerrados(db, empresa)) {
+        if (!periodos.isEmpty() && periodos.constLast().fim.year() == ano)
+            continue;
+        const QDate data = DataEncerramentoDoAno(db, empresa, ano);
+        // Only the years the program's own books were closed in.
+        if (ValorSQL(db,
+                     u"SELECT codigo FROM lancamentos WHERE codempresa = ? AND encerramento = "
+                     "TRUE AND lancamento >= ? AND lancamento <= ? AND "_s +
+                         programa.filtroRegime() + u" LIMIT 1"_s,
+                     {empresa, QDate(ano, 1, 1), data})
+                .isNull())
+            continue;
+        anos.append({ano, data, {}});
+        periodos.append({QDate(ano, 1, 1), data});
+    }
+    if (anos.isEmpty())
+        return {};
+    const PlanoEmpresa plano = LePlanoEmpresa(db, empresa);
+    const QVector<FotoSaldos> fotos = FotoSaldos::LeJuntas(db, empresa, programa, periodos, plano);
+    QVector<EncerramentoComSaldos> comSaldos;
+    for (qsizetype i = 0; i < anos.size(); ++i) {
+        for (const ContaPlano& c : *plano)
+            if (c.n[4] != 0 && (c.n[0] == 3 || c.n[0] == 4 || c.n[0] == 5 || c.n[0] == 7))
+                if (const qint64 b = fotos[i].saldoDaLinha(c.codigo); b != 0)
+                    anos[i].contas.append({c.codigo, c.classificacao(), c.descricao, b});
+        if (!anos[i].contas.isEmpty())
+            comSaldos << anos[i];
+    }
+    return comSaldos;
+}
+
+QString AvisoEncerramentosComSaldos(const QVector<EncerramentoComSaldos>& encerramentos)
+{
+    QStringList textos;
+    for (const EncerramentoComSaldos& e : encerramentos) {
+        QStringList contas;
+        for (const LinhaResultado& c : e.contas)
+            contas << u"   %1 - %2 (%3): %4 %5"_s.arg(c.conta, c.descricao)
+                          .arg(c.codigo)
+                          .arg(TextoValor(qAbs(c.saldo)), c.saldo > 0 ? u"D"_s : u"C"_s);
+        textos << u"O encerramento de %1 deixou saldo em contas de resultado:\n"_s.arg(
+                      TextoDataLivro(e.data)) +
+                      contas.join(u'\n');
+    }
+    if (textos.isEmpty())
+        return {};
+    return textos.join(u"\n"_s) +
+           u"\nOs encerramentos feitos antes desta versão davam a duas contas da mesma "
+           "classificação o saldo das duas, e os demonstrativos desse exercício e do seguinte "
+           "leem esses lançamentos. Para refazer o encerramento, reabra o exercício em "
+           "\"Reabertura de Exercícios\" e encerre-o de novo em \"Encerramento do "
+           "Exercício\"."_s;
 }

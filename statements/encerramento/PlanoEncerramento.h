@@ -82,3 +82,17 @@ QString MensagemEncerramento(SituacaoEncerramento situacao);
 // The message that says what a closing wrote: its entries, the year's result and the zero
 // inventory row.
 QString MensagemEncerrado(const PedidoEncerramento& pedido, const PlanoEncerramento& plano);
+
+// A closed year whose closing left result accounts with a balance at its date: closings made
+// before the closing took each account by its own code gave two rows of the same levels each
+// the whole balance. Redone by reopening the year and closing it again.
+struct EncerramentoComSaldos {
+    int ano = 0;
+    QDate data;                     // the closing date
+    QVector<LinhaResultado> contas; // the result accounts with a balance, by levels
+};
+QVector<EncerramentoComSaldos> EncerramentosComSaldos(QSqlDatabase db, int empresa,
+                                                      const ProgramaDemonstracoes& programa);
+
+// What the bookkeeper is told of them, with the way to redo each closing; empty for none.
+QString AvisoEncerramentosComSaldos(const QVector<EncerramentoComSaldos>& encerramentos);

@@ -6,6 +6,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "statements/encerramento/Encerramentos.h"
+#include "statements/encerramento/PlanoEncerramento.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -29,9 +30,26 @@ bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& dem
         QTimer::singleShot(0, janela, &QWidget::close);
         return false;
     }
-    const QSignalBlocker bloqueio(anos);
-    anos->setCurrentIndex(0);
+    {
+        const QSignalBlocker bloqueio(anos);
+        anos->setCurrentIndex(0);
+    }
+    AvisaEncerramentosComSaldos();
     return true;
+}
+
+void AvisaEncerramentosComSaldos()
+{
+    QString aviso;
+    try {
+        aviso = AvisoEncerramentosComSaldos(
+            EncerramentosComSaldos(ConexaoBanco, CodEmpresaAtual, DemonstracoesAtuais()));
+    } catch (const ErroBanco& e) {
+        AvisaFalhaBanco(u"Não foi possível conferir os exercícios encerrados."_s, e);
+        return;
+    }
+    if (!aviso.isEmpty())
+        Mensagem(aviso, BotoesMensagem::Ok, IconeMensagem::Exclamacao, u"Aviso"_s);
 }
 
 std::optional<AssinaturasBalanco> LeAssinaturasImpressao()

@@ -18,6 +18,10 @@ class QWidget;
 // False in those cases and when the list was filled before.
 bool PreencheAnosEncerrados(QComboBox* anos, QWidget* janela, const QString& demonstracao);
 
+// Tells the current company's closed years whose closing left result accounts with a balance (a
+// closing made before each account was closed by its own code), with the way to redo them.
+void AvisaEncerramentosComSaldos();
+
 // The current company's CNPJ, first representative and the accountant for a print; none after a
 // message when they could not be read.
 std::optional<AssinaturasBalanco> LeAssinaturasImpressao();

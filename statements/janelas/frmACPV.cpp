@@ -1,5 +1,6 @@
 #include "frmACPV.h"
 
+#include "AnosEncerradosTela.h"
 #include "ApoioTelas.h"
 #include "books/telas/ControlesLivro.h"
 #include "core/banco/ErroBanco.h"
@@ -168,6 +169,10 @@ void frmACPV::aoAtivar()
         calcula();
     } catch (const ErroBanco& e) {
         AvisaFalhaBanco(u"Não foi possível apurar o custo dos produtos vendidos."_s, e);
+    }
+    if (!avisado_) {
+        avisado_ = true;
+        AvisaEncerramentosComSaldos();
     }
 }
 

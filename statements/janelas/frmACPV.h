@@ -55,4 +55,6 @@ private:
 
     QDate proposta_;
     qint64 estoqueInicial_ = 0, compras_ = 0, estoqueFinal_ = 0;
+    // The closings that left result balances are told once a window.
+    bool avisado_ = false;
 };

@@ -51,8 +51,9 @@ std::optional<qint64> CustoEncerrado(QSqlDatabase db, const PedidoDemonstrativo&
     return q.value(1).toLongLong();
 }
 
-// The revenue accounts of the chart with entries of the program's books between the dates. The
-// accounts the entries touch are read once, not searched for each account.
+// The revenue accounts of the company's chart (whichever variant shows them) with entries of the
+// program's books between the dates, each then read by its own code. The accounts the entries
+// touch are read once, not searched for each account.
 QVector<ContaPlano> ContasReceita(QSqlDatabase db, const PedidoDemonstrativo& p,
                                   const QDate& inicio, const QDate& fim)
 {
@@ -60,20 +61,15 @@ QVector<ContaPlano> ContasReceita(QSqlDatabase db, const PedidoDemonstrativo& p,
                                 p.programa->filtroRegime(u"l"_s) +
                                 u" AND l.codempresa = ? AND l.lancamento >= ? AND "
                                 "l.lancamento <= ?"_s;
-    return LeContas(
-        db,
-        u"SELECT c.codigo, c.N1, c.N2, c.N3, c.N4, c.N5, c.Descricao FROM planoLPSS c "
-        "WHERE c.N1 = 3 AND c.N5 <> 0 AND (c.codempresa = 0 OR c.codempresa = ?) AND "_s +
-            p.programa->filtroPlano(p.variante, u"c"_s) +
-            u" AND c.codigo IN (SELECT l.codccredito"_s + lancamentos +
-            u" UNION ALL SELECT l.codcdebito"_s + lancamentos + u") ORDER BY "_s +
-            (p.programa->receitasPorNiveis ? u"c.N1, c.N2, c.N3, c.N4, c.N5"_s : u"c.codigo"_s),
-        {p.empresa, p.empresa, inicio, fim, p.empresa, inicio, fim});
-}
-
-QList<int> Niveis(const ContaPlano& c)
-{
-    return {c.n[0], c.n[1], c.n[2], c.n[3], c.n[4]};
+    return LeContas(db,
+                    u"SELECT c.codigo, c.N1, c.N2, c.N3, c.N4, c.N5, c.Descricao FROM planoLPSS c "
+                    "WHERE c.N1 = 3 AND c.N5 <> 0 AND (c.codempresa = 0 OR c.codempresa = ?) "
+                    "AND c.codigo IN (SELECT l.codccredito"_s +
+                        lancamentos + u" UNION ALL SELECT l.codcdebito"_s + lancamentos +
+                        u") ORDER BY "_s +
+                        (p.programa->receitasPorNiveis ? u"c.N1, c.N2, c.N3, c.N4, c.N5, c.codigo"_s
+                                                       : u"c.codigo"_s),
+                    {p.empresa, p.empresa, inicio, fim, p.empresa, inicio, fim});
 }
 
 // The expense lines under "DESPESAS ADMINISTRATIVAS": personnel (4.2.1), the other
@@ -196,7 +192,7 @@ Demonstrativo Monta(QSqlDatabase db, const PedidoDemonstrativo& p, const QDate& 
     const QDate existeAte = abertura == Abertura::Ano ? QDate(fim.year(), 12, 31) : fim;
     QVector<LinhaDemonstrativo> receitas;
     for (const ContaPlano& c : ContasReceita(db, p, inicio, existeAte))
-        receitas.append({u"   "_s + c.descricao, -periodo.saldoGrupo(Niveis(c)), false});
+        receitas.append({u"   "_s + c.descricao, -periodo.saldoDaLinha(c.codigo), false});
     return Linhas(s, legendas, receitas);
 }
 

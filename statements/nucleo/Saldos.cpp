@@ -146,6 +146,12 @@ qint64 FotoSaldos::saldoConta(int codigo) const
     return it == movimentos_.cend() ? 0 : it->debito - it->credito;
 }
 
+qint64 FotoSaldos::saldoDaLinha(int codigo) const
+{
+    const auto it = movimentos_.constFind(codigo);
+    return it == movimentos_.cend() ? 0 : it->debito - it->credito - it->mesma;
+}
+
 qint64 FotoSaldos::saldoGrupo(const QList<int>& niveis) const
 {
     qint64 saldo = 0;
@@ -154,9 +160,7 @@ qint64 FotoSaldos::saldoGrupo(const QList<int>& niveis) const
     for (const ContaPlano& c : *plano_) {
         if (!c.noGrupo(niveis))
             continue;
-        const auto it = movimentos_.constFind(c.codigo);
-        if (it != movimentos_.cend())
-            saldo += it->debito - it->credito - it->mesma;
+        saldo += saldoDaLinha(c.codigo);
     }
     return saldo;
 }

@@ -66,6 +66,9 @@ public:
 
     // One account's balance; an entry with the account on both sides counts once, as a debit.
     qint64 saldoConta(int codigo) const;
+    // One chart row's own share of its groups' balances, by its code: an entry with the account
+    // on both sides moves nothing. Two rows of the same levels each keep their own entries.
+    qint64 saldoDaLinha(int codigo) const;
     // A group's balance over the chart rows of the company whose leading levels are the given
     // ones (all rows when none is given); an entry inside the group counts on both sides.
     qint64 saldoGrupo(const QList<int>& niveis) const;

@@ -11,6 +11,7 @@
 #include "core/interface/RegistroJanelas.h"
 #include "core/programa/EstadoPrograma.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/LinhasSQL.h"
 
 #include "chart/plano/ContaPlano.h"
 #include "core/interface/TeclasControle.h"
@@ -436,6 +437,114 @@ TEST_P(JanelasPlano, ImportacaoMarcaAsContasPeloProgramaEPelaVariante)
         EXPECT_EQ(marcas.join(u' '), QString::fromLatin1(c.marcas));
         EXPECT_FALSE(q.next());
     }
+}
+
+// No place that makes a chart row puts it at the levels of another row of the company that one
+// program and variant show beside it: the chart window's "Incluir", its "Exportar" into another
+// company and the import of another company's accounts, in Brevant, beside a shared row that the
+// goods chart alone shows (as "REVENDA DE MERCADORIAS" is). The import gives its rows the
+// goods chart's flag whatever the variant, so it numbered a services or non-profit company's
+// row over that one; every place now numbers past it. A pair stored before is told when the
+// chart window opens, and kept.
+TEST_P(JanelasPlano, NenhumLugarFazDuasContasDaMesmaClassificacao)
+{
+    ExecutaSQL(db(), QStringLiteral("INSERT INTO planoLPSS (codempresa, N1, N2, N3, N4, N5, "
+                                    "Descricao, NUso, SS, SSSERV, SSSF, LP, LPSERV, LPSF) VALUES "
+                                    "(0, 1, 1, 1, 9, 0, 'GRUPO', 0, TRUE, TRUE, TRUE, TRUE, TRUE, "
+                                    "TRUE)"));
+    const int mercadorias = Conta(0, {1, 1, 1, 9, 1}, "MERCADORIAS DO GRUPO", "LP");
+    // The pairs of rows of one company (or shared) at the same levels that share a flag.
+    const auto gemeas = [&] {
+        return Valor(QStringLiteral(
+                         "SELECT COUNT(*) FROM planoLPSS a JOIN planoLPSS b ON a.Codigo < b.Codigo "
+                         "AND a.N1 = b.N1 AND a.N2 = b.N2 AND a.N3 = b.N3 AND a.N4 = b.N4 AND "
+                         "a.N5 = b.N5 AND (a.codempresa = b.codempresa OR a.codempresa = 0 OR "
+                         "b.codempresa = 0) AND ((a.SS AND b.SS) OR (a.SSSERV AND b.SSSERV) OR "
+                         "(a.SSSF AND b.SSSF) OR (a.LP AND b.LP) OR (a.LPSERV AND b.LPSERV) OR "
+                         "(a.LPSF AND b.LPSF))"))
+            .toInt();
+    };
+    ASSERT_EQ(gemeas(), 0);
+    enum class Lugar { Incluir, Exportar, Importar };
+    struct Caso {
+        Lugar lugar;
+        const char* tipo;   // the activity of the company that receives the row
+        const char* niveis; // where the new row goes
+    };
+    // A services or non-profit row that the goods chart does not show stands beside the shared
+    // row without a twin.
+    const Caso casos[] = {
+        {Lugar::Incluir, "IN", "1 1 1 9 2"},  {Lugar::Incluir, "SE", "1 1 1 9 1"},
+        {Lugar::Exportar, "IN", "1 1 1 9 2"}, {Lugar::Exportar, "SF", "1 1 1 9 1"},
+        {Lugar::Importar, "IN", "1 1 1 9 2"}, {Lugar::Importar, "SE", "1 1 1 9 2"},
+        {Lugar::Importar, "SF", "1 1 1 9 2"}};
+    int empresa = 40;
+    for (const Caso& c : casos) {
+        const int destino = empresa++, origem = empresa++;
+        SCOPED_TRACE(std::to_string(int(c.lugar)) + c.tipo);
+        Empresa(destino, c.tipo);
+        Empresa(origem, c.tipo);
+        ExecutaSQL(
+            db(),
+            QStringLiteral("UPDATE planoLPSS SET LPSERV = TRUE, LPSF = TRUE WHERE Codigo = ?"),
+            {Conta(origem, {1, 1, 1, 9, 4}, "COPIADA", "LP")});
+        const QString tipo = QString::fromLatin1(c.tipo);
+        const auto seleciona = [&](int codigo) {
+            Seleciona(Programa::Brevant, codigo);
+            PlanoServicos = tipo == QLatin1String("SE");
+            PlanoSemFins = tipo == QLatin1String("SF");
+        };
+        if (c.lugar == Lugar::Incluir) {
+            seleciona(destino);
+            auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
+            plano->trvPlanos->setCurrentItem(
+                Item(plano->trvPlanos, QStringLiteral("1.1.1.9.0 - ")));
+            plano->cmdIncluir->click();
+            plano->txtDescricao->setText(QStringLiteral("NOVA"));
+            plano->cmdSalvar->click();
+        } else if (c.lugar == Lugar::Exportar) {
+            seleciona(origem);
+            auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
+            plano->trvPlanos->setCurrentItem(
+                Item(plano->trvPlanos, QStringLiteral("1.1.1.9.4 - ")));
+            plano->txtCopiaEmpresa->setProperty("tag", QString::number(destino));
+            plano->cmdCopiaConta->click();
+            EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Contas exportadas com sucesso!"));
+        } else {
+            seleciona(destino);
+            auto copia = Abre<frmCopiaPlano>(QStringLiteral("frmCopiaPlano"));
+            copia->cboEmpresa->setCurrentIndex(
+                copia->cboEmpresa->findText(QStringLiteral("%1 - EMPRESA %1").arg(origem)));
+            copia->carregaEmpresa();
+            QTreeWidgetItem* no = Item(copia->trvPlanos, QStringLiteral("1.1.1.9.4"));
+            ASSERT_NE(no, nullptr);
+            no->setCheckState(0, Qt::Checked);
+            copia->importar();
+            EXPECT_EQ(mensagens.textos().last(),
+                      QStringLiteral("Processo de cópia concluído com sucesso!"));
+        }
+        EXPECT_EQ(Linhas(db(),
+                         QStringLiteral("SELECT N1, N2, N3, N4, N5 FROM planoLPSS WHERE "
+                                        "codempresa = ?"),
+                         {destino}),
+                  QStringList{QString::fromLatin1(c.niveis)});
+        EXPECT_EQ(gemeas(), 0);
+    }
+
+    // A pair stored before: told as the chart window opens, both rows kept.
+    const int propria = Conta(12, {1, 1, 1, 9, 1}, "MERCADORIAS DA EMPRESA", "LP");
+    Seleciona(Programa::Brevant, 12);
+    auto plano = Abre<frmPlano>(QStringLiteral("frmPlano"));
+    EXPECT_EQ(mensagens.textos().last(),
+              QStringLiteral("O plano de contas desta empresa tem contas com a mesma "
+                             "classificação:\n1.1.1.9.1: %1 - MERCADORIAS DO GRUPO e %2 - "
+                             "MERCADORIAS DA EMPRESA\nCada uma guarda os seus lançamentos e o seu "
+                             "saldo, que o encerramento do exercício e os demonstrativos tomam "
+                             "pela conta. As contas ficam como estão; uma conta nova não pode "
+                             "tomar uma classificação já usada.")
+                  .arg(mercadorias)
+                  .arg(propria));
+    EXPECT_EQ(gemeas(), 1);
 }
 
 TEST_P(JanelasPlano, HistoricosUnicosSemDistinguirMaiusculas)

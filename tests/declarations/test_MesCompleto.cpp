@@ -728,6 +728,30 @@ TEST_P(AnoDoMesCompleto, DoisPCsArquivoLidoDeUmSoEstado)
         EXPECT_EQ(misturados[i], 0) << escritores[i].nome;
 }
 
+// The month's own twins: "VENDAS A VISTA" (30) beside the shipped 223 at 3.1.1.1.1 and
+// "SERVICOS PRESTADOS" (1031) beside 231 at 3.1.1.3.1. The closing carries each row's own
+// balance, so 2.4.5.1.1 takes the year's profit of 2 973,27 once (the closing by levels gave it
+// 1 332,90 and 2 600,00 twice more, leaving 223 and 231 with debits) and every result account
+// ends the year at 0.
+TEST_P(AnoDoMesCompleto, OEncerramentoTomaCadaContaPeloSeuCodigo)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    fechaAno(ProgramasDoMes[1]);
+    QSqlQuery q = sql(
+        "SELECT p.Codigo, SUM(CASE WHEN l.codcdebito = p.Codigo THEN centavos(l.valor) ELSE 0 END) "
+        "- SUM(CASE WHEN l.codccredito = p.Codigo THEN centavos(l.valor) ELSE 0 END) FROM "
+        "planoLPSS p JOIN lancamentos l ON (l.codcdebito = p.Codigo OR l.codccredito = p.Codigo) "
+        "AND l.codempresa = ? AND l.LP = TRUE AND l.lancamento <= ? GROUP BY p.Codigo, p.N1 "
+        "HAVING p.N1 IN (3, 4, 5, 7) OR p.Codigo = 179 ORDER BY p.Codigo",
+        {Empresa, QDate(2024, 12, 31)});
+    QStringList saldos;
+    while (q.next())
+        if (q.value(1).toLongLong() != 0)
+            saldos << u"%1 %2"_s.arg(q.value(0).toInt()).arg(q.value(1).toLongLong());
+    EXPECT_EQ(saldos, QStringList{u"179 -297327"_s});
+    EXPECT_EQ(lucroDoDemonstrativo(), u"2.973,27"_s);
+}
+
 INSTANCIA_MOTORES(AnoDoMesCompleto);
 
 } // namespace

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "tests/apoio/DocumentoGerado.h"
+#include "tests/apoio/SementeTeste.h"
+
+#include <QStringList>
+#include <algorithm>
+
+// A month of the documents an industry of Santa Catarina issues and receives, drawn from a seed:
+// 1 to the profile's largest number of items a note (most of them few, some many), products
+// repeated over items, quantities and prices of four decimals, discounts, freight, insurance and
+// other charges on some items, ICMS of every situation a batch takes (taxed, reduced bases,
+// exempt, not taxed, CST 90 with ICMS-ST on some items; a supplier of the Simples Nacional by its
+// CSOSN), IPI taxed or not on some items, PIS and COFINS on the sales, paid in cash, in
+// instalments or not at all, some sales cancelled afterwards.
+struct PerfilGerador {
+    int ano = 2024, mes = 3;
+    QString cnpjEmpresa = QStringLiteral("11222333000181");
+    int saidas = 8, entradas = 6;
+    int itensMaximos = 12;
+    int itensDeUmaNota = 0; // > 0: one more sale of exactly this many items
+    int canceladasPorCento = 12;
+};
+
+struct MesGerado {
+    QList<DocumentoGerado> saidas, entradas;
+};
+
+// A CNPJ of that root (8 digits) and branch (4) with its check digits.
+inline QString CnpjComDigitos(const QString& doze)
+{
+    QString cnpj = doze;
+    for (const QList<int>& pesos : {QList<int>{5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2},
+                                    QList<int>{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}}) {
+        int soma = 0;
+        for (int k = 0; k < pesos.size(); ++k)
+            soma += (cnpj[k].unicode() - '0') * pesos[k];
+        const int resto = soma % 11;
+        cnpj += QString::number(resto < 2 ? 0 : 11 - resto);
+    }
+    return cnpj;
+}
+
+namespace gerador {
+
+inline const QStringList& Ncms()
+{
+    static const QStringList n{QStringLiteral("94036000"), QStringLiteral("84713012"),
+                               QStringLiteral("73181500"), QStringLiteral("39269090"),
+                               QStringLiteral("48201000"), QStringLiteral("19059090")};
+    return n;
+}
+
+// The item's ICMS, IPI and contributions, from its value and charges.
+inline void Tributa(Sorteio& s, ItemDocumento& i, bool saida)
+{
+    const qint64 base = i.baseDoItem();
+    if (s.chance(30)) {
+        i.cstIpi = QStringLiteral("50");
+        i.aliquotaIpi = s.um<qint64>({50000, 100000, 150000, 6543, 32500});
+        i.baseIpi = i.valor;
+        i.ipi = CentavosDaTaxa(i.baseIpi, i.aliquotaIpi);
+    } else if (s.chance(25)) {
+        i.cstIpi = QStringLiteral("53");
+    }
+    const int sorte = int(s.entre(1, 100));
+    if (saida)
+        i.situacao = sorte <= 45   ? QStringLiteral("00")
+                     : sorte <= 65 ? QStringLiteral("20")
+                     : sorte <= 75 ? QStringLiteral("40")
+                     : sorte <= 80 ? QStringLiteral("41")
+                                   : QStringLiteral("90");
+    else
+        i.situacao = sorte <= 30   ? QStringLiteral("00")
+                     : sorte <= 40 ? QStringLiteral("20")
+                     : sorte <= 60 ? QStringLiteral("90")
+                     : sorte <= 85 ? QStringLiteral("102")
+                                   : QStringLiteral("900");
+    const bool tributado =
+        i.situacao == QStringLiteral("00") || i.situacao == QStringLiteral("20") ||
+        i.situacao == QStringLiteral("90") || i.situacao == QStringLiteral("900");
+    if (tributado) {
+        i.aliquota = s.um<qint64>({70000, 120000, 170000, 170000, 180000, 250000, 175000});
+        i.baseIcms = base;
+        if (i.situacao == QStringLiteral("20")) {
+            i.reducao = s.um<qint64>({333300, 411765, 611100, 294100});
+            i.baseIcms = CentavosArredondados(__int128(base) * (1000000 - i.reducao), 1000000);
+        }
+        i.icms = CentavosDaTaxa(i.baseIcms, i.aliquota);
+    }
+    if (i.situacao == QStringLiteral("90") && s.chance(65)) {
+        i.mvaSt = s.um<qint64>({300000, 400000, 557000});
+        i.aliquotaSt = std::max<qint64>(i.aliquota, 170000);
+        i.baseSt = CentavosArredondados(__int128(base + i.ipi) * (1000000 + i.mvaSt), 1000000);
+        i.st = std::max<qint64>(CentavosDaTaxa(i.baseSt, i.aliquotaSt) - i.icms, 1);
+    }
+    if (saida) {
+        i.contribuicoes = true;
+        i.baseContribuicoes = i.valor - i.desconto;
+        i.pis = CentavosDaTaxa(i.baseContribuicoes, 6500);
+        i.cofins = CentavosDaTaxa(i.baseContribuicoes, 30000);
+    }
+}
+
+inline ItemDocumento Item(Sorteio& s, bool saida)
+{
+    ItemDocumento i;
+    const int produto = int(s.entre(1, 40));
+    i.produto = (saida ? QStringLiteral("V") : QStringLiteral("C")) +
+                QString::number(produto).rightJustified(3, u'0');
+    i.descricao = (saida ? QStringLiteral("PRODUTO ") : QStringLiteral("INSUMO ")) + i.produto;
+    i.ncm = Ncms()[produto % Ncms().size()];
+    i.cfop = saida ? (produto % 3 == 0 ? QStringLiteral("5101") : QStringLiteral("5102"))
+                   : QStringLiteral("5102");
+    i.quantidade = s.chance(60) ? s.entre(1, 20) * 10000 : s.entre(1, 200000);
+    i.preco = s.chance(50) ? s.entre(100, 300000) * 100 : s.entre(10000, 30000000);
+    // No value at an exact half cent: the issuer's rounding of one would be its own choice.
+    if ((__int128(i.quantidade) * i.preco) % 1000000 == 500000)
+        ++i.preco;
+    i.valor = std::max<qint64>(CentavosArredondados(__int128(i.quantidade) * i.preco, 1000000), 1);
+    if (s.chance(30) && i.valor >= 20)
+        i.desconto = s.entre(1, i.valor / 10);
+    if (s.chance(25))
+        i.frete = s.entre(1, std::max<qint64>(1, i.valor / 20));
+    if (s.chance(15))
+        i.seguro = s.entre(1, std::max<qint64>(1, i.valor / 50));
+    if (s.chance(15))
+        i.outras = s.entre(1, std::max<qint64>(1, i.valor / 40));
+    Tributa(s, i, saida);
+    return i;
+}
+
+// The payment of a document: cash, instalments (their amounts adding to the total) or none.
+inline void Pagamento(Sorteio& s, DocumentoGerado& d)
+{
+    const int sorte = int(s.entre(1, 100));
+    if (sorte <= 40)
+        return;
+    if (sorte <= 85) {
+        d.indPag = 1;
+        d.tPag = QStringLiteral("15");
+        const int n = int(s.entre(1, 4));
+        const qint64 total = d.total();
+        for (int k = 0; k < n; ++k)
+            d.parcelas << ParcelaDocumento{d.emissao.addDays(30 * (k + 1)),
+                                           total / n + (k == 0 ? total % n : 0)};
+        return;
+    }
+    d.indPag = 0;
+    d.tPag = QStringLiteral("90");
+}
+
+inline int NumeroDeItens(Sorteio& s, int maximo)
+{
+    if (maximo <= 1)
+        return 1;
+    if (s.chance(70))
+        return int(s.entre(1, std::min(maximo, 4)));
+    return int(s.entre(1, maximo));
+}
+
+} // namespace gerador
+
+// The month drawn from the seed.
+inline MesGerado GeraMes(quint64 semente, const PerfilGerador& p = {})
+{
+    Sorteio s(semente);
+    MesGerado m;
+    QStringList clientes, fornecedores;
+    for (int k = 0; k < 4; ++k) {
+        clientes << CnpjComDigitos(QString::number(s.entre(10000000, 99999999)) +
+                                   QStringLiteral("0001"));
+        fornecedores << CnpjComDigitos(QString::number(s.entre(10000000, 99999999)) +
+                                       QStringLiteral("0001"));
+    }
+    const auto documento = [&](bool saida, int numero, int itens) {
+        DocumentoGerado d;
+        d.saida = saida;
+        d.numero = QString::number(numero);
+        d.emissao = QDate(p.ano, p.mes, int(s.entre(1, 28)));
+        const int parceiro = int(s.entre(0, 3));
+        d.emitente = saida ? p.cnpjEmpresa : fornecedores[parceiro];
+        d.destinatario = saida ? clientes[parceiro] : p.cnpjEmpresa;
+        d.nomeDestinatario =
+            saida ? QStringLiteral("CLIENTE %1").arg(parceiro + 1) : QStringLiteral("EMPRESA");
+        for (int k = 0; k < itens; ++k)
+            d.itens << gerador::Item(s, saida);
+        gerador::Pagamento(s, d);
+        return d;
+    };
+    for (int k = 0; k < p.saidas; ++k) {
+        m.saidas << documento(true, 1001 + k, gerador::NumeroDeItens(s, p.itensMaximos));
+        m.saidas.last().cancelada = k > 0 && s.chance(p.canceladasPorCento);
+    }
+    if (p.itensDeUmaNota > 0)
+        m.saidas << documento(true, 1001 + p.saidas, p.itensDeUmaNota);
+    for (int k = 0; k < p.entradas; ++k)
+        m.entradas << documento(false, 5001 + k, gerador::NumeroDeItens(s, p.itensMaximos));
+    return m;
+}

@@ -24,6 +24,35 @@ inline qint64 CentavosDaTaxa(qint64 base, qint64 taxa)
     return CentavosArredondados(__int128(base) * taxa, 1000000);
 }
 
+// A total split over weights in proportion, the parts adding to the total: each exact share
+// rounded down, the cents left one each to the largest remainders (ties to the earlier part);
+// equal parts where the weights add to zero.
+inline QList<qint64> Repartidos(qint64 total, const QList<qint64>& pesos)
+{
+    __int128 soma = 0;
+    for (const qint64 p : pesos)
+        soma += p;
+    QList<qint64> partes(pesos.size(), 0);
+    QList<__int128> restos(pesos.size(), 0);
+    qint64 dados = 0;
+    for (qsizetype k = 0; k < pesos.size(); ++k) {
+        const __int128 n = soma ? __int128(total) * pesos[k] : total;
+        const __int128 d = soma ? soma : pesos.size();
+        partes[k] = qint64(n / d);
+        restos[k] = n % d;
+        dados += partes[k];
+    }
+    for (qint64 sobra = total - dados; sobra > 0; --sobra) {
+        qsizetype maior = 0;
+        for (qsizetype k = 1; k < restos.size(); ++k)
+            if (restos[k] > restos[maior])
+                maior = k;
+        ++partes[maior];
+        restos[maior] = -1;
+    }
+    return partes;
+}
+
 struct ItemDocumento {
     QString produto, descricao, ncm;
     QString cfop;

@@ -198,3 +198,72 @@ inline MesGerado GeraMes(quint64 semente, const PerfilGerador& p = {})
         m.entradas << documento(false, 5001 + k, gerador::NumeroDeItens(s, p.itensMaximos));
     return m;
 }
+
+// A purchase a bookkeeper types in the invoice form from the supplier's note: 1 to 6 items of
+// quantity and price, the note's discount, freight, insurance and other charges typed in its
+// header and shared over the items as the form shares them, each item's ICMS taxed, reduced or
+// exempt at its rate on the base the charges give.
+inline DocumentoGerado GeraCompraDigitada(quint64 semente, const QString& numero, QDate dia,
+                                          const QString& emitente, const QString& destinatario)
+{
+    Sorteio s(semente ^ 0x5eed0f0f5eedULL);
+    DocumentoGerado d;
+    d.saida = false;
+    d.numero = numero;
+    d.emissao = dia;
+    d.emitente = emitente;
+    d.destinatario = destinatario;
+    const int itens = int(s.entre(1, 6));
+    QList<qint64> pesos;
+    for (int k = 0; k < itens; ++k) {
+        ItemDocumento i;
+        const int produto = int(s.entre(1, 9));
+        i.produto = QStringLiteral("D%1").arg(produto);
+        i.descricao = QStringLiteral("MATERIAL D%1").arg(produto);
+        i.ncm = gerador::Ncms()[produto % gerador::Ncms().size()];
+        i.quantidade = s.chance(60) ? s.entre(1, 20) * 10000 : s.entre(1, 200000);
+        i.preco = s.chance(50) ? s.entre(100, 300000) * 100 : s.entre(10000, 30000000);
+        if ((__int128(i.quantidade) * i.preco) % 1000000 == 500000)
+            ++i.preco;
+        i.valor =
+            std::max<qint64>(CentavosArredondados(__int128(i.quantidade) * i.preco, 1000000), 1);
+        pesos << i.valor;
+        d.itens << i;
+    }
+    const qint64 mercadorias = d.mercadorias();
+    const auto encargo = [&](int porCento, qint64 divisor) {
+        return s.chance(porCento) ? s.entre(1, std::max<qint64>(1, mercadorias / divisor)) : 0;
+    };
+    // The discount by the items' values; the freight, insurance and other charges that form
+    // the ICMS base by price x quantity as it stands.
+    QList<qint64> exatos;
+    for (const ItemDocumento& i : d.itens)
+        exatos << i.quantidade * i.preco;
+    const QList<qint64> descontos = Repartidos(encargo(40, 10), pesos),
+                        fretes = Repartidos(encargo(50, 20), exatos),
+                        seguros = Repartidos(encargo(25, 50), exatos),
+                        outras = Repartidos(encargo(25, 40), exatos);
+    for (int k = 0; k < itens; ++k) {
+        ItemDocumento& i = d.itens[k];
+        i.desconto = descontos[k];
+        i.frete = fretes[k];
+        i.seguro = seguros[k];
+        i.outras = outras[k];
+        i.cfop = QStringLiteral("1102");
+        const int sorte = int(s.entre(1, 100));
+        i.situacao = sorte <= 60   ? QStringLiteral("00")
+                     : sorte <= 85 ? QStringLiteral("20")
+                                   : QStringLiteral("40");
+        if (i.situacao == QStringLiteral("40"))
+            continue;
+        i.aliquota = s.um<qint64>({70000, 120000, 170000, 180000});
+        i.baseIcms = i.baseDoItem();
+        if (i.situacao == QStringLiteral("20")) {
+            i.reducao = s.um<qint64>({333300, 411765});
+            i.baseIcms =
+                CentavosArredondados(__int128(i.baseDoItem()) * (1000000 - i.reducao), 1000000);
+        }
+        i.icms = CentavosDaTaxa(i.baseIcms, i.aliquota);
+    }
+    return d;
+}

@@ -7,6 +7,8 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/janelas/frmImpXMLErro.h"
+#include "core/numeros/Dinheiro.h"
+#include "core/numeros/TextoValor.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "declarations/JanelasDeclaracoes.h"
@@ -28,6 +30,7 @@
 #include "tests/apoio/GeradorDocumentos.h"
 #include "tests/apoio/JanelaModal.h"
 #include "tests/apoio/NFeDoDocumento.h"
+#include "tests/invoices/ApoioNotas.h"
 #include "xmlimport/JanelasImportacaoXML.h"
 #include "xmlimport/janelas/JanelaLoteXML.h"
 #include "xmlimport/janelas/frmXMLComplementoContabil.h"
@@ -37,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -252,6 +256,86 @@ protected:
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
         sql("UPDATE CInProduto SET codtipoitem = '00'");
         return true;
+    }
+
+    // A purchase typed as a bookkeeper types the supplier's note: its entry saved with the note
+    // (the entry window's save), which the invoice form then completes: the header's discount,
+    // freight, expenses and insurance, each item's product, quantity and price added, each
+    // item's ICMS (situation, base code, CFOP, rate, reduction) added, and "Registrar".
+    void digita(const DocumentoGerado& d) const
+    {
+        if (!conta("CInUnidades", "CdUnidade = 'UN'"))
+            sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
+                "'UNIDADE', ?)",
+                {Empresa});
+        if (!conta("CGePessoa", "CdPessoa = 'F9'"))
+            pessoa("F9", "FORN", "44555666000172", "9012345678", "SC");
+        for (const ItemDocumento& i : d.itens)
+            if (!conta("CInProduto", "CdProduto = ?", {i.produto}))
+                produto(i.produto.toLatin1().constData(), i.ncm.toLatin1().constData(),
+                        i.descricao.toLatin1().constData());
+        NotaDoLancamento n;
+        n.empresa = Empresa;
+        n.direcao = u"E"_s;
+        n.numero = d.numero;
+        n.cfop = u"1102"_s;
+        n.estabelecimento = u"900"_s;
+        n.emitente = u"F9"_s;
+        n.destinatario = u"900"_s;
+        n.tipo = u"FORN"_s;
+        n.data = d.emissao;
+        n.valor = double(d.total()) / 100;
+        n.credito = 40;
+        const qint64 cdDoc = GravaNotaDoLancamento(db(), n);
+        ASSERT_GT(cdDoc, 0);
+        std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(u"frmLanNF"_s)));
+        ASSERT_TRUE(j);
+        j->txtCodigo->setText(QString::number(cdDoc));
+        j->show();
+        QCoreApplication::processEvents();
+        const auto virgula = [](qint64 valor, int casas) {
+            qint64 um = 1;
+            for (int k = 0; k < casas; ++k)
+                um *= 10;
+            return QString::number(valor / um) + u',' +
+                   QString::number(valor % um).rightJustified(casas, u'0');
+        };
+        RoteiroMensagens roteiro;
+        for (const auto& [caixa, valor] : {std::pair{j->txtValorDescontos, d.descontos()},
+                                           std::pair{j->txtValorFrete, d.fretes()},
+                                           std::pair{j->txtDespAcessorias, d.outrasDespesas()},
+                                           std::pair{j->txtValorSeguro, d.seguros()}})
+            caixa->setText(virgula(valor, 2));
+        j->cmdAvancar1->click();
+        for (const ItemDocumento& i : d.itens) {
+            j->txtProduto->setText(i.produto);
+            j->txtQuantidade->setText(virgula(i.quantidade, 4));
+            j->txtPreco->setText(virgula(i.preco, 4));
+            j->tlbMenuItens->actions().at(0)->trigger();
+        }
+        j->cmdAvancar2->click();
+        for (int k = 0; k < d.itens.size(); ++k) {
+            const ItemDocumento& i = d.itens[k];
+            ClicaLinha(j->lvwTribsItens, k);
+            j->opt1->setChecked(true);
+            j->txtTributo->setText(u"ICMS"_s);
+            j->txtCST->setText(u"0"_s + i.situacao);
+            j->txtBase->setText(i.icms ? u"1"_s : u"2"_s);
+            j->txtCfop->setText(u"1102"_s);
+            if (i.icms) {
+                j->txtAliquota->setText(virgula(i.aliquota, 4));
+                if (i.reducao)
+                    j->txtReducaoBase->setText(virgula(i.reduzida(), 2));
+                EXPECT_EQ(CentavosDoDecimal(LeNumero(j->txtBaseCalculo->text()).value_or(0)),
+                          i.baseDoItem())
+                    << "the base the form proposes, item " << k + 1;
+            }
+            j->tlbMenuTribs->actions().at(0)->trigger();
+        }
+        j->cmdSalvar->click();
+        EXPECT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),
+                  u"Registro atualizado com sucesso."_s)
+            << roteiro.textos().join(u'\n').toStdString();
     }
 
     QString mesTexto(int dia) const { return QDate(Ano, 3, dia).toString(u"dd/MM/yyyy"_s); }
@@ -641,9 +725,16 @@ TEST_P(DocumentosGerados, CadaNotaDoMesAMaoEmCadaLivroEArquivo)
     emCadaSemente([&](quint64 semente) {
         PerfilGerador perfil;
         perfil.ano = Ano;
-        const MesGerado mes = GeraMes(semente, perfil);
-        if (escreveMes(mes))
-            confereMes(mes);
+        MesGerado mes = GeraMes(semente, perfil);
+        if (!escreveMes(mes))
+            return;
+        for (int k = 0; k < 2; ++k) {
+            mes.entradas << GeraCompraDigitada(semente + k, QString::number(7001 + k),
+                                               QDate(Ano, 3, 10 + 7 * k), u"44555666000172"_s,
+                                               perfil.cnpjEmpresa);
+            digita(mes.entradas.last());
+        }
+        confereMes(mes);
     });
 }
 

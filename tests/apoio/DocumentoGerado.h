@@ -79,6 +79,9 @@ struct ItemDocumento {
     bool contribuicoes = false;
     qint64 baseContribuicoes = 0, pis = 0, cofins = 0;
 
+    // ISS of a service at its rate on the value less the discount.
+    qint64 aliquotaIss = 0, iss = 0;
+
     bool csosn() const { return situacao.size() == 3; }
     // What the ICMS base starts from: the value less the discount with the charges.
     qint64 baseDoItem() const { return valor - desconto + frete + seguro + outras; }
@@ -106,6 +109,8 @@ struct DocumentoGerado {
     QList<ParcelaDocumento> parcelas;
     // Cancelled after the import, in the invoice form, its entry reversed.
     bool cancelada = false;
+    // A note of services (ISS), of model 01.
+    bool servico = false;
 
     template <class F> qint64 soma(F f) const
     {
@@ -169,6 +174,10 @@ struct DocumentoGerado {
     qint64 cofins() const
     {
         return soma([](const ItemDocumento& i) { return i.cofins; });
+    }
+    qint64 iss() const
+    {
+        return soma([](const ItemDocumento& i) { return i.iss; });
     }
 };
 

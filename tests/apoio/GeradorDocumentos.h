@@ -23,7 +23,7 @@ struct PerfilGerador {
 };
 
 struct MesGerado {
-    QList<DocumentoGerado> saidas, entradas;
+    QList<DocumentoGerado> saidas, entradas, servicos;
 };
 
 // A CNPJ of that root (8 digits) and branch (4) with its check digits.
@@ -264,6 +264,37 @@ inline DocumentoGerado GeraCompraDigitada(quint64 semente, const QString& numero
                 CentavosArredondados(__int128(i.baseDoItem()) * (1000000 - i.reducao), 1000000);
         }
         i.icms = CentavosDaTaxa(i.baseIcms, i.aliquota);
+    }
+    return d;
+}
+
+// Services the company renders, typed in the invoice form: 1 to 3 items, each at an ISS rate of
+// four decimals on its value.
+inline DocumentoGerado GeraServicoDigitado(quint64 semente, const QString& numero, QDate dia,
+                                           const QString& emitente, const QString& destinatario)
+{
+    Sorteio s(semente ^ 0x155155155ULL);
+    DocumentoGerado d;
+    d.servico = true;
+    d.modelo = QStringLiteral("01");
+    d.numero = numero;
+    d.emissao = dia;
+    d.emitente = emitente;
+    d.destinatario = destinatario;
+    const int itens = int(s.entre(1, 3));
+    for (int k = 0; k < itens; ++k) {
+        ItemDocumento i;
+        const int produto = int(s.entre(1, 5));
+        i.produto = QStringLiteral("S%1").arg(produto);
+        i.descricao = QStringLiteral("SERVICO S%1").arg(produto);
+        i.ncm = QStringLiteral("00000000");
+        i.cfop = QStringLiteral("5933");
+        i.situacao.clear();
+        i.preco = s.entre(1000, 500000) * 100;
+        i.valor = i.preco / 100;
+        i.aliquotaIss = s.um<qint64>({20000, 20125, 30000, 50000});
+        i.iss = CentavosDaTaxa(i.valor, i.aliquotaIss);
+        d.itens << i;
     }
     return d;
 }

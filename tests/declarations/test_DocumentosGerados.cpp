@@ -24,7 +24,12 @@
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
 #include "fiscalbooks/registros/PaginasRegistro.h"
+#include "core/relatorio/ModeloImpressao.h"
+#include "core/relatorio/frmImpressao.h"
+#include "fiscalbooks/issqn/JanelasISSQN.h"
+#include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "invoices/janelas/JanelasNotas.h"
+#include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/GeradorDocumentos.h"
@@ -40,6 +45,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +95,24 @@ QString ChaveNoArquivo(const DocumentoGerado& d)
     return (d.saida ? u"1 "_s : u"0 "_s) + d.numero;
 }
 
+// An amount of that many decimals as it is typed ("1234,5678").
+QString ComVirgula(qint64 valor, int casas)
+{
+    qint64 um = 1;
+    for (int k = 0; k < casas; ++k)
+        um *= 10;
+    return QString::number(valor / um) + u',' +
+           QString::number(valor % um).rightJustified(casas, u'0');
+}
+// An amount in cents as the books print it ("1.234,56").
+QString Impresso(qint64 centavos)
+{
+    QString reais = QString::number(centavos / 100);
+    for (qsizetype k = reais.size() - 3; k > 0; k -= 3)
+        reais.insert(k, u'.');
+    return reais + u',' + QString::number(centavos % 100).rightJustified(2, u'0');
+}
+
 // The complement's choices for the received notes: CFOP 1102, CST 090 and the credit base.
 constexpr const char16_t* CfopDasEntradas = u"1102";
 constexpr const char16_t* CstDasEntradas = u"090";
@@ -110,6 +134,7 @@ protected:
         RegistraJanelasNotas();
         RegistraJanelasLivrosFiscais();
         RegistraJanelasApuracao();
+        RegistraJanelasISSQN();
         RegistraJanelasDeclaracoes();
         anterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Brevant);
@@ -134,7 +159,7 @@ protected:
         sql("DELETE FROM CInProduto");
         sql("DELETE FROM CInUnidades");
         pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        sql("UPDATE CGePessoa SET Situacao = TRUE, inscMunicipal = '4455'");
         sql("UPDATE empresas SET tipoatividade = 'IN', ipi = TRUE WHERE codigo_empresa = ?",
             {Empresa});
         CodEstabelecimentoAtual = 900;
@@ -293,24 +318,17 @@ protected:
         j->txtCodigo->setText(QString::number(cdDoc));
         j->show();
         QCoreApplication::processEvents();
-        const auto virgula = [](qint64 valor, int casas) {
-            qint64 um = 1;
-            for (int k = 0; k < casas; ++k)
-                um *= 10;
-            return QString::number(valor / um) + u',' +
-                   QString::number(valor % um).rightJustified(casas, u'0');
-        };
         RoteiroMensagens roteiro;
         for (const auto& [caixa, valor] : {std::pair{j->txtValorDescontos, d.descontos()},
                                            std::pair{j->txtValorFrete, d.fretes()},
                                            std::pair{j->txtDespAcessorias, d.outrasDespesas()},
                                            std::pair{j->txtValorSeguro, d.seguros()}})
-            caixa->setText(virgula(valor, 2));
+            caixa->setText(ComVirgula(valor, 2));
         j->cmdAvancar1->click();
         for (const ItemDocumento& i : d.itens) {
             j->txtProduto->setText(i.produto);
-            j->txtQuantidade->setText(virgula(i.quantidade, 4));
-            j->txtPreco->setText(virgula(i.preco, 4));
+            j->txtQuantidade->setText(ComVirgula(i.quantidade, 4));
+            j->txtPreco->setText(ComVirgula(i.preco, 4));
             j->tlbMenuItens->actions().at(0)->trigger();
         }
         j->cmdAvancar2->click();
@@ -323,9 +341,9 @@ protected:
             j->txtBase->setText(i.icms ? u"1"_s : u"2"_s);
             j->txtCfop->setText(u"1102"_s);
             if (i.icms) {
-                j->txtAliquota->setText(virgula(i.aliquota, 4));
+                j->txtAliquota->setText(ComVirgula(i.aliquota, 4));
                 if (i.reducao)
-                    j->txtReducaoBase->setText(virgula(i.reduzida(), 2));
+                    j->txtReducaoBase->setText(ComVirgula(i.reduzida(), 2));
                 EXPECT_EQ(CentavosDoDecimal(LeNumero(j->txtBaseCalculo->text()).value_or(0)),
                           i.baseDoItem())
                     << "the base the form proposes, item " << k + 1;
@@ -336,6 +354,100 @@ protected:
         EXPECT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),
                   u"Registro atualizado com sucesso."_s)
             << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    // Services typed in the invoice form on their entry's note: each item's product, quantity
+    // 1 and price added, its ISSQN (base code 1, CFOP and rate) added with the ISS dialog
+    // answered, and "Registrar".
+    void digitaServico(const DocumentoGerado& d) const
+    {
+        if (!conta("CGePessoa", "CdPessoa = 'C9'"))
+            pessoa("C9", "CLIE", "77888999000100", "ISENTO", "SC");
+        for (const ItemDocumento& i : d.itens)
+            if (!conta("CInProduto", "CdProduto = ?", {i.produto})) {
+                produto(i.produto.toLatin1().constData(), i.ncm.toLatin1().constData(),
+                        i.descricao.toLatin1().constData());
+                sql("UPDATE CInProduto SET codtipoitem = '09' WHERE CdProduto = ?", {i.produto});
+            }
+        NotaDoLancamento n;
+        n.empresa = Empresa;
+        n.numero = d.numero;
+        n.cfop = u"5933"_s;
+        n.estabelecimento = u"900"_s;
+        n.emitente = u"900"_s;
+        n.destinatario = u"C9"_s;
+        n.data = d.emissao;
+        n.valor = double(d.total()) / 100;
+        const qint64 cdDoc = GravaNotaDoLancamento(db(), n);
+        ASSERT_GT(cdDoc, 0);
+        std::unique_ptr<frmLanNF> j(qobject_cast<frmLanNF*>(CriaJanela(u"frmLanNF"_s)));
+        ASSERT_TRUE(j);
+        j->txtCodigo->setText(QString::number(cdDoc));
+        j->show();
+        QCoreApplication::processEvents();
+        RoteiroMensagens roteiro;
+        j->cmdAvancar1->click();
+        for (const ItemDocumento& i : d.itens) {
+            j->txtProduto->setText(i.produto);
+            j->txtQuantidade->setText(u"1"_s);
+            j->txtPreco->setText(ComVirgula(i.preco, 4));
+            j->tlbMenuItens->actions().at(0)->trigger();
+        }
+        j->cmdAvancar2->click();
+        // The ISS dialog, each time an item's ISSQN brings it up, saved as it stands.
+        int salvos = 0;
+        QTimer iss;
+        QObject::connect(&iss, &QTimer::timeout, [&salvos] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dados = qobject_cast<frmISSDados*>(w); dados && dados->isVisible()) {
+                    dados->cmdSalvar->click();
+                    ++salvos;
+                }
+        });
+        iss.start(5);
+        for (int k = 0; k < d.itens.size(); ++k) {
+            ClicaLinha(j->lvwTribsItens, k);
+            j->opt1->setChecked(true);
+            j->txtTributo->setText(u"ISSQN"_s);
+            j->txtBase->setText(u"1"_s);
+            j->txtCfop->setText(u"5933"_s);
+            j->txtAliquota->setText(ComVirgula(d.itens[k].aliquotaIss, 4));
+            j->tlbMenuTribs->actions().at(0)->trigger();
+        }
+        iss.stop();
+        EXPECT_GE(salvos, 1) << "the ISS dialog";
+        j->cmdSalvar->click();
+        EXPECT_EQ(roteiro.textos().value(roteiro.textos().size() - 1),
+                  u"Registro atualizado com sucesso."_s)
+            << roteiro.textos().join(u'\n').toStdString();
+    }
+
+    // The texts of every page of the taxpayer's ISSQN book of the month, through its window.
+    QStringList livroISSQN() const
+    {
+        std::unique_ptr<QWidget> janela(CriaJanela(u"frmRelParamISSQN"_s));
+        auto* f = qobject_cast<frmRelParamISSQN*>(janela.get());
+        if (!f) {
+            ADD_FAILURE() << "frmRelParamISSQN";
+            return {};
+        }
+        RoteiroMensagens mensagens;
+        f->show();
+        f->txtEstabelecimento->setText(u"900"_s);
+        f->txtDataIni->setText(mesTexto(1));
+        f->txtDataFim->setText(mesTexto(31));
+        f->optRegISSQNContribuinte->setChecked(true);
+        std::unique_ptr<QWidget> escolhida(f->janelaEscolhida());
+        auto* previa = qobject_cast<frmImpressao*>(escolhida.get());
+        if (!previa || !previa->modelo()) {
+            ADD_FAILURE() << "no ISSQN book: " << mensagens.textos().join(u'\n').toStdString();
+            return {};
+        }
+        QStringList textos;
+        for (int pagina = 1; pagina <= previa->modelo()->totalPaginas(); ++pagina)
+            for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), pagina, Destino::Papel))
+                textos << i.texto;
+        return textos;
     }
 
     QString mesTexto(int dia) const { return QDate(Ano, 3, dia).toString(u"dd/MM/yyyy"_s); }
@@ -596,7 +708,13 @@ void DocumentosGerados::confereMes(const MesGerado& mes) const
             for (const ItemDocumento& i : d.itens)
                 s.contribuicoes += i.baseContribuicoes;
         }
-    EXPECT_EQ(noFiscal.size(), mes.saidas.size() + mes.entradas.size()) << "C100 of the month";
+    // No C100 but the month's (the service notes' are not held to either way).
+    QStringList doMes;
+    for (const QList<DocumentoGerado>* lista : {&mes.saidas, &mes.entradas, &mes.servicos})
+        for (const DocumentoGerado& d : *lista)
+            doMes << ChaveNoArquivo(d);
+    for (auto c = noFiscal.cbegin(); c != noFiscal.cend(); ++c)
+        EXPECT_TRUE(doMes.contains(c.key())) << c->c100.join(u'|').toStdString();
 
     // EFD Contribuições consolidates the sales by product (C180) and CST and CFOP (C181 PIS,
     // C185 COFINS): each line the value, discount and base of the items it gathers.
@@ -679,6 +797,33 @@ void DocumentosGerados::confereMes(const MesGerado& mes) const
     EXPECT_EQ(t.soma(u"E110"_s, 2), saidas.icms);
     EXPECT_EQ(t.soma(u"E110"_s, 6), entradas.icms);
 
+    // The services: the taxpayer's ISSQN book their value and ISS, EFD Contribuições each note
+    // and item.
+    if (!mes.servicos.isEmpty()) {
+        qint64 valor = 0, iss = 0;
+        for (const DocumentoGerado& d : mes.servicos) {
+            valor += d.total();
+            iss += d.iss();
+        }
+        const QStringList livro = livroISSQN();
+        EXPECT_GE(livro.count(Impresso(valor)), 2)
+            << "the value and base totals " << Impresso(valor).toStdString() << ": "
+            << livro.join(u' ').toStdString();
+        EXPECT_TRUE(livro.contains(Impresso(iss))) << Impresso(iss).toStdString();
+        const QMap<QString, DocumentoNoArquivo> noPisCofins = DocumentosDoArquivo(pisCofins);
+        for (const DocumentoGerado& d : mes.servicos) {
+            const auto c = noPisCofins.constFind(ChaveNoArquivo(d));
+            ASSERT_NE(c, noPisCofins.cend()) << "EFD Contribuições of " << d.numero.toStdString();
+            EXPECT_EQ(Cent(c->c100, 12), d.total()) << c->c100.join(u'|').toStdString();
+            QStringList itens, lidos;
+            for (const ItemDocumento& i : d.itens)
+                itens << u"%1 %2"_s.arg(i.valor).arg(i.desconto);
+            for (const Campos& l : c->c170)
+                lidos << u"%1 %2"_s.arg(Cent(l, 7)).arg(Cent(l, 8));
+            EXPECT_EQ(lidos, itens) << "C170 of " << d.numero.toStdString();
+        }
+    }
+
     // Sintegra's records 50: each note's value, base and tax, the cancelled without amounts;
     // its records 54 of goods (items below 991): each note's items, their quantities, values,
     // discounts and ICMS bases.
@@ -734,6 +879,9 @@ TEST_P(DocumentosGerados, CadaNotaDoMesAMaoEmCadaLivroEArquivo)
                                                perfil.cnpjEmpresa);
             digita(mes.entradas.last());
         }
+        mes.servicos << GeraServicoDigitado(semente, u"8001"_s, QDate(Ano, 3, 20), u"900"_s,
+                                            u"C9"_s);
+        digitaServico(mes.servicos.last());
         confereMes(mes);
     });
 }

@@ -150,6 +150,17 @@ inline void Pagamento(Sorteio& s, DocumentoGerado& d)
     d.tPag = QStringLiteral("90");
 }
 
+// n distinct products of 1 to de, in the order drawn: the invoice form takes a product once.
+inline QList<int> Distintos(Sorteio& s, int n, int de)
+{
+    QList<int> todos;
+    for (int k = 1; k <= de; ++k)
+        todos << k;
+    for (int k = 0; k < n; ++k)
+        std::swap(todos[k], todos[s.entre(k, de - 1)]);
+    return todos.mid(0, n);
+}
+
 inline int NumeroDeItens(Sorteio& s, int maximo)
 {
     if (maximo <= 1)
@@ -200,9 +211,9 @@ inline MesGerado GeraMes(quint64 semente, const PerfilGerador& p = {})
 }
 
 // A purchase a bookkeeper types in the invoice form from the supplier's note: 1 to 6 items of
-// quantity and price, the note's discount, freight, insurance and other charges typed in its
-// header and shared over the items as the form shares them, each item's ICMS taxed, reduced or
-// exempt at its rate on the base the charges give.
+// distinct products, quantity and price, the note's discount, freight, insurance and other charges
+// typed in its header and shared over the items as the form shares them, each item's ICMS taxed,
+// reduced or exempt at its rate on the base the charges give.
 inline DocumentoGerado GeraCompraDigitada(quint64 semente, const QString& numero, QDate dia,
                                           const QString& emitente, const QString& destinatario)
 {
@@ -214,10 +225,11 @@ inline DocumentoGerado GeraCompraDigitada(quint64 semente, const QString& numero
     d.emitente = emitente;
     d.destinatario = destinatario;
     const int itens = int(s.entre(1, 6));
+    const QList<int> produtos = gerador::Distintos(s, itens, 9);
     QList<qint64> pesos;
     for (int k = 0; k < itens; ++k) {
         ItemDocumento i;
-        const int produto = int(s.entre(1, 9));
+        const int produto = produtos[k];
         i.produto = QStringLiteral("D%1").arg(produto);
         i.descricao = QStringLiteral("MATERIAL D%1").arg(produto);
         i.ncm = gerador::Ncms()[produto % gerador::Ncms().size()];
@@ -269,7 +281,7 @@ inline DocumentoGerado GeraCompraDigitada(quint64 semente, const QString& numero
 }
 
 // Services the company renders, typed in the invoice form: 1 to 3 items, each at an ISS rate of
-// four decimals on its value.
+// four decimals on its value, a discount of the note's on some.
 inline DocumentoGerado GeraServicoDigitado(quint64 semente, const QString& numero, QDate dia,
                                            const QString& emitente, const QString& destinatario)
 {
@@ -282,9 +294,10 @@ inline DocumentoGerado GeraServicoDigitado(quint64 semente, const QString& numer
     d.emitente = emitente;
     d.destinatario = destinatario;
     const int itens = int(s.entre(1, 3));
+    const QList<int> produtos = gerador::Distintos(s, itens, 5);
     for (int k = 0; k < itens; ++k) {
         ItemDocumento i;
-        const int produto = int(s.entre(1, 5));
+        const int produto = produtos[k];
         i.produto = QStringLiteral("S%1").arg(produto);
         i.descricao = QStringLiteral("SERVICO S%1").arg(produto);
         i.ncm = QStringLiteral("00000000");
@@ -295,6 +308,16 @@ inline DocumentoGerado GeraServicoDigitado(quint64 semente, const QString& numer
         i.aliquotaIss = s.um<qint64>({20000, 20125, 30000, 50000});
         i.iss = CentavosDaTaxa(i.valor, i.aliquotaIss);
         d.itens << i;
+    }
+    // A discount typed in the header on some notes, shared by the items' values.
+    if (s.chance(60)) {
+        QList<qint64> valores;
+        for (const ItemDocumento& i : d.itens)
+            valores << i.valor;
+        const QList<qint64> partes =
+            Repartidos(s.entre(1, std::max<qint64>(1, d.mercadorias() / 10)), valores);
+        for (int k = 0; k < itens; ++k)
+            d.itens[k].desconto = partes[k];
     }
     return d;
 }

@@ -11,6 +11,8 @@
 #include "core/numeros/TextoValor.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "core/relatorio/ModeloImpressao.h"
+#include "core/relatorio/frmImpressao.h"
 #include "declarations/JanelasDeclaracoes.h"
 #include "declarations/sintegra/frmSintegra.h"
 #include "declarations/sped/contribuicoes/LeiauteSpedContribuicoes.h"
@@ -20,14 +22,12 @@
 #include "entries/nucleo/Gravacao.h"
 #include "fiscalbooks/apuracao/PaginaApuracao.h"
 #include "fiscalbooks/apuracao/frmRelatoriosApuracao.h"
+#include "fiscalbooks/issqn/JanelasISSQN.h"
+#include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "fiscalbooks/janelas/JanelasLivrosFiscais.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "fiscalbooks/janelas/frmRelatorios.h"
 #include "fiscalbooks/registros/PaginasRegistro.h"
-#include "core/relatorio/ModeloImpressao.h"
-#include "core/relatorio/frmImpressao.h"
-#include "fiscalbooks/issqn/JanelasISSQN.h"
-#include "fiscalbooks/issqn/frmRelParamISSQN.h"
 #include "invoices/janelas/JanelasNotas.h"
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
@@ -111,6 +111,15 @@ QString Impresso(qint64 centavos)
     for (qsizetype k = reais.size() - 3; k > 0; k -= 3)
         reais.insert(k, u'.');
     return reais + u',' + QString::number(centavos % 100).rightJustified(2, u'0');
+}
+
+// A click on a row of a list, scrolled to it first as a user scrolls to a row out of sight.
+void ClicaNaLista(QTreeView* lista, int linha)
+{
+    const QModelIndex indice = lista->model()->index(linha, 0);
+    lista->scrollTo(indice);
+    QCoreApplication::processEvents();
+    ClicaLinha(lista, linha);
 }
 
 // The complement's choices for the received notes: CFOP 1102, CST 090 and the credit base.
@@ -334,7 +343,7 @@ protected:
         j->cmdAvancar2->click();
         for (int k = 0; k < d.itens.size(); ++k) {
             const ItemDocumento& i = d.itens[k];
-            ClicaLinha(j->lvwTribsItens, k);
+            ClicaNaLista(j->lvwTribsItens, k);
             j->opt1->setChecked(true);
             j->txtTributo->setText(u"ICMS"_s);
             j->txtCST->setText(u"0"_s + i.situacao);
@@ -386,6 +395,7 @@ protected:
         j->show();
         QCoreApplication::processEvents();
         RoteiroMensagens roteiro;
+        j->txtValorDescontos->setText(ComVirgula(d.descontos(), 2));
         j->cmdAvancar1->click();
         for (const ItemDocumento& i : d.itens) {
             j->txtProduto->setText(i.produto);
@@ -406,7 +416,7 @@ protected:
         });
         iss.start(5);
         for (int k = 0; k < d.itens.size(); ++k) {
-            ClicaLinha(j->lvwTribsItens, k);
+            ClicaNaLista(j->lvwTribsItens, k);
             j->opt1->setChecked(true);
             j->txtTributo->setText(u"ISSQN"_s);
             j->txtBase->setText(u"1"_s);
@@ -800,16 +810,17 @@ void DocumentosGerados::confereMes(const MesGerado& mes) const
     // The services: the taxpayer's ISSQN book their value and ISS, EFD Contribuições each note
     // and item.
     if (!mes.servicos.isEmpty()) {
-        qint64 valor = 0, iss = 0;
+        // The accounting value less the discount, the ISS on the services' full value.
+        qint64 valor = 0, base = 0, iss = 0;
         for (const DocumentoGerado& d : mes.servicos) {
             valor += d.total();
+            base += d.mercadorias();
             iss += d.iss();
         }
         const QStringList livro = livroISSQN();
-        EXPECT_GE(livro.count(Impresso(valor)), 2)
-            << "the value and base totals " << Impresso(valor).toStdString() << ": "
-            << livro.join(u' ').toStdString();
-        EXPECT_TRUE(livro.contains(Impresso(iss))) << Impresso(iss).toStdString();
+        for (const qint64 total : {valor, base, iss})
+            EXPECT_TRUE(livro.contains(Impresso(total)))
+                << Impresso(total).toStdString() << ": " << livro.join(u' ').toStdString();
         const QMap<QString, DocumentoNoArquivo> noPisCofins = DocumentosDoArquivo(pisCofins);
         for (const DocumentoGerado& d : mes.servicos) {
             const auto c = noPisCofins.constFind(ChaveNoArquivo(d));

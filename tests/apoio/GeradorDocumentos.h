@@ -18,7 +18,8 @@ struct PerfilGerador {
     QString cnpjEmpresa = QStringLiteral("11222333000181");
     int saidas = 8, entradas = 6;
     int itensMaximos = 12;
-    int itensDeUmaNota = 0; // > 0: one more sale of exactly this many items
+    int itensDeUmaNota = 0; // > 0: notasGrandes more sales of exactly this many items
+    int notasGrandes = 1;
     int canceladasPorCento = 12;
 };
 
@@ -203,8 +204,8 @@ inline MesGerado GeraMes(quint64 semente, const PerfilGerador& p = {})
         m.saidas << documento(true, 1001 + k, gerador::NumeroDeItens(s, p.itensMaximos));
         m.saidas.last().cancelada = k > 0 && s.chance(p.canceladasPorCento);
     }
-    if (p.itensDeUmaNota > 0)
-        m.saidas << documento(true, 1001 + p.saidas, p.itensDeUmaNota);
+    for (int k = 0; p.itensDeUmaNota > 0 && k < p.notasGrandes; ++k)
+        m.saidas << documento(true, 1001 + p.saidas + k, p.itensDeUmaNota);
     for (int k = 0; k < p.entradas; ++k)
         m.entradas << documento(false, 5001 + k, gerador::NumeroDeItens(s, p.itensMaximos));
     return m;

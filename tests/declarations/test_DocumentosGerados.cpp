@@ -122,7 +122,8 @@ void ClicaNaLista(QTreeView* lista, int linha)
     ClicaLinha(lista, linha);
 }
 
-// The complement's choices for the received notes: CFOP 1102, CST 090 and the credit base.
+// The complement's choices for the received notes: CFOP 1102, CST 090 (for an item whose file
+// states none: every generated item states its own) and the credit base.
 constexpr const char16_t* CfopDasEntradas = u"1102";
 constexpr const char16_t* CstDasEntradas = u"090";
 
@@ -146,6 +147,7 @@ protected:
         RegistraJanelasISSQN();
         RegistraJanelasDeclaracoes();
         anterior_ = ProgramaAtual();
+        nomeAnterior_ = NomeEmpresaAtual;
         DefineProgramaAtual(Programa::Brevant);
         prepara();
     }
@@ -156,6 +158,7 @@ protected:
         DescarregaFormImpXMLErro();
         CodEstabelecimentoAtual = 0;
         CodEmpresaAtual = 0;
+        NomeEmpresaAtual = nomeAnterior_;
         DefineProgramaAtual(anterior_);
         SpedFiscalTeste::TearDown();
     }
@@ -186,7 +189,7 @@ protected:
     void emCadaSemente(const std::function<void(quint64)>& corre)
     {
         bool primeira = true;
-        for (const quint64 semente : SementesDoTeste({20240301, 7, 138})) {
+        for (const quint64 semente : SementesDoTeste({20240301, 7, 138, 4})) {
             SCOPED_TRACE(TextoSemente(semente));
             if (!primeira)
                 recomeca();
@@ -195,8 +198,9 @@ protected:
         }
     }
 
-    // The batch window of the menu item on the files, the complement typed: cash against sales
-    // for the sales, costs against cash with CFOP, CST and the credit base for the purchases.
+    // The batch window of the registry (as its menu item opens it) on the files, the complement
+    // typed: cash against sales for the sales, costs against cash with CFOP, CST and the credit
+    // base for the purchases.
     void lote(const QString& janela, const QList<DocumentoGerado>& documentos)
     {
         if (documentos.isEmpty())
@@ -559,6 +563,7 @@ protected:
 
 private:
     Programa anterior_ = Programa::Brevant;
+    QString nomeAnterior_;
     bool importadas_ = true;
 };
 
@@ -906,6 +911,24 @@ TEST_P(DocumentosGerados, NotaDe990ItensAMaoEmCadaLivroEArquivo)
         perfil.saidas = 0;
         perfil.entradas = 0;
         perfil.itensDeUmaNota = 990;
+        const MesGerado mes = GeraMes(semente, perfil);
+        if (escreveMes(mes))
+            confereMes(mes);
+    });
+}
+
+// The benchmark-sized month, out of CI (--gtest_also_run_disabled_tests): 400 sales of up to
+// 60 items and five of 990, 300 purchases, every invariant as above.
+TEST_P(DocumentosGerados, DISABLED_MesDoTamanhoDeBancada)
+{
+    emCadaSemente([&](quint64 semente) {
+        PerfilGerador perfil;
+        perfil.ano = Ano;
+        perfil.saidas = 400;
+        perfil.entradas = 300;
+        perfil.itensMaximos = 60;
+        perfil.itensDeUmaNota = 990;
+        perfil.notasGrandes = 5;
         const MesGerado mes = GeraMes(semente, perfil);
         if (escreveMes(mes))
             confereMes(mes);

@@ -1,3 +1,4 @@
+#include "ApoioImportacao.h"
 #include "ApoioSpedFiscal.h"
 #include "TotaisSped.h"
 #include "core/interface/Mensagens.h"
@@ -10,6 +11,8 @@
 #include "invoices/modelo/CalculosNota.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "tests/invoices/ApoioNotas.h"
+#include "tests/xmlimport/GeradorNFe.h"
+#include "xmlimport/janelas/frmXMLComplementoContabil.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -374,6 +377,103 @@ TEST_P(EncargosDaNotaEditada, CadaEncargoMudadoEPartilhadoDeNovoEmCadaFormaECami
         sql("DELETE FROM CLFNotasFiscais");
     }
 }
+
+// A purchase brought in by the batch of received NF-e, its items' charges as the file states
+// them (B1 2 × 100,00 with freight 7,00, insurance 5,00, other charges 3,00 and discount 4,00; B2
+// 1 × 100,00 with 3,00, 1,00, 1,00 and 1,00: the note 315,00), then opened in Brevant's invoice
+// form, its freight made 20,00 and its discount 15,00, and saved by the tool bar's "Salvar",
+// clicked and from the keys: each charge's parts add to it in the note read back, and the
+// month's SPED Fiscal declares it adding.
+class EncargosDaNotaImportada : public EncargosDaNotaEditada {
+protected:
+    void SetUp() override
+    {
+        EncargosDaNotaEditada::SetUp();
+        sql("DELETE FROM CGePessoa");
+        sql("DELETE FROM CInProduto");
+        sql("DELETE FROM CInUnidades");
+        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
+        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        CodEstabelecimentoAtual = 900;
+    }
+    void TearDown() override
+    {
+        delete &FormXMLComplementoContabil();
+        CodEstabelecimentoAtual = 0;
+        EncargosDaNotaEditada::TearDown();
+    }
+
+    static ItemGerado Item(const char* codigo, const char* quantidade, const char* extra,
+                           const char* base, const char* icms)
+    {
+        ItemGerado i;
+        i.cProd = QString::fromLatin1(codigo);
+        i.xProd = u"PRODUTO "_s + i.cProd;
+        i.cfop = u"5102"_s;
+        i.qCom = QString::fromLatin1(quantidade);
+        i.vUnCom = u"100.00"_s;
+        i.extra = QString::fromLatin1(extra);
+        i.icms = u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>%1</vBC>"
+                 "<pICMS>17.0000</pICMS><vICMS>%2</vICMS></ICMS00>"_s.arg(
+                     QString::fromLatin1(base), QString::fromLatin1(icms));
+        return i;
+    }
+
+    // The note of that number through the batch; its code.
+    qint64 importa(const QString& numero)
+    {
+        NFeGerada g;
+        g.emitente = u"44555666000172"_s;
+        g.destinatario = u"11222333000181"_s;
+        g.destinatarioNome = u"EMPRESA"_s;
+        g.numero = numero;
+        g.data = u"2024-03-08T14:00:00-03:00"_s;
+        g.itens = {Item("B1", "2.0000",
+                        "<vFrete>7.00</vFrete><vSeg>5.00</vSeg><vDesc>4.00</vDesc>"
+                        "<vOutro>3.00</vOutro>",
+                        "211.00", "35.87"),
+                   Item("B2", "1.0000",
+                        "<vFrete>3.00</vFrete><vSeg>1.00</vSeg><vDesc>1.00</vDesc>"
+                        "<vOutro>1.00</vOutro>",
+                        "104.00", "17.68")};
+        g.totais = u"<ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vProd>300.00</vProd>"
+                   "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vIPI>0.00</vIPI>"
+                   "<vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro>"
+                   "<vNF>315.00</vNF></ICMSTot>"_s;
+        g.pagamento = u"<detPag><tPag>15</tPag><vPag>315.00</vPag></detPag>"_s;
+        ImportaPeloLote(
+            db(), JanelaImportacao::LoteEntrada, Programa::Brevant, Empresa,
+            ArquivoXML(banco->arquivo(u"xml"_s), u"nfe"_s + numero + u".xml"_s, TextoNFe(g)),
+            ComplementoDoMes(u"000"_s, u"1"_s));
+        return valor("SELECT CdDoc FROM CLFNotasFiscais WHERE NrDoc = ?", {numero}).toLongLong();
+    }
+};
+
+TEST_P(EncargosDaNotaImportada, FreteEDescontoMudadosPartilhadosDeNovoAoSalvar)
+{
+    QHash<QString, CabecalhoNota> notas;
+    for (const Caminho caminho : {Caminho::Barra, Caminho::TeclasDaBarra}) {
+        SCOPED_TRACE(NomeCaminho(caminho));
+        const QString numero = QString::number(++numero_);
+        const qint64 cdDoc = importa(numero);
+        ASSERT_GT(cdDoc, 0);
+        auto j = abre(Formas[0], cdDoc);
+        Digita(j->txtValorFrete, 2000);
+        Digita(j->txtValorDescontos, 1500);
+        RoteiroMensagens roteiro;
+        Salva(*j, caminho);
+        EXPECT_EQ(roteiro.textos(), QStringList{u"Registro atualizado com sucesso."_s});
+        j->close();
+        confereGuardada(cdDoc, {{Frete, 2000}, {Desconto, 1500}, {Seguro, 600}, {Despesas, 400}});
+        notas.insert(numero, CarregaNota(db(), Empresa, cdDoc)->cabecalho);
+    }
+    sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+    sql("UPDATE CInProduto SET codtipoitem = '00'");
+    confereArquivo(Programa::Brevant, notas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EncargosDaNotaImportada, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Motores, EncargosDaNotaEditada, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });

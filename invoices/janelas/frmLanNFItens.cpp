@@ -304,8 +304,9 @@ void frmLanNF::reparteEncargos()
         encargosGuardados_ &&
         (e.desconto != encargosGuardados_->desconto || e.frete != encargosGuardados_->frete ||
          e.despesas != encargosGuardados_->despesas || e.seguro != encargosGuardados_->seguro);
-    if ((!variante_.partilhaEncargos && !mudou) || nota_.itens.isEmpty() ||
-        (variante_.partilhaEncargos && RecusaDosEncargos(e)))
+    // The split goes by the items' weights alone: a charge typed over is shared whatever the
+    // base the adding of items asks for.
+    if (nota_.itens.isEmpty() || (!mudou && (!variante_.partilhaEncargos || RecusaDosEncargos(e))))
         return;
     QList<ItemAPartilhar> aPartilhar;
     for (const ItemNota& i : std::as_const(nota_.itens)) {

@@ -378,6 +378,60 @@ TEST_P(EncargosDaNotaEditada, CadaEncargoMudadoEPartilhadoDeNovoEmCadaFormaECami
     }
 }
 
+// A stored note's price typed over in the items step of each program's form (P2 taken back
+// with "Alterar" and added again at 90,00, its ICMS row added again): "Registrar" tells that
+// items and charges make 305,00 where the note is 315,00, and "Não" saves nothing and leaves the
+// note in the form; the price put back, the note saves without a word more.
+TEST_P(EncargosDaNotaEditada, PrecoMudadoQueDesfazOTotalAvisadoAntesDeGravar)
+{
+    for (const FormaNota& f : Formas) {
+        // The update twin tells it by its own check of the goods value.
+        if (QLatin1String(f.janela) != QLatin1String("frmLanNF"))
+            continue;
+        SCOPED_TRACE(f.nome);
+        const qint64 cdDoc = compra(f, false);
+        auto j = abre(f, cdDoc);
+        const auto registra = [&](const QString& preco) {
+            j->cmdAvancar1->click();
+            ClicaLinha(j->lvwItens, 1);
+            j->tlbMenuItens->actions().at(1)->trigger();
+            ASSERT_EQ(j->txtProduto->text(), u"P2"_s);
+            j->txtPreco->setText(preco);
+            j->tlbMenuItens->actions().at(0)->trigger();
+            j->cmdAvancar2->click();
+            ClicaLinha(j->lvwTribsItens, 1);
+            j->txtTributo->setText(u"ICMS"_s);
+            j->txtCST->setText(u"000"_s);
+            j->txtBase->setText(u"1"_s);
+            j->txtCfop->setText(u"1102"_s);
+            j->txtAliquota->setText(u"17,00"_s);
+            j->tlbMenuTribs->actions().at(0)->trigger();
+            ASSERT_EQ(j->lvwTribs->model()->rowCount(), 2);
+            j->cmdSalvar->click();
+        };
+        {
+            RoteiroMensagens roteiro({RespostaMensagem::Nao});
+            registra(u"90,00"_s);
+            EXPECT_EQ(roteiro.textos(),
+                      QStringList{u"Os itens e os encargos da nota somam 305,00, mas o total da "
+                                  u"nota é 315,00. Deseja gravar a nota assim mesmo? Responda "
+                                  u"Não para voltar à nota e corrigir os valores."_s});
+        }
+        EXPECT_EQ(valor("SELECT VlPrVeProduto FROM CLFNFItens WHERE CdDoc = ? AND CdProduto = "
+                        "'P2'",
+                        {cdDoc})
+                      .toDouble(),
+                  100.0);
+        EXPECT_EQ(j->txtCodigo->text(), QString::number(cdDoc));
+        j->cmdRetornar3->click();
+        j->cmdRetornar2->click();
+        RoteiroMensagens roteiro;
+        registra(u"100,00"_s);
+        EXPECT_EQ(roteiro.textos(), QStringList{u"Registro atualizado com sucesso."_s});
+        confereGuardada(cdDoc, {});
+    }
+}
+
 // A purchase brought in by the batch of received NF-e, its items' charges as the file states
 // them (B1 2 × 100,00 with freight 7,00, insurance 5,00, other charges 3,00 and discount 4,00; B2
 // 1 × 100,00 with 3,00, 1,00, 1,00 and 1,00: the note 315,00), then opened in Brevant's invoice

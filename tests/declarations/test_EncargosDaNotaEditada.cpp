@@ -47,7 +47,8 @@ const FormaNota Formas[] = {
 };
 
 // The save paths of the form: the tool bar's "Salvar" clicked, the same button from the keys
-// (Tab reaches it, Space presses it), and "Avançar" through the steps to "Registrar".
+// (it takes Tab; with the focus, Space presses it), and "Avançar" through the steps to
+// "Registrar".
 enum class Caminho { Barra, TeclasDaBarra, Avancar };
 const char* NomeCaminho(Caminho c)
 {

@@ -69,13 +69,14 @@ frmLanNF::frmLanNF(const VarianteNotaFiscal& variante, QWidget* parent)
     }
     etapas->addStretch();
 
+    // The tool bar's buttons take Tab, as the steps' do: a note is saved from the keys alone.
     tlbMenu = Nomeado(new QToolBar, u"tlbMenu"_s);
-    actNovo = tlbMenu->addAction(u"Novo"_s);
+    actNovo = AcaoDaBarra(tlbMenu, u"Novo"_s);
     actNovo->setCheckable(true);
-    actExcluir = tlbMenu->addAction(u"Excluir"_s);
+    actExcluir = AcaoDaBarra(tlbMenu, u"Excluir"_s);
     tlbMenu->addSeparator();
-    actSalvar = tlbMenu->addAction(u"Salvar"_s);
-    actCancelar = tlbMenu->addAction(u"Cancelar"_s);
+    actSalvar = AcaoDaBarra(tlbMenu, u"Salvar"_s);
+    actCancelar = AcaoDaBarra(tlbMenu, u"Cancelar"_s);
     tlbMenu->addSeparator();
     tlbMenu->addAction(u"Pesquisar"_s);
     for (QAction* a : {actExcluir, actSalvar, actCancelar})
@@ -362,6 +363,8 @@ void frmLanNF::LimpaNota()
         txtCodigo->clear();
     }
     defineNota(NotaFiscal{});
+    encargosGuardados_.reset();
+    faltaGuardada_.reset();
     for (QLineEdit* c :
          {txtDtaEmissao, txtEstabelecimento, txtEminente, txtSerie, txtNumero, txtSubSerie,
           txtEspecie, txtModelo, txtDestinatario, txtDestinatarioNome, txtDtaEntrega})
@@ -432,14 +435,24 @@ void frmLanNF::carregaNota()
                  IconeMensagem::Critico, Aviso());
     }
     if (lida) {
-        // A loaded item proposes its bases from quantity × price and its stored shares.
+        // A loaded item proposes its bases from quantity × price and its stored shares, which
+        // it keeps of each charge left as stored; its own discount is the one it stores where
+        // the note has none.
+        const CabecalhoNota& guardado = lida->cabecalho;
         QSet<QString> produtos;
         for (ItemNota& i : lida->itens) {
-            i.paraTributos = {ValorProdutos(i.quantidade, i.preco), i.frete, i.despesas, i.seguro,
-                              i.desconto};
-            i.paraTributos.guardado = true;
+            const Centavos valor = ValorProdutos(i.quantidade, i.preco);
+            const Centavos proprio = guardado.desconto > 0 ? 0 : i.desconto;
+            i.paraTributos = {valor, i.frete, i.despesas, i.seguro, i.desconto};
+            i.paraTributos.digitado = valor - proprio;
+            i.paraTributos.descontoProprio = proprio;
+            i.paraTributos.guardada = PartilhaItem{valor,    i.desconto, i.frete,    i.despesas,
+                                                   i.seguro, i.frete,    i.despesas, i.seguro};
             produtos.insert(i.produto);
         }
+        encargosGuardados_ = EncargosNota{guardado.desconto, guardado.frete,
+                                          guardado.despAcessorias, guardado.seguro, std::nullopt};
+        faltaGuardada_ = lida->itens.isEmpty() ? std::nullopt : FaltaParaOTotal(*lida);
         for (const TributoItem& t : std::as_const(lida->tributos))
             produtos.insert(t.produto);
         for (const QString& p : std::as_const(produtos))
@@ -520,6 +533,8 @@ void frmLanNF::carregaNota()
         NotaFiscal nova;
         nova.cabecalho.cdDoc = codigo;
         defineNota(nova);
+        encargosGuardados_.reset();
+        faltaGuardada_.reset();
     }
     lblOperacao->setText(nota_.itens.isEmpty() ? u"Concluir"_s : u"Alterar"_s);
     for (QAction* a : {actExcluir, actSalvar, actCancelar})
@@ -554,6 +569,8 @@ void frmLanNF::contaUso(const QString& tabela, const QString& chave, const QStri
 void frmLanNF::GravaNotaDaJanela()
 {
     juntaCabecalho();
+    if (!totalConferido())
+        return;
     ResultadoNota r;
     try {
         r = GravaNota(ConexaoBanco, nota_);
@@ -572,6 +589,23 @@ void frmLanNF::GravaNotaDaJanela()
     Mensagem(r.mensagem, BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso());
     if (!variante_.valorMercadorias)
         LimpaNota();
+}
+
+// A stored note whose items and charges no longer make its total (a price or a charge typed
+// over) is told before the save; "Não" leaves it in the form, to be corrected.
+bool frmLanNF::totalConferido()
+{
+    if (!faltaGuardada_)
+        return true;
+    const std::optional<Centavos> falta = FaltaParaOTotal(nota_);
+    if (!falta || *falta == 0 || *falta == *faltaGuardada_)
+        return true;
+    const Centavos total = nota_.cabecalho.totalNota;
+    return Mensagem(u"Os itens e os encargos da nota somam %1, mas o total da nota é %2. Deseja "
+                    u"gravar a nota assim mesmo? Responda Não para voltar à nota e corrigir os "
+                    u"valores."_s.arg(TextoCentavos(total - *falta), TextoCentavos(total)),
+                    BotoesMensagem::SimNao, IconeMensagem::Exclamacao,
+                    Aviso()) == RespostaMensagem::Sim;
 }
 
 void frmLanNF::salvaPeloBotao()

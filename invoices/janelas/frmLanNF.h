@@ -130,6 +130,7 @@ private:
     void juntaCabecalho();
     EncargosNota encargos() const;
     void reparteEncargos();
+    bool totalConferido();
     void defineNota(NotaFiscal nota);
     void leDescricao(const QString& produto);
     void contaUso(const QString& tabela, const QString& chave, const QString& codigo);
@@ -144,6 +145,10 @@ private:
     QPointer<frmISSDados> iss_;
     qint64 codItem_ = 0;
     bool carregando_ = false;
+    // The loaded note's charges as stored, and what its items and charges lacked of its total:
+    // none for a note that had no items.
+    std::optional<EncargosNota> encargosGuardados_;
+    std::optional<Centavos> faltaGuardada_;
     // The user typed the tax box of the row being formed: it is no longer worked out.
     bool impostoDigitado_ = false;
     // The item row whose tax is being formed (-1: none), so choosing it again replaces nothing.

@@ -292,39 +292,53 @@ void frmLanNF::CarregaItemSelecionado()
 }
 
 // The note's charges shared again over the items listed, so that each charge's parts add to
-// it (stored items keep their shares). An item's tax rows follow its shares; a base that was
-// the one proposed from the old shares becomes the one proposed from the new, and a tax worked
-// out from it is worked out again.
+// it: stored items keep their shares of a charge left as stored, and a charge typed over since
+// the load is shared again over them all (the update twin's items, which take no shares as they
+// are added, too). An item's tax rows follow its shares: a base that was the one proposed from
+// the old shares becomes the one proposed from the new, and a tax worked out from it is worked
+// out again.
 void frmLanNF::reparteEncargos()
 {
     const EncargosNota e = encargos();
-    if (!variante_.partilhaEncargos || nota_.itens.isEmpty() || RecusaDosEncargos(e))
+    const bool mudou =
+        encargosGuardados_ &&
+        (e.desconto != encargosGuardados_->desconto || e.frete != encargosGuardados_->frete ||
+         e.despesas != encargosGuardados_->despesas || e.seguro != encargosGuardados_->seguro);
+    // The split goes by the items' weights alone: a charge typed over is shared whatever the
+    // base the adding of items asks for.
+    if (nota_.itens.isEmpty() || (!mudou && (!variante_.partilhaEncargos || RecusaDosEncargos(e))))
         return;
     QList<ItemAPartilhar> aPartilhar;
     for (const ItemNota& i : std::as_const(nota_.itens)) {
         const ItemParaTributo& t = i.paraTributos;
-        ItemAPartilhar a{i.quantidade, i.preco, t.digitado, t.descontoProprio, std::nullopt};
-        if (t.guardado)
-            a.guardada = PartilhaItem{t.valor,  i.desconto, i.frete,    i.despesas,
-                                      i.seguro, t.frete,    t.despesas, t.seguro};
-        aPartilhar << a;
+        aPartilhar << ItemAPartilhar{i.quantidade, i.preco, t.digitado, t.descontoProprio,
+                                     t.guardada};
     }
-    const QList<PartilhaItem> partes = PartilhaEncargos(e, aPartilhar);
+    const QList<PartilhaItem> partes = PartilhaEncargos(e, aPartilhar, encargosGuardados_);
     for (qsizetype k = 0; k < nota_.itens.size(); ++k) {
         ItemNota& i = nota_.itens[k];
-        if (i.paraTributos.guardado)
-            continue;
         PartilhaItem p = partes[k];
         if (variante_.encargosPorQuantidade) {
             p.despesas = p.despesasBase;
             p.seguro = p.seguroBase;
         }
-        const ItemParaTributo antes = i.paraTributos;
+        ItemParaTributo& agora = i.paraTributos;
+        if (p == PartilhaItem{agora.valor, i.desconto, i.frete, i.despesas, i.seguro, agora.frete,
+                              agora.despesas, agora.seguro})
+            continue;
         i.desconto = p.desconto;
         i.frete = p.frete;
         i.despesas = p.despesas;
         i.seguro = p.seguro;
-        ItemParaTributo& agora = i.paraTributos;
+        // The update twin's tax rows take their parts of the charges at its save; the item's
+        // value after its discount follows the discount.
+        if (!variante_.partilhaEncargos) {
+            for (TributoItem& t : nota_.tributos)
+                if (t.produto == i.produto)
+                    t.valorFinalItem = ValorFinalItem(i.quantidade, i.preco, i.desconto);
+            continue;
+        }
+        const ItemParaTributo antes = agora;
         agora.valor = p.valor;
         agora.frete = p.freteBase;
         agora.despesas = p.despesasBase;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -50,67 +51,73 @@ std::optional<RecusaPartilha> RecusaDosEncargos(const EncargosNota& e)
 
 namespace {
 
-// What the stored items leave of a charge, split over the other items by their weights.
-std::vector<qint64> PartesDoEncargo(Centavos encargo, Centavos guardado,
-                                    const std::vector<__int128>& pesos)
+// One charge over the items: the stored ones keep their part while `mantem` (the charge is as
+// stored), and the others share what those leave by their weights, alike where the weights are
+// all zero.
+void ReparteEncargo(Centavos encargo, bool mantem, Centavos PartilhaItem::*campo,
+                    const QList<ItemAPartilhar>& itens, const std::vector<__int128>& pesos,
+                    QList<PartilhaItem>& r)
 {
-    const Centavos resto = std::max<Centavos>(0, encargo - guardado);
+    Centavos guardado = 0;
+    std::vector<qsizetype> livres;
+    std::vector<__int128> pesosLivres;
     __int128 soma = 0;
-    for (const __int128 p : pesos)
-        soma += p;
-    return soma == 0 ? CentavosEmPartesIguais(resto, pesos.size())
-                     : CentavosRepartidos(resto, pesos, {});
+    for (qsizetype k = 0; k < itens.size(); ++k) {
+        if (mantem && itens[k].guardada) {
+            r[k].*campo = *itens[k].guardada.*campo;
+            guardado += r[k].*campo;
+            continue;
+        }
+        livres.push_back(k);
+        pesosLivres.push_back(pesos[size_t(k)]);
+        soma += pesos[size_t(k)];
+    }
+    const Centavos resto = std::max<Centavos>(0, encargo - guardado);
+    const std::vector<qint64> partes = soma == 0 ? CentavosEmPartesIguais(resto, livres.size())
+                                                 : CentavosRepartidos(resto, pesosLivres, {});
+    for (size_t j = 0; j < livres.size(); ++j)
+        r[livres[j]].*campo = partes[j];
 }
 
 } // namespace
 
-QList<PartilhaItem> PartilhaEncargos(const EncargosNota& e, const QList<ItemAPartilhar>& itens)
+QList<PartilhaItem> PartilhaEncargos(const EncargosNota& e, const QList<ItemAPartilhar>& itens,
+                                     const std::optional<EncargosNota>& guardados)
 {
     QList<PartilhaItem> r(itens.size());
-    std::vector<qsizetype> livres;
     std::vector<__int128> porValor, porQuantidade;
-    PartilhaItem guardado; // the stored items' shares, summed
-    for (qsizetype k = 0; k < itens.size(); ++k) {
-        const ItemAPartilhar& i = itens[k];
-        if (const std::optional<PartilhaItem>& g = i.guardada) {
-            r[k] = *g;
-            guardado.desconto += g->desconto;
-            guardado.frete += g->frete;
-            guardado.despesas += g->despesas;
-            guardado.seguro += g->seguro;
-            guardado.freteBase += g->freteBase;
-            guardado.despesasBase += g->despesasBase;
-            guardado.seguroBase += g->seguroBase;
-            continue;
-        }
-        livres.push_back(k);
+    for (const ItemAPartilhar& i : itens) {
         porValor.push_back(std::max<Centavos>(0, i.valor));
         const __int128 pq = ProdutoExato(i.quantidade, i.preco);
         porQuantidade.push_back(pq < 0 ? 0 : pq);
     }
+    const auto mantem = [&guardados, &e](Centavos EncargosNota::*encargo) {
+        return !guardados || *guardados.*encargo == e.*encargo;
+    };
+    const bool descontoMantido = mantem(&EncargosNota::desconto);
     const bool descontoDaNota = e.desconto > 0;
-    const std::vector<qint64> desconto =
-        PartesDoEncargo(descontoDaNota ? e.desconto : 0, guardado.desconto, porValor);
-    const std::vector<qint64> frete = PartesDoEncargo(e.frete, guardado.frete, porQuantidade),
-                              despesas = PartesDoEncargo(e.despesas, guardado.despesas, porValor),
-                              seguro = PartesDoEncargo(e.seguro, guardado.seguro, porValor),
-                              freteBase =
-                                  PartesDoEncargo(e.frete, guardado.freteBase, porQuantidade),
-                              despesasBase =
-                                  PartesDoEncargo(e.despesas, guardado.despesasBase, porQuantidade),
-                              seguroBase =
-                                  PartesDoEncargo(e.seguro, guardado.seguroBase, porQuantidade);
-    for (size_t j = 0; j < livres.size(); ++j) {
-        const ItemAPartilhar& i = itens[livres[j]];
-        PartilhaItem& p = r[livres[j]];
-        p.desconto = descontoDaNota ? desconto[j] : i.descontoProprio;
+    ReparteEncargo(descontoDaNota ? e.desconto : 0, descontoMantido, &PartilhaItem::desconto, itens,
+                   porValor, r);
+    for (const auto& [encargo, campo, base, pesos] :
+         {std::tuple{&EncargosNota::frete, &PartilhaItem::frete, &PartilhaItem::freteBase,
+                     &porQuantidade},
+          std::tuple{&EncargosNota::despesas, &PartilhaItem::despesas, &PartilhaItem::despesasBase,
+                     &porValor},
+          std::tuple{&EncargosNota::seguro, &PartilhaItem::seguro, &PartilhaItem::seguroBase,
+                     &porValor}}) {
+        ReparteEncargo(e.*encargo, mantem(encargo), campo, itens, *pesos, r);
+        ReparteEncargo(e.*encargo, mantem(encargo), base, itens, porQuantidade, r);
+    }
+    for (qsizetype k = 0; k < itens.size(); ++k) {
+        const ItemAPartilhar& i = itens[k];
+        PartilhaItem& p = r[k];
+        if (descontoMantido && i.guardada) {
+            p.valor = i.guardada->valor;
+            continue;
+        }
+        if (!descontoDaNota)
+            p.desconto = i.descontoProprio;
         p.valor = descontoDaNota ? i.valor - p.desconto : i.valor;
-        p.frete = frete[j];
-        p.despesas = despesas[j];
-        p.seguro = seguro[j];
-        p.freteBase = freteBase[j];
-        p.despesasBase = despesasBase[j];
-        p.seguroBase = seguroBase[j];
     }
     return r;
 }
@@ -154,6 +161,23 @@ TotaisNota TotaisDaNota(const NotaFiscal& nota)
     for (const TributoItem& tr : nota.tributos)
         t.contabil += tr.baseCalculo - tr.reducao + tr.valor;
     return t;
+}
+
+std::optional<Centavos> FaltaParaOTotal(const NotaFiscal& nota)
+{
+    const CabecalhoNota& c = nota.cabecalho;
+    if (!c.temTotal)
+        return std::nullopt;
+    Centavos descontos = 0, ipi = 0;
+    for (const ItemNota& i : nota.itens)
+        descontos += i.desconto;
+    for (const TributoItem& t : nota.tributos)
+        if (t.tributo == QLatin1String("IPI"))
+            ipi += t.valor;
+    if (c.desconto > 0)
+        descontos = c.desconto;
+    return c.totalNota - (TotaisDaNota(nota).produtos - descontos + c.frete + c.despAcessorias +
+                          c.seguro + ipi + c.icmsST);
 }
 
 namespace {

@@ -25,18 +25,9 @@ struct EncargosNota {
     bool temEncargos() const { return desconto || frete || despesas || seguro; }
 };
 
-// What an item takes of the charges. The items list keeps `valor` (after its share of the
-// note's discount), `desconto` and the shares of freight (by price × quantity), expenses and
-// insurance (by the item's value); the list of the taxes step shares all three by price ×
-// quantity (`freteBase`, `despesasBase`, `seguroBase`).
-struct PartilhaItem {
-    Centavos valor = 0, desconto = 0, frete = 0, despesas = 0, seguro = 0;
-    Centavos freteBase = 0, despesasBase = 0, seguroBase = 0;
-};
-
 // An item of the items step as the charges are shared over it: quantity and price, its value
 // box as typed (quantity × price − its own discount) and that own discount. A stored item
-// (`guardada` set) keeps the shares it was loaded with.
+// (`guardada` set) keeps the shares it was loaded with of each charge still as stored.
 struct ItemAPartilhar {
     double quantidade = 0, preco = 0;
     Centavos valor = 0, descontoProprio = 0;
@@ -53,10 +44,13 @@ std::optional<RecusaPartilha> RecusaDosEncargos(const EncargosNota& e);
 // The shares of the note's charges over all its items, in their order, each charge split by
 // the one split (CentavosRepartidos) so that the items' parts add to it: the discount, the
 // expenses and the insurance by the items' values, the freight by price × quantity, and the
-// taxes step's three by price × quantity. Stored items keep their shares; the others share
-// what those leave. Items whose weights are all zero share in equal parts. Without a note
-// discount an item keeps its own discount; with one, its share replaces it.
-QList<PartilhaItem> PartilhaEncargos(const EncargosNota& e, const QList<ItemAPartilhar>& itens);
+// taxes step's three by price × quantity. Stored items keep their shares of a charge that is
+// as the note was stored (`guardados`; every charge when none is given), and the others share
+// what those leave; a charge typed over since is shared again over all the items. Items whose
+// weights are all zero share in equal parts. Without a note discount an item keeps its own
+// discount; with one, its share replaces it.
+QList<PartilhaItem> PartilhaEncargos(const EncargosNota& e, const QList<ItemAPartilhar>& itens,
+                                     const std::optional<EncargosNota>& guardados = std::nullopt);
 
 // The proposed calculation base of a tax with base code "1": ICMS value + freight + expenses +
 // insurance; IPI value + discount + insurance + expenses; ISSQN value + discount. Other base
@@ -82,6 +76,12 @@ struct TotaisNota {
     Centavos contabil = 0;
 };
 TotaisNota TotaisDaNota(const NotaFiscal& nota);
+
+// What the note's items and charges lack of its total (negative: what they pass it by): the
+// total less the goods (Σ quantity × price), less the discount (the header's, or the items' own
+// without one), plus freight, expenses, insurance, the IPI of its rows and the substituted ICMS.
+// None for a note without a total.
+std::optional<Centavos> FaltaParaOTotal(const NotaFiscal& nota);
 
 // Spreads the header's substituted and withheld amounts over the tax rows, the substituted ICMS
 // and its base over the ICMS rows where the note has any (its other rows take none), and sets

@@ -57,17 +57,28 @@ struct DadosISS {
     bool retido = false;
 };
 
+// What an item takes of the charges. The items list keeps `valor` (after its share of the
+// note's discount), `desconto` and the shares of freight (by price × quantity), expenses and
+// insurance (by the item's value); the list of the taxes step shares all three by price ×
+// quantity (`freteBase`, `despesasBase`, `seguroBase`).
+struct PartilhaItem {
+    Centavos valor = 0, desconto = 0, frete = 0, despesas = 0, seguro = 0;
+    Centavos freteBase = 0, despesasBase = 0, seguroBase = 0;
+    bool operator==(const PartilhaItem&) const = default;
+};
+
 // What the invoice form's taxes step proposes a base from: the item's value as its items list
 // shows it and the item's shares of freight, expenses and insurance with its discount, as the
 // note's charges were last split over its items (a loaded item: quantity × price and its stored
 // shares). The save does not write it.
 struct ItemParaTributo {
     Centavos valor = 0, frete = 0, despesas = 0, seguro = 0, desconto = 0;
-    // The value box and the item's own discount as typed when it was added, which the shares
-    // of the charges are worked out from again as items come and go; a stored item
-    // (`guardado`) keeps the shares it was stored with.
+    // The value box and the item's own discount as typed when it was added (a loaded item:
+    // quantity × price less its own discount), which the shares of the charges are worked out
+    // from again as items come and go.
     Centavos digitado = 0, descontoProprio = 0;
-    bool guardado = false;
+    // A stored item's shares as it was loaded, which it keeps of each charge still as stored.
+    std::optional<PartilhaItem> guardada = std::nullopt;
 };
 
 struct ItemNota {

@@ -133,6 +133,59 @@ TEST(CalculosNota, PartilhaDosEncargosSomaOTodo)
         PartilhaEncargos({0, 100, 0, 0, 400}, {guardado, item(1, 1), item(1, 1)});
     EXPECT_EQ(p[0].frete, 33);
     EXPECT_EQ(p[1].frete + p[2].frete, 67);
+
+    // Stored items of 2,00 and 1,00 (freight 0,70 and 0,30 as their file stated, discount 0,05
+    // and 0,05): a charge as stored stays theirs, a charge typed over is shared again over all
+    // the items, each by its own weights, and the discount's new shares take the values with
+    // them.
+    ItemAPartilhar primeiro = item(1, 2), segundo = item(1, 1);
+    primeiro.guardada = PartilhaItem{200, 5, 70, 0, 0, 70, 0, 0};
+    segundo.guardada = PartilhaItem{100, 5, 30, 0, 0, 30, 0, 0};
+    const EncargosNota guardados{10, 100, 0, 0, 390};
+    const QList<PartilhaItem> igual =
+        PartilhaEncargos({10, 100, 0, 0, 390}, {primeiro, segundo}, guardados);
+    EXPECT_EQ(igual, (QList<PartilhaItem>{*primeiro.guardada, *segundo.guardada}));
+    const QList<PartilhaItem> frete =
+        PartilhaEncargos({10, 200, 0, 0, 490}, {primeiro, segundo}, guardados);
+    EXPECT_EQ(frete,
+              (QList<PartilhaItem>{{200, 5, 133, 0, 0, 133, 0, 0}, {100, 5, 67, 0, 0, 67, 0, 0}}));
+    const QList<PartilhaItem> desconto =
+        PartilhaEncargos({30, 100, 0, 0, 370}, {primeiro, segundo}, guardados);
+    EXPECT_EQ(desconto,
+              (QList<PartilhaItem>{{180, 20, 70, 0, 0, 70, 0, 0}, {90, 10, 30, 0, 0, 30, 0, 0}}));
+}
+
+// What a note's items and charges lack of its total: goods less the discount (the header's, or
+// the items' own), plus freight, expenses, insurance, the IPI rows and the substituted ICMS.
+TEST(CalculosNota, FaltaParaOTotal)
+{
+    NotaFiscal n;
+    CabecalhoNota& c = n.cabecalho;
+    ItemNota a, b;
+    a.quantidade = 2;
+    a.preco = 100;
+    a.desconto = 300;
+    b.quantidade = 1;
+    b.preco = 100;
+    b.desconto = 200;
+    n.itens = {a, b};
+    TributoItem ipi;
+    ipi.tributo = u"IPI"_s;
+    ipi.valor = 1500;
+    n.tributos = {ipi};
+    c.frete = 1000;
+    c.despAcessorias = 400;
+    c.seguro = 600;
+    c.icmsST = 250;
+    // 300,00 − 5,00 + 10,00 + 4,00 + 6,00 + 15,00 + 2,50 = 332,50.
+    c.totalNota = 33250;
+    EXPECT_EQ(FaltaParaOTotal(n), 0);
+    c.desconto = 1500; // the header's discount in place of the items' own
+    EXPECT_EQ(FaltaParaOTotal(n), 1000);
+    c.totalNota = 30000;
+    EXPECT_EQ(FaltaParaOTotal(n), -2250);
+    c.temTotal = false;
+    EXPECT_EQ(FaltaParaOTotal(n), std::nullopt);
 }
 
 TEST(CalculosNota, PartilhaSemBaseOuComEncargoNegativo)

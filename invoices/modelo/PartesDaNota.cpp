@@ -106,11 +106,30 @@ void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
 }
 
 qsizetype PartesDaNota::tributo(const QString& produto, const QString& cdTributo, qint64 linha,
-                                qint64 base, qint64 imposto, const QString& cfop)
+                                qint64 base, qint64 imposto, const QString& cfop,
+                                qint64 substituicao)
 {
     repartida_ = pareada_ = false;
-    tributos_.push_back({produto, cdTributo, cfop, linha, base, imposto, -1});
+    tributos_.push_back({produto, cdTributo, cfop, linha, base, imposto, substituicao, -1});
     return qsizetype(tributos_.size()) - 1;
+}
+
+void PartesDaNota::substituicaoDoCabecalho(std::optional<qint64> cabecalho)
+{
+    repartida_ = repartida_ && cabecalho == substituicaoCabecalho_;
+    substituicaoCabecalho_ = cabecalho;
+}
+
+std::vector<qint64> PartesDoCabecalho(const std::vector<qint64>& proprias,
+                                      std::optional<qint64> cabecalho)
+{
+    const qint64 soma = std::accumulate(proprias.cbegin(), proprias.cend(), qint64(0));
+    if (!cabecalho || proprias.empty() || soma == *cabecalho)
+        return proprias;
+    if (std::all_of(proprias.cbegin(), proprias.cend(), [](qint64 p) { return p == 0; }))
+        return CentavosEmPartesIguais(*cabecalho, proprias.size());
+    return CentavosRepartidos(*cabecalho, std::vector<__int128>(proprias.cbegin(), proprias.cend()),
+                              {});
 }
 
 void PartesDaNota::pareia()
@@ -230,11 +249,21 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
     minimos.assign(n, 0);
     for (size_t k = 0; k < n; ++k)
         declarados[k] = itens_[k].declarado;
+    // The ICMS-ST of the ICMS rows, as the files' lines carry it.
+    std::vector<qint64> substituicoes;
+    for (const TributoLido& t : tributos_)
+        if (t.tributo != u"IPI"_s && t.tributo != u"ISSQN"_s)
+            substituicoes.push_back(t.substituicao);
+    substituicoes = PartesDoCabecalho(substituicoes, substituicaoCabecalho_);
+    size_t st = 0;
     for (const TributoLido& t : tributos_) {
+        const bool icms = t.tributo != u"IPI"_s && t.tributo != u"ISSQN"_s;
+        const qint64 substituicao = icms ? substituicoes[st++] : 0;
         if (t.item < 0)
             continue;
         if (t.tributo == u"IPI"_s)
             declarados[size_t(t.item)] += t.imposto;
+        declarados[size_t(t.item)] += substituicao;
         minimos[size_t(t.item)] = std::max(minimos[size_t(t.item)], t.base);
     }
     std::vector<size_t>& ordem = rascunho.ordem;

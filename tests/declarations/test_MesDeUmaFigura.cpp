@@ -4575,6 +4575,9 @@ TEST_P(MesPeloMenu, EncargosDaNotaSomamOCabecalhoDoFormularioAosArquivos)
 //  7004 services taken (model 01) S1 100,00 and S2 300,00 at ISS 5 % less 4,00 on the note,
 //       shared by their values: 1,00 and 3,00 on their C170 lines in both files.
 //  7005 the same services as an NFS-e (model 00) in EFD Contribuições' A170: 1,00 and 3,00.
+//  7006 W1 3 x 33,3367 that its NF-e states as 100,00 (formed again, 100,01), 12 % 12,00; and the
+//       same item stated so on the slip 7007 (model 02) and the transport document 7008 (07)
+//       sold: 100,00 in C170, C370, D110 and Sintegra's record 54.
 TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
 {
     const auto icms90 = [](const char* base, const char* icms, const char* baseST, const char* st) {
@@ -4606,12 +4609,19 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
         Item("Y2", "100.00", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s, {}, {})};
     ipi.totais = Totais("400.00", "48.00", "0.00", "40.00", "0.00", "0.00", "540.00");
     ipi.pagamento = u"<detPag><indPag>0</indPag><tPag>90</tPag><vPag>0.00</vPag></detPag>"_s;
+    NFeGerada declarado = compra("7006", 8, "100.00");
+    declarado.itens = {Item("W1", "33.3367", {}, Icms00("100.00", "12.0000", "12.00"), {}, {})};
+    declarado.itens[0].qCom = u"3.0000"_s;
+    declarado.totais = Totais("100.00", "12.00", "0.00", "0.00", "0.00", "0.00", "100.00");
 
     emCadaProgramaDoMenu([&](const ProgramaDoMenu& p) {
         const QString pasta = banco->arquivo(u"xml"_s);
         QStringList arquivos;
         for (const NFeGerada& n : {st, ipi})
             arquivos << ArquivoXML(pasta, u"nfe%1.xml"_s.arg(n.numero), TextoNFe(n));
+        // As its issuer states it: the item's vProd 100,00, not 100,01 formed again.
+        arquivos << ArquivoXML(pasta, u"nfe7006.xml"_s,
+                               TextoNFe(declarado).replace(u"100.01"_s, u"100.00"_s));
         loteDoMenu(u"mnu_XMLEntrada"_s, arquivos, [](QWidget* w) {
             ComplementoPorTeclas(w, Contas({{u"txtCfop"_s, u"1102"_s},
                                             {u"txtCodTipoItem"_s, u"00"_s},
@@ -4633,19 +4643,26 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
             sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
                 "'UNIDADE', ?)",
                 {Empresa});
+        // An item: its value after its discount as the document states it (`valor`), else
+        // quantity x price less the discount.
         struct ItemSalvo {
             QString produto;
             double preco;
             Centavos desconto;
+            double quantidade = 1;
+            std::optional<Centavos> valor = std::nullopt;
         };
         const auto salva = [&](const QString& numero, const QString& modelo, const QString& imposto,
-                               const QList<ItemSalvo>& itens, Centavos desconto, Centavos total) {
+                               const QString& cfop, const QList<ItemSalvo>& itens,
+                               Centavos desconto, Centavos total) {
             NotaFiscal n;
             CabecalhoNota& c = n.cabecalho;
+            const bool saida = cfop.startsWith(u'5');
             c.empresa = Empresa;
-            c.estabelecimento = c.destinatario = estabelecimento_;
-            c.emitente = fornecedor;
-            c.indicadorES = u"E"_s;
+            c.estabelecimento = estabelecimento_;
+            c.emitente = saida ? estabelecimento_ : fornecedor;
+            c.destinatario = saida ? u"C7"_s : estabelecimento_;
+            c.indicadorES = saida ? u"S"_s : u"E"_s;
             c.nrDoc = numero;
             c.serie = u"1"_s;
             c.especie = modelo;
@@ -4658,35 +4675,46 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
             for (const ItemSalvo& i : itens) {
                 ItemNota item;
                 item.produto = i.produto;
-                item.quantidade = 1;
+                item.quantidade = i.quantidade;
                 item.preco = i.preco;
                 item.desconto = i.desconto;
                 n.itens << item;
                 TributoItem t;
                 t.produto = i.produto;
                 t.tributo = imposto;
-                t.cfop = icms ? u"1102"_s : u"1933"_s;
+                t.cfop = cfop;
                 t.cst = icms ? u"000"_s : QString();
                 t.base = u"1"_s;
                 t.aliquota = icms ? 12 : 5;
                 t.desconto = i.desconto;
-                t.valorFinalItem = Centavos(i.preco * 100) - i.desconto;
-                t.baseCalculo = icms ? t.valorFinalItem : Centavos(i.preco * 100);
+                t.valorFinalItem =
+                    i.valor.value_or(ValorFinalItem(i.quantidade, i.preco, i.desconto));
+                t.baseCalculo = icms ? t.valorFinalItem : ValorProdutos(i.quantidade, i.preco);
                 t.valor = t.baseCalculo * (icms ? 12 : 5) / 100;
                 n.tributos << t;
             }
+            if (modelo == u"07"_s)
+                n.transporte.tipoFrete = u"0"_s;
             RepartePorLinha(n);
             Gravacao g =
-                LancamentoDaNota(c, double(total) / 100, n.tributos.value(0).cfop, u"COMPRA"_s);
-            g.lancamento.debito = 40;
-            g.lancamento.credito = 5;
+                LancamentoDaNota(c, double(total) / 100, cfop, saida ? u"VENDA"_s : u"COMPRA"_s);
+            g.lancamento.debito = saida ? 5 : 40;
+            g.lancamento.credito = saida ? 30 : 5;
             const ResultadoNota r = GravaNota(db(), n, {}, g);
             EXPECT_TRUE(r.gravada()) << numero.toStdString() << ": " << r.mensagem.toStdString();
         };
-        salva(u"7003"_s, u"01"_s, u"ICMS"_s, {{u"G1"_s, 100, 0}, {u"G2"_s, 50, 0}}, 1, 14999);
+        salva(u"7003"_s, u"01"_s, u"ICMS"_s, u"1102"_s, {{u"G1"_s, 100, 0}, {u"G2"_s, 50, 0}}, 1,
+              14999);
         for (const QString& modelo : {u"01"_s, u"00"_s})
-            salva(modelo == u"01"_s ? u"7004"_s : u"7005"_s, modelo, u"ISSQN"_s,
+            salva(modelo == u"01"_s ? u"7004"_s : u"7005"_s, modelo, u"ISSQN"_s, u"1933"_s,
                   {{u"S1"_s, 100, 100}, {u"S2"_s, 300, 300}}, 400, 39600);
+        // A slip and a transport document sold, 3 x 33,3367 stated as 100,00.
+        pessoa("C7", "CLIE", "12345678000195", "255123456", "SC");
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        salva(u"7007"_s, u"02"_s, u"ICMS"_s, u"5102"_s, {{u"G1"_s, 33.3367, 0, 3, 10000}}, 0,
+              10000);
+        salva(u"7008"_s, u"07"_s, u"ICMS"_s, u"5353"_s, {{u"G2"_s, 33.3367, 0, 3, 10000}}, 0,
+              10000);
 
         // SPED Fiscal: C100 with its C170 and C190 lines, each note's by its number.
         const QByteArray fiscal = spedFiscalPelaJanela();
@@ -4705,6 +4733,10 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
             else if (f.value(1) == u"C170"_s)
                 porNota[nota] << u"C170 %1 %2 %3 %4 %5"_s.arg(f.value(2), f.value(7), f.value(8),
                                                               f.value(16), f.value(18));
+            else if (f.value(1) == u"C350"_s || f.value(1) == u"D100"_s)
+                nota = f.value(f.value(1) == u"C350"_s ? 4 : 9);
+            else if (f.value(1) == u"C370"_s || f.value(1) == u"D110"_s)
+                porNota[nota] << f.value(1) + u' ' + f.value(f.value(1) == u"C370"_s ? 6 : 4);
         }
         // Tervano's file has no C170; its imported purchases' rows keep no rate (no credit).
         const bool itens = p.programa != Programa::Tervano;
@@ -4730,6 +4762,18 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
         EXPECT_EQ(porNota.value(u"7003"_s).join(u'\n'),
                   comItens({u"C100 149,99 0 0,01 150,00"_s, u"C190 000 1102 12 149,99 0 0 0 "_s},
                            {u"C170 1 100,00 0,01  "_s, u"C170 2 50,00 0  "_s}));
+        // The items' values as their documents state them, not formed again: 100,00.
+        EXPECT_EQ(porNota.value(u"7006"_s).join(u'\n'),
+                  comItens({u"C100 100,00 0 0,00 100,00"_s, a(u"C190 000 1102 12 100,00 0 0 0 "_s)},
+                           {u"C170 1 100,00 0  "_s}));
+        EXPECT_EQ(porNota.value(u"7007"_s), itens ? QStringList{u"C370 100"_s} : QStringList());
+        EXPECT_EQ(porNota.value(u"7008"_s), itens ? QStringList{u"D110 100,00"_s} : QStringList());
+        QStringList registros54;
+        for (const QString& l : ArquivoPelaJanela<frmSintegra>(
+                 u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s))
+            if (l.startsWith(u"54"_s) && l.mid(21, 6) == u"007006"_s)
+                registros54 << l.mid(62, 12);
+        EXPECT_EQ(registros54, QStringList{u"000000010000"_s});
         EXPECT_EQ(porNota.value(u"7004"_s).join(u'\n'),
                   comItens({u"C100 396,00 0 4,00 400,00"_s, u"C190 041 1933 0 396,00 0 0 0 "_s},
                            {u"C170 1 100,00 1,00  "_s, u"C170 2 300,00 3,00  "_s}));
@@ -4749,7 +4793,8 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
                                                       {u"7002 1"_s, 44000},
                                                       {u"7002 2"_s, 10000},
                                                       {u"7003 1"_s, 9999},
-                                                      {u"7003 2"_s, 5000}}));
+                                                      {u"7003 2"_s, 5000},
+                                                      {u"7006 1"_s, 10000}}));
         });
         if (!p.contribuicoes)
             return;

@@ -71,7 +71,7 @@ struct Rascunho {
     std::vector<int> produtoDoItem;
     std::vector<std::pair<int, int>> chaveDaLinha;
     Numeracao produtos, tributos;
-    std::vector<qint64> declarados, minimos, faltas;
+    std::vector<qint64> declarados, minimos, faltas, substituicoes;
     std::vector<__int128> mercadorias;
 };
 Rascunho& RascunhoDaThread()
@@ -249,16 +249,31 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
     minimos.assign(n, 0);
     for (size_t k = 0; k < n; ++k)
         declarados[k] = itens_[k].declarado;
-    // The ICMS-ST of the ICMS rows, as the files' lines carry it.
-    std::vector<qint64> substituicoes;
+    // The ICMS-ST of the ICMS rows, as the files' lines carry it: their own, or shared again to
+    // the header's where they do not add to it (rare: one look at the rows first).
+    const auto icms = [](const TributoLido& t) {
+        return t.tributo != u"IPI"_s && t.tributo != u"ISSQN"_s;
+    };
+    qint64 somaST = 0;
     for (const TributoLido& t : tributos_)
-        if (t.tributo != u"IPI"_s && t.tributo != u"ISSQN"_s)
-            substituicoes.push_back(t.substituicao);
-    substituicoes = PartesDoCabecalho(substituicoes, substituicaoCabecalho_);
+        if (icms(t))
+            somaST += t.substituicao;
+    std::vector<qint64>& substituicoes = rascunho.substituicoes;
+    substituicoes.clear();
+    const bool repartirST = substituicaoCabecalho_ && *substituicaoCabecalho_ != somaST;
+    if (repartirST) {
+        for (const TributoLido& t : tributos_)
+            if (icms(t))
+                substituicoes.push_back(t.substituicao);
+        substituicoes = PartesDoCabecalho(substituicoes, substituicaoCabecalho_);
+    }
     size_t st = 0;
     for (const TributoLido& t : tributos_) {
-        const bool icms = t.tributo != u"IPI"_s && t.tributo != u"ISSQN"_s;
-        const qint64 substituicao = icms ? substituicoes[st++] : 0;
+        qint64 substituicao = 0;
+        if (icms(t)) {
+            substituicao = repartirST ? substituicoes[st] : t.substituicao;
+            ++st;
+        }
         if (t.item < 0)
             continue;
         if (t.tributo == u"IPI"_s)

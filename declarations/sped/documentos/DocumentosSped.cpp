@@ -238,7 +238,12 @@ bool EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
             ModelosDeMercadorias.contains(d.especie) &&
             std::any_of(d.tributos.cbegin(), d.tributos.cend(),
                         [](const TributoDocumentoSped& t) { return !ETributo(t, "ISSQN"); });
-        if (!desconto || !mercadorias)
+        // Rows that hold a discount their items do not keep it as it stands.
+        const bool linhasComParte = std::any_of(d.tributos.cbegin(), d.tributos.cend(),
+                                                [linha](const TributoDocumentoSped& t) {
+                                                    return CentavosSped(t.*linha).value_or(0) != 0;
+                                                });
+        if (!desconto || !mercadorias || linhasComParte)
             return false;
         for (qsizetype k = 0; k < d.itens.size(); ++k)
             pesos[size_t(k)] = std::max<qint64>(0, d.valorDoItem(std::as_const(d.itens)[k]));

@@ -4575,6 +4575,8 @@ TEST_P(MesPeloMenu, EncargosDaNotaSomamOCabecalhoDoFormularioAosArquivos)
 //  7004 services taken (model 01) S1 100,00 and S2 300,00 at ISS 5 % less 4,00 on the note,
 //       shared by their values: 1,00 and 3,00 on their C170 lines in both files.
 //  7005 the same services as an NFS-e (model 00) in EFD Contribuições' A170: 1,00 and 3,00.
+//  7009 the services of 7004 as an older release kept them, the discount on the note alone:
+//       the same lines, and C190's 396,00 the note's value.
 //  7006 W1 3 x 33,3367 that its NF-e states as 100,00 (formed again, 100,01), 12 % 12,00; and the
 //       same item stated so on the slip 7007 (model 02) and the transport document 7008 (07)
 //       sold: 100,00 in C170, C370, D110 and Sintegra's record 54.
@@ -4708,6 +4710,8 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
         for (const QString& modelo : {u"01"_s, u"00"_s})
             salva(modelo == u"01"_s ? u"7004"_s : u"7005"_s, modelo, u"ISSQN"_s, u"1933"_s,
                   {{u"S1"_s, 100, 100}, {u"S2"_s, 300, 300}}, 400, 39600);
+        salva(u"7009"_s, u"01"_s, u"ISSQN"_s, u"1933"_s, {{u"S1"_s, 100, 0}, {u"S2"_s, 300, 0}},
+              400, 39600);
         // A slip and a transport document sold, 3 x 33,3367 stated as 100,00.
         pessoa("C7", "CLIE", "12345678000195", "255123456", "SC");
         sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
@@ -4774,9 +4778,11 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
             if (l.startsWith(u"54"_s) && l.mid(21, 6) == u"007006"_s)
                 registros54 << l.mid(62, 12);
         EXPECT_EQ(registros54, QStringList{u"000000010000"_s});
-        EXPECT_EQ(porNota.value(u"7004"_s).join(u'\n'),
-                  comItens({u"C100 396,00 0 4,00 400,00"_s, u"C190 041 1933 0 396,00 0 0 0 "_s},
-                           {u"C170 1 100,00 1,00  "_s, u"C170 2 300,00 3,00  "_s}));
+        for (const QString& servicos : {u"7004"_s, u"7009"_s})
+            EXPECT_EQ(porNota.value(servicos).join(u'\n'),
+                      comItens({u"C100 396,00 0 4,00 400,00"_s, u"C190 041 1933 0 396,00 0 0 0 "_s},
+                               {u"C170 1 100,00 1,00  "_s, u"C170 2 300,00 3,00  "_s}))
+                << servicos.toStdString();
 
         // The register of entries: each goods item's accounting value, its own with its ST and
         // IPI, the rows adding to each note's value.
@@ -4817,8 +4823,10 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
         }
         EXPECT_EQ(doPisCofins.value(u"7003"_s),
                   (QStringList{u"C100 0 0,01"_s, u"C170 0,01"_s, u"C170 0"_s}));
-        EXPECT_EQ(doPisCofins.value(u"7004"_s),
-                  (QStringList{u"C100 0 4"_s, u"C170 1"_s, u"C170 3"_s}));
+        for (const QString& servicos : {u"7004"_s, u"7009"_s})
+            EXPECT_EQ(doPisCofins.value(servicos),
+                      (QStringList{u"C100 0 4"_s, u"C170 1"_s, u"C170 3"_s}))
+                << servicos.toStdString();
         EXPECT_EQ(doPisCofins.value(u"7005"_s),
                   (QStringList{u"A100 0 4"_s, u"A170 1"_s, u"A170 3"_s}));
     });

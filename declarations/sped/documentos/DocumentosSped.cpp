@@ -222,28 +222,25 @@ bool EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
         pesos.push_back(std::max<qint64>(0, *parte));
         soma += *parte;
     }
-    // A discount no item of goods holds (an older note's 0,01) goes to the items by their values
-    // before it, as the NF-e shares it; other charges no item holds, and a service note's or a
-    // CT-e's discount, are left to the files, which share the header's amount over their lines
-    // themselves.
+    // A discount no item of a note holds (an older note's 0,01) goes to the items by their values
+    // before it, as the invoice form and the NF-e share it; other charges no item holds, and the
+    // discount of a transport document or an NFS-e, are left to the files, which share the
+    // header's amount over their lines themselves.
     const auto temPartes = [&pesos] {
         return std::any_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p != 0; });
     };
     if (soma == *total)
         return false;
     if (!temPartes()) {
-        static const QStringList ModelosDeMercadorias = {u"01"_s, u"1B"_s, u"02"_s,
-                                                         u"04"_s, u"55"_s, u"65"_s};
-        const bool mercadorias =
-            ModelosDeMercadorias.contains(d.especie) &&
-            std::any_of(d.tributos.cbegin(), d.tributos.cend(),
-                        [](const TributoDocumentoSped& t) { return !ETributo(t, "ISSQN"); });
+        static const QStringList ModelosDeNotas = {u"01"_s, u"1B"_s, u"02"_s,
+                                                   u"04"_s, u"55"_s, u"65"_s};
+        const bool nota = ModelosDeNotas.contains(d.especie);
         // Rows that hold a discount their items do not keep it as it stands.
         const bool linhasComParte = std::any_of(d.tributos.cbegin(), d.tributos.cend(),
                                                 [linha](const TributoDocumentoSped& t) {
                                                     return CentavosSped(t.*linha).value_or(0) != 0;
                                                 });
-        if (!desconto || !mercadorias || linhasComParte)
+        if (!desconto || !nota || linhasComParte)
             return false;
         for (qsizetype k = 0; k < d.itens.size(); ++k)
             pesos[size_t(k)] = std::max<qint64>(0, d.valorDoItem(std::as_const(d.itens)[k]));

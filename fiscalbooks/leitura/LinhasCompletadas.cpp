@@ -196,8 +196,8 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             db,
             u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
             u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
-            u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, t.vICMSST "
-            u"FROM "_s +
+            u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, t.vICMSST, "
+            u"t.VlFinalItem FROM "_s +
                 u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s),
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
@@ -224,7 +224,8 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                 r.naNota = n.partes.tributo(
                     q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
                     ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0,
-                    QString(), CentavosDeReais(q.real(14)));
+                    QString(), CentavosDeReais(q.real(14)),
+                    q.nula(15) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(15))));
             });
     std::vector<NotaCompletada> completadas;
     completadas.reserve(size_t(notas.size()));

@@ -48,9 +48,11 @@ public:
               std::optional<double> vl, const std::array<qint64, 4>& extras);
     // A tax row of the note: its product (null for none), its tax, its line in the note (0 when
     // stored NULL), its base in cents, for an IPI row its tax in cents (ImpostoDoTributo), its
-    // CFOP and its ICMS-ST in cents (vICMSST). Returns its place among the rows given.
+    // CFOP, its ICMS-ST in cents (vICMSST) and its item's value after the discount as the note
+    // states it (VlFinalItem; none when stored NULL). Returns its place among the rows given.
     qsizetype tributo(const QString& produto, const QString& cdTributo, qint64 linha, qint64 base,
-                      qint64 imposto, const QString& cfop = {}, qint64 substituicao = 0);
+                      qint64 imposto, const QString& cfop = {}, qint64 substituicao = 0,
+                      std::optional<qint64> valorFinal = std::nullopt);
     // The note's ICMS-ST in cents (its header's ValorIcmsST): the ST of its ICMS rows (of every
     // tax but IPI and ISSQN) is shared again to it where they do not add to it
     // (PartesDoCabecalho), as the files' lines read them. None: the rows' own.
@@ -69,11 +71,12 @@ public:
     const ItemPar& itemNa(qsizetype i) const { return itens_[size_t(i)].par; }
     const QString& produtoNa(qsizetype i) const { return itens_[size_t(i)].produto; }
 
-    // The value in cents over the items, formed once a value: each item what it states itself (the
-    // IPI and the ICMS-ST of its rows), and the part of the value no item states over the items by
-    // their goods, in the document's order (ties to the earlier line), so that they add to it to
-    // the cent; an item not below the largest base of its rows where the value allows it. Indexed
-    // as the items were given.
+    // The value in cents over the items, formed once a value: each item what it states itself (its
+    // value after its discount as its rows state it, else its goods less its discount; its
+    // charges; the IPI and the ICMS-ST of its rows), and the part of the value no item states over
+    // the items by their goods, in the document's order (ties to the earlier line), so that they
+    // add to it to the cent; an item not below the largest base of its rows where the value allows
+    // it. Indexed as the items were given.
     const std::vector<qint64>& partes(qint64 valor);
     bool repartida() const { return repartida_; }
     const std::vector<qint64>& partes() const { return partes_; }
@@ -87,6 +90,7 @@ private:
         ItemPar par;
         QString produto;
         qint64 declarado = 0;
+        qint64 liquido = 0;             // its goods in cents less its discount
         std::array<qint64, 4> extras{}; // discount, freight, expenses, insurance
 
         bool antes(const ItemLido& o) const
@@ -101,6 +105,7 @@ private:
     struct TributoLido {
         QString produto, tributo, cfop;
         qint64 linha = 0, base = 0, imposto = 0, substituicao = 0;
+        std::optional<qint64> valorFinal;
         qsizetype item = -1; // the paired item, once paired
     };
     // Pairs every row with its item, once after the last item or row given.

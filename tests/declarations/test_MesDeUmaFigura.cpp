@@ -4577,9 +4577,11 @@ TEST_P(MesPeloMenu, EncargosDaNotaSomamOCabecalhoDoFormularioAosArquivos)
 //  7005 the same services as an NFS-e (model 00) in EFD Contribuições' A170: 1,00 and 3,00.
 //  7009 the services of 7004 as an older release kept them, the discount on the note alone:
 //       the same lines, and C190's 396,00 the note's value.
-//  7006 W1 3 x 33,3367 that its NF-e states as 100,00 (formed again, 100,01), 12 % 12,00; and the
-//       same item stated so on the slip 7007 (model 02) and the transport document 7008 (07)
-//       sold: 100,00 in C170, C370, D110 and Sintegra's record 54.
+//  7006 W1 3 x 33,3367 that its NF-e states as 100,00 (formed again, 100,01) and W2 1.000,00,
+//       12 %: 1.100,00, each item its own value in every book and file (formed again, W1's cent
+//       too many would leave W2 999,99); and the same item stated so on the slip 7007 (model 02)
+//       and the transport document 7008 (07) sold: 100,00 in C170, C370, D110 and Sintegra's
+//       record 54.
 TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
 {
     const auto icms90 = [](const char* base, const char* icms, const char* baseST, const char* st) {
@@ -4611,10 +4613,11 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
         Item("Y2", "100.00", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s, {}, {})};
     ipi.totais = Totais("400.00", "48.00", "0.00", "40.00", "0.00", "0.00", "540.00");
     ipi.pagamento = u"<detPag><indPag>0</indPag><tPag>90</tPag><vPag>0.00</vPag></detPag>"_s;
-    NFeGerada declarado = compra("7006", 8, "100.00");
-    declarado.itens = {Item("W1", "33.3367", {}, Icms00("100.00", "12.0000", "12.00"), {}, {})};
+    NFeGerada declarado = compra("7006", 8, "1100.00");
+    declarado.itens = {Item("W1", "33.3367", {}, Icms00("100.00", "12.0000", "12.00"), {}, {}),
+                       Item("W2", "1000.00", {}, Icms00("1000.00", "12.0000", "120.00"), {}, {})};
     declarado.itens[0].qCom = u"3.0000"_s;
-    declarado.totais = Totais("100.00", "12.00", "0.00", "0.00", "0.00", "0.00", "100.00");
+    declarado.totais = Totais("1100.00", "132.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
 
     emCadaProgramaDoMenu([&](const ProgramaDoMenu& p) {
         const QString pasta = banco->arquivo(u"xml"_s);
@@ -4767,9 +4770,10 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
                   comItens({u"C100 149,99 0 0,01 150,00"_s, u"C190 000 1102 12 149,99 0 0 0 "_s},
                            {u"C170 1 100,00 0,01  "_s, u"C170 2 50,00 0  "_s}));
         // The items' values as their documents state them, not formed again: 100,00.
-        EXPECT_EQ(porNota.value(u"7006"_s).join(u'\n'),
-                  comItens({u"C100 100,00 0 0,00 100,00"_s, a(u"C190 000 1102 12 100,00 0 0 0 "_s)},
-                           {u"C170 1 100,00 0  "_s}));
+        EXPECT_EQ(
+            porNota.value(u"7006"_s).join(u'\n'),
+            comItens({u"C100 1100,00 0 0,00 1100,00"_s, a(u"C190 000 1102 12 1100,00 0 0 0 "_s)},
+                     {u"C170 1 100,00 0  "_s, u"C170 2 1000,00 0  "_s}));
         EXPECT_EQ(porNota.value(u"7007"_s), itens ? QStringList{u"C370 100"_s} : QStringList());
         EXPECT_EQ(porNota.value(u"7008"_s), itens ? QStringList{u"D110 100,00"_s} : QStringList());
         QStringList registros54;
@@ -4777,7 +4781,7 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
                  u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s))
             if (l.startsWith(u"54"_s) && l.mid(21, 6) == u"007006"_s)
                 registros54 << l.mid(62, 12);
-        EXPECT_EQ(registros54, QStringList{u"000000010000"_s});
+        EXPECT_EQ(registros54, (QStringList{u"000000010000"_s, u"000000100000"_s}));
         for (const QString& servicos : {u"7004"_s, u"7009"_s})
             EXPECT_EQ(porNota.value(servicos).join(u'\n'),
                       comItens({u"C100 396,00 0 4,00 400,00"_s, u"C190 041 1933 0 396,00 0 0 0 "_s},
@@ -4800,7 +4804,8 @@ TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
                                                       {u"7002 2"_s, 10000},
                                                       {u"7003 1"_s, 9999},
                                                       {u"7003 2"_s, 5000},
-                                                      {u"7006 1"_s, 10000}}));
+                                                      {u"7006 1"_s, 10000},
+                                                      {u"7006 2"_s, 100000}}));
         });
         if (!p.contribuicoes)
             return;

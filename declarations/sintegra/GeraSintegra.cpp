@@ -6,6 +6,7 @@
 
 #include "core/banco/LeituraInstantanea.h"
 #include "core/numeros/Decimal15.h"
+#include "core/numeros/Dinheiro.h"
 #include "declarations/arquivo/Codificacao.h"
 #include "declarations/comum/PeriodoMensal.h"
 #include "invoices/modelo/SituacaoDocumento.h"
@@ -57,6 +58,20 @@ bool SemValores(const DocumentoSintegra& d)
 QString CodigoProdutoSintegra(QString codigo)
 {
     return codigo.remove(u'.').remove(u',').trimmed();
+}
+
+// An item's value before its discount, as its note states it: its tax row's value after the
+// discount (VlFinalItem: an NF-e's vProd less vDesc, a typed item's quantity x price less its
+// discount) plus the item's discount, as SPED Fiscal reads it; quantity x price where the row
+// states none (empty, or 0 for an item worth more).
+double ValorDoItemSintegra(const TributoSintegra& t, const ItemSintegra& i)
+{
+    const qint64 formado = CentavosDoProduto(i.quantidade, i.preco);
+    if (!std::isfinite(t.valorFinal) || !std::isfinite(i.desconto))
+        return double(formado) / 100.0;
+    const qint64 final = CentavosDoDecimal(t.valorFinal),
+                 valor = final + CentavosDoDecimal(i.desconto);
+    return double(final != 0 || valor == formado ? valor : formado) / 100.0;
 }
 
 // A number of a text column (NrDoc) read as a number, for the numeric order of records 61.
@@ -368,7 +383,8 @@ private:
             e_.escreve(u"54"_s,
                        {p->cnpj, doc.especie, doc.serie, doc.nrDoc, cfop, principal.cst, ++numero,
                         CodigoProdutoSintegra(principal.produto), i->quantidade,
-                        i->preco * i->quantidade, i->desconto, base, 0.0, valorIpi, aliquota},
+                        ValorDoItemSintegra(principal, *i), i->desconto, base, 0.0, valorIpi,
+                        aliquota},
                        Identifica(doc));
         }
         const QList<std::pair<int, double>> despesas = {
@@ -462,7 +478,7 @@ private:
                 contados << t->produto;
                 if (const ItemSintegra* i = item(u"61R"_s, *t, *doc)) {
                     r.quantidade += i->quantidade;
-                    r.bruto += i->quantidade * i->preco;
+                    r.bruto += ValorDoItemSintegra(*t, *i);
                 }
             }
         }

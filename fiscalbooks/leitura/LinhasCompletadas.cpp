@@ -145,21 +145,24 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
     // company's entries once per note, nor another company's notes between the block's.
     QHash<qint64, NotaACompletar> notas;
     std::vector<qint64> lancamentos, documentos;
-    PercorreLeitura(db,
-                    u"SELECT n.CdDoc, n.SituacaoNotaICMS_IPI, n.ValorTotCont, n.CodNotaSS_LP FROM "
-                    u"CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.CdDoc >= ? AND "
-                    u"n.CdDoc <= ? AND n.LinhasLivro IS NULL AND n.VlContabilRepartido IS NULL"_s,
-                    {empresa, de, ate}, [&](const LinhaLida& q) {
-                        if (DocumentoSemValores(q.texto(1)))
-                            return;
-                        NotaACompletar& n = notas[q.inteiro(0)];
-                        documentos.push_back(q.inteiro(0));
-                        n.total = q.real(2);
-                        if (!q.nula(3)) {
-                            n.lancamento = q.inteiro(3);
-                            lancamentos.push_back(q.inteiro(3));
-                        }
-                    });
+    PercorreLeitura(
+        db,
+        u"SELECT n.CdDoc, n.SituacaoNotaICMS_IPI, n.ValorTotCont, n.CodNotaSS_LP, "
+        u"n.ValorIcmsST FROM CLFNotasFiscais n WHERE n.CodEmpresa = ? AND n.CdDoc >= ? AND "
+        u"n.CdDoc <= ? AND n.LinhasLivro IS NULL AND n.VlContabilRepartido IS NULL"_s,
+        {empresa, de, ate}, [&](const LinhaLida& q) {
+            if (DocumentoSemValores(q.texto(1)))
+                return;
+            NotaACompletar& n = notas[q.inteiro(0)];
+            documentos.push_back(q.inteiro(0));
+            n.total = q.real(2);
+            if (!q.nula(3)) {
+                n.lancamento = q.inteiro(3);
+                lancamentos.push_back(q.inteiro(3));
+            }
+            if (!q.nula(4))
+                n.partes.substituicaoDoCabecalho(CentavosDeReais(q.real(4)));
+        });
     const QHash<qint64, double> valorDoLancamento =
         ValoresDosLancamentos(db, std::move(lancamentos), empresa);
     for (NotaACompletar& n : notas) {
@@ -193,7 +196,8 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             db,
             u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
             u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
-            u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem FROM "_s +
+            u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, t.vICMSST, "
+            u"t.VlFinalItem FROM "_s +
                 u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s),
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
@@ -219,7 +223,9 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                 const bool ipi = r.tributo == u"IPI"_s;
                 r.naNota = n.partes.tributo(
                     q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
-                    ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0);
+                    ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0,
+                    QString(), CentavosDeReais(q.real(14)),
+                    q.nula(15) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(15))));
             });
     std::vector<NotaCompletada> completadas;
     completadas.reserve(size_t(notas.size()));

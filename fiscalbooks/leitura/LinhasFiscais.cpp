@@ -90,7 +90,7 @@ QString ConsultaNotas(const FiltroLivroFiscal& f)
            (f.documento ? u"n.VlContabil, "_s : u"NULL, "_s) +
            u"n.SituacaoNotaICMS_IPI, n.CfopSS_LP, n.VlContabilRepartido, "_s +
            (f.cadaItemDe.isEmpty() ? u"n.LinhasLivro"_s : u"NULL"_s) +
-           u" FROM CLFNotasFiscais n WHERE "_s + CondicaoNotas(f);
+           u", n.ValorIcmsST FROM CLFNotasFiscais n WHERE "_s + CondicaoNotas(f);
 }
 
 // How the notes' columns are copied: a column the book does not read (NULL in the read) is not
@@ -103,7 +103,8 @@ std::vector<TipoColuna> TiposNotas(const FiltroLivroFiscal& f)
             Texto,         documento, documento,     Texto,
             documento,     documento, documento,     Real,
             InteiroOuNulo, pessoa,    pessoa,        f.documento ? Real : Nula,
-            Texto,         Texto,     InteiroOuNulo, f.cadaItemDe.isEmpty() ? Texto : Nula};
+            Texto,         Texto,     InteiroOuNulo, f.cadaItemDe.isEmpty() ? Texto : Nula,
+            RealOuNulo};
 }
 
 // The kinds of document with their descriptions ("55 - Nota Fiscal Eletrônica"), by the codes a
@@ -138,13 +139,14 @@ QString ConsultaItens(const CodigosLidos& d, qsizetype k)
 }
 
 // Every tax row of the period's notes, of any tax, their own columns only: each gives the split
-// its product's base and the IPI its item states (for the book of every item, the CFOP and row of
-// an item without a row of the book's tax), and those of the book's taxes are its rows. The
-// item's extras last, when the book shows them.
+// its product's base and the IPI and ICMS-ST its item states (for the book of every item, the CFOP
+// and row of an item without a row of the book's tax), and those of the book's taxes are its rows.
+// The item's extras last, when the book shows them.
 QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d, qsizetype k)
 {
     return u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
-           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0)"_s +
+           u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
+           u"t.vICMSST, t.VlFinalItem"_s +
            (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
                        u"t.VlDescontoItem"_s
                      : QString()) +
@@ -288,7 +290,8 @@ PercursoFiscal::PercursoFiscal(QSqlDatabase db, const FiltroLivroFiscal& f,
     : db_(db), f_(f), linha_(linha), especies_(LeEspeciesDocumento(db))
 {
     using enum TipoColuna;
-    tiposTributo_ = {Inteiro, Texto, Texto, Texto, Texto, Real, Real, Real, RealOuNulo, Inteiro};
+    tiposTributo_ = {Inteiro, Texto, Texto,      Texto,   Texto, Real,
+                     Real,    Real,  RealOuNulo, Inteiro, Real,  RealOuNulo};
     if (f.extras)
         tiposTributo_.resize(tiposTributo_.size() + 4, Real);
 }
@@ -393,6 +396,9 @@ void PercursoFiscal::formaNota(const LinhaCopiada& q)
     l.cfop = repetido(q, 17);
     if (n.cancelada)
         l.contabilNota = 0;
+    // The note's ICMS-ST, which its rows' own are shared again to where they do not add to it.
+    if (!q.nula(20))
+        n.itens.substituicaoDoCabecalho(CentavosDeReais(q.real(20)));
     n.guardada = GuardouPartes(f_, q);
     n.repartido = q.inteiro(18);
     n.comTributos = n.guardada;
@@ -568,7 +574,8 @@ void PercursoFiscal::formaTributo(const LinhaCopiada& q)
         linhaDoLivro || ipi ? ImpostoDoTributo(q.nula(8), q.real(8), aliquota, base - reducao) : 0;
     const qsizetype naNota = notas_[doc].itens.tributo(
         q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase, ipi ? imposto : 0,
-        f_.cadaItemDe.isEmpty() ? QString() : repetido(q, 3));
+        f_.cadaItemDe.isEmpty() ? QString() : repetido(q, 3), CentavosDeReais(q.real(10)),
+        q.nula(11) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(11))));
     if (!linhaDoLivro)
         return;
     anteriorNoLivro_ = true;
@@ -592,8 +599,8 @@ void PercursoFiscal::colunasDoTributo(const LinhaCopiada& q, TributoLido& r)
     r.aliquota = q.real(7);
     r.linha = int(q.inteiro(9));
     if (f_.extras)
-        r.extras = {CentavosDeReais(q.real(10)), CentavosDeReais(q.real(11)),
-                    CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13))};
+        r.extras = {CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13)),
+                    CentavosDeReais(q.real(14)), CentavosDeReais(q.real(15))};
 }
 
 void PercursoFiscal::reparte(qsizetype doc)

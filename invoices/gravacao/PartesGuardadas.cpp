@@ -54,8 +54,10 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
                                ? ImpostoDoTributo(!t.valorDeclarado, double(t.valor) / 100.0,
                                                   t.aliquota, base - reducao)
                                : 0;
-        partes.tributo(t.produto, t.tributo, k + 1, ComoLido(t.baseCalculo), ipi);
+        partes.tributo(t.produto, t.tributo, k + 1, ComoLido(t.baseCalculo), ipi, QString(),
+                       ComoLido(t.vICMSST), ComoLido(t.valorFinalItem));
     }
+    partes.substituicaoDoCabecalho(ComoLido(c.icmsST));
     const qint64 repartido =
         CentavosDoDecimal(valor ? *valor : double(c.temTotal ? c.totalNota : 0) / 100.0);
     if (!DentroDaFaixa(repartido))

@@ -71,7 +71,8 @@ struct Rascunho {
     std::vector<int> produtoDoItem;
     std::vector<std::pair<int, int>> chaveDaLinha;
     Numeracao produtos, tributos;
-    std::vector<qint64> declarados, minimos, faltas;
+    std::vector<qint64> declarados, minimos, faltas, substituicoes;
+    std::vector<qsizetype> valores;
     std::vector<__int128> mercadorias;
 };
 Rascunho& RascunhoDaThread()
@@ -100,17 +101,38 @@ void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
     ItemLido& lido = itens_.emplace_back();
     lido.par = item;
     lido.extras = extras;
-    lido.declarado = mercadoria.centavos - extras[0] + extras[1] + extras[2] + extras[3];
+    lido.liquido = mercadoria.centavos - extras[0];
+    lido.declarado = lido.liquido + extras[1] + extras[2] + extras[3];
     lido.produto = produto;
     repartida_ = pareada_ = false;
 }
 
 qsizetype PartesDaNota::tributo(const QString& produto, const QString& cdTributo, qint64 linha,
-                                qint64 base, qint64 imposto, const QString& cfop)
+                                qint64 base, qint64 imposto, const QString& cfop,
+                                qint64 substituicao, std::optional<qint64> valorFinal)
 {
     repartida_ = pareada_ = false;
-    tributos_.push_back({produto, cdTributo, cfop, linha, base, imposto, -1});
+    tributos_.push_back(
+        {produto, cdTributo, cfop, linha, base, imposto, substituicao, valorFinal, -1});
     return qsizetype(tributos_.size()) - 1;
+}
+
+void PartesDaNota::substituicaoDoCabecalho(std::optional<qint64> cabecalho)
+{
+    repartida_ = repartida_ && cabecalho == substituicaoCabecalho_;
+    substituicaoCabecalho_ = cabecalho;
+}
+
+std::vector<qint64> PartesDoCabecalho(const std::vector<qint64>& proprias,
+                                      std::optional<qint64> cabecalho)
+{
+    const qint64 soma = std::accumulate(proprias.cbegin(), proprias.cend(), qint64(0));
+    if (!cabecalho || proprias.empty() || soma == *cabecalho)
+        return proprias;
+    if (std::all_of(proprias.cbegin(), proprias.cend(), [](qint64 p) { return p == 0; }))
+        return CentavosEmPartesIguais(*cabecalho, proprias.size());
+    return CentavosRepartidos(*cabecalho, std::vector<__int128>(proprias.cbegin(), proprias.cend()),
+                              {});
 }
 
 void PartesDaNota::pareia()
@@ -230,11 +252,58 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
     minimos.assign(n, 0);
     for (size_t k = 0; k < n; ++k)
         declarados[k] = itens_[k].declarado;
+    // The value after its discount an item's rows state (an NF-e's vProd less vDesc, not its
+    // quantity × price formed again), from its first row by tax and line; a 0 beside goods worth
+    // more states none (a row written before the value was kept).
+    std::vector<qsizetype>& valores = rascunho.valores; // the row, -1 for none
+    valores.assign(n, -1);
+    for (qsizetype r = 0; r < qsizetype(tributos_.size()); ++r) {
+        const TributoLido& t = tributos_[size_t(r)];
+        if (t.item < 0 || !t.valorFinal)
+            continue;
+        qsizetype& v = valores[size_t(t.item)];
+        if (v < 0 || std::tie(t.tributo, t.linha, *t.valorFinal) <
+                         std::tie(tributos_[size_t(v)].tributo, tributos_[size_t(v)].linha,
+                                  *tributos_[size_t(v)].valorFinal))
+            v = r;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        if (valores[k] < 0)
+            continue;
+        const qint64 valor = *tributos_[size_t(valores[k])].valorFinal;
+        if (valor != 0 || itens_[k].liquido == 0)
+            declarados[k] += valor - itens_[k].liquido;
+    }
+    // The ICMS-ST of the ICMS rows, as the files' lines carry it: their own, or shared again to
+    // the header's where they do not add to it (rare: one look at the rows first).
+    const auto icms = [](const TributoLido& t) {
+        return t.tributo != u"IPI"_s && t.tributo != u"ISSQN"_s;
+    };
+    qint64 somaST = 0;
+    for (const TributoLido& t : tributos_)
+        if (icms(t))
+            somaST += t.substituicao;
+    std::vector<qint64>& substituicoes = rascunho.substituicoes;
+    substituicoes.clear();
+    const bool repartirST = substituicaoCabecalho_ && *substituicaoCabecalho_ != somaST;
+    if (repartirST) {
+        for (const TributoLido& t : tributos_)
+            if (icms(t))
+                substituicoes.push_back(t.substituicao);
+        substituicoes = PartesDoCabecalho(substituicoes, substituicaoCabecalho_);
+    }
+    size_t st = 0;
     for (const TributoLido& t : tributos_) {
+        qint64 substituicao = 0;
+        if (icms(t)) {
+            substituicao = repartirST ? substituicoes[st] : t.substituicao;
+            ++st;
+        }
         if (t.item < 0)
             continue;
         if (t.tributo == u"IPI"_s)
             declarados[size_t(t.item)] += t.imposto;
+        declarados[size_t(t.item)] += substituicao;
         minimos[size_t(t.item)] = std::max(minimos[size_t(t.item)], t.base);
     }
     std::vector<size_t>& ordem = rascunho.ordem;

@@ -8,9 +8,10 @@
 #include <vector>
 
 // A note's value split over its items, as every book and file takes it: each item what it states
-// itself, and the part of the value no item states over the items by their goods, in the
-// document's order. The books' read model and the declaration files feed it the note's items and
-// tax rows as they read them, and take the same parts.
+// itself (its goods less its discount, its charges, its IPI and its ICMS-ST), and the part of the
+// value no item states over the items by their goods, in the document's order. The books' read
+// model and the declaration files feed it the note's items and tax rows as they read them, and take
+// the same parts.
 
 // An item of the note as the pairing and the split take it: its line (NULL lines last), quantity
 // and price, each NULL after every value.
@@ -31,6 +32,13 @@ struct ItemSemTributo {
     QString cfopIcms;
 };
 
+// A header's amount over its rows (an ICMS-ST over the ICMS rows): the rows' own parts where they
+// add to it, or where no header is given; otherwise the header's amount shared again by the one
+// split, weighted by the rows' own parts, in equal parts where they hold none (a note saved when
+// each part was rounded alone: 10,00 over three rows stored as 3,33 each is 3,34 3,33 3,33).
+std::vector<qint64> PartesDoCabecalho(const std::vector<qint64>& proprias,
+                                      std::optional<qint64> cabecalho);
+
 class PartesDaNota {
 public:
     // An item of the note, in the order read (its place is its index in partes()): its line,
@@ -39,10 +47,16 @@ public:
     void item(const QString& produto, std::optional<qint64> linha, std::optional<double> qt,
               std::optional<double> vl, const std::array<qint64, 4>& extras);
     // A tax row of the note: its product (null for none), its tax, its line in the note (0 when
-    // stored NULL), its base in cents, for an IPI row its tax in cents (ImpostoDoTributo), and its
-    // CFOP. Returns its place among the rows given.
+    // stored NULL), its base in cents, for an IPI row its tax in cents (ImpostoDoTributo), its
+    // CFOP, its ICMS-ST in cents (vICMSST) and its item's value after the discount as the note
+    // states it (VlFinalItem; none when stored NULL). Returns its place among the rows given.
     qsizetype tributo(const QString& produto, const QString& cdTributo, qint64 linha, qint64 base,
-                      qint64 imposto, const QString& cfop = {});
+                      qint64 imposto, const QString& cfop = {}, qint64 substituicao = 0,
+                      std::optional<qint64> valorFinal = std::nullopt);
+    // The note's ICMS-ST in cents (its header's ValorIcmsST): the ST of its ICMS rows (of every
+    // tax but IPI and ISSQN) is shared again to it where they do not add to it
+    // (PartesDoCabecalho), as the files' lines read them. None: the rows' own.
+    void substituicaoDoCabecalho(std::optional<qint64> cabecalho);
 
     // The exact sum of the items' goods (quantity × price).
     __int128 totalItens() const { return totalItens_; }
@@ -57,11 +71,12 @@ public:
     const ItemPar& itemNa(qsizetype i) const { return itens_[size_t(i)].par; }
     const QString& produtoNa(qsizetype i) const { return itens_[size_t(i)].produto; }
 
-    // The value in cents over the items, formed once a value: each item what it states itself (the
-    // IPI of its rows), and the part of the value no item states over the items by their goods, in
-    // the document's order (ties to the earlier line), so that they add to it to the cent; an item
-    // not below the largest base of its rows where the value allows it. Indexed as the items
-    // were given.
+    // The value in cents over the items, formed once a value: each item what it states itself (its
+    // value after its discount as its rows state it, else its goods less its discount; its
+    // charges; the IPI and the ICMS-ST of its rows), and the part of the value no item states over
+    // the items by their goods, in the document's order (ties to the earlier line), so that they
+    // add to it to the cent; an item not below the largest base of its rows where the value allows
+    // it. Indexed as the items were given.
     const std::vector<qint64>& partes(qint64 valor);
     bool repartida() const { return repartida_; }
     const std::vector<qint64>& partes() const { return partes_; }
@@ -75,6 +90,7 @@ private:
         ItemPar par;
         QString produto;
         qint64 declarado = 0;
+        qint64 liquido = 0;             // its goods in cents less its discount
         std::array<qint64, 4> extras{}; // discount, freight, expenses, insurance
 
         bool antes(const ItemLido& o) const
@@ -88,7 +104,8 @@ private:
 
     struct TributoLido {
         QString produto, tributo, cfop;
-        qint64 linha = 0, base = 0, imposto = 0;
+        qint64 linha = 0, base = 0, imposto = 0, substituicao = 0;
+        std::optional<qint64> valorFinal;
         qsizetype item = -1; // the paired item, once paired
     };
     // Pairs every row with its item, once after the last item or row given.
@@ -98,6 +115,7 @@ private:
     std::vector<ItemLido> itens_;
     std::vector<TributoLido> tributos_;
     std::vector<qint64> partes_;
+    std::optional<qint64> substituicaoCabecalho_;
     qint64 repartido_ = 0; // the value partes_ holds split, once repartida_
     bool repartida_ = false, pareada_ = false;
 };

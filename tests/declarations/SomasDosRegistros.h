@@ -76,8 +76,8 @@ inline qint64 Soma(const QList<Linha>& linhas, const QString& registro, int camp
 // VL_DESC the items' values and discounts; in EFD Contribuições VL_PIS, VL_COFINS and the goods'
 // VL_BC_ICMS and VL_ICMS too) and against its C190 (bases, ICMS, ICMS-ST, IPI, and VL_DOC the
 // groups' VL_OPR); each C190 of an entry against its C170 lines of the same CST, CFOP and rate
-// (bases, ICMS and ICMS-ST); E110's debits and credits against the C190 and D190 lines of exits
-// and entries (by the CFOP's first digit).
+// (bases, ICMS and ICMS-ST); E110's debits and credits against the analytic lines (C190, the
+// model 02 slips' C320 and C390, D190 and D590) of exits and entries (by the CFOP's first digit).
 inline QStringList SpedFiscal(const QByteArray& conteudo, bool contribuicoes = false)
 {
     const QList<Linha> linhas = Linhas(conteudo);
@@ -159,12 +159,13 @@ inline QStringList SpedFiscal(const QByteArray& conteudo, bool contribuicoes = f
     };
     for (const Linha& e110 : linhas)
         if (e110.value(1) == QStringLiteral("E110")) {
-            Confere(erros, e110, "VL_TOT_DEBITOS", C(e110, 2),
-                    Soma(linhas, QStringLiteral("C190"), 7, saida) +
-                        Soma(linhas, QStringLiteral("D190"), 7, saida));
-            Confere(erros, e110, "VL_TOT_CREDITOS", C(e110, 6),
-                    Soma(linhas, QStringLiteral("C190"), 7, entrada) +
-                        Soma(linhas, QStringLiteral("D190"), 7, entrada));
+            qint64 debitos = 0, creditos = 0;
+            for (const char* analitico : {"C190", "C320", "C390", "D190", "D590"}) {
+                debitos += Soma(linhas, QString::fromLatin1(analitico), 7, saida);
+                creditos += Soma(linhas, QString::fromLatin1(analitico), 7, entrada);
+            }
+            Confere(erros, e110, "VL_TOT_DEBITOS", C(e110, 2), debitos);
+            Confere(erros, e110, "VL_TOT_CREDITOS", C(e110, 6), creditos);
         }
     return erros;
 }

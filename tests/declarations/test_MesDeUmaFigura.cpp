@@ -53,9 +53,11 @@
 #include "fiscalbooks/resumo/frmRelParamResumosP9.h"
 #include "fiscalbooks/resumo/frmRelatoriosResumo.h"
 #include "fiscalbooks/simplificado/LeituraRegSimplificado.h"
+#include "invoices/gravacao/GravaNota.h"
 #include "invoices/janelas/JanelasNotas.h"
 #include "invoices/janelas/frmISSDados.h"
 #include "invoices/janelas/frmLanNF.h"
+#include "invoices/modelo/CalculosNota.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "statements/encerramento/PlanoEncerramento.h"
@@ -4880,6 +4882,284 @@ TEST_P(MesPeloMenu, EncargosDaNotaSomamOCabecalhoDoFormularioAosArquivos)
             descontos << l.section(u' ', 0, 1);
         EXPECT_EQ(descontos, (QStringList{u"921 10"_s, u"922 1"_s}));
         EXPECT_EQ(c170Pc, descontosCompra + descontosVenda);
+    });
+}
+
+// The shapes of a month's purchases whose items differ from one another, each item with its own
+// figures in every file and book, in each program from its main window: the NF-e through "NF-e
+// Entrada" with the complement typed, the other notes saved by the note save, the files and the
+// register of entries through their menu items. By hand, CFOP 1102:
+//  7001 X1 300,00 CST 90, ICMS 12 % 36,00 and ST 35,40 on 420,00; X2 150,00 CST 90, 18,00 and ST
+//       17,70 on 210,00; X3 50,00 CST 00, 6,00: 553,10. Each item's value is its own with its ST:
+//       335,40, 167,70 and 50,00; C190 090 503,10 (ST base 630,00, ST 53,10), 000 50,00.
+//  7002 Y1 400,00 CST 00, 48,00 and IPI 10 % 40,00; Y2 100,00 CST 40; paid "sem pagamento"
+//       (tPag 90): IND_PGTO 2 (outros); 540,00: C190 000 440,00 (IPI 40,00), 040 100,00.
+//  7003 a purchase of model 01 as an older release kept it: G1 100,00 and G2 50,00 at 12 %
+//       (12,00 and 6,00) less a discount of 0,01 on the note alone: 149,99; the items share it
+//       by their values (G1 0,01), C100's VL_DESC 0,01 in both files, its C170 lines adding to
+//       it.
+//  7004 services taken (model 01) S1 100,00 and S2 300,00 at ISS 5 % less 4,00 on the note,
+//       shared by their values: 1,00 and 3,00 on their C170 lines in both files.
+//  7005 the same services as an NFS-e (model 00) in EFD Contribuições' A170: 1,00 and 3,00.
+//  7009 the services of 7004 as an older release kept them, the discount on the note alone:
+//       the same lines, and C190's 396,00 the note's value.
+//  7006 W1 3 x 33,3367 that its NF-e states as 100,00 (formed again, 100,01) and W2 1.000,00,
+//       12 %: 1.100,00, each item its own value in every book and file (formed again, W1's cent
+//       too many would leave W2 999,99); and the same item stated so on the slip 7007 (model 02)
+//       and the transport document 7008 (07) sold: 100,00 in C170, C370, D110 and Sintegra's
+//       record 54.
+TEST_P(MesPeloMenu, CadaItemComOsSeusValoresEmCadaArquivoELivro)
+{
+    const auto icms90 = [](const char* base, const char* icms, const char* baseST, const char* st) {
+        return u"<ICMS90><orig>0</orig><CST>90</CST><modBC>3</modBC><vBC>%1</vBC>"
+               "<pICMS>12.0000</pICMS><vICMS>%2</vICMS><modBCST>4</modBCST><vBCST>%3</vBCST>"
+               "<pICMSST>17.0000</pICMSST><vICMSST>%4</vICMSST></ICMS90>"_s.arg(
+                   QString::fromLatin1(base), QString::fromLatin1(icms),
+                   QString::fromLatin1(baseST), QString::fromLatin1(st));
+    };
+    const auto compra = [this](const char* numero, int dia, const char* total) {
+        NFeGerada n = Nota(numero, dia, total);
+        n.emitente = u"44555666000172"_s;
+        n.destinatario = u"11222333000181"_s;
+        n.destinatarioNome = u"EMPRESA"_s;
+        return n;
+    };
+    NFeGerada st = compra("7001", 5, "553.10");
+    st.itens = {Item("X1", "300.00", {}, icms90("300.00", "36.00", "420.00", "35.40"), {}, {}),
+                Item("X2", "150.00", {}, icms90("150.00", "18.00", "210.00", "17.70"), {}, {}),
+                Item("X3", "50.00", {}, Icms00("50.00", "12.0000", "6.00"), {}, {})};
+    st.totais = u"<ICMSTot><vBC>500.00</vBC><vICMS>60.00</vICMS><vBCST>630.00</vBCST>"
+                "<vST>53.10</vST><vProd>0.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+                "<vDesc>0.00</vDesc><vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS>"
+                "<vOutro>0.00</vOutro><vNF>553.10</vNF></ICMSTot>"_s;
+    NFeGerada ipi = compra("7002", 6, "540.00");
+    ipi.itens = {
+        Item("Y1", "400.00", {}, Icms00("400.00", "12.0000", "48.00"), Ipi("50", "400.00", "40.00"),
+             {}),
+        Item("Y2", "100.00", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s, {}, {})};
+    ipi.totais = Totais("400.00", "48.00", "0.00", "40.00", "0.00", "0.00", "540.00");
+    ipi.pagamento = u"<detPag><indPag>0</indPag><tPag>90</tPag><vPag>0.00</vPag></detPag>"_s;
+    NFeGerada declarado = compra("7006", 8, "1100.00");
+    declarado.itens = {Item("W1", "33.3367", {}, Icms00("100.00", "12.0000", "12.00"), {}, {}),
+                       Item("W2", "1000.00", {}, Icms00("1000.00", "12.0000", "120.00"), {}, {})};
+    declarado.itens[0].qCom = u"3.0000"_s;
+    declarado.totais = Totais("1100.00", "132.00", "0.00", "0.00", "0.00", "0.00", "1100.00");
+
+    emCadaProgramaDoMenu([&](const ProgramaDoMenu& p) {
+        const QString pasta = banco->arquivo(u"xml"_s);
+        QStringList arquivos;
+        for (const NFeGerada& n : {st, ipi})
+            arquivos << ArquivoXML(pasta, u"nfe%1.xml"_s.arg(n.numero), TextoNFe(n));
+        // As its issuer states it: the item's vProd 100,00, not 100,01 formed again.
+        arquivos << ArquivoXML(pasta, u"nfe7006.xml"_s,
+                               TextoNFe(declarado).replace(u"100.01"_s, u"100.00"_s));
+        loteDoMenu(u"mnu_XMLEntrada"_s, arquivos, [](QWidget* w) {
+            ComplementoPorTeclas(w, Contas({{u"txtCfop"_s, u"1102"_s},
+                                            {u"txtCodTipoItem"_s, u"00"_s},
+                                            {u"txtComplemento"_s, u"COMPRA"_s}}));
+        });
+
+        // The notes saved by the note save: the services' items holding the note's discount as
+        // the invoice form shares it, the older purchase's items none of it.
+        const QString fornecedor =
+            valor("SELECT MIN(CdPessoa) FROM CGePessoa WHERE CodEmpresa = ? AND CdPessoa <> ?",
+                  {Empresa, estabelecimento_})
+                .toString();
+        produto("S1", "00000000", "MANUTENCAO");
+        produto("S2", "00000000", "MONTAGEM");
+        produto("G1", "19059090", "BISCOITO");
+        produto("G2", "19059090", "FARINHA");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+        if (!valor("SELECT COUNT(*) FROM CInUnidades WHERE CdUnidade = 'UN'").toInt())
+            sql("INSERT INTO CInUnidades (CdUnidade, DsUnidade, CodEmpresa) VALUES ('UN', "
+                "'UNIDADE', ?)",
+                {Empresa});
+        // An item: its value after its discount as the document states it (`valor`), else
+        // quantity x price less the discount.
+        struct ItemSalvo {
+            QString produto;
+            double preco;
+            Centavos desconto;
+            double quantidade = 1;
+            std::optional<Centavos> valor = std::nullopt;
+        };
+        const auto salva = [&](const QString& numero, const QString& modelo, const QString& imposto,
+                               const QString& cfop, const QList<ItemSalvo>& itens,
+                               Centavos desconto, Centavos total) {
+            NotaFiscal n;
+            CabecalhoNota& c = n.cabecalho;
+            const bool saida = cfop.startsWith(u'5');
+            c.empresa = Empresa;
+            c.estabelecimento = estabelecimento_;
+            c.emitente = saida ? estabelecimento_ : fornecedor;
+            c.destinatario = saida ? u"C7"_s : estabelecimento_;
+            c.indicadorES = saida ? u"S"_s : u"E"_s;
+            c.nrDoc = numero;
+            c.serie = u"1"_s;
+            c.especie = modelo;
+            c.dtEmissao = c.dtEntrada = QDate(ano_, 3, 12);
+            c.ss = p.programa == Programa::Tervano;
+            c.lp = !c.ss;
+            c.totalNota = total;
+            c.desconto = desconto;
+            const bool icms = imposto == u"ICMS"_s;
+            for (const ItemSalvo& i : itens) {
+                ItemNota item;
+                item.produto = i.produto;
+                item.quantidade = i.quantidade;
+                item.preco = i.preco;
+                item.desconto = i.desconto;
+                n.itens << item;
+                TributoItem t;
+                t.produto = i.produto;
+                t.tributo = imposto;
+                t.cfop = cfop;
+                t.cst = icms ? u"000"_s : QString();
+                t.base = u"1"_s;
+                t.aliquota = icms ? 12 : 5;
+                t.desconto = i.desconto;
+                t.valorFinalItem =
+                    i.valor.value_or(ValorFinalItem(i.quantidade, i.preco, i.desconto));
+                t.baseCalculo = icms ? t.valorFinalItem : ValorProdutos(i.quantidade, i.preco);
+                t.valor = t.baseCalculo * (icms ? 12 : 5) / 100;
+                n.tributos << t;
+            }
+            if (modelo == u"07"_s)
+                n.transporte.tipoFrete = u"0"_s;
+            RepartePorLinha(n);
+            Gravacao g =
+                LancamentoDaNota(c, double(total) / 100, cfop, saida ? u"VENDA"_s : u"COMPRA"_s);
+            g.lancamento.debito = saida ? 5 : 40;
+            g.lancamento.credito = saida ? 30 : 5;
+            const ResultadoNota r = GravaNota(db(), n, {}, g);
+            EXPECT_TRUE(r.gravada()) << numero.toStdString() << ": " << r.mensagem.toStdString();
+        };
+        salva(u"7003"_s, u"01"_s, u"ICMS"_s, u"1102"_s, {{u"G1"_s, 100, 0}, {u"G2"_s, 50, 0}}, 1,
+              14999);
+        for (const QString& modelo : {u"01"_s, u"00"_s})
+            salva(modelo == u"01"_s ? u"7004"_s : u"7005"_s, modelo, u"ISSQN"_s, u"1933"_s,
+                  {{u"S1"_s, 100, 100}, {u"S2"_s, 300, 300}}, 400, 39600);
+        salva(u"7009"_s, u"01"_s, u"ISSQN"_s, u"1933"_s, {{u"S1"_s, 100, 0}, {u"S2"_s, 300, 0}},
+              400, 39600);
+        // A slip and a transport document sold, 3 x 33,3367 stated as 100,00.
+        pessoa("C7", "CLIE", "12345678000195", "255123456", "SC");
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        salva(u"7007"_s, u"02"_s, u"ICMS"_s, u"5102"_s, {{u"G1"_s, 33.3367, 0, 3, 10000}}, 0,
+              10000);
+        salva(u"7008"_s, u"07"_s, u"ICMS"_s, u"5353"_s, {{u"G2"_s, 33.3367, 0, 3, 10000}}, 0,
+              10000);
+
+        // SPED Fiscal: C100 with its C170 and C190 lines, each note's by its number.
+        const QByteArray fiscal = spedFiscalPelaJanela();
+        EXPECT_EQ(SomasDosRegistros::SpedFiscal(fiscal), QStringList());
+        QMap<QString, QStringList> porNota;
+        QString nota;
+        for (const QString& l : QString::fromLatin1(fiscal).split(u'\n')) {
+            const QStringList f = l.trimmed().split(u'|');
+            if (f.value(1) == u"C100"_s) {
+                nota = f.value(8);
+                porNota[nota] << u"C100 %1 %2 %3 %4"_s.arg(f.value(12), f.value(13), f.value(14),
+                                                           f.value(16));
+            } else if (f.value(1) == u"C190"_s)
+                porNota[nota] << u"C190 %1 %2 %3 %4 "_s.arg(f.mid(2, 4).join(u' '), f.value(8),
+                                                            f.value(9), f.value(11));
+            else if (f.value(1) == u"C170"_s)
+                porNota[nota] << u"C170 %1 %2 %3 %4 %5"_s.arg(f.value(2), f.value(7), f.value(8),
+                                                              f.value(16), f.value(18));
+            else if (f.value(1) == u"C350"_s || f.value(1) == u"D100"_s)
+                nota = f.value(f.value(1) == u"C350"_s ? 4 : 9);
+            else if (f.value(1) == u"C370"_s || f.value(1) == u"D110"_s)
+                porNota[nota] << f.value(1) + u' ' + f.value(f.value(1) == u"C370"_s ? 6 : 4);
+        }
+        // Tervano's file has no C170; its imported purchases' rows keep no rate (no credit).
+        const bool itens = p.programa != Programa::Tervano;
+        const auto comItens = [itens](QStringList linhas, const QStringList& c170) {
+            if (itens)
+                linhas.insert(1, c170.join(u'\n'));
+            return linhas.join(u'\n');
+        };
+        const auto a = [itens](const QString& linha) {
+            return itens ? linha : QString(linha).replace(u" 12 "_s, u" 0 "_s);
+        };
+        EXPECT_EQ(porNota.value(u"7001"_s).join(u'\n'),
+                  comItens({u"C100 553,10 0 0,00 500,00"_s, a(u"C190 000 1102 12 50,00 0 0 0 "_s),
+                            a(u"C190 090 1102 12 503,10 630 53,1 0 "_s)},
+                           {u"C170 1 300,00 0 420,00 35,40"_s, u"C170 2 150,00 0 210,00 17,70"_s,
+                            u"C170 3 50,00 0  "_s}));
+        EXPECT_EQ(porNota.value(u"7002"_s).join(u'\n'),
+                  comItens({u"C100 540,00 2 0,00 500,00"_s,
+                            itens ? u"C190 000 1102 12 440,00 0 0 40 "_s
+                                  : u"C190 000 1102 0 440,00 0 0 0 "_s,
+                            u"C190 040 1102 0 100,00 0 0 0 "_s},
+                           {u"C170 1 400,00 0  "_s, u"C170 2 100,00 0  "_s}));
+        EXPECT_EQ(porNota.value(u"7003"_s).join(u'\n'),
+                  comItens({u"C100 149,99 0 0,01 150,00"_s, u"C190 000 1102 12 149,99 0 0 0 "_s},
+                           {u"C170 1 100,00 0,01  "_s, u"C170 2 50,00 0  "_s}));
+        // The items' values as their documents state them, not formed again: 100,00.
+        EXPECT_EQ(
+            porNota.value(u"7006"_s).join(u'\n'),
+            comItens({u"C100 1100,00 0 0,00 1100,00"_s, a(u"C190 000 1102 12 1100,00 0 0 0 "_s)},
+                     {u"C170 1 100,00 0  "_s, u"C170 2 1000,00 0  "_s}));
+        EXPECT_EQ(porNota.value(u"7007"_s), itens ? QStringList{u"C370 100"_s} : QStringList());
+        EXPECT_EQ(porNota.value(u"7008"_s), itens ? QStringList{u"D110 100,00"_s} : QStringList());
+        QStringList registros54;
+        for (const QString& l : ArquivoPelaJanela<frmSintegra>(
+                 u"frmSintegra"_s, &frmSintegra::cmdGerarArquivo, u"Registros Gerados."_s))
+            if (l.startsWith(u"54"_s) && l.mid(21, 6) == u"007006"_s)
+                registros54 << l.mid(62, 12);
+        EXPECT_EQ(registros54, (QStringList{u"000000010000"_s, u"000000100000"_s}));
+        for (const QString& servicos : {u"7004"_s, u"7009"_s})
+            EXPECT_EQ(porNota.value(servicos).join(u'\n'),
+                      comItens({u"C100 396,00 0 4,00 400,00"_s, u"C190 041 1933 0 396,00 0 0 0 "_s},
+                               {u"C170 1 100,00 1,00  "_s, u"C170 2 300,00 3,00  "_s}))
+                << servicos.toStdString();
+
+        // The register of entries: each goods item's accounting value, its own with its ST and
+        // IPI, the rows adding to each note's value.
+        registroDoMenu(&frmRelParam::optRegEntradas, [&](const TabelaRegistro& t) {
+            QMap<QString, qint64> porItem;
+            for (int i = 1; i <= t.n(); ++i) {
+                const LinhaFiscal& l = t.linha(i);
+                if (l.tributo == u"ICMS"_s && !t.parte(i))
+                    porItem[l.nrDoc + u' ' + QString::number(l.linhaItem)] += l.valorContabil;
+            }
+            EXPECT_EQ(porItem, (QMap<QString, qint64>{{u"7001 1"_s, 33540},
+                                                      {u"7001 2"_s, 16770},
+                                                      {u"7001 3"_s, 5000},
+                                                      {u"7002 1"_s, 44000},
+                                                      {u"7002 2"_s, 10000},
+                                                      {u"7003 1"_s, 9999},
+                                                      {u"7003 2"_s, 5000},
+                                                      {u"7006 1"_s, 10000},
+                                                      {u"7006 2"_s, 100000}}));
+        });
+        if (!p.contribuicoes)
+            return;
+
+        // EFD Contribuições (which has no C100 for a received NF-e): the older purchase's and the
+        // services' C100 payment and discount and their C170 lines' discounts; the NFS-e's A170.
+        const QByteArray contribuicoes =
+            ArquivoSpedPelaJanela<frmSpedPisCofins>(u"frmSpedPisCofins"_s);
+        EXPECT_EQ(SomasDosRegistros::SpedFiscal(contribuicoes, true), QStringList());
+        QMap<QString, QStringList> doPisCofins;
+        for (const QString& l : QString::fromLatin1(contribuicoes).split(u'\n')) {
+            const QStringList f = l.trimmed().split(u'|');
+            if (f.value(1) == u"C100"_s || f.value(1) == u"A100"_s) {
+                nota = f.value(8);
+                doPisCofins[nota] << f.value(1) + u' ' + f.value(13) + u' ' + f.value(14);
+            } else if (f.value(1) == u"C170"_s)
+                doPisCofins[nota] << u"C170 "_s + f.value(8);
+            else if (f.value(1) == u"A170"_s)
+                doPisCofins[nota] << u"A170 "_s + f.value(6);
+        }
+        EXPECT_EQ(doPisCofins.value(u"7003"_s),
+                  (QStringList{u"C100 0 0,01"_s, u"C170 0,01"_s, u"C170 0"_s}));
+        for (const QString& servicos : {u"7004"_s, u"7009"_s})
+            EXPECT_EQ(doPisCofins.value(servicos),
+                      (QStringList{u"C100 0 4"_s, u"C170 1"_s, u"C170 3"_s}))
+                << servicos.toStdString();
+        EXPECT_EQ(doPisCofins.value(u"7005"_s),
+                  (QStringList{u"A100 0 4"_s, u"A170 1"_s, u"A170 3"_s}));
     });
 }
 

@@ -388,9 +388,9 @@ TEST_P(SpedFiscalDocumentosTeste, NotasModelo02PorDiaOuUmaAUma)
 
 // Transport and communication documents: a CT-e keeps model 57 and its key, cancelled or not;
 // a model 07 exit has its items and municipalities; an 8B exit its freight complement (an 8B
-// entry none); a model 22 entry's groups take their items' parts of its value (each item's 100
-// and half the 100 no item states). D100 has the municipalities
-// from layout 12.
+// entry none); a model 22 entry's groups take their items' parts of its value (each item its
+// value as its row states it: 100 and 200, where their goods make 100 each). D100 has the
+// municipalities from layout 12.
 TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
 {
     const QString k57 = u"35240322333444000155570010000045671000045670"_s;
@@ -450,8 +450,8 @@ TEST_P(SpedFiscalDocumentosTeste, DocumentosDeTransporteEComunicacao)
     EXPECT_EQ(Linhas(e, u"D130"_s), QStringList({u"|D130|||9|4205407|4205407||300|||||300||"_s}));
     EXPECT_EQ(Linha(e, u"D500"_s),
               u"|D500|0|1|T1|22|00|1||93|05032024|05032024|300|0|200|0|0|0|200|20||0|0||1|"_s);
-    EXPECT_EQ(Linhas(e, u"D590"_s), QStringList({u"|D590|000|1303|10|150|100|10|0|0|0||"_s,
-                                                 u"|D590|020|1303|10|150|100|10|0|0|0||"_s}));
+    EXPECT_EQ(Linhas(e, u"D590"_s), QStringList({u"|D590|000|1303|10|100|100|10|0|0|0||"_s,
+                                                 u"|D590|020|1303|10|200|100|10|0|0|0||"_s}));
     EXPECT_EQ(e.linhas(u"D190"_s), 4);
     EXPECT_EQ(e.linhas(u"0200"_s), 2); // the items of D110
     EXPECT_EQ(LinhaCom(e, u"0150"_s, 2, u"T1"_s).isEmpty(), false);

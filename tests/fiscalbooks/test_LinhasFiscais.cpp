@@ -1,4 +1,6 @@
 #include "ApoioLivrosFiscais.h"
+#include "core/banco/Esquema.h"
+#include "core/banco/NotasSemLinhasLivro.h"
 #include "core/banco/Transacao.h"
 #include "core/programa/Programa.h"
 #include "fiscalbooks/resumo/ResumoApuracao.h"
@@ -403,8 +405,8 @@ TEST_P(LinhasFiscais_, NotasSemValorFormadoEntramNoLivroENomeadas)
     EXPECT_EQ(r.incompletas[2].cdDoc, c);
     const QString m = MensagemNotasIncompletas(r.incompletas);
     EXPECT_TRUE(m.contains(u"Nota 10 de 10/03/2024: sem lançamento contábil"_s)) << m.toStdString();
-    EXPECT_TRUE(m.contains(
-        u"Nota 11 de 10/03/2024: sem o item do produto P8; sem o item do produto P9"_s))
+    EXPECT_TRUE(
+        m.contains(u"Nota 11 de 10/03/2024: sem o item do produto P8; sem o item do produto P9"_s))
         << m.toStdString();
     EXPECT_TRUE(m.contains(u"Nota 12 de 10/03/2024: espécie de documento ZZ sem descrição; total "
                            u"das mercadorias igual a zero"_s));
@@ -511,6 +513,53 @@ TEST_P(LinhasFiscais_, DoisPCsLivroLidoDeUmSoEstado)
     ASSERT_EQ(erros, QStringList());
     EXPECT_EQ(leituras, 40);
     EXPECT_EQ(desencontros, 0);
+}
+
+// A purchase of 300,00 and 150,00 under ST (35,40 and 17,70 on their ICMS rows) and 50,00
+// without, 553,10 in all, whose book lines an older release kept with the ST spread by the goods
+// (331,86, 165,93 and 55,31): the update drops them and the next read keeps each item's own
+// value with its ST, 335,40, 167,70 and 50,00.
+TEST_P(LinhasFiscais_, LinhasGuardadasComASubstituicaoPeloValorFormadasDeNovo)
+{
+    Nota n;
+    n.lancamento = 553.10;
+    const qint64 doc = nota(n);
+    item(doc, u"P1"_s, 1, 1, 300);
+    item(doc, u"P2"_s, 2, 1, 150);
+    item(doc, u"P1"_s, 3, 1, 50);
+    for (const auto& [produto, base] :
+         {std::pair{u"P1"_s, 300.0}, {u"P2"_s, 150.0}, {u"P1"_s, 50.0}})
+        tributo(doc,
+                {.produto = produto, .baseCalculo = base, .aliquota = 12, .valor = base * 0.12});
+    const auto partes = [this] {
+        QStringList p;
+        for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro()).linhas)
+            p << TextoCentavos(l.valorContabil);
+        return p;
+    };
+    // The lines the older release kept: its split saw no item's ST.
+    sql("INSERT INTO NotasSemLinhasLivro (CdDoc, CodEmpresa) VALUES (?, ?)", {doc, Empresa});
+    const QStringList antigas{u"331,86"_s, u"165,93"_s, u"55,31"_s};
+    EXPECT_EQ(partes(), antigas);
+    ASSERT_FALSE(valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).isNull());
+    sql("UPDATE CLFNotasFiscais SET ValorIcmsST = 53.10, BaseCalculoIcmsST = 630 WHERE CdDoc = ?",
+        {doc});
+    sql("UPDATE CLFNFItensTrib SET vICMSST = CASE Linha WHEN 1 THEN 35.40 WHEN 2 THEN 17.70 "
+        "ELSE 0 END WHERE CdDoc = ?",
+        {doc});
+    EXPECT_EQ(partes(), antigas);
+
+    sql("DELETE FROM versoesesquema WHERE versao = 1800");
+    AtualizaEsquema(db());
+    EXPECT_EQ(partes(), (QStringList{u"335,40"_s, u"167,70"_s, u"50,00"_s}));
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
+    EXPECT_FALSE(valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).isNull());
+    // The header's ST where its rows hold none: shared over the ICMS rows alike, as the files
+    // read them.
+    sql("UPDATE CLFNFItensTrib SET vICMSST = 0 WHERE CdDoc = ?", {doc});
+    sql("UPDATE CLFNotasFiscais SET LinhasLivro = NULL, VlContabilRepartido = NULL");
+    ListaNotasSemLinhasLivro(db());
+    EXPECT_EQ(partes(), (QStringList{u"317,70"_s, u"167,70"_s, u"67,70"_s}));
 }
 
 INSTANCIA_MOTORES(LinhasFiscais_);

@@ -370,13 +370,21 @@ void LePagamentos(const Filhos& infNFe, QList<PagamentoXML>& pagamentos, double&
     }
 }
 
-// The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00.
+// The payment indicator: in <ide> up to layout 3.10, in the payment group from 4.00, where a
+// note whose every payment is "sem pagamento" (tPag 90) is paid neither in cash nor on credit:
+// "2" (outros), whatever indPag it states.
 QString IndicadorPagamento(const Filhos& infNFe, const Filhos& ide)
 {
     if (Tem(ide, "indPag"))
         return Texto(ide, "indPag");
     const pugi::xml_node pag = infNFe("pag");
     const pugi::xml_node det = Filho(pag, "detPag");
+    bool semPagamento = static_cast<bool>(det);
+    for (pugi::xml_node d = det; d && semPagamento; d = d.next_sibling())
+        if (d.type() == pugi::node_element && TemNome(d, "detPag"))
+            semPagamento = Texto(d, "tPag").trimmed() == u"90"_s;
+    if (semPagamento)
+        return u"2"_s;
     return Texto(det ? det : pag, "indPag");
 }
 

@@ -45,7 +45,7 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
 
     const qint64 desconto =
         doc.desconto > 0 ? CentavosDe(doc.desconto, u"A100"_s, u"VL_DESC"_s, doc, e) : 0;
-    const QList<qint64> descontos = Reparte(desconto, int(linhas.size()));
+    const std::vector<qint64> descontos = doc.partesDoDesconto(desconto, linhas);
     QList<LinhaSped> a170;
     qint64 basePis = 0, pis = 0, baseCofins = 0, cofins = 0, iss = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
@@ -72,7 +72,7 @@ QList<LinhaSped> LinhasA100(const DocumentosSped& d, const DocumentoSped& doc,
         a170 << LinhaSped{
             u"A170"_s,
             {int(n + 1), t.produto, produto == d.produtos.cend() ? QString() : produto->descricao,
-             R(base + descontos.value(n)), R(descontos.value(n)), QVariant(), QVariant(), p.cst,
+             R(base + descontos[size_t(n)]), R(descontos[size_t(n)]), QVariant(), QVariant(), p.cst,
              R(p.base), AliquotaPercentual(AliquotaPis), R(p.valor), c.cst, R(c.base),
              AliquotaPercentual(AliquotaCofins), R(c.valor), QVariant(), QVariant()},
             documento};

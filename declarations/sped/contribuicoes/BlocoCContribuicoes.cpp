@@ -59,9 +59,10 @@ struct Contexto {
     }
 };
 
-// The C170 line of an item and its PIS and COFINS parts; `vlItem` takes its VL_ITEM.
+// The C170 line of an item and its PIS and COFINS parts; `vlItem` and `vlDesc` take its VL_ITEM
+// and VL_DESC.
 LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContribuicoes& i,
-                    qint64 descontoServico, qint64& vlItem)
+                    qint64 descontoServico, qint64& vlItem, qint64& vlDesc)
 {
     const TributoDocumentoSped& v = i.valores();
     const ProdutoSped* produto = c.produto(v.produto, u"C170"_s, DocumentoDe(doc));
@@ -82,6 +83,7 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
                    i.item->quantidade, produto ? produto->unidade : QString()};
     if (servico) {
         vlItem = CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e);
+        vlDesc = descontoServico;
         l << R(vlItem) << R(descontoServico) << u"0"_s << u"041"_s << v.cfop << QString() << 0.0
           << 0.0 << 0.0 << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()
           << QVariant() << QVariant() << QVariant() << QVariant();
@@ -93,6 +95,7 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
         // (A missing VlFinalItem is named by ValorItemContribuicao.)
         const qint64 desconto = doc.valorDoItem(v).value_or(valor) - valor;
         vlItem = valor + desconto;
+        vlDesc = desconto;
         l << R(vlItem) << R(desconto) << u"0"_s << (icms ? icms->cst : QString()) << v.cfop
           << QString();
         if (icms) {
@@ -140,17 +143,23 @@ QList<LinhaSped> LinhasC100(const Contexto& c, const DocumentoSped& doc)
     if (linhas.isEmpty())
         return {};
 
-    const qint64 desconto =
+    // The header's discount over the service lines by their values; VL_DESC of a goods note is
+    // the sum of its lines' (its items' discounts, as SPED Fiscal's C100 reads them).
+    const qint64 descontoNota =
         doc.desconto > 0 ? CentavosDe(doc.desconto, u"C100"_s, u"VL_DESC"_s, doc, c.e) : 0;
-    const QList<qint64> descontos = Reparte(desconto, int(linhas.size()));
+    QList<const TributoDocumentoSped*> valores;
+    for (const ItemContribuicoes* i : std::as_const(linhas))
+        valores << &i->valores();
+    const std::vector<qint64> descontos = doc.partesDoDesconto(descontoNota, valores);
     QList<LinhaSped> c170;
     // VL_MERC: the goods' value, the sum of the C170 lines' VL_ITEM.
-    qint64 pis = 0, cofins = 0, mercadoria = 0;
+    qint64 pis = 0, cofins = 0, mercadoria = 0, desconto = 0;
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const ApuracaoContribuicoes antes = c.a;
-        qint64 vlItem = 0;
-        c170 << LinhaC170(c, doc, *linhas.at(n), descontos.value(n), vlItem);
+        qint64 vlItem = 0, vlDesc = 0;
+        c170 << LinhaC170(c, doc, *linhas.at(n), descontos[size_t(n)], vlItem, vlDesc);
         mercadoria += vlItem;
+        desconto += vlDesc;
         pis += c.a.pis.valor - antes.pis.valor;
         cofins += c.a.cofins.valor - antes.cofins.valor;
     }

@@ -80,14 +80,6 @@ qint64 BaseContribuicao(const TributoDocumentoSped& t, QualContribuicao c, const
     return ValorItemContribuicao(t, registro, campo, d, e) + encargos;
 }
 
-QList<qint64> Reparte(qint64 total, int n)
-{
-    if (n <= 0)
-        return {};
-    const std::vector<qint64> partes = CentavosEmPartesIguais(total, size_t(n));
-    return QList<qint64>(partes.cbegin(), partes.cend());
-}
-
 QString CstContribuicao(const DocumentoSped& d, const QString& cstDaNota,
                         std::optional<double> contribuicao)
 {

@@ -48,9 +48,6 @@ enum class QualContribuicao { Pis, Cofins };
 qint64 BaseContribuicao(const TributoDocumentoSped& t, QualContribuicao c, const QString& registro,
                         const QString& campo, const DocumentoSped& d, EscritorArquivo& e);
 
-// A total shared over n lines in cents, adding to it (10 over 3: 3,34 3,33 3,33).
-QList<qint64> Reparte(qint64 total, int n);
-
 // The CST of a contribution on a line of an issued document: the one the note states for the
 // item where the cumulative file can hold it (taxed 01, or an exit without contribution), else
 // "01" with the note's contribution and "07" without it. A service note states no contribution

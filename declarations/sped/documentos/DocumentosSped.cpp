@@ -222,12 +222,31 @@ bool EncargoDoCabecalho(DocumentoSped& d, double DocumentoSped::*cabecalho,
         pesos.push_back(std::max<qint64>(0, *parte));
         soma += *parte;
     }
-    // Items that hold none of it leave it to the files, which share the header's amount over
-    // their lines themselves (a service note, a CT-e).
-    const bool temPartes =
-        std::any_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p != 0; });
-    if (soma == *total || !temPartes)
+    // A discount no item of a note holds (an older note's 0,01) goes to the items by their values
+    // before it, as the invoice form and the NF-e share it; other charges no item holds, and the
+    // discount of a transport document or an NFS-e, are left to the files, which share the
+    // header's amount over their lines themselves.
+    const auto temPartes = [&pesos] {
+        return std::any_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p != 0; });
+    };
+    if (soma == *total)
         return false;
+    if (!temPartes()) {
+        static const QStringList ModelosDeNotas = {u"01"_s, u"1B"_s, u"02"_s,
+                                                   u"04"_s, u"55"_s, u"65"_s};
+        const bool nota = ModelosDeNotas.contains(d.especie);
+        // Rows that hold a discount their items do not keep it as it stands.
+        const bool linhasComParte = std::any_of(d.tributos.cbegin(), d.tributos.cend(),
+                                                [linha](const TributoDocumentoSped& t) {
+                                                    return CentavosSped(t.*linha).value_or(0) != 0;
+                                                });
+        if (!desconto || !nota || linhasComParte)
+            return false;
+        for (qsizetype k = 0; k < d.itens.size(); ++k)
+            pesos[size_t(k)] = std::max<qint64>(0, d.valorDoItem(std::as_const(d.itens)[k]));
+        if (!temPartes())
+            return false;
+    }
     const std::vector<qint64> partes = CentavosRepartidos(*total, pesos, {});
     for (qsizetype k = 0; k < d.itens.size(); ++k)
         d.itens[k].*item = double(partes[size_t(k)]) / 100.0;
@@ -280,6 +299,33 @@ std::optional<qint64> DocumentoSped::valorDoItem(const TributoDocumentoSped& t) 
     if (!depois)
         return std::nullopt;
     return *depois + CentavosSped(i->desconto).value_or(0);
+}
+
+qint64 DocumentoSped::valorDoItem(const ItemDocumentoSped& item) const
+{
+    const int indice = int(&item - itens.constData());
+    const qint64 formado = CentavosDoProduto(item.quantidade, item.preco);
+    for (const TributoDocumentoSped& t : tributos)
+        if (t.item == indice)
+            // A row stored with 0 after the discount of an item that is worth more than it states
+            // no value (a row written before the value was kept).
+            if (const std::optional<qint64> valor = valorDoItem(t);
+                valor && (CentavosSped(t.valorFinal) != 0 || *valor == formado))
+                return *valor;
+    return formado;
+}
+
+std::vector<qint64>
+DocumentoSped::partesDoDesconto(qint64 total,
+                                const QList<const TributoDocumentoSped*>& linhas) const
+{
+    std::vector<__int128> pesos;
+    for (const TributoDocumentoSped* t : linhas)
+        pesos.push_back(
+            std::max<qint64>(0, valorDoItem(*t).value_or(CentavosSped(t->valorFinal).value_or(0))));
+    if (std::all_of(pesos.cbegin(), pesos.cend(), [](__int128 p) { return p == 0; }))
+        return CentavosEmPartesIguais(total, size_t(linhas.size()));
+    return CentavosRepartidos(total, pesos, {});
 }
 
 QString DocumentoSped::indicadorPagamento() const

@@ -116,6 +116,15 @@ struct DocumentoSped {
     // typed item's quantity x price less its discount) plus that discount; none when the row has
     // no item or no VlFinalItem stored.
     std::optional<qint64> valorDoItem(const TributoDocumentoSped& t) const;
+    // The same of an item: from its first tax row that states it, else its quantity x price
+    // rounded once (an item without a row, or a row without VlFinalItem).
+    qint64 valorDoItem(const ItemDocumentoSped& item) const;
+    // `total` (the header's discount, in cents) over a service document's lines, the one split
+    // weighted by their values before it (valorDoItem; equal parts where none has a value), so
+    // the lines add to it: 10,00 over lines of 100,00, 200,00 and 700,00 is 1,00, 2,00 and 7,00.
+    // The service lines of both SPED files (C170, A170) take it.
+    std::vector<qint64> partesDoDesconto(qint64 total,
+                                         const QList<const TributoDocumentoSped*>& linhas) const;
     // IND_PGTO of C100 in both SPED files: "1" (a prazo) when the entry has instalments, else the
     // payment the NF-e states ("0" à vista, "1" a prazo, "2" outros), else "0".
     QString indicadorPagamento() const;

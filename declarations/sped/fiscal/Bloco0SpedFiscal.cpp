@@ -183,6 +183,8 @@ QList<LinhaSped> Bloco0SpedFiscal(QSqlDatabase db, const PedidoSpedFiscal& p,
     linhas << itens;
     if (p.perfil.registros.contains(u"0450"_s))
         for (const QString& codigo : coletor.observacoes())
-            linhas << LinhaSped{u"0450"_s, {codigo, coletor.textoObservacao(codigo).left(200)}};
+            linhas << LinhaSped{
+                u"0450"_s,
+                {codigo, coletor.textoObservacao(codigo).left(p.perfil.larguraObservacao)}};
     return linhas;
 }

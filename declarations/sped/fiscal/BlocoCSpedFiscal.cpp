@@ -62,30 +62,24 @@ bool LinhaIcms(const TributoDocumentoSped& t)
 }
 
 // The ICMS rows' part of an amount the C100 line writes from the header (the substituted ICMS
-// and its base), so that its C190 and C170 lines add to it: rows that add to the header are
-// kept; otherwise (a note saved before its rows' parts added to it, 10,00 over three rows stored
-// as 3,33 each) the header's figure is shared again over them by the one split, weighted by
-// their own parts (equal parts where they hold none): 3,34 3,33 3,33. Returns whether a row
-// changed.
+// and its base), so that its C190 and C170 lines add to it (PartesDoCabecalho, the reading the
+// items' parts of the note's value take too): rows that add to the header are kept; otherwise the
+// header's figure is shared again over them. Returns whether a row changed.
 bool AjustaAoCabecalho(QList<TributoDocumentoSped>& tributos, double TributoDocumentoSped::*campo,
                        std::optional<qint64> cabecalho)
 {
     std::vector<qsizetype> linhas;
-    std::vector<__int128> pesos;
-    qint64 soma = 0;
+    std::vector<qint64> proprias;
     // Read without detaching the list: it is copied only when a row changes.
     const QList<TributoDocumentoSped>& lidos = tributos;
     for (qsizetype k = 0; k < lidos.size(); ++k)
         if (LinhaIcms(lidos[k])) {
-            const qint64 parte = CentavosSped(lidos[k].*campo).value_or(0);
             linhas.push_back(k);
-            pesos.push_back(parte);
-            soma += parte;
+            proprias.push_back(CentavosSped(lidos[k].*campo).value_or(0));
         }
-    if (!cabecalho || linhas.empty() || soma == *cabecalho)
+    const std::vector<qint64> partes = PartesDoCabecalho(proprias, cabecalho);
+    if (partes == proprias)
         return false;
-    const std::vector<qint64> partes = soma == 0 ? CentavosEmPartesIguais(*cabecalho, linhas.size())
-                                                 : CentavosRepartidos(*cabecalho, pesos, {});
     for (size_t j = 0; j < linhas.size(); ++j)
         tributos[linhas[j]].*campo = double(partes[j]) / 100.0;
     return true;
@@ -287,7 +281,7 @@ void LinhaC110(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<Li
 {
     if (d.obs.trimmed().isEmpty())
         return;
-    const QString codigo = QString::number(d.cdDoc), texto = d.obs.left(200);
+    const QString codigo = QString::number(d.cdDoc), texto = d.obs.left(c.perfil.larguraObservacao);
     c.coletor.usaObservacao(codigo, texto);
     linhas << LinhaSped{u"C110"_s, {codigo, texto}, DocumentoDoArquivo(d)};
 }
@@ -461,10 +455,9 @@ void LinhasC170(const ContextoDocumentosSped& c, const DocumentoSped& d,
     }
     if (!bens.isEmpty())
         return;
-    // The note's discount shared over its service lines, the parts adding to it.
+    // The note's discount shared over its service lines by their values, the parts adding to it.
     const std::optional<qint64> descontoNota = CentavosSped(d.desconto);
-    const std::vector<qint64> descontos =
-        CentavosEmPartesIguais(descontoNota.value_or(0), size_t(servicos.size()));
+    const std::vector<qint64> descontos = d.partesDoDesconto(descontoNota.value_or(0), servicos);
     for (qsizetype k = 0; k < servicos.size(); ++k) {
         const TributoDocumentoSped* t = servicos[k];
         const std::optional<ItemC170> i = ItemDaLinha(c, d, *t);

@@ -119,9 +119,7 @@ void LinhasD100(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
             }
             c.coletor.usaItem(t.produto);
             linhas << LinhaSped{
-                u"D110"_s,
-                {++numero, t.produto, Reais(CentavosDoProduto(i->quantidade, i->preco)), 0.0},
-                doc};
+                u"D110"_s, {++numero, t.produto, Reais(d.valorDoItem(*i)), 0.0}, doc};
         }
     }
     if (modelo07Saida && c.escreve(u"D120"_s))

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa)
 {
     if (programa == Programa::Tervano)
-        return {u'C', {u"0100"_s, u"C300"_s, u"C310"_s, u"C320"_s}, QString(), u"0"_s};
+        return {u'C', {u"0100"_s, u"C300"_s, u"C310"_s, u"C320"_s}, QString(), u"0"_s, 450};
     return {u'A',
             {u"0100"_s, u"0450"_s, u"C110"_s, u"C130"_s, u"C140"_s, u"C141"_s, u"C160"_s, u"C170"_s,
              u"C350"_s, u"C370"_s, u"C390"_s, u"D110"_s, u"D120"_s, u"D130"_s},

@@ -13,18 +13,21 @@
 
 // What differs between the programs' EFD ICMS/IPI files, as data: the profile of 0000, the
 // registers written besides the frame, 0000, 0005, 0150, 0190, 0200, C100, C190, D100, D190,
-// D500, D590 and blocks E to 1, and the VL_PIS/VL_COFINS of an entry's C100.
+// D500, D590 and blocks E to 1, the VL_PIS/VL_COFINS of an entry's C100 and how much of an
+// observation 0450 and C110 carry.
 struct PerfilSpedFiscal {
     QChar perfil = u'A';
     QStringList registros;
     QString pisEntradaBens, pisEntradaServicos;
+    int larguraObservacao = 200;
 };
 
 // Brevant and Orlumo: profile "A" with the accountant (0100), the observations (0450), the
 // children of C100 and D100 and the model 02 slips one by one (C350); an entry's PIS "0" on a
 // goods line, empty on a service line.
 // Tervano: profile "C" with the accountant (0100, which every profile carries), the model 02
-// slips by day (C300), an entry's PIS the other way round.
+// slips by day (C300), an entry's PIS the other way round, an observation's first 450
+// characters where the others take 200.
 PerfilSpedFiscal PerfilSpedFiscalDoPrograma(Programa programa);
 
 // The amounts of the assessments the books do not hold, typed by the user, in cents.

@@ -34,10 +34,10 @@ void LinhasC370(const ContextoDocumentosSped& c, const DocumentoSped& d, QList<L
             continue;
         }
         c.coletor.usaItem(i.produto);
-        linhas << LinhaSped{u"C370"_s,
-                            {++numero, i.produto, i.quantidade, p->unidade,
-                             Reais(CentavosDoProduto(i.quantidade, i.preco)), i.desconto},
-                            DocumentoDoArquivo(d)};
+        linhas << LinhaSped{
+            u"C370"_s,
+            {++numero, i.produto, i.quantidade, p->unidade, Reais(d.valorDoItem(i)), i.desconto},
+            DocumentoDoArquivo(d)};
     }
 }
 

@@ -138,6 +138,8 @@ const Aplicada Aplicadas[] = {
      u"021381e2d6865f6e69b776fe72290e1069f70a1807558b3e799b74b0ae865724"_s},
     {u"1790_produtos_por_codigo.sql"_s,
      u"50a6a83582e2a517051ed92699bb3526f8be9186f499edfeedd7a91764815dcd"_s},
+    {u"1800_linhas_do_livro_com_substituicao.sql"_s,
+     u"5029081ead659e2e25348c7de08f247982504d930f5a1d9d484eb2799d2fe62d"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

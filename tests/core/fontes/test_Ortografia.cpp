@@ -342,7 +342,7 @@ bool FormaDeCodigo(const QString& s)
             uR"(JOIN|VALUES|ORDER BY|GROUP BY|COALESCE|CASE WHEN|THEN|UNION|RETURNING|PRAGMA|)"
             uR"(SAVEPOINT|COLLATE|IS NULL|IS NOT NULL|LIMIT|AND|OR|NOT NULL|INTEGER|COUNT|SUM|)"
             uR"(MAX|MIN|NULL|DESC|CAST|LIKE|ESCAPE|BEGIN|TRANSACTION|ON|TRUE|FALSE|UPPER|)"
-            uR"(LOWER|COPY|UNIQUE|TABLE|REPLACE|DECLARE|FETCH|CLOSE)\b|\s[<>=]+\s\?|)"
+            uR"(LOWER|COPY|UNIQUE|TABLE|REPLACE|DECLARE|FETCH|CLOSE|MONTH|YEAR)\b|\s[<>=]+\s\?|)"
             uR"(\b(trim|char|replace|upper|lower|coalesce|substr|length|round|ifnull)\()"_s),
         // One identifier, key or path.
         QRegularExpression(uR"(\A(?:[^\s]*[_.:/\\=<>@#{}|;$*%]+[^\s]*|[a-z0-9-]+|[A-Z0-9]+|)"

@@ -70,6 +70,7 @@ struct Rascunho {
     std::vector<size_t> itens, linhas, ordem, inicioDoProduto;
     std::vector<int> produtoDoItem;
     std::vector<std::pair<int, int>> chaveDaLinha;
+    std::vector<qint64> grupoDoTributo;
     Numeracao produtos, tributos;
     std::vector<qint64> declarados, minimos, faltas;
     std::vector<__int128> mercadorias;
@@ -162,21 +163,34 @@ void PartesDaNota::pareia()
     linhas.resize(tributos_.size());
     std::iota(linhas.begin(), linhas.end(), 0);
     const auto chave = [this, &chaveDaLinha](size_t i) {
-        return std::tuple(chaveDaLinha[i].first, chaveDaLinha[i].second, tributos_[i].linha);
+        return std::pair(chaveDaLinha[i].first, tributos_[i].linha);
     };
     OrdenaEstavel(linhas, [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
-    qsizetype n = 0;
+    // A note writes each item's rows together, in the order of its items, one row of a tax each:
+    // a product's rows by line fall into runs, a run ending where its tax already came, and the
+    // n-th run is the product's n-th item. An item without a row of some tax (IPI on one item of
+    // the product only) so keeps its own rows. grupoDoTributo holds the run a tax last came in.
+    std::vector<qint64>& grupoDoTributo = rascunho.grupoDoTributo;
+    grupoDoTributo.assign(tributos.quantos(), -1);
+    qint64 grupo = -1;
+    size_t n = 0;
     for (size_t k = 0; k < linhas.size(); ++k) {
         TributoLido& t = tributos_[linhas[k]];
         const std::pair<int, int> c = chaveDaLinha[linhas[k]];
-        n = k > 0 && chaveDaLinha[linhas[k - 1]] == c ? n + 1 : 0;
         t.item = -1;
         if (c.first < 0)
             continue;
+        if (k == 0 || chaveDaLinha[linhas[k - 1]].first != c.first) {
+            ++grupo;
+            n = 0;
+        } else if (grupoDoTributo[size_t(c.second)] == grupo) {
+            ++grupo;
+            ++n;
+        }
+        grupoDoTributo[size_t(c.second)] = grupo;
         const size_t primeiro = inicioDoProduto[size_t(c.first)],
                      fim = inicioDoProduto[size_t(c.first) + 1];
-        t.item = qsizetype(qsizetype(fim - primeiro) > n ? itens[primeiro + size_t(n)]
-                                                         : itens[primeiro]);
+        t.item = qsizetype(fim - primeiro > n ? itens[primeiro + n] : itens[primeiro]);
     }
 }
 

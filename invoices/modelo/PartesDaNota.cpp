@@ -71,6 +71,7 @@ struct Rascunho {
     std::vector<int> produtoDoItem;
     std::vector<std::pair<int, int>> chaveDaLinha;
     std::vector<qint64> grupoDoTributo;
+    std::vector<std::pair<int, size_t>> semLinha;
     Numeracao produtos, tributos;
     std::vector<qint64> declarados, minimos, faltas;
     std::vector<__int128> mercadorias;
@@ -170,9 +171,14 @@ void PartesDaNota::pareia()
     // a product's rows by line fall into runs, a run ending where its tax already came, and the
     // n-th run is the product's n-th item. An item without a row of some tax (IPI on one item of
     // the product only) so keeps its own rows. grupoDoTributo holds the run a tax last came in.
+    // Rows stored without their line (older files) keep no such order: the n-th of them of a tax
+    // of a product goes with the product's n-th item.
     std::vector<qint64>& grupoDoTributo = rascunho.grupoDoTributo;
     grupoDoTributo.assign(tributos.quantos(), -1);
+    std::vector<std::pair<int, size_t>>& semLinha = rascunho.semLinha; // product, rows so far
+    semLinha.assign(tributos.quantos(), {-1, 0});
     qint64 grupo = -1;
+    int produtoDoGrupo = -1;
     size_t n = 0;
     for (size_t k = 0; k < linhas.size(); ++k) {
         TributoLido& t = tributos_[linhas[k]];
@@ -180,17 +186,29 @@ void PartesDaNota::pareia()
         t.item = -1;
         if (c.first < 0)
             continue;
-        if (k == 0 || chaveDaLinha[linhas[k - 1]].first != c.first) {
-            ++grupo;
-            n = 0;
-        } else if (grupoDoTributo[size_t(c.second)] == grupo) {
-            ++grupo;
-            ++n;
+        size_t lugar = 0;
+        if (t.linha == 0) {
+            auto& [produto, vistas] = semLinha[size_t(c.second)];
+            if (produto != c.first) {
+                produto = c.first;
+                vistas = 0;
+            }
+            lugar = vistas++;
+        } else {
+            if (c.first != produtoDoGrupo) {
+                produtoDoGrupo = c.first;
+                ++grupo;
+                n = 0;
+            } else if (grupoDoTributo[size_t(c.second)] == grupo) {
+                ++grupo;
+                ++n;
+            }
+            grupoDoTributo[size_t(c.second)] = grupo;
+            lugar = n;
         }
-        grupoDoTributo[size_t(c.second)] = grupo;
         const size_t primeiro = inicioDoProduto[size_t(c.first)],
                      fim = inicioDoProduto[size_t(c.first) + 1];
-        t.item = qsizetype(fim - primeiro > n ? itens[primeiro + n] : itens[primeiro]);
+        t.item = qsizetype(fim - primeiro > lugar ? itens[primeiro + lugar] : itens[primeiro]);
     }
 }
 

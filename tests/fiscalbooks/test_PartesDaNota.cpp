@@ -94,4 +94,22 @@ TEST(PareamentoDaNota, UmProdutoEmVariosItensCadaLinhaComOSeu)
     }
 }
 
+// Rows stored without their line, a tax's rows together: the n-th of a tax of a product with the
+// product's n-th item.
+TEST(PareamentoDaNota, LinhasSemNumeroPelaOrdemDoSeuTributo)
+{
+    PartesDaNota nota;
+    nota.item(u"P1"_s, std::nullopt, 1.0, 10.0, {0, 0, 0, 0});
+    nota.item(u"P1"_s, std::nullopt, 2.0, 10.0, {0, 0, 0, 0});
+    std::vector<std::pair<qsizetype, qsizetype>> esperado; // row given, item given
+    for (const QString& tributo : {u"ICMS"_s, u"IPI"_s})
+        for (qsizetype item : {0, 1})
+            esperado.emplace_back(nota.tributo(u"P1"_s, tributo, 0, 0, 0), item);
+    for (const auto& [tributo, item] : esperado) {
+        const ItemPar* par = nota.par(tributo);
+        ASSERT_NE(par, nullptr);
+        EXPECT_EQ(par->indice, item) << "row " << tributo;
+    }
+}
+
 } // namespace

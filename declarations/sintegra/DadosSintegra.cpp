@@ -5,6 +5,7 @@
 #include "declarations/comum/LeituraDeclaracao.h"
 #include "fiscalbooks/leitura/LinhasFiscais.h"
 #include "invoices/modelo/ImpostoDaLinha.h"
+#include "invoices/modelo/PartesDaNota.h"
 #include "invoices/modelo/Referencias.h"
 
 #include <QSet>
@@ -59,6 +60,38 @@ void ParaCadaLinha(const Leitura& leitura, const QString& sql, const QVariantLis
     ::ParaCadaLinha(leitura.db, sql, valores, porLinha);
     if (leitura.passo)
         leitura.passo();
+}
+
+// Each tax row's item, as the books pair them: a product on several items of a note has each
+// of its rows on its own item, never on the product's first.
+void PareiaTributos(DadosSintegra& d)
+{
+    const auto medida = [](double v) {
+        return std::isnan(v) ? std::nullopt : std::optional<double>(v);
+    };
+    const auto centavos = [](double v) { return std::isnan(v) ? 0 : CentavosDeReais(v); };
+    qsizetype i = 0, t = 0;
+    while (i < d.itens.size() || t < d.tributos.size()) {
+        const qint64 doc =
+            t < d.tributos.size() && (i == d.itens.size() || d.tributos[t].cdDoc < d.itens[i].cdDoc)
+                ? d.tributos[t].cdDoc
+                : d.itens[i].cdDoc;
+        PartesDaNota nota;
+        const qsizetype primeiro = i;
+        for (; i < d.itens.size() && d.itens[i].cdDoc == doc; ++i) {
+            const ItemSintegra& x = d.itens[i];
+            nota.item(x.produto, x.linhaNula ? std::nullopt : std::optional<qint64>(x.linha),
+                      medida(x.quantidade), medida(x.preco),
+                      {centavos(x.desconto), centavos(x.frete), centavos(x.despesas),
+                       centavos(x.seguro)});
+        }
+        for (; t < d.tributos.size() && d.tributos[t].cdDoc == doc; ++t) {
+            TributoSintegra& x = d.tributos[t];
+            // The pairing alone is asked of the note here: no amounts.
+            const ItemPar* par = nota.par(nota.tributo(x.produto, x.cdTributo, x.linha, 0, 0));
+            x.item = par ? primeiro + par->indice : -1;
+        }
+    }
 }
 
 } // namespace
@@ -142,10 +175,11 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
                   u"JOIN CLFNotasFiscais n ON n.CdDoc = i.CdDoc WHERE "_s +
                       s.condicao,
                   s.valores, [&d](const QSqlQuery& q) {
-                      d.itens << ItemSintegra{
-                          q.value(0).toLongLong(), TextoLido(q, 1), ValorLido(q, 2),
-                          ValorLido(q, 3),         ValorLido(q, 4), ValorLido(q, 5),
-                          ValorLido(q, 6),         ValorLido(q, 7), q.value(8).toInt()};
+                      d.itens << ItemSintegra{q.value(0).toLongLong(), TextoLido(q, 1),
+                                              ValorLido(q, 2),         ValorLido(q, 3),
+                                              ValorLido(q, 4),         ValorLido(q, 5),
+                                              ValorLido(q, 6),         ValorLido(q, 7),
+                                              q.value(8).toInt(),      q.value(8).isNull()};
                   });
 
     ParaCadaLinha(
@@ -159,7 +193,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             TributoSintegra t;
             t.cdDoc = q.value(0).toLongLong();
             t.produto = TextoLido(q, 1);
-            t.tributo = TextoLido(q, 2).trimmed().toUpper();
+            t.cdTributo = TextoLido(q, 2);
+            t.tributo = t.cdTributo.trimmed().toUpper();
             t.icmsIpi = TextoLido(q, 3);
             t.cfop = TextoLido(q, 4);
             t.cst = TextoLido(q, 5);
@@ -206,6 +241,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             };
             return chave(a) < chave(b);
         });
+
+    PareiaTributos(d);
 
     // Each ICMS and IPI row's part of its document's value, as the fiscal books split it, with
     // the books' IPI row of nothing for an item without IPI of a company that pays it (exempt on

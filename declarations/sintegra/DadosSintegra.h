@@ -44,15 +44,20 @@ struct ItemSintegra {
     QString produto;
     double quantidade = 0, preco = 0, frete = 0, seguro = 0, despesas = 0, desconto = 0;
     int linha = 0; // its place in the note
+    bool linhaNula = false;
 };
 
 struct TributoSintegra {
     qint64 cdDoc = 0;
     // cst: an ICMS row's with the item's origin in front (CstIcmsComOrigem).
     QString produto, tributo, icmsIpi, cfop, cst, indicadorBase;
+    QString cdTributo; // the tax as stored, as the books pair it
     double base = 0, reducao = 0, aliquota = 0, valor = 0, valorFinal = 0, desconto = 0;
     double frete = 0, seguro = 0, despesas = 0;
     int linha = 0; // its place in the note
+    // Its item as the books pair them (PartesDaNota::par): its place in DadosSintegra::itens, -1
+    // for none.
+    qsizetype item = -1;
 };
 
 // An ICMS or IPI tax row of a document as the fiscal books read it: its tax, CFOP, rate and base
@@ -89,7 +94,7 @@ struct DadosSintegra {
     // and the consumer invoices of model 02 by their issue date.
     QList<DocumentoSintegra> documentos;
     QList<ItemSintegra> itens;       // by document and place in the note
-    QList<TributoSintegra> tributos; // by document, product and tax
+    QList<TributoSintegra> tributos; // by document, product and tax, each with its item
     // The documents' ICMS and IPI rows with their parts of the document's value (the fiscal
     // books' read model), by document.
     QHash<qint64, QList<ParteSintegra>> partes;

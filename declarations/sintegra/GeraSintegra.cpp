@@ -86,10 +86,6 @@ public:
                     EscritorArquivo& escritor)
         : d_(dados), p_(pedido), e_(escritor)
     {
-        // A product on several items of a note: its first item answers.
-        for (const ItemSintegra& i : d_.itens)
-            if (!itens_.contains({i.cdDoc, i.produto}))
-                itens_.insert({i.cdDoc, i.produto}, &i);
         for (const TributoSintegra& t : d_.tributos)
             tributos_[t.cdDoc] << &t;
     }
@@ -111,7 +107,6 @@ private:
     const DadosSintegra& d_;
     const PedidoSintegra& p_;
     EscritorArquivo& e_;
-    QMap<QPair<qint64, QString>, const ItemSintegra*> itens_;
     QHash<qint64, QList<const TributoSintegra*>> tributos_;
     QSet<QString> produtosDoArquivo_;
 
@@ -168,7 +163,7 @@ private:
     const ItemSintegra* item(const QString& registro, const TributoSintegra& t,
                              const DocumentoSintegra& doc)
     {
-        const ItemSintegra* i = itens_.value({t.cdDoc, t.produto});
+        const ItemSintegra* i = t.item < 0 ? nullptr : &d_.itens[t.item];
         if (!i)
             e_.falha(registro, u"Item"_s, t.produto, u"tributo sem item na nota"_s,
                      Identifica(doc));
@@ -336,24 +331,26 @@ private:
         if (!p)
             return;
         // The item lines: the ICMS and IPI rows of an item marked "ICMSIPI" make one line,
-        // every other tax row one line of its own.
+        // every other tax row one line of its own; each row on its own item, so that a product
+        // on several items of the note has a line for each.
         QList<QList<const TributoSintegra*>> linhas;
-        QMap<QString, int> parDoItem;
+        QHash<qsizetype, int> parDoItem;
         for (const TributoSintegra* t : todos) {
-            if (t->icmsIpi == u"ICMSIPI"_s) {
-                const auto par = parDoItem.constFind(t->produto);
+            if (t->icmsIpi == u"ICMSIPI"_s && t->item >= 0) {
+                const auto par = parDoItem.constFind(t->item);
                 if (par != parDoItem.cend()) {
                     linhas[*par] << t;
                     continue;
                 }
-                parDoItem.insert(t->produto, int(linhas.size()));
+                parDoItem.insert(t->item, int(linhas.size()));
             }
             linhas << QList<const TributoSintegra*>{t};
         }
         // Numbered in the note's order of its items, then of its tax rows.
-        const auto ordem = [this](const QList<const TributoSintegra*>& linha) {
-            const ItemSintegra* i = itens_.value({linha.first()->cdDoc, linha.first()->produto});
-            return std::pair(i ? i->linha : std::numeric_limits<int>::max(), linha.first()->linha);
+        const auto ordem = [](const QList<const TributoSintegra*>& linha) {
+            const qsizetype item = linha.first()->item;
+            return std::pair(item < 0 ? std::numeric_limits<qsizetype>::max() : item,
+                             linha.first()->linha);
         };
         std::stable_sort(linhas.begin(), linhas.end(),
                          [&ordem](const auto& a, const auto& b) { return ordem(a) < ordem(b); });
@@ -454,7 +451,8 @@ private:
                    Identifica(primeiro));
     }
 
-    // The products of the period's model 02 exits, each item counted once, from its ICMS rows.
+    // The products of the period's model 02 exits, each item counted once, from its ICMS rows
+    // (each row on its own item, a product on several items counting each).
     void registro61R()
     {
         struct Resumo {
@@ -465,7 +463,7 @@ private:
         for (const DocumentoSintegra* doc : documentos(u"S"_s, {ModeloConsumidor})) {
             if (doc->dtEmissao < p_.inicio || doc->dtEmissao > p_.fim || SemValores(*doc))
                 continue;
-            QSet<QString> contados;
+            QSet<qsizetype> contados;
             for (const TributoSintegra* t : tributos(doc->cdDoc, u"ICMS"_s)) {
                 Resumo& r = resumos[t->produto];
                 r.base += t->base - t->reducao;
@@ -473,9 +471,9 @@ private:
                     r.aliquota = t->aliquota;
                     r.temAliquota = true;
                 }
-                if (contados.contains(t->produto))
+                if (t->item >= 0 && contados.contains(t->item))
                     continue;
-                contados << t->produto;
+                contados << t->item;
                 if (const ItemSintegra* i = item(u"61R"_s, *t, *doc)) {
                     r.quantidade += i->quantidade;
                     r.bruto += ValorDoItemSintegra(*t, *i);

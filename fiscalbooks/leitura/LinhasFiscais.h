@@ -126,15 +126,14 @@ struct LeituraFiscal {
 // over the items by their goods (CentavosRepartidos), in the document's order: by line, NULL
 // lines last, then product, quantity and price, so that both engines give one result; an item
 // stands below the largest base of its product's tax rows only where the value does not reach
-// it. A row takes the part of its paired item (PartesDaNota::par: the n-th row of a tax of a
-// product with the n-th item of that product). A note without its entry splits its ValorTotCont
-// alike; without the paired item or with a goods total of 0 the value is 0,00. Each of these notes
-// is named once in incompletas, and after them, by DtEntrada and CdDoc, each note of the period
-// that is not cancelled and has no tax row at all, left out of every book (foraDoLivro). A
-// cancelled, denied or voided note (situation 02 to 05) is listed
-// with every amount at 0,00. In the LP books of a company that is not an IPI payer (empresas.ipi
-// false), an entry's IPI row is code 3 without amounts: no credit, the IPI staying in the line's
-// value.
+// it. A row takes the part of its paired item (PartesDaNota::par: a product's rows by line in
+// runs of one row of a tax each, the n-th run with the n-th item of that product). A note without
+// its entry splits its ValorTotCont alike; without the paired item or with a goods total of 0 the
+// value is 0,00. Each of these notes is named once in incompletas, and after them, by DtEntrada and
+// CdDoc, each note of the period that is not cancelled and has no tax row at all, left out of every
+// book (foraDoLivro). A cancelled, denied or voided note (situation 02 to 05) is listed with every
+// amount at 0,00. In the LP books of a company that is not an IPI payer (empresas.ipi false), an
+// entry's IPI row is code 3 without amounts: no credit, the IPI staying in the line's value.
 LeituraFiscal LeLinhasFiscais(QSqlDatabase db, const FiltroLivroFiscal& filtro);
 
 // The same rows in the engine's order, each handed to `linha` once (the row is reused for the

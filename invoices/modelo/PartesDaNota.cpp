@@ -70,6 +70,8 @@ struct Rascunho {
     std::vector<size_t> itens, linhas, ordem, inicioDoProduto;
     std::vector<int> produtoDoItem;
     std::vector<std::pair<int, int>> chaveDaLinha;
+    std::vector<qint64> grupoDoTributo;
+    std::vector<std::pair<int, size_t>> semLinha;
     Numeracao produtos, tributos;
     std::vector<qint64> declarados, minimos, faltas, substituicoes;
     std::vector<qsizetype> valores;
@@ -184,21 +186,51 @@ void PartesDaNota::pareia()
     linhas.resize(tributos_.size());
     std::iota(linhas.begin(), linhas.end(), 0);
     const auto chave = [this, &chaveDaLinha](size_t i) {
-        return std::tuple(chaveDaLinha[i].first, chaveDaLinha[i].second, tributos_[i].linha);
+        return std::pair(chaveDaLinha[i].first, tributos_[i].linha);
     };
     OrdenaEstavel(linhas, [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
-    qsizetype n = 0;
+    // A note writes each item's rows together, in the order of its items, one row of a tax each:
+    // a product's rows by line fall into runs, a run ending where its tax already came, and the
+    // n-th run is the product's n-th item. An item without a row of some tax (IPI on one item of
+    // the product only) so keeps its own rows. grupoDoTributo holds the run a tax last came in.
+    // Rows stored without their line (older files) keep no such order: the n-th of them of a tax
+    // of a product goes with the product's n-th item.
+    std::vector<qint64>& grupoDoTributo = rascunho.grupoDoTributo;
+    grupoDoTributo.assign(tributos.quantos(), -1);
+    std::vector<std::pair<int, size_t>>& semLinha = rascunho.semLinha; // product, rows so far
+    semLinha.assign(tributos.quantos(), {-1, 0});
+    qint64 grupo = -1;
+    int produtoDoGrupo = -1;
+    size_t n = 0;
     for (size_t k = 0; k < linhas.size(); ++k) {
         TributoLido& t = tributos_[linhas[k]];
         const std::pair<int, int> c = chaveDaLinha[linhas[k]];
-        n = k > 0 && chaveDaLinha[linhas[k - 1]] == c ? n + 1 : 0;
         t.item = -1;
         if (c.first < 0)
             continue;
+        size_t lugar = 0;
+        if (t.linha == 0) {
+            auto& [produto, vistas] = semLinha[size_t(c.second)];
+            if (produto != c.first) {
+                produto = c.first;
+                vistas = 0;
+            }
+            lugar = vistas++;
+        } else {
+            if (c.first != produtoDoGrupo) {
+                produtoDoGrupo = c.first;
+                ++grupo;
+                n = 0;
+            } else if (grupoDoTributo[size_t(c.second)] == grupo) {
+                ++grupo;
+                ++n;
+            }
+            grupoDoTributo[size_t(c.second)] = grupo;
+            lugar = n;
+        }
         const size_t primeiro = inicioDoProduto[size_t(c.first)],
                      fim = inicioDoProduto[size_t(c.first) + 1];
-        t.item = qsizetype(qsizetype(fim - primeiro) > n ? itens[primeiro + size_t(n)]
-                                                         : itens[primeiro]);
+        t.item = qsizetype(fim - primeiro > lugar ? itens[primeiro + lugar] : itens[primeiro]);
     }
 }
 

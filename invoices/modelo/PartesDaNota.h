@@ -60,10 +60,12 @@ public:
 
     // The exact sum of the items' goods (quantity × price).
     __int128 totalItens() const { return totalItens_; }
-    // The item row `tributo` pairs with, or none: the n-th row of a tax of a product (rows by
-    // line) with the n-th item of that product by line (one stored without its line as line 0,
-    // before a stored 0; then quantity, price and what it states); a row past the product's
-    // items, with its first item. The books and the files ask it of every row alike.
+    // The item row `tributo` pairs with, or none: a product's rows by line fall into runs, each
+    // ending where its tax already came (an item has one row of a tax), and the n-th run pairs
+    // with the n-th item of that product by line (one stored without its line as line 0, before
+    // a stored 0; then quantity, price and what it states); a row stored without its line (0),
+    // the n-th of a tax of its product, with the n-th item; a row past the product's items, with
+    // its first item. The books and the files ask it of every row alike.
     const ItemPar* par(qsizetype tributo);
     // The items with an ICMS row and no row of `cdTributo`, in the order given.
     std::vector<ItemSemTributo> itensSem(const QString& cdTributo);

@@ -68,7 +68,9 @@ TEST_P(DocumentosSpedTeste, CadaNotaDoPeriodoComSeusItensTributosParcelasEFretes
     EXPECT_EQ(quantidade(0), 2);
     EXPECT_EQ(da.itemDe(da.tributos[1])->produto, u"P2"_s);
     EXPECT_EQ(quantidade(2), 3); // the second ICMS row of P1 goes with the second item of P1
-    EXPECT_EQ(quantidade(3), 2); // the first IPI row of P1 with the first item
+    // The IPI row of P1, written after the second item's ICMS row, with the second item: a
+    // note writes each item's rows together, and the first item of P1 has no IPI row.
+    EXPECT_EQ(quantidade(3), 3);
     EXPECT_EQ(da.valorLancamento, 130);
     ASSERT_EQ(da.parcelas.size(), 2);
     EXPECT_EQ(da.parcelas[0].numero, u"1"_s);

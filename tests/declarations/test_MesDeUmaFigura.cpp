@@ -1183,6 +1183,182 @@ TEST_P(MesImportado, ZeroDeclaradoIpiDaCompraELinhasQueSomamODocumento)
 
 INSTANCIA_MOTORES(MesImportado);
 
+// One product on several items of a note, through the batch windows, Sintegra through its window
+// from the main window's menu. By hand, March:
+//  1301 NF-e sold on 10/03, CFOP 5102: R1 3 x 12,00 = 36,00 at 17 % (6,12); R2 80,00 at 17 %
+//       (13,60); R1 2 x 40,00 = 80,00 less 5,00 at 12 % on 75,00 (9,00) with IPI 10 % 7,50;
+//       R1 10 x 1,25 = 12,50 exempt (CST 40). Records 50: 5102 at 17 % 116,00 / 116,00 / 19,72,
+//       at 12 % 82,50 / 75,00 / 9,00, at 0 % 12,50 exempt.
+//  601  NF-e bought on 12/03, CFOP 1102: C1 4 x 25,00 = 100,00 at 12 % (12,00) without IPI; C1
+//       300,00 at 12 % (36,00) with IPI 10 % 30,00; C1 5 x 20,00 = 100,00 less 10,00 at 18 % on
+//       90,00 (16,20). Records 50: at 12 % 430,00 / 400,00 / 48,00, at 18 % 90,00 / 90,00 / 16,20.
+//  1302 NF-e sold on 20/03 of 150 items of M1, M2 and M3 in turns: item k (1 to 150) k % 4 + 1 x
+//       (1,00 + k x 0,10), at 17 % on odd k and 12 % on even k, each item's ICMS rounded.
+// Each item its own record 54, numbered in the note's order, with its own quantity, value,
+// discount, base, IPI and rate; each note's records 50 the sums of its records 54.
+class MesDeUmProdutoEmVariosItens : public MesImportado {
+protected:
+    static constexpr int ItensDaNotaGrande = 150;
+
+    static QString Reais(qint64 centavos)
+    {
+        return QString::number(double(centavos) / 100.0, 'f', 2);
+    }
+    static QString IcmsTributado(qint64 base, int aliquota)
+    {
+        return u"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>%1</vBC>"
+               "<pICMS>%2.0000</pICMS><vICMS>%3</vICMS></ICMS00>"_s.arg(Reais(base))
+                   .arg(aliquota)
+                   .arg(Reais((base * aliquota + 50) / 100));
+    }
+    static QString Ipi(qint64 base, qint64 imposto)
+    {
+        return u"<IPITrib><CST>50</CST><vBC>%1</vBC><pIPI>10.0000</pIPI><vIPI>%2</vIPI>"
+               "</IPITrib>"_s.arg(Reais(base), Reais(imposto));
+    }
+    static ItemGerado Repetido(const char* codigo, const char* quantidade, const char* preco,
+                               const QString& desconto, const QString& icms, const QString& ipi)
+    {
+        ItemGerado i = Item(codigo, preco, {}, icms, ipi, SemContribuicoes("06"));
+        i.qCom = QString::fromLatin1(quantidade);
+        if (!desconto.isEmpty())
+            i.extra = u"<vDesc>%1</vDesc>"_s.arg(desconto);
+        return i;
+    }
+    // Item k of note 1302: its quantity, price and value in cents, and its rate.
+    struct ItemGrande {
+        int quantidade;
+        qint64 preco, valor;
+        int aliquota;
+    };
+    static ItemGrande DaNotaGrande(int k)
+    {
+        const int quantidade = k % 4 + 1;
+        const qint64 preco = 100 + 10 * k;
+        return {quantidade, preco, quantidade * preco, k % 2 ? 17 : 12};
+    }
+
+    void gravaMes(const ProgramaDoMes& p) override
+    {
+        NFeGerada venda = Nota("1301", 10, "211.00");
+        venda.itens = {
+            Repetido("R1", "3.0000", "12.00", {}, IcmsTributado(3600, 17), {}),
+            Repetido("R2", "1.0000", "80.00", {}, IcmsTributado(8000, 17), {}),
+            Repetido("R1", "2.0000", "40.00", u"5.00"_s, IcmsTributado(7500, 12), Ipi(7500, 750)),
+            Repetido("R1", "10.0000", "1.25", {}, u"<ICMS40><orig>0</orig><CST>40</CST></ICMS40>"_s,
+                     {}),
+        };
+        venda.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        lote(p, JanelaImportacao::LoteSaida, venda);
+
+        NFeGerada compra = Nota("601", 12, "520.00");
+        compra.emitente = u"44555666000172"_s;
+        compra.destinatario = u"11222333000181"_s;
+        compra.destinatarioNome = u"EMPRESA"_s;
+        compra.itens = {
+            Repetido("C1", "4.0000", "25.00", {}, IcmsTributado(10000, 12), {}),
+            Repetido("C1", "1.0000", "300.00", {}, IcmsTributado(30000, 12), Ipi(30000, 3000)),
+            Repetido("C1", "5.0000", "20.00", u"10.00"_s, IcmsTributado(9000, 18), {}),
+        };
+        compra.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        lote(p, JanelaImportacao::LoteEntrada, compra);
+
+        qint64 total = 0;
+        NFeGerada grande = Nota("1302", 20, "0.00");
+        grande.itens.clear();
+        for (int k = 1; k <= ItensDaNotaGrande; ++k) {
+            const ItemGrande i = DaNotaGrande(k);
+            total += i.valor;
+            grande.itens << Repetido(k % 3 == 1 ? "M1" : (k % 3 == 2 ? "M2" : "M3"),
+                                     QByteArray::number(i.quantidade) + ".0000",
+                                     Reais(i.preco).toLatin1().constData(), {},
+                                     IcmsTributado(i.valor, i.aliquota), {});
+        }
+        grande.totais = Totais("0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00");
+        grande.pagamento = u"<detPag><tPag>01</tPag><vPag>%1</vPag></detPag>"_s.arg(Reais(total));
+        lote(p, JanelaImportacao::LoteSaida, grande);
+        sql("UPDATE CGePessoa SET CodMuniIBGE = '4205407'");
+        sql("UPDATE CInProduto SET codtipoitem = '00'");
+    }
+};
+
+TEST_P(MesDeUmProdutoEmVariosItens, CadaItemSeuRegistro54EORegistro50ASomaDeles)
+{
+    emCadaPrograma([&](const ProgramaDoMes& p) {
+        abreJanelaPrincipal();
+        const QStringList sintegra = sintegraPelaJanela(p);
+        // Records 54 of goods by note: "CFOP CST item product quantity value discount base IPI
+        // rate", each note's products named A, B, ... in the order they come.
+        QMap<QString, QStringList> r54;
+        QMap<QString, QMap<QString, QString>> produtos;
+        // By note, CFOP and rate: value, base, ICMS of records 50; base of records 54.
+        QMap<QString, QString> r50;
+        QMap<QString, qint64> base54;
+        for (const QString& l : sintegra) {
+            if (l.startsWith(u"50"_s)) {
+                const QString chave =
+                    u"%1 %2 %3"_s.arg(l.mid(45, 6).toInt()).arg(l.mid(51, 4)).arg(l.mid(121, 4));
+                EXPECT_FALSE(r50.contains(chave)) << chave.toStdString();
+                r50[chave] =
+                    u"%1 %2 %3"_s.arg(Campo(l, 57, 13)).arg(Campo(l, 70, 13)).arg(Campo(l, 83, 13));
+            } else if (l.startsWith(u"54"_s) && l.mid(34, 3).toInt() < 991) {
+                const QString nota = QString::number(l.mid(21, 6).toInt());
+                QMap<QString, QString>& nomes = produtos[nota];
+                const QString codigo = l.mid(37, 14);
+                if (!nomes.contains(codigo))
+                    nomes.insert(codigo, QString(QChar(char16_t(u'A' + nomes.size()))));
+                r54[nota] << u"%1 %2 %3 %4 %5 %6 %7 %8 %9 %10"_s
+                                 .arg(l.mid(27, 4), l.mid(31, 3), l.mid(34, 3), nomes[codigo])
+                                 .arg(Campo(l, 52, 11))
+                                 .arg(Campo(l, 63, 12))
+                                 .arg(Campo(l, 75, 12))
+                                 .arg(Campo(l, 87, 12))
+                                 .arg(Campo(l, 111, 12))
+                                 .arg(l.mid(122, 4));
+                base54[u"%1 %2 %3"_s.arg(nota, l.mid(27, 4), l.mid(122, 4))] += Campo(l, 87, 12);
+            }
+        }
+        EXPECT_EQ(r54.value(u"1301"_s),
+                  (QStringList{u"5102 000 001 A 3000 3600 0 3600 0 1700"_s,
+                               u"5102 000 002 B 1000 8000 0 8000 0 1700"_s,
+                               u"5102 000 003 A 2000 8000 500 7500 750 1200"_s,
+                               u"5102 040 004 A 10000 1250 0 0 0 0000"_s}));
+        EXPECT_EQ(r54.value(u"601"_s),
+                  (QStringList{u"1102 000 001 A 4000 10000 0 10000 0 1200"_s,
+                               u"1102 000 002 A 1000 30000 0 30000 3000 1200"_s,
+                               u"1102 000 003 A 5000 10000 1000 9000 0 1800"_s}));
+        QStringList grande;
+        QMap<QString, QString> r50Grande;
+        qint64 valor[2] = {0, 0}, imposto[2] = {0, 0};
+        for (int k = 1; k <= ItensDaNotaGrande; ++k) {
+            const ItemGrande i = DaNotaGrande(k);
+            grande << u"5102 000 %1 %2 %3 %4 0 %4 0 %5"_s
+                          .arg(QString::number(k).rightJustified(3, u'0'))
+                          .arg(QChar(char16_t(u'A' + (k - 1) % 3)))
+                          .arg(i.quantidade * 1000)
+                          .arg(i.valor)
+                          .arg(i.aliquota * 100);
+            valor[k % 2] += i.valor;
+            imposto[k % 2] += (i.valor * i.aliquota + 50) / 100;
+        }
+        EXPECT_EQ(r54.value(u"1302"_s), grande);
+        EXPECT_EQ(r50, (QMap<QString, QString>{
+                           {u"1301 5102 1700"_s, u"11600 11600 1972"_s},
+                           {u"1301 5102 1200"_s, u"8250 7500 900"_s},
+                           {u"1301 5102 0000"_s, u"1250 0 0"_s},
+                           {u"601 1102 1200"_s, u"43000 40000 4800"_s},
+                           {u"601 1102 1800"_s, u"9000 9000 1620"_s},
+                           {u"1302 5102 1700"_s, u"%1 %1 %2"_s.arg(valor[1]).arg(imposto[1])},
+                           {u"1302 5102 1200"_s, u"%1 %1 %2"_s.arg(valor[0]).arg(imposto[0])},
+                       }));
+        for (auto l = r50.cbegin(); l != r50.cend(); ++l)
+            EXPECT_EQ(l->section(u' ', 1, 1).toLongLong(), base54.value(l.key()))
+                << "records 54 of " << l.key().toStdString();
+    });
+}
+
+INSTANCIA_MOTORES(MesDeUmProdutoEmVariosItens);
+
 // The notes whose figures each record of the files adds from its lines, through the batch
 // windows (the purchase 1201 saved again through the invoice form with its ICMS-ST typed). By
 // hand, March:

@@ -238,6 +238,83 @@ TEST_P(SintegraTeste, Registros50PorDataECanceladaSemValores)
                     .contains(u"registro 50 depois do registro 51"_s));
 }
 
+// One product on several items, the rows numbered as a note writes them, in every record that
+// names an item: the exit 2020 of 20/03 (P1 2 x 50,00 at 18 % with IPI 10,00 as a pair, P2
+// 30,00 at 18 %, P1 4 x 5,00 at 12 % alone) gives a record 54 for each item with its own
+// quantity, value, base and IPI, and its records 50 are their sums (13.000 at 18 %, 2.000 at
+// 12 %); the slip 101 of 06/03 (P1 2 x 10,00 and 3 x 4,00 at 17 %) counts both items in 61R
+// beside slips 99 and 100: P1 8 units, 62,00 gross and base.
+TEST_P(SintegraTeste, UmProdutoEmVariosItensCadaItemOSeuEmCadaRegistro)
+{
+    const auto numerada = [this](const char* tabela, int cdDoc, int linha) {
+        const QByteArray texto =
+            "UPDATE " + QByteArray(tabela) + " SET Linha = ? WHERE CdDoc = ? AND Linha IS NULL";
+        sql(texto.constData(), {linha, cdDoc});
+    };
+    documento(
+        {20, "S", "55", "1", "2020", "E1", "C1", {2024, 3, 20}, {2024, 3, 20}, 20, "5102", 160});
+    int linha = 0;
+    for (const auto& [produto, quantidade, preco] :
+         {std::tuple{"P1", 2.0, 50.0}, {"P2", 1.0, 30.0}, {"P1", 4.0, 5.0}}) {
+        item(20, produto, quantidade, preco);
+        numerada("CLFNFItens", 20, ++linha);
+    }
+    linha = 0;
+    for (const Tributo& t : {Tributo{20, "P1", "ICMS", "1", 100, 18, 18, "000", "5102", "ICMSIPI"},
+                             Tributo{20, "P1", "IPI", "1", 100, 10, 10, "50", "5102", "ICMSIPI"},
+                             Tributo{20, "P2", "ICMS", "1", 30, 18, 5.4, "000", "5102"},
+                             Tributo{20, "P1", "ICMS", "1", 20, 12, 2.4, "000", "5102"}}) {
+        tributo(t);
+        numerada("CLFNFItensTrib", 20, ++linha);
+    }
+    documento({21, "S", "02", "D", "101", "E1", "C1", {2024, 3, 6}, {2024, 3, 6}, 21, "5102", 32});
+    linha = 0;
+    for (const auto& [quantidade, preco] : {std::pair{2.0, 10.0}, {3.0, 4.0}}) {
+        item(21, "P1", quantidade, preco);
+        numerada("CLFNFItens", 21, ++linha);
+        tributo({21, "P1", "ICMS", "1", quantidade * preco, 17, quantidade * preco * 0.17});
+        numerada("CLFNFItensTrib", 21, linha);
+    }
+
+    const EscritorArquivo e = gera({2024, 3, 1}, {2024, 3, 31}, Programa::Tervano);
+    ASSERT_FALSE(e.temFalhas()) << TextoFalhasArquivo(e.falhas()).toStdString();
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+    // "record item product quantity value discount base IPI rate", and record 50's "CFOP rate
+    // value base ICMS" with the sum of the bases of its records 54 of that rate.
+    QStringList itens, r50;
+    QMap<QString, qint64> base54;
+    for (const QString& l : e.textoLinhas()) {
+        if (l.startsWith(u"54"_s) && l.mid(21, 6) == u"002020"_s) {
+            itens << u"54 %1 %2 %3 %4 %5 %6 %7 %8"_s.arg(l.mid(34, 3), l.mid(37, 14).right(2))
+                         .arg(l.mid(51, 11).toLongLong())
+                         .arg(l.mid(62, 12).toLongLong())
+                         .arg(l.mid(74, 12).toLongLong())
+                         .arg(l.mid(86, 12).toLongLong())
+                         .arg(l.mid(110, 12).toLongLong())
+                         .arg(l.mid(122, 4));
+            base54[l.mid(122, 4)] += l.mid(86, 12).toLongLong();
+        } else if (l.startsWith(u"61R"_s) && l.mid(9, 14).endsWith(u"P1"_s)) {
+            itens << u"61R %1 %2 %3 %4"_s.arg(l.mid(23, 13).toLongLong())
+                         .arg(l.mid(36, 16).toLongLong())
+                         .arg(l.mid(52, 16).toLongLong())
+                         .arg(l.mid(68, 4));
+        } else if (l.startsWith(u"50"_s) && l.mid(45, 6) == u"002020"_s) {
+            r50 << u"%1 %2 %3 %4 %5"_s.arg(l.mid(51, 4), l.mid(121, 4))
+                       .arg(l.mid(56, 13).toLongLong())
+                       .arg(l.mid(69, 13).toLongLong())
+                       .arg(l.mid(82, 13).toLongLong());
+        }
+    }
+    for (QString& l : r50)
+        l += u' ' + QString::number(base54.value(l.section(u' ', 1, 1)));
+    EXPECT_EQ(itens,
+              (QStringList{u"54 001 P1 2000 10000 0 10000 1000 1800"_s,
+                           u"54 002 P2 1000 3000 0 3000 0 1800"_s,
+                           u"54 003 P1 4000 2000 0 2000 0 1200"_s, u"61R 8000 6200 6200 1700"_s}));
+    EXPECT_EQ(r50, (QStringList{u"5102 1200 2000 2000 240 2000"_s,
+                                u"5102 1800 14000 13000 2340 13000"_s}));
+}
+
 // An exit of 1.060,00 with P1 600,00 taxed by IPI (60,00) and P2 400,00 exempt of it: record 51's
 // exempt field is P2's part of the note's value and records 50 add to the note's value, each
 // part as the fiscal books' read model gives it.

@@ -57,4 +57,59 @@ TEST_P(PareamentoDaNota, CadaLinhaComOItemDoSeuProdutoPelaOrdem)
 // A few products, and more than are compared one by one.
 INSTANTIATE_TEST_SUITE_P(Produtos, PareamentoDaNota, ::testing::Values(4, 40));
 
+// One product on several items, a tax on some of them only, the rows as a note writes them (each
+// item's together, in the order of its items, lines 1, 2, ...): each row with its own item, never
+// the first of its tax with the product's first item. Each case the taxes of items 1, 2, ... by
+// line, each item's in one order of taxes; a row of another product between them.
+TEST(PareamentoDaNota, UmProdutoEmVariosItensCadaLinhaComOSeu)
+{
+    const std::vector<std::vector<std::vector<QString>>> casos = {
+        {{u"ICMS"_s}, {u"ICMS"_s, u"IPI"_s}},
+        {{u"ICMS"_s, u"IPI"_s}, {u"ICMS"_s}, {u"ICMS"_s, u"IPI"_s}},
+        {{u"IPI"_s, u"ICMS"_s}, {u"ICMS"_s, u"PIS"_s}, {u"ICMS"_s}, {u"ICMS"_s, u"IPI"_s}},
+    };
+    for (const auto& caso : casos) {
+        PartesDaNota nota;
+        qint64 linha = 0;
+        qsizetype dados = 0;
+        std::vector<std::pair<qsizetype, qsizetype>> esperado; // row given, item given
+        const auto item = [&](const QString& produto, qint64 l, double qt) {
+            nota.item(produto, l, qt, 10.0, {0, 0, 0, 0});
+            return dados++;
+        };
+        for (size_t i = 0; i < caso.size(); ++i) {
+            const qsizetype meu = item(u"P1"_s, qint64(10 * (i + 1)), 1.0 + double(i));
+            for (const QString& tributo : caso[i])
+                esperado.emplace_back(nota.tributo(u"P1"_s, tributo, ++linha, 0, 0), meu);
+            if (i == 0)
+                esperado.emplace_back(nota.tributo(u"P2"_s, u"ICMS"_s, ++linha, 0, 0),
+                                      item(u"P2"_s, 15, 1.0));
+        }
+        for (const auto& [tributo, dado] : esperado) {
+            const ItemPar* par = nota.par(tributo);
+            ASSERT_NE(par, nullptr);
+            EXPECT_EQ(par->indice, dado)
+                << "row " << tributo << " of a case of " << caso.size() << " items";
+        }
+    }
+}
+
+// Rows stored without their line, a tax's rows together: the n-th of a tax of a product with the
+// product's n-th item.
+TEST(PareamentoDaNota, LinhasSemNumeroPelaOrdemDoSeuTributo)
+{
+    PartesDaNota nota;
+    nota.item(u"P1"_s, std::nullopt, 1.0, 10.0, {0, 0, 0, 0});
+    nota.item(u"P1"_s, std::nullopt, 2.0, 10.0, {0, 0, 0, 0});
+    std::vector<std::pair<qsizetype, qsizetype>> esperado; // row given, item given
+    for (const QString& tributo : {u"ICMS"_s, u"IPI"_s})
+        for (qsizetype item : {0, 1})
+            esperado.emplace_back(nota.tributo(u"P1"_s, tributo, 0, 0, 0), item);
+    for (const auto& [tributo, item] : esperado) {
+        const ItemPar* par = nota.par(tributo);
+        ASSERT_NE(par, nullptr);
+        EXPECT_EQ(par->indice, item) << "row " << tributo;
+    }
+}
+
 } // namespace

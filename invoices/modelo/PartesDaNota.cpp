@@ -109,11 +109,12 @@ void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
 
 qsizetype PartesDaNota::tributo(const QString& produto, const QString& cdTributo, qint64 linha,
                                 qint64 base, qint64 imposto, const QString& cfop,
-                                qint64 substituicao, std::optional<qint64> valorFinal)
+                                qint64 substituicao, std::optional<qint64> valorFinal,
+                                std::optional<qint64> linhaDoItem)
 {
     repartida_ = pareada_ = false;
-    tributos_.push_back(
-        {produto, cdTributo, cfop, linha, base, imposto, substituicao, valorFinal, -1});
+    tributos_.push_back({produto, cdTributo, cfop, linha, base, imposto, substituicao, valorFinal,
+                         linhaDoItem, -1});
     return qsizetype(tributos_.size()) - 1;
 }
 
@@ -187,14 +188,32 @@ void PartesDaNota::pareia()
         return std::tuple(chaveDaLinha[i].first, chaveDaLinha[i].second, tributos_[i].linha);
     };
     OrdenaEstavel(linhas, [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
-    qsizetype n = 0;
+    // A row that names its item's line goes with the item of its product stored with that line
+    // (the first such, as the note is ordered); the others are paired as before.
+    const auto itemDaLinha = [&](int produto, qint64 linha) -> qsizetype {
+        const auto primeiro = itens.begin() + qsizetype(inicioDoProduto[size_t(produto)]),
+                   fim = itens.begin() + qsizetype(inicioDoProduto[size_t(produto) + 1]);
+        const auto it = std::lower_bound(primeiro, fim, linha, [this](size_t i, qint64 l) {
+            const ItemPar& p = itens_[i].par;
+            return std::pair(p.linhaNula ? 0 : p.linha, !p.linhaNula) < std::pair(l, true);
+        });
+        return it != fim && !itens_[*it].par.linhaNula && itens_[*it].par.linha == linha
+                   ? qsizetype(*it)
+                   : -1;
+    };
+    qsizetype n = -1;
     for (size_t k = 0; k < linhas.size(); ++k) {
         TributoLido& t = tributos_[linhas[k]];
         const std::pair<int, int> c = chaveDaLinha[linhas[k]];
-        n = k > 0 && chaveDaLinha[linhas[k - 1]] == c ? n + 1 : 0;
+        if (k == 0 || chaveDaLinha[linhas[k - 1]] != c)
+            n = -1;
         t.item = -1;
         if (c.first < 0)
             continue;
+        if (t.linhaDoItem)
+            if ((t.item = itemDaLinha(c.first, *t.linhaDoItem)) >= 0)
+                continue;
+        ++n;
         const size_t primeiro = inicioDoProduto[size_t(c.first)],
                      fim = inicioDoProduto[size_t(c.first) + 1];
         t.item = qsizetype(qsizetype(fim - primeiro) > n ? itens[primeiro + size_t(n)]
@@ -319,8 +338,10 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
         const size_t i = ordem[k];
         resto -= declarados[i];
         mercadorias[k] = itens_[i].par.mercadoria;
-        // The minimum of the part spread: what the item's own value lacks of its base.
-        faltas[k] = minimos[i] - declarados[i];
+        // The minimum of the part spread: what the item's own value lacks of its base. An item
+        // keeps what it states itself: the spread moves only the part no item states (an IPI
+        // base of the goods before their discount lifts its item by no other item's own value).
+        faltas[k] = std::max<qint64>(0, minimos[i] - declarados[i]);
     }
     const std::vector<qint64> repartidos = CentavosRepartidos(resto, mercadorias, faltas);
     partes_.assign(n, 0);

@@ -153,7 +153,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.CdCFOP, t.CST, "
         u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
         u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
-        u"t.orig, t.Linha FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+        u"t.orig, t.Linha, t.LinhaDoItem FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
             s.condicao,
         s.valores, [&d](const QSqlQuery& q) {
             TributoSintegra t;
@@ -176,6 +176,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.seguro = ValorLido(q, 14);
             t.despesas = ValorLido(q, 15);
             t.linha = q.value(17).toInt();
+            if (!q.value(18).isNull())
+                t.linhaDoItem = q.value(18).toInt();
             d.tributos << t;
         });
 

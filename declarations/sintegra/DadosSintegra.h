@@ -53,6 +53,9 @@ struct TributoSintegra {
     double base = 0, reducao = 0, aliquota = 0, valor = 0, valorFinal = 0, desconto = 0;
     double frete = 0, seguro = 0, despesas = 0;
     int linha = 0; // its place in the note
+    // Its item's line in the note (LinhaDoItem): the item of its product on that line is its
+    // own; none when stored NULL (a row saved before), paired by its product as before.
+    std::optional<int> linhaDoItem;
 };
 
 // An ICMS or IPI tax row of a document as the fiscal books read it: its tax, CFOP, rate and base

@@ -64,6 +64,7 @@ inline constexpr ColunaNomeada Colunas[] = {
     {{}, u"codigo", PeloTipo, u"Código"},
     {{}, u"CdDoc", PeloTipo, u"Código da nota"},
     {{}, u"Linha", PeloTipo, u"Linha do item"},
+    {u"CLFNFItensTrib", u"LinhaDoItem", PeloTipo, u"Linha do item do tributo"},
     {{}, u"CodLancamento", PeloTipo, u"Código do lançamento"},
     {u"pares_baixa_bem", u"CodLancamentoVenda", PeloTipo, u"Lançamento da venda do bem"},
     {u"pares_baixa_bem", u"CodLancamentoBaixa", PeloTipo, u"Lançamento da baixa do bem"},

@@ -88,7 +88,9 @@ void PareiaTributos(DadosSintegra& d)
         for (; t < d.tributos.size() && d.tributos[t].cdDoc == doc; ++t) {
             TributoSintegra& x = d.tributos[t];
             // The pairing alone is asked of the note here: no amounts.
-            const ItemPar* par = nota.par(nota.tributo(x.produto, x.cdTributo, x.linha, 0, 0));
+            const ItemPar* par = nota.par(
+                nota.tributo(x.produto, x.cdTributo, x.linha, 0, 0, {}, 0, std::nullopt,
+                             x.linhaDoItem ? std::optional<qint64>(*x.linhaDoItem) : std::nullopt));
             x.item = par ? primeiro + par->indice : -1;
         }
     }
@@ -187,7 +189,7 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
         u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.CdCFOP, t.CST, "
         u"t.CdIndicadorBase, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, "
         u"t.VlFinalItem, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
-        u"t.orig, t.Linha FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
+        u"t.orig, t.Linha, t.LinhaDoItem FROM CLFNFItensTrib t JOIN CLFNotasFiscais n ON n.CdDoc = t.CdDoc WHERE "_s +
             s.condicao,
         s.valores, [&d](const QSqlQuery& q) {
             TributoSintegra t;
@@ -211,6 +213,8 @@ DadosSintegra LeDadosSintegra(QSqlDatabase banco, int empresa, const QString& es
             t.seguro = ValorLido(q, 14);
             t.despesas = ValorLido(q, 15);
             t.linha = q.value(17).toInt();
+            if (!q.value(18).isNull())
+                t.linhaDoItem = q.value(18).toInt();
             d.tributos << t;
         });
 

@@ -55,6 +55,8 @@ struct TributoSintegra {
     double base = 0, reducao = 0, aliquota = 0, valor = 0, valorFinal = 0, desconto = 0;
     double frete = 0, seguro = 0, despesas = 0;
     int linha = 0; // its place in the note
+    // Its item's line in the note (LinhaDoItem); none when stored NULL (a row saved before).
+    std::optional<int> linhaDoItem;
     // Its item as the books pair them (PartesDaNota::par): its place in DadosSintegra::itens, -1
     // for none.
     qsizetype item = -1;

@@ -197,7 +197,7 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
             u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
             u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
             u"t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, t.VlDescontoItem, t.vICMSST, "
-            u"t.VlFinalItem FROM "_s +
+            u"t.VlFinalItem, t.LinhaDoItem FROM "_s +
                 u"CLFNFItensTrib t WHERE "_s + dosDocumentos.condicao(leitura, u"t.CdDoc"_s),
             dosDocumentos.valores(leitura), [&](const LinhaLida& q) {
                 const auto it = notas.find(q.inteiro(0));
@@ -225,7 +225,8 @@ void CompletaBloco(QSqlDatabase db, int empresa, qint64 de, qint64 ate)
                     q.nula(1) ? QString() : r.produto, r.tributo, r.linha, r.base,
                     ipi ? ImpostoDoTributo(q.nula(8), q.real(8), r.aliquota, base - reducao) : 0,
                     QString(), CentavosDeReais(q.real(14)),
-                    q.nula(15) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(15))));
+                    q.nula(15) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(15))),
+                    q.nula(16) ? std::nullopt : std::optional<qint64>(q.inteiro(16)));
             });
     std::vector<NotaCompletada> completadas;
     completadas.reserve(size_t(notas.size()));

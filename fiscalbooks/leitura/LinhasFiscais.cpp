@@ -146,7 +146,7 @@ QString ConsultaTributos(const FiltroLivroFiscal& f, const CodigosLidos& d, qsiz
 {
     return u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.CdCFOP, t.CdIndicadorBase, "
            u"t.VlBaseCalculo, t.VlReduce, t.VlAliquota, t.ValorTrib, COALESCE(t.Linha, 0), "
-           u"t.vICMSST, t.VlFinalItem"_s +
+           u"t.vICMSST, t.VlFinalItem, t.LinhaDoItem"_s +
            (f.extras ? u", t.DespAcessoriasItem, t.VlFreteItem, t.VlSeguroItem, "
                        u"t.VlDescontoItem"_s
                      : QString()) +
@@ -290,8 +290,8 @@ PercursoFiscal::PercursoFiscal(QSqlDatabase db, const FiltroLivroFiscal& f,
     : db_(db), f_(f), linha_(linha), especies_(LeEspeciesDocumento(db))
 {
     using enum TipoColuna;
-    tiposTributo_ = {Inteiro, Texto, Texto,      Texto,   Texto, Real,
-                     Real,    Real,  RealOuNulo, Inteiro, Real,  RealOuNulo};
+    tiposTributo_ = {Inteiro, Texto,      Texto,   Texto, Texto,      Real,         Real,
+                     Real,    RealOuNulo, Inteiro, Real,  RealOuNulo, InteiroOuNulo};
     if (f.extras)
         tiposTributo_.resize(tiposTributo_.size() + 4, Real);
 }
@@ -575,7 +575,8 @@ void PercursoFiscal::formaTributo(const LinhaCopiada& q)
     const qsizetype naNota = notas_[doc].itens.tributo(
         q.nula(1) ? QString() : produto, tributo, q.inteiro(9), centavosBase, ipi ? imposto : 0,
         f_.cadaItemDe.isEmpty() ? QString() : repetido(q, 3), CentavosDeReais(q.real(10)),
-        q.nula(11) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(11))));
+        q.nula(11) ? std::nullopt : std::optional<qint64>(CentavosDeReais(q.real(11))),
+        q.nula(12) ? std::nullopt : std::optional<qint64>(q.inteiro(12)));
     if (!linhaDoLivro)
         return;
     anteriorNoLivro_ = true;
@@ -599,8 +600,8 @@ void PercursoFiscal::colunasDoTributo(const LinhaCopiada& q, TributoLido& r)
     r.aliquota = q.real(7);
     r.linha = int(q.inteiro(9));
     if (f_.extras)
-        r.extras = {CentavosDeReais(q.real(12)), CentavosDeReais(q.real(13)),
-                    CentavosDeReais(q.real(14)), CentavosDeReais(q.real(15))};
+        r.extras = {CentavosDeReais(q.real(13)), CentavosDeReais(q.real(14)),
+                    CentavosDeReais(q.real(15)), CentavosDeReais(q.real(16))};
 }
 
 void PercursoFiscal::reparte(qsizetype doc)

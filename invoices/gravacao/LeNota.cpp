@@ -5,6 +5,7 @@
 #include "core/numeros/Dinheiro.h"
 #include "core/numeros/NumeroDigitado.h"
 
+#include <QHash>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -145,7 +146,8 @@ TributoItem LeTributo(const Recordset& rs)
                                                       u"IndicadorESTrib"_s,
                                                       u"vICMSST"_s,
                                                       u"vPISST"_s,
-                                                      u"vCOFINSST"_s});
+                                                      u"vCOFINSST"_s,
+                                                      u"LinhaDoItem"_s});
     TributoItem t;
     t.produto = rs.text(u"CdProduto"_s);
     t.tributo = rs.text(u"CdTributo"_s);
@@ -220,15 +222,26 @@ std::optional<NotaFiscal> CarregaNota(QSqlDatabase db, int empresa, qint64 cdDoc
     // The note's order on every engine: by line, then product (and tax), then what the row
     // holds.
     rs.open(db, u"SELECT * FROM CLFNFItens WHERE CdDoc = ? AND CodEmpresa = ?"_s, chave);
+    // Each stored line's first item of each product, for the tax rows that name their item.
+    QHash<std::pair<QString, qint64>, int> itemDaLinha;
     for (const int i : OrdemDoDocumento(rs, ColunasDosItens())) {
         rs.move(i);
+        if (const QVariant linha = rs.field(u"Linha"_s); !linha.isNull()) {
+            const std::pair<QString, qint64> chaveDoItem{rs.text(u"CdProduto"_s),
+                                                         linha.toLongLong()};
+            if (!itemDaLinha.contains(chaveDoItem))
+                itemDaLinha.insert(chaveDoItem, int(nota.itens.size()));
+        }
         nota.itens << LeItem(rs);
     }
     rs.close();
     rs.open(db, u"SELECT * FROM CLFNFItensTrib WHERE CdDoc = ? AND CodEmpresa = ?"_s, chave);
     for (const int i : OrdemDoDocumento(rs, ColunasDosTributos())) {
         rs.move(i);
-        nota.tributos << LeTributo(rs);
+        TributoItem t = LeTributo(rs);
+        if (const QVariant linha = rs.field(u"LinhaDoItem"_s); !linha.isNull())
+            t.item = itemDaLinha.value({t.produto, linha.toLongLong()}, -1);
+        nota.tributos << std::move(t);
     }
     rs.close();
     rs.open(db, u"SELECT * FROM LancamentoFrete WHERE CdDoc = ? AND CodEmpresa = ?"_s, chave);

@@ -154,7 +154,8 @@ template <typename L> void PoeCabecalho(L& l, const NotaFiscal& nota)
 {
     const CabecalhoNota& c = nota.cabecalho;
     // The items' totals, worked out only for a note that lacks a stated one.
-    const TotaisNota totais = c.valorProdutos && c.valorContabil ? TotaisNota{} : TotaisDaNota(nota);
+    const TotaisNota totais =
+        c.valorProdutos && c.valorContabil ? TotaisNota{} : TotaisDaNota(nota);
     const bool iss = nota.temISS();
     l.poe(u"CdPessoa"_s, c.estabelecimento);
     l.poe(u"IndicadorES"_s, c.indicadorES);
@@ -237,7 +238,7 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     const TributoItem& t = nota.tributos[indice];
     const CabecalhoNota& c = nota.cabecalho;
     static thread_local ColunasProprias proprias;
-    l.comeca(proprias, 40 + t.outros.nomes().size());
+    l.comeca(proprias, 41 + t.outros.nomes().size());
     l.poe(u"CdDoc"_s, c.cdDoc);
     l.poe(u"Linha"_s, indice + 1);
     l.poe(u"CdProduto"_s, t.produto);
@@ -275,6 +276,7 @@ template <typename L> void Tributo(L& l, const NotaFiscal& nota, int indice)
     l.poe(u"vICMSST"_s, EmReais(t.vICMSST));
     l.poe(u"vPISST"_s, EmReais(t.vPISST));
     l.poe(u"vCOFINSST"_s, EmReais(t.vCOFINSST));
+    l.poe(u"LinhaDoItem"_s, nota.linhaDoItem(t));
     l.poeOutros(t.outros);
 }
 

@@ -55,7 +55,7 @@ void GuardaPartesDaNota(NotaFiscal& nota, std::optional<double> valor)
                                                   t.aliquota, base - reducao)
                                : 0;
         partes.tributo(t.produto, t.tributo, k + 1, ComoLido(t.baseCalculo), ipi, QString(),
-                       ComoLido(t.vICMSST), ComoLido(t.valorFinalItem));
+                       ComoLido(t.vICMSST), ComoLido(t.valorFinalItem), nota.linhaDoItem(t));
     }
     partes.substituicaoDoCabecalho(ComoLido(c.icmsST));
     const qint64 repartido =

@@ -286,8 +286,12 @@ void frmLanNF::CarregaItemSelecionado()
     txtQuantidade->setText(quantidadeCarregada_->texto);
     txtPreco->setText(precoCarregado_->texto);
     itens_->remove(linha);
-    // The item's taxes go with it; they are entered again for the item added back.
-    tributos_->removeSe([&](const TributoItem& t) { return t.produto == item.produto; });
+    // The item's taxes go with it; they are entered again for the item added back. The other
+    // rows keep their own items, now one place up past it.
+    tributos_->removeSe([&](const TributoItem& t) { return t.doItem(linha, item.produto); });
+    for (TributoItem& t : nota_.tributos)
+        if (t.item > linha)
+            --t.item;
     reparteEncargos();
 }
 
@@ -334,7 +338,7 @@ void frmLanNF::reparteEncargos()
         // value after its discount follows the discount.
         if (!variante_.partilhaEncargos) {
             for (TributoItem& t : nota_.tributos)
-                if (t.produto == i.produto)
+                if (t.doItem(int(k), i.produto))
                     t.valorFinalItem = ValorFinalItem(i.quantidade, i.preco, i.desconto);
             continue;
         }
@@ -345,7 +349,7 @@ void frmLanNF::reparteEncargos()
         agora.seguro = p.seguroBase;
         agora.desconto = p.desconto;
         for (TributoItem& t : nota_.tributos) {
-            if (t.produto != i.produto)
+            if (!t.doItem(int(k), i.produto))
                 continue;
             const Centavos proposta = BaseProposta(t.tributo, t.base, agora);
             if (t.baseCalculo == BaseProposta(t.tributo, t.base, antes) &&

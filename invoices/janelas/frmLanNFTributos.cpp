@@ -457,6 +457,7 @@ void frmLanNF::IncluiTributo()
     const ItemParaTributo& base = item.paraTributos;
     TributoItem t;
     t.produto = item.produto;
+    t.item = linha;
     t.tributo = txtTributo->text();
     t.cfop = txtCfop->text();
     t.base = txtBase->text();

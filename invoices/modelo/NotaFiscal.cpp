@@ -17,6 +17,13 @@ bool NotaFiscal::temISS() const
     return false;
 }
 
+std::optional<qint64> NotaFiscal::linhaDoItem(const TributoItem& t) const
+{
+    if (t.item < 0 || t.item >= itens.size() || itens[t.item].produto != t.produto)
+        return std::nullopt;
+    return qint64(t.item) + 1;
+}
+
 void ContagemUsos::soma(const ContagemUsos& outra)
 {
     for (auto it = outra.contas.begin(); it != outra.contas.end(); ++it)

@@ -117,7 +117,17 @@ struct TributoItem {
     Centavos irRetido = 0, prevRetida = 0, baseIRRF = 0, basePrevRetida = 0;
     Centavos vICMSST = 0, vPISST = 0, vCOFINSST = 0;
     Centavos pis = 0, cofins = 0;
+    // The item the row taxes: its place in the note's itens (saved as its line, LinhaDoItem); -1
+    // for none known (a row read from a note saved before the rows kept it).
+    int item = -1;
     ColunasExtras outros;
+
+    // Whether the row taxes the item at place `indice` of product `doProduto`: its own item where
+    // known, else any item of its product.
+    bool doItem(int indice, const QString& doProduto) const
+    {
+        return item >= 0 ? item == indice : produto == doProduto;
+    }
 };
 
 struct TransporteNota {
@@ -139,6 +149,9 @@ struct NotaFiscal {
     QList<TributoItem> tributosDoItem(const QString& produto) const;
     // ISS situation and withholding count only when the note has an ISSQN row.
     bool temISS() const;
+    // The line a tax row's item is saved with (its place + 1, as every save numbers the items);
+    // none where the row names no item of its own product.
+    std::optional<qint64> linhaDoItem(const TributoItem& t) const;
 };
 
 // Uses (NUso) that a save counts with the note, summed per row: accounts by code, persons and

@@ -111,11 +111,12 @@ void PartesDaNota::item(const QString& produto, std::optional<qint64> linha,
 
 qsizetype PartesDaNota::tributo(const QString& produto, const QString& cdTributo, qint64 linha,
                                 qint64 base, qint64 imposto, const QString& cfop,
-                                qint64 substituicao, std::optional<qint64> valorFinal)
+                                qint64 substituicao, std::optional<qint64> valorFinal,
+                                std::optional<qint64> linhaDoItem)
 {
     repartida_ = pareada_ = false;
-    tributos_.push_back(
-        {produto, cdTributo, cfop, linha, base, imposto, substituicao, valorFinal, -1});
+    tributos_.push_back({produto, cdTributo, cfop, linha, base, imposto, substituicao, valorFinal,
+                         linhaDoItem, -1});
     return qsizetype(tributos_.size()) - 1;
 }
 
@@ -189,12 +190,26 @@ void PartesDaNota::pareia()
         return std::pair(chaveDaLinha[i].first, tributos_[i].linha);
     };
     OrdenaEstavel(linhas, [&chave](size_t a, size_t b) { return chave(a) < chave(b); });
-    // A note writes each item's rows together, in the order of its items, one row of a tax each:
-    // a product's rows by line fall into runs, a run ending where its tax already came, and the
-    // n-th run is the product's n-th item. An item without a row of some tax (IPI on one item of
-    // the product only) so keeps its own rows. grupoDoTributo holds the run a tax last came in.
-    // Rows stored without their line (older files) keep no such order: the n-th of them of a tax
-    // of a product goes with the product's n-th item.
+    // A row that names its item's line goes with the item of its product stored with that line
+    // (the first such, as the note is ordered).
+    const auto itemDaLinha = [&](int produto, qint64 linha) -> qsizetype {
+        const auto primeiro = itens.begin() + qsizetype(inicioDoProduto[size_t(produto)]),
+                   fim = itens.begin() + qsizetype(inicioDoProduto[size_t(produto) + 1]);
+        const auto it = std::lower_bound(primeiro, fim, linha, [this](size_t i, qint64 l) {
+            const ItemPar& p = itens_[i].par;
+            return std::pair(p.linhaNula ? 0 : p.linha, !p.linhaNula) < std::pair(l, true);
+        });
+        return it != fim && !itens_[*it].par.linhaNula && itens_[*it].par.linha == linha
+                   ? qsizetype(*it)
+                   : -1;
+    };
+    // The rows saved before they kept their item: a note writes each item's rows together, in
+    // the order of its items, one row of a tax each, so a product's rows by line fall into runs,
+    // a run ending where its tax already came, and the n-th run is the product's n-th item. An
+    // item without a row of some tax (IPI on one item of the product only) so keeps its own rows.
+    // grupoDoTributo holds the run a tax last came in. Rows stored without their line (older
+    // files) keep no such order: the n-th of them of a tax of a product goes with the product's
+    // n-th item.
     std::vector<qint64>& grupoDoTributo = rascunho.grupoDoTributo;
     grupoDoTributo.assign(tributos.quantos(), -1);
     std::vector<std::pair<int, size_t>>& semLinha = rascunho.semLinha; // product, rows so far
@@ -208,6 +223,9 @@ void PartesDaNota::pareia()
         t.item = -1;
         if (c.first < 0)
             continue;
+        if (t.linhaDoItem)
+            if ((t.item = itemDaLinha(c.first, *t.linhaDoItem)) >= 0)
+                continue;
         size_t lugar = 0;
         if (t.linha == 0) {
             auto& [produto, vistas] = semLinha[size_t(c.second)];
@@ -351,8 +369,10 @@ const std::vector<qint64>& PartesDaNota::partes(qint64 valor)
         const size_t i = ordem[k];
         resto -= declarados[i];
         mercadorias[k] = itens_[i].par.mercadoria;
-        // The minimum of the part spread: what the item's own value lacks of its base.
-        faltas[k] = minimos[i] - declarados[i];
+        // The minimum of the part spread: what the item's own value lacks of its base. An item
+        // keeps what it states itself: the spread moves only the part no item states (an IPI
+        // base of the goods before their discount lifts its item by no other item's own value).
+        faltas[k] = std::max<qint64>(0, minimos[i] - declarados[i]);
     }
     const std::vector<qint64> repartidos = CentavosRepartidos(resto, mercadorias, faltas);
     partes_.assign(n, 0);

@@ -48,11 +48,14 @@ public:
               std::optional<double> vl, const std::array<qint64, 4>& extras);
     // A tax row of the note: its product (null for none), its tax, its line in the note (0 when
     // stored NULL), its base in cents, for an IPI row its tax in cents (ImpostoDoTributo), its
-    // CFOP, its ICMS-ST in cents (vICMSST) and its item's value after the discount as the note
-    // states it (VlFinalItem; none when stored NULL). Returns its place among the rows given.
+    // CFOP, its ICMS-ST in cents (vICMSST), its item's value after the discount as the note
+    // states it (VlFinalItem; none when stored NULL) and its item's line in the note (LinhaDoItem;
+    // none when stored NULL, a row saved before the rows kept it). Returns its place among the
+    // rows given.
     qsizetype tributo(const QString& produto, const QString& cdTributo, qint64 linha, qint64 base,
                       qint64 imposto, const QString& cfop = {}, qint64 substituicao = 0,
-                      std::optional<qint64> valorFinal = std::nullopt);
+                      std::optional<qint64> valorFinal = std::nullopt,
+                      std::optional<qint64> linhaDoItem = std::nullopt);
     // The note's ICMS-ST in cents (its header's ValorIcmsST): the ST of its ICMS rows (of every
     // tax but IPI and ISSQN) is shared again to it where they do not add to it
     // (PartesDoCabecalho), as the files' lines read them. None: the rows' own.
@@ -60,12 +63,14 @@ public:
 
     // The exact sum of the items' goods (quantity × price).
     __int128 totalItens() const { return totalItens_; }
-    // The item row `tributo` pairs with, or none: a product's rows by line fall into runs, each
-    // ending where its tax already came (an item has one row of a tax), and the n-th run pairs
-    // with the n-th item of that product by line (one stored without its line as line 0, before
-    // a stored 0; then quantity, price and what it states); a row stored without its line (0),
-    // the n-th of a tax of its product, with the n-th item; a row past the product's items, with
-    // its first item. The books and the files ask it of every row alike.
+    // The item row `tributo` pairs with, or none: the item of the row's product whose line is the
+    // row's item line; a row stored without one (or naming no item of its product) as the rows
+    // were paired before they kept it: a product's rows by line fall into runs, each ending where
+    // its tax already came (an item has one row of a tax), and the n-th run pairs with the n-th
+    // item of that product by line (one stored without its line as line 0, before a stored 0;
+    // then quantity, price and what it states); a row stored without its line (0), the n-th of a
+    // tax of its product, with the n-th item; a row past the product's items, with its first
+    // item. The books and the files ask it of every row alike.
     const ItemPar* par(qsizetype tributo);
     // The items with an ICMS row and no row of `cdTributo`, in the order given.
     std::vector<ItemSemTributo> itensSem(const QString& cdTributo);
@@ -77,8 +82,9 @@ public:
     // value after its discount as its rows state it, else its goods less its discount; its
     // charges; the IPI and the ICMS-ST of its rows), and the part of the value no item states over
     // the items by their goods, in the document's order (ties to the earlier line), so that they
-    // add to it to the cent; an item not below the largest base of its rows where the value allows
-    // it. Indexed as the items were given.
+    // add to it to the cent; an item not below the largest base of its rows where the part no
+    // item states allows it (no item gives what it states itself). Indexed as the items were
+    // given.
     const std::vector<qint64>& partes(qint64 valor);
     bool repartida() const { return repartida_; }
     const std::vector<qint64>& partes() const { return partes_; }
@@ -107,7 +113,7 @@ private:
     struct TributoLido {
         QString produto, tributo, cfop;
         qint64 linha = 0, base = 0, imposto = 0, substituicao = 0;
-        std::optional<qint64> valorFinal;
+        std::optional<qint64> valorFinal, linhaDoItem;
         qsizetype item = -1; // the paired item, once paired
     };
     // Pairs every row with its item, once after the last item or row given.

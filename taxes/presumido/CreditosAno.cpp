@@ -163,8 +163,8 @@ QVector<ReceitaDeNota> ReceitasDasNotas(QSqlDatabase db, const QVariantList& val
     };
     QSqlQuery tributos = ExecutaSQL(
         db,
-        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.Linha, t.VlFinalItem FROM CLFNFItensTrib t "
-        "WHERE t.CdDoc IN ("_s +
+        u"SELECT t.CdDoc, t.CdProduto, t.CdTributo, t.Linha, t.VlFinalItem, t.LinhaDoItem FROM "
+        "CLFNFItensTrib t WHERE t.CdDoc IN ("_s +
             documentosDoLado(u"codccredito"_s) + u" UNION "_s + documentosDoLado(u"codcdebito"_s) +
             u") ORDER BY t.CdDoc, COALESCE(t.Linha, 0), t.CdTributo, t.CdProduto, CASE WHEN "
             "t.VlFinalItem IS NULL THEN 1 ELSE 0 END, t.VlFinalItem"_s,
@@ -172,16 +172,18 @@ QVector<ReceitaDeNota> ReceitasDasNotas(QSqlDatabase db, const QVariantList& val
     struct Linha {
         QString produto, tributo;
         qint64 linha;
-        std::optional<qint64> valorFinal;
+        std::optional<qint64> valorFinal, linhaDoItem;
     };
     std::map<qint64, QVector<Linha>> linhasDe;
     while (tributos.next())
-        linhasDe[tributos.value(0).toLongLong()]
-            << Linha{tributos.value(1).toString(), tributos.value(2).toString(),
-                     tributos.value(3).toLongLong(),
-                     tributos.value(4).isNull()
-                         ? std::nullopt
-                         : std::optional<qint64>(CentavosDoDecimal(tributos.value(4).toDouble()))};
+        linhasDe[tributos.value(0).toLongLong()] << Linha{
+            tributos.value(1).toString(), tributos.value(2).toString(),
+            tributos.value(3).toLongLong(),
+            tributos.value(4).isNull()
+                ? std::nullopt
+                : std::optional<qint64>(CentavosDoDecimal(tributos.value(4).toDouble())),
+            tributos.value(5).isNull() ? std::nullopt
+                                       : std::optional<qint64>(tributos.value(5).toLongLong())};
     tributos.finish();
     QVector<ReceitaDeNota> receitas;
     for (auto& [chave, nota] : notas) {
@@ -191,7 +193,8 @@ QVector<ReceitaDeNota> ReceitasDasNotas(QSqlDatabase db, const QVariantList& val
         nota.valorFinal.fill(std::nullopt, nota.produtos.size());
         const QVector<Linha>& linhas = linhasDe[chave.first];
         for (const Linha& l : linhas)
-            nota.partes.tributo(l.produto, l.tributo, l.linha, 0, 0);
+            nota.partes.tributo(l.produto, l.tributo, l.linha, 0, 0, {}, 0, std::nullopt,
+                                l.linhaDoItem);
         for (qsizetype k = 0; k < linhas.size(); ++k) {
             const ItemPar* par = nota.partes.par(k);
             if (par && !nota.valorFinal[par->indice] && linhas[k].valorFinal)

@@ -1,5 +1,7 @@
 #include "ApoioSpedFiscal.h"
 #include "declarations/sped/documentos/DocumentosSped.h"
+#include "invoices/gravacao/GravaGrupo.h"
+#include "invoices/gravacao/LeNota.h"
 
 #include <cmath>
 
@@ -129,6 +131,73 @@ TEST_P(DocumentosSpedTeste, ItensNaOrdemDaNotaOsSemLinhaPrimeiro)
     EXPECT_EQ(n.itens[2].linha, 3);
     for (const TributoDocumentoSped& t : n.tributos)
         EXPECT_EQ(n.itemDe(t)->quantidade * n.itemDe(t)->preco, t.base) << t.linha;
+}
+
+// A product on two items of which only the second bears IPI: its row keeps its own item's line
+// (LinhaDoItem) through the single save and the group save, and the note's load and the files'
+// read pair it with that item; a row stored without it (a note saved before the rows kept it)
+// is paired as before, with the first item of its product.
+TEST_P(DocumentosSpedTeste, CadaTributoComOItemQueGuardou)
+{
+    const auto nota = [](const QString& numero) {
+        NotaFiscal n = NotaDeTresItens(numero, {2024, 3, 8});
+        Tributo(n, u"P1"_s, u"IPI"_s, 3000, 150).item = 2;
+        for (qsizetype k = 0; k < 3; ++k)
+            n.tributos[k].item = int(k);
+        return n;
+    };
+    const qint64 sozinha = grava(nota(u"40"_s), 130);
+    QList<NotaFiscal> grupo{nota(u"41"_s)};
+    grupo[0].cabecalho.codLancamento = lancamento({2024, 3, 8}, 1, 2, 130, Empresa);
+    const QList<ResultadoNota> r = GravaNotas(db(), grupo);
+    ASSERT_EQ(r.size(), 1);
+    ASSERT_TRUE(r[0].gravada()) << r[0].mensagem.toStdString();
+    const qint64 doGrupo = r[0].cdDoc;
+    const qint64 antiga = grava(nota(u"42"_s), 130);
+    sql("UPDATE CLFNFItensTrib SET LinhaDoItem = NULL WHERE CdDoc = ?", {antiga});
+
+    // The quantity of the item the IPI row pairs with, by each reader.
+    const auto peloArquivo = [this](qint64 cd) {
+        const DocumentosSped d =
+            LeDocumentosSped(db(), {Empresa, {2024, 3, 1}, {2024, 3, 31}, {}, std::nullopt});
+        for (const DocumentoSped& n : d.documentos)
+            if (n.cdDoc == cd)
+                for (const TributoDocumentoSped& t : n.tributos)
+                    if (t.tributo == u"IPI"_s)
+                        return n.itemDe(t) ? n.itemDe(t)->quantidade : -1.0;
+        return -2.0;
+    };
+    const auto pelaCarga = [this](qint64 cd) {
+        const std::optional<NotaFiscal> n = CarregaNota(db(), Empresa, cd);
+        if (!n)
+            return -2.0;
+        for (const TributoItem& t : n->tributos)
+            if (t.tributo == u"IPI"_s)
+                return t.item >= 0 ? n->itens[t.item].quantidade : -1.0;
+        return -2.0;
+    };
+    const struct {
+        const char* caso;
+        qint64 cdDoc;
+        double quantidade, carregada;
+    } casos[] = {{"the single save", sozinha, 3, 3},
+                 {"the group save", doGrupo, 3, 3},
+                 {"a row saved before, paired by the order its note wrote its rows in: the "
+                  "IPI row after the last P1 item's ICMS row goes with that item",
+                  antiga, 3, -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(peloArquivo(c.cdDoc), c.quantidade);
+        EXPECT_EQ(pelaCarga(c.cdDoc), c.carregada);
+        EXPECT_EQ(conta("CLFNFItensTrib", "CdDoc = ? AND CdTributo = 'IPI' AND LinhaDoItem = 3",
+                        {c.cdDoc}),
+                  c.carregada > 0 ? 1 : 0);
+    }
+    // A note loaded and saved again keeps its rows' items.
+    std::optional<NotaFiscal> editada = CarregaNota(db(), Empresa, sozinha);
+    ASSERT_TRUE(editada);
+    ASSERT_TRUE(GravaNota(db(), *editada).gravada());
+    EXPECT_EQ(peloArquivo(sozinha), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DocumentosSpedTeste, ::testing::ValuesIn(MotoresDeTeste()),

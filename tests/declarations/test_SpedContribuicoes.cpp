@@ -169,6 +169,34 @@ TEST_P(SpedContribuicoesTeste, ItemComDescontoMostraValorAntesDeleEBaseDepois)
     EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
 }
 
+// A service note without contribution and with a header discount of 10,00 over items of 300,00
+// and 700,00 (their shares 3,00 and 7,00, their rows' values after it 297,00 and 693,00): each
+// C170 holds the item's value before its share beside the share, and M400 and M410 the revenue
+// after it, 990,00, as the lines add it.
+TEST_P(SpedContribuicoesTeste, ServicoComDescontoDoCabecalhoNaoODescontaDuasVezes)
+{
+    const QDate dia{2024, 3, 14};
+    documento({40, "S", "01", "1", "40", "E1", "C1", dia, dia, 40, "5933", 990});
+    sql("UPDATE CLFNotasFiscais SET VlDesconto = 10 WHERE CdDoc = 40");
+    item(40, "P1", 1, 300);
+    item(40, "P2", 1, 700);
+    sql("UPDATE CLFNFItens SET DescTotItem = CASE CdProduto WHEN 'P1' THEN 3 ELSE 7 END WHERE "
+        "CdDoc = 40");
+    tributo({40, "P1", "ISSQN", "1", 297, 5, 14.85, "000", "5933", "", 0, 297});
+    tributo({40, "P2", "ISSQN", "1", 693, 5, 34.65, "000", "5933", "", 0, 693});
+    contribuicoes(40, 0, 0);
+    const EscritorArquivo e = GeraSpedContribuicoes(db(), pedido({2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(e.falhas().size(), 0) << TextoFalhasArquivo(e.falhas()).toStdString();
+    QStringList itens;
+    for (const QByteArray& l : e.conteudo().split('\n'))
+        if (l.startsWith("|C170|"))
+            itens << QString::fromUtf8(l).split(u'|').mid(7, 2).join(u' ');
+    EXPECT_EQ(itens, (QStringList{u"300 3"_s, u"700 7"_s}));
+    EXPECT_EQ(Linha(e, u"M400"_s), u"|M400|07|990|||"_s);
+    EXPECT_EQ(Linha(e, u"M410"_s), u"|M410|101|990|||"_s);
+    EXPECT_EQ(ConfereArquivo(e.leiaute(), e.conteudo()), QStringList());
+}
+
 // Note 8601 states no PIS/COFINS base: each item's base is its value with its own freight,
 // insurance and other charges, 100,00 + 10,00 = 110,00 and 300,00 + 5,00 + 3,00 = 308,00.
 TEST_P(SpedContribuicoesTeste, BaseNaoDeclaradaTomaOsEncargosDoItem)

@@ -54,6 +54,55 @@ TEST_P(PareamentoDaNota, CadaLinhaComOItemDoSeuProdutoPelaOrdem)
     EXPECT_EQ(nota.par(semProduto), nullptr);
 }
 
+// Rows that keep their item's line pair with that item, whatever their rank among their
+// product's rows: P1 on lines 1 and 2 with an IPI row on line 2 only; the rows without it (a note
+// saved before the rows kept it) and a row naming a line no item of its product has are paired
+// by rank among those rows alone.
+TEST(PareamentoDaNota, LinhaQueGuardaSeuItemVaiComEle)
+{
+    PartesDaNota nota;
+    nota.item(u"P1"_s, 1, 1.0, 10.0, {0, 0, 0, 0});
+    nota.item(u"P1"_s, 2, 2.0, 10.0, {0, 0, 0, 0});
+    nota.item(u"P2"_s, 3, 3.0, 10.0, {0, 0, 0, 0});
+    const struct {
+        QString produto, tributo;
+        std::optional<qint64> linhaDoItem;
+        qint64 linhaEsperada;
+    } casos[] = {{u"P1"_s, u"IPI"_s, 2, 2},
+                 {u"P1"_s, u"ICMS"_s, 1, 1},
+                 {u"P1"_s, u"ICMS"_s, 2, 2},
+                 {u"P2"_s, u"ICMS"_s, std::nullopt, 3},
+                 {u"P2"_s, u"IPI"_s, 1, 3},
+                 {u"P1"_s, u"ISSQN"_s, std::nullopt, 1},
+                 {u"P1"_s, u"ISSQN"_s, std::nullopt, 2}};
+    std::vector<qsizetype> linhas;
+    for (const auto& c : casos)
+        linhas.push_back(nota.tributo(c.produto, c.tributo, qint64(linhas.size() + 1), 0, 0, {}, 0,
+                                      std::nullopt, c.linhaDoItem));
+    for (size_t k = 0; k < linhas.size(); ++k) {
+        const ItemPar* par = nota.par(linhas[k]);
+        ASSERT_NE(par, nullptr) << k;
+        EXPECT_EQ(par->linha, casos[k].linhaEsperada) << casos[k].tributo.toStdString() << " " << k;
+    }
+}
+
+// An item keeps what it states itself: an IPI base of the goods before the item's discount
+// (vProd) lifts the item only by the part of the value no item states, never by what another
+// item above its own base states. 100,00 less 10,00 with IPI 5,00 on 100,00, and 50,00 on a
+// reduced base of 40,00: 145,00 is 95,00 and 50,00; 147,00 gives the first the 2,00 left.
+TEST(PartesDaNotaPiso, ItemGuardaOQueDeclaraOPisoSoTomaOResto)
+{
+    for (const auto& [valor, primeira, segunda] :
+         {std::tuple{14500, 9500, 5000}, std::tuple{14700, 9700, 5000}}) {
+        PartesDaNota nota;
+        nota.item(u"P1"_s, 1, 1.0, 100.0, {1000, 0, 0, 0});
+        nota.item(u"P2"_s, 2, 1.0, 50.0, {0, 0, 0, 0});
+        nota.tributo(u"P1"_s, u"IPI"_s, 1, 10000, 500, {}, 0, 9000, 1);
+        nota.tributo(u"P2"_s, u"ICMS"_s, 2, 4000, 0, {}, 0, 5000, 2);
+        EXPECT_EQ(nota.partes(valor), (std::vector<qint64>{primeira, segunda})) << valor;
+    }
+}
+
 // A few products, and more than are compared one by one.
 INSTANTIATE_TEST_SUITE_P(Produtos, PareamentoDaNota, ::testing::Values(4, 40));
 

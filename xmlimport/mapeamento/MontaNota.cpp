@@ -655,6 +655,7 @@ NotaMontada MontaLinhas(const NotaXML& xml, const VarianteImportacao& v,
             if (!*t)
                 continue;
             TributoItem& linha = **t;
+            linha.item = k;
             linha.cfop = cfop;
             linha.variosImpostos = variosImpostos;
             linha.valorFinalItem = valorFinal;

@@ -211,6 +211,7 @@ NotaFiscal MontaNotaServico(const NotaXML& xml, const VarianteImportacao& v,
           u"cMunFG"_s, u"cListServ"_s, u"indISS"_s, u"cServico"_s, u"cMun"_s, u"cPais"_s,
           u"nProcesso"_s, u"indIncentivo"_s, u"impostoDevol"_s, u"IPIDevol"_s, u"infAdProd"_s})
         t.outros.insert(coluna, QString());
+    t.item = 0; // the note's one item
     n.tributos << t;
 
     n.iss.retido = iss.retido;

@@ -82,7 +82,9 @@ LinhaSped LinhaC170(const Contexto& c, const DocumentoSped& doc, const ItemContr
     QVariantList l{doc.numeroDoItem(*i.item), v.produto, produto ? produto->descricao : QString(),
                    i.item->quantidade, produto ? produto->unidade : QString()};
     if (servico) {
-        vlItem = CentavosDe(v.valorFinal, u"C170"_s, u"VL_ITEM"_s, doc, c.e);
+        // The row's value is after the note's discount; VL_ITEM is the value before it, beside
+        // the line's share of the discount in VL_DESC, as the goods lines and A170 write them.
+        vlItem = valor + descontoServico;
         vlDesc = descontoServico;
         l << R(vlItem) << R(descontoServico) << u"0"_s << u"041"_s << v.cfop << QString() << 0.0
           << 0.0 << 0.0 << QVariant() << QVariant() << QVariant() << QVariant() << QVariant()

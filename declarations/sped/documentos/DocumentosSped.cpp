@@ -137,17 +137,19 @@ void LeTributo(const LinhaLida& q, TextosRepetidos& repetido, bool contribuicoes
     t.baseIcmsST = ValorLido(q, 18);
     t.vICMSST = ValorLido(q, 19);
     t.aliquotaST = ValorLido(q, 21);
+    if (!q.nula(22))
+        t.linhaDoItem = q.inteiro(22);
     if (!contribuicoes)
         return;
-    t.icmsST = ValorLido(q, 22);
-    t.pisST = ValorLido(q, 23);
-    t.cofinsST = ValorLido(q, 24);
-    t.pis = ValorLido(q, 25);
-    t.cofins = ValorLido(q, 26);
-    t.cstPis = repetido(q, 27);
-    t.cstCofins = repetido(q, 28);
-    t.basePis = ValorLido(q, 29);
-    t.baseCofins = ValorLido(q, 30);
+    t.icmsST = ValorLido(q, 23);
+    t.pisST = ValorLido(q, 24);
+    t.cofinsST = ValorLido(q, 25);
+    t.pis = ValorLido(q, 26);
+    t.cofins = ValorLido(q, 27);
+    t.cstPis = repetido(q, 28);
+    t.cstCofins = repetido(q, 29);
+    t.basePis = ValorLido(q, 30);
+    t.baseCofins = ValorLido(q, 31);
 }
 
 // A row's place in its note: its line (0 when stored NULL), among the items of line 0 those
@@ -359,7 +361,7 @@ ConsultasDocumentosSped ConsultasDocumentosSped::DoFiltro(const FiltroDocumentos
         u"SELECT t.CdDoc, t.Linha, t.CdProduto, t.CdTributo, t.ICMS_IPI, t.IndicadorESTrib, "
         u"t.CdIndicadorBase, t.CST, t.CdCFOP, t.VlBaseCalculo, t.VlReduce, t.VlAliquota, "
         u"t.ValorTrib, t.VlDescontoItem, t.VlFreteItem, t.VlSeguroItem, t.DespAcessoriasItem, "
-        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig, t.pICMSST"_s +
+        u"t.VlFinalItem, t.BaseCalculoIcmsST, t.vICMSST, t.orig, t.pICMSST, t.LinhaDoItem"_s +
         (f.contribuicoesDosTributos ? u", t.ValorIcmsST, t.ValorPisST, t.ValorCofinsST, "
                                       u"t.ValorPisTrib, t.ValorCofinsTrib, t.CSTPis, t.CSTCofins, "
                                       u"t.vBCPIS, t.vBCCOFINS"_s

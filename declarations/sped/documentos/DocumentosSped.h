@@ -59,9 +59,12 @@ struct TributoDocumentoSped {
     // vBCPIS, vBCCOFINS: the bases the item's NF-e states; NaN where it states none.
     double basePis = std::nan(""), baseCofins = std::nan("");
     QString cstPis, cstCofins;
+    // Its item's line in the note (LinhaDoItem); none when stored NULL.
+    std::optional<qint64> linhaDoItem;
     // The item row this tax row belongs to, in the document's itens; -1 when the note has none
-    // of its product: the n-th row of a tax of a product goes with the n-th item of that
-    // product, a row past them with the first (PartesDaNota, as the books pair them).
+    // of its product: the item of its product on its item's line, else the n-th row of a tax of
+    // a product with the n-th item of that product, a row past them with the first
+    // (PartesDaNota, as the books pair them).
     int item = -1;
 };
 Q_DECLARE_TYPEINFO(TributoDocumentoSped, Q_RELOCATABLE_TYPE);

@@ -122,7 +122,8 @@ PartesDaNota FormaPartesDoDocumento(const DocumentoSped& d)
     for (const TributoDocumentoSped& t : d.tributos)
         partes.tributo(t.produto, t.tributo, t.linha, CentavosSped(t.base).value_or(0),
                        ETributo(t, "IPI") ? CentavosSped(t.valor).value_or(0) : 0, t.cfop,
-                       CentavosSped(t.vICMSST).value_or(0), CentavosSped(t.valorFinal));
+                       CentavosSped(t.vICMSST).value_or(0), CentavosSped(t.valorFinal),
+                       t.linhaDoItem);
     // Each item's own ICMS-ST, as its lines carry it: the rows' shared again to the header's.
     partes.substituicaoDoCabecalho(CentavosSped(d.icmsST));
     return partes;

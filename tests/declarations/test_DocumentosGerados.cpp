@@ -47,6 +47,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -640,7 +642,7 @@ void DocumentosGerados::confereNoArquivo(const DocumentoGerado& nota,
     EXPECT_EQ(c.value(13), IndicadorPagamento(d)) << "C100 IND_PGTO: " << linha.toStdString();
 
     // Each C190 the items of its situation, CFOP and rate.
-    const QMap<ChaveGrupo, GrupoDocumento> grupos = GruposDoDocumento(
+    QMap<ChaveGrupo, GrupoDocumento> grupos = GruposDoDocumento(
         d, [&d](const ItemDocumento& i) { return SituacaoNoLivro(d, i); },
         [&d](const ItemDocumento& i) { return CfopNoLivro(d, i); });
     QMap<ChaveGrupo, GrupoDocumento> lidos;
@@ -669,6 +671,19 @@ void DocumentosGerados::confereNoArquivo(const DocumentoGerado& nota,
                      .arg(g->ipi);
         return t;
     };
+    // A purchase's IPI that no book credits is kept in the note's total alone (its rows keep no
+    // amount), so the note's C190 groups share it by their values: their operation values are
+    // checked together, every other figure group by group.
+    if (std::any_of(d.itens.cbegin(), d.itens.cend(),
+                    [](const ItemDocumento& i) { return i.ipiSemCredito > 0; })) {
+        const auto juntaOperacoes = [](QMap<ChaveGrupo, GrupoDocumento>& m) {
+            qint64 soma = 0;
+            for (GrupoDocumento& g : m)
+                soma += std::exchange(g.operacao, 0);
+            return soma;
+        };
+        EXPECT_EQ(juntaOperacoes(lidos), juntaOperacoes(grupos)) << "C190 VL_OPR of the note";
+    }
     EXPECT_EQ(texto(lidos), texto(grupos)) << "C190";
 
     // C170 (the received notes'): each item by its number.

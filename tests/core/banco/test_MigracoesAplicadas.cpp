@@ -140,6 +140,8 @@ const Aplicada Aplicadas[] = {
      u"50a6a83582e2a517051ed92699bb3526f8be9186f499edfeedd7a91764815dcd"_s},
     {u"1800_linhas_do_livro_com_substituicao.sql"_s,
      u"5029081ead659e2e25348c7de08f247982504d930f5a1d9d484eb2799d2fe62d"_s},
+    {u"1810_linha_do_item_dos_tributos.sql"_s,
+     u"7269c920d1576b3580379e2ea73e51cfa59f52deb3adafd4ab51598635e3d2de"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

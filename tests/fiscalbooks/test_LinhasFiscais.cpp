@@ -562,6 +562,47 @@ TEST_P(LinhasFiscais_, LinhasGuardadasComASubstituicaoPeloValorFormadasDeNovo)
     EXPECT_EQ(partes(), (QStringList{u"317,70"_s, u"167,70"_s, u"67,70"_s}));
 }
 
+// A note kept its lines before its rows kept their items: P1 on items 1 and 3, the IPI on item 3
+// only, its lines kept with that IPI on item 1. The update forms them again by the rows' order.
+TEST_P(LinhasFiscais_, LinhasGuardadasDeUmProdutoEmVariosItensFormadasDeNovo)
+{
+    Nota n;
+    n.lancamento = 440;
+    const qint64 doc = nota(n);
+    item(doc, u"P1"_s, 1, 1, 200);
+    item(doc, u"P2"_s, 2, 1, 100);
+    item(doc, u"P1"_s, 3, 1, 100);
+    tributo(doc, {.produto = u"P1"_s, .baseCalculo = 200, .aliquota = 12, .valor = 24});
+    tributo(doc, {.produto = u"P2"_s, .baseCalculo = 100, .aliquota = 12, .valor = 12});
+    tributo(doc, {.produto = u"P1"_s, .baseCalculo = 100, .aliquota = 12, .valor = 12});
+    tributo(
+        doc,
+        {.produto = u"P1"_s, .tributo = u"IPI"_s, .baseCalculo = 100, .aliquota = 40, .valor = 40});
+    // Each row's item and accounting value, as the books read them.
+    const auto partes = [this] {
+        QStringList p;
+        for (const LinhaFiscal& l : LeLinhasFiscais(db(), filtro()).linhas)
+            p << u"%1 %2 %3"_s.arg(l.produto, l.tributo.trimmed(), TextoCentavos(l.valorContabil));
+        return p;
+    };
+    // The lines as the older release kept them: the IPI row on the product's first item.
+    sql("UPDATE CLFNFItensTrib SET LinhaDoItem = 1 WHERE CdDoc = ? AND CdTributo = 'IPI'", {doc});
+    sql("INSERT INTO NotasSemLinhasLivro (CdDoc, CodEmpresa) VALUES (?, ?)", {doc, Empresa});
+    const QStringList antigas = partes();
+    ASSERT_FALSE(valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?", {doc}).isNull());
+    sql("UPDATE CLFNFItensTrib SET LinhaDoItem = NULL WHERE CdDoc = ?", {doc});
+    EXPECT_EQ(partes(), antigas);
+
+    sql("DELETE FROM versoesesquema WHERE versao = 1820");
+    AtualizaEsquema(db());
+    // 200,00 for item 1; 100,00 for P2; item 3 its 100,00 and its IPI of 40,00.
+    const QStringList novas = partes();
+    EXPECT_NE(novas, antigas);
+    EXPECT_EQ(novas, (QStringList{u"P1 ICMS 200,00"_s, u"P2 ICMS 100,00"_s, u"P1 ICMS 140,00"_s,
+                                  u"P1 IPI 140,00"_s}));
+    EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
+}
+
 INSTANCIA_MOTORES(LinhasFiscais_);
 
 } // namespace

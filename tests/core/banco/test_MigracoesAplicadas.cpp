@@ -142,6 +142,8 @@ const Aplicada Aplicadas[] = {
      u"5029081ead659e2e25348c7de08f247982504d930f5a1d9d484eb2799d2fe62d"_s},
     {u"1810_linha_do_item_dos_tributos.sql"_s,
      u"7269c920d1576b3580379e2ea73e51cfa59f52deb3adafd4ab51598635e3d2de"_s},
+    {u"1820_linhas_do_livro_de_produto_repetido.sql"_s,
+     u"ccd6208afe88233f4934353d79ad1653f7e150e017b9b8936a00a78900c79679"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

@@ -197,6 +197,15 @@ protected:
             corre(semente);
         }
     }
+    // The month the profile draws from each seed, imported, in every book and file.
+    void confereMesDoPerfil(const PerfilGerador& perfil)
+    {
+        emCadaSemente([&](quint64 semente) {
+            const MesGerado mes = GeraMes(semente, perfil);
+            if (escreveMes(mes))
+                confereMes(mes);
+        });
+    }
 
     // The batch window of the registry (as its menu item opens it) on the files, the complement
     // typed: cash against sales for the sales, costs against cash with CFOP, CST and the credit
@@ -905,34 +914,26 @@ TEST_P(DocumentosGerados, CadaNotaDoMesAMaoEmCadaLivroEArquivo)
 // The NF-e's largest note, 990 items, through the batch, in every book and file.
 TEST_P(DocumentosGerados, NotaDe990ItensAMaoEmCadaLivroEArquivo)
 {
-    emCadaSemente([&](quint64 semente) {
-        PerfilGerador perfil;
-        perfil.ano = Ano;
-        perfil.saidas = 0;
-        perfil.entradas = 0;
-        perfil.itensDeUmaNota = 990;
-        const MesGerado mes = GeraMes(semente, perfil);
-        if (escreveMes(mes))
-            confereMes(mes);
-    });
+    PerfilGerador perfil;
+    perfil.ano = Ano;
+    perfil.saidas = 0;
+    perfil.entradas = 0;
+    perfil.itensDeUmaNota = 990;
+    confereMesDoPerfil(perfil);
 }
 
 // The benchmark-sized month, out of CI (--gtest_also_run_disabled_tests): 400 sales of up to
 // 60 items and five of 990, 300 purchases, every invariant as above.
 TEST_P(DocumentosGerados, DISABLED_MesDoTamanhoDeBancada)
 {
-    emCadaSemente([&](quint64 semente) {
-        PerfilGerador perfil;
-        perfil.ano = Ano;
-        perfil.saidas = 400;
-        perfil.entradas = 300;
-        perfil.itensMaximos = 60;
-        perfil.itensDeUmaNota = 990;
-        perfil.notasGrandes = 5;
-        const MesGerado mes = GeraMes(semente, perfil);
-        if (escreveMes(mes))
-            confereMes(mes);
-    });
+    PerfilGerador perfil;
+    perfil.ano = Ano;
+    perfil.saidas = 400;
+    perfil.entradas = 300;
+    perfil.itensMaximos = 60;
+    perfil.itensDeUmaNota = 990;
+    perfil.notasGrandes = 5;
+    confereMesDoPerfil(perfil);
 }
 
 INSTANCIA_MOTORES(DocumentosGerados);

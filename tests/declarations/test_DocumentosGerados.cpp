@@ -796,25 +796,26 @@ void DocumentosGerados::confereMes(const MesGerado& mes) const
                   (QList<qint64>{saidas.base, saidas.icms, saidas.baseIpi, saidas.ipi}))
             << "P2";
     });
-    livro<frmRelatoriosApuracao>(
-        &frmRelParam::optRegEntradasP9, nullptr, [&](frmRelatoriosApuracao* r) {
+    const struct {
+        QRadioButton* frmRelParam::*opcao;
+        QList<qint64> esperado;
+        const char* nome;
+    } apuracoes[] = {
+        {&frmRelParam::optRegEntradasP9,
+         {entradas.base, entradas.icms, saidas.base, saidas.icms},
+         "P9"},
+        {&frmRelParam::optRegEntradasSaidasP8,
+         {entradas.baseIpi, entradas.ipi, saidas.baseIpi, saidas.ipi},
+         "P8"},
+    };
+    for (const auto& a : apuracoes)
+        livro<frmRelatoriosApuracao>(a.opcao, nullptr, [&](frmRelatoriosApuracao* r) {
             ASSERT_NE(r->apuracao(), nullptr);
-            const ApuracaoLivro& p9 = r->apuracao()->livro();
-            EXPECT_EQ(
-                (QList<qint64>{p9.totais[TotalEntradas].base, p9.totais[TotalEntradas].imposto,
-                               p9.totais[TotalSaidas].base, p9.totais[TotalSaidas].imposto}),
-                (QList<qint64>{entradas.base, entradas.icms, saidas.base, saidas.icms}))
-                << "P9";
-        });
-    livro<frmRelatoriosApuracao>(
-        &frmRelParam::optRegEntradasSaidasP8, nullptr, [&](frmRelatoriosApuracao* r) {
-            ASSERT_NE(r->apuracao(), nullptr);
-            const ApuracaoLivro& p8 = r->apuracao()->livro();
-            EXPECT_EQ(
-                (QList<qint64>{p8.totais[TotalEntradas].base, p8.totais[TotalEntradas].imposto,
-                               p8.totais[TotalSaidas].base, p8.totais[TotalSaidas].imposto}),
-                (QList<qint64>{entradas.baseIpi, entradas.ipi, saidas.baseIpi, saidas.ipi}))
-                << "P8";
+            const ApuracaoLivro& l = r->apuracao()->livro();
+            EXPECT_EQ((QList<qint64>{l.totais[TotalEntradas].base, l.totais[TotalEntradas].imposto,
+                                     l.totais[TotalSaidas].base, l.totais[TotalSaidas].imposto}),
+                      a.esperado)
+                << a.nome;
         });
     // E110 the books' debits and credits.
     const TotaisSped t(fiscal);

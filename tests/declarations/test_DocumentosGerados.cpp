@@ -466,11 +466,7 @@ protected:
             ADD_FAILURE() << "no ISSQN book: " << mensagens.textos().join(u'\n').toStdString();
             return {};
         }
-        QStringList textos;
-        for (int pagina = 1; pagina <= previa->modelo()->totalPaginas(); ++pagina)
-            for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), pagina, Destino::Papel))
-                textos << i.texto;
-        return textos;
+        return TextosDasPaginas(*previa->modelo());
     }
 
     QString mesTexto(int dia) const { return QDate(Ano, 3, dia).toString(u"dd/MM/yyyy"_s); }

@@ -47,6 +47,15 @@ QString Resumo(int importadas, int recusadas)
         .arg(recusadas);
 }
 
+// The note's text, its supplier stating IE 254123457 and CRT 3, or no IE at all.
+QString ComOuSemIE(const NFeGerada& g, bool comIE)
+{
+    const QString texto = TextoNFe(g);
+    return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
+                                          u"<IE>254123457</IE><CRT>3</CRT>"_s)
+                 : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+}
+
 class JanelasImportacao : public JanelasImportacaoTeste {
 protected:
     void TearDown() override
@@ -1234,10 +1243,7 @@ TEST_P(JanelasImportacao, FornecedorCompletadoPelaNotaSeguinteEmQualquerLote)
         NFeGerada g = recebida();
         g.numero = QString::number(numero);
         g.data = u"2024-%1-05T10:00:00-03:00"_s.arg(mes, 2, 10, QChar(u'0'));
-        const QString texto = TextoNFe(g);
-        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
-                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
-                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+        return ComOuSemIE(g, comIE);
     };
     const struct {
         const char* como;
@@ -1302,10 +1308,7 @@ TEST_P(JanelasImportacao, CompletacaoDaNotaRecusadaPeloBancoNaoFica)
     const auto nota = [](int numero, bool comIE) {
         NFeGerada g = recebida();
         g.numero = QString::number(numero);
-        const QString texto = TextoNFe(g);
-        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
-                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
-                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+        return ComOuSemIE(g, comIE);
     };
     const struct {
         const char* como;

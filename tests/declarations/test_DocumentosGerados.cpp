@@ -167,14 +167,10 @@ protected:
     // units and products of the notes.
     void prepara()
     {
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE, inscMunicipal = '4455'");
+        soOEstabelecimento();
+        sql("UPDATE CGePessoa SET inscMunicipal = '4455'");
         sql("UPDATE empresas SET tipoatividade = 'IN', ipi = TRUE WHERE codigo_empresa = ?",
             {Empresa});
-        CodEstabelecimentoAtual = 900;
         CodEmpresaAtual = Empresa;
         ConexaoBanco = db();
         NomeEmpresaAtual = u"COMÉRCIO ÇA – LTDA"_s;

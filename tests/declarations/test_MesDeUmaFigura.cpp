@@ -972,13 +972,8 @@ protected:
     // products they register.
     void prepara() override
     {
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        soOEstabelecimento();
         sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
-        CodEstabelecimentoAtual = 900;
     }
 
     static ItemGerado Item(const char* codigo, const char* preco, const QString& frete,

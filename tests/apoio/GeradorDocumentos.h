@@ -171,6 +171,19 @@ inline int NumeroDeItens(Sorteio& s, int maximo)
     return int(s.entre(1, maximo));
 }
 
+// A note's header: its direction, number, day and parties.
+inline DocumentoGerado Cabecalho(bool saida, const QString& numero, QDate dia,
+                                 const QString& emitente, const QString& destinatario)
+{
+    DocumentoGerado d;
+    d.saida = saida;
+    d.numero = numero;
+    d.emissao = dia;
+    d.emitente = emitente;
+    d.destinatario = destinatario;
+    return d;
+}
+
 } // namespace gerador
 
 // The month drawn from the seed.
@@ -186,13 +199,11 @@ inline MesGerado GeraMes(quint64 semente, const PerfilGerador& p = {})
                                        QStringLiteral("0001"));
     }
     const auto documento = [&](bool saida, int numero, int itens) {
-        DocumentoGerado d;
-        d.saida = saida;
-        d.numero = QString::number(numero);
-        d.emissao = QDate(p.ano, p.mes, int(s.entre(1, 28)));
+        const QDate dia(p.ano, p.mes, int(s.entre(1, 28)));
         const int parceiro = int(s.entre(0, 3));
-        d.emitente = saida ? p.cnpjEmpresa : fornecedores[parceiro];
-        d.destinatario = saida ? clientes[parceiro] : p.cnpjEmpresa;
+        DocumentoGerado d = gerador::Cabecalho(saida, QString::number(numero), dia,
+                                               saida ? p.cnpjEmpresa : fornecedores[parceiro],
+                                               saida ? clientes[parceiro] : p.cnpjEmpresa);
         d.nomeDestinatario =
             saida ? QStringLiteral("CLIENTE %1").arg(parceiro + 1) : QStringLiteral("EMPRESA");
         for (int k = 0; k < itens; ++k)
@@ -219,12 +230,7 @@ inline DocumentoGerado GeraCompraDigitada(quint64 semente, const QString& numero
                                           const QString& emitente, const QString& destinatario)
 {
     Sorteio s(semente ^ 0x5eed0f0f5eedULL);
-    DocumentoGerado d;
-    d.saida = false;
-    d.numero = numero;
-    d.emissao = dia;
-    d.emitente = emitente;
-    d.destinatario = destinatario;
+    DocumentoGerado d = gerador::Cabecalho(false, numero, dia, emitente, destinatario);
     const int itens = int(s.entre(1, 6));
     const QList<int> produtos = gerador::Distintos(s, itens, 9);
     QList<qint64> pesos;
@@ -287,13 +293,9 @@ inline DocumentoGerado GeraServicoDigitado(quint64 semente, const QString& numer
                                            const QString& emitente, const QString& destinatario)
 {
     Sorteio s(semente ^ 0x155155155ULL);
-    DocumentoGerado d;
+    DocumentoGerado d = gerador::Cabecalho(true, numero, dia, emitente, destinatario);
     d.servico = true;
     d.modelo = QStringLiteral("01");
-    d.numero = numero;
-    d.emissao = dia;
-    d.emitente = emitente;
-    d.destinatario = destinatario;
     const int itens = int(s.entre(1, 3));
     const QList<int> produtos = gerador::Distintos(s, itens, 5);
     for (int k = 0; k < itens; ++k) {

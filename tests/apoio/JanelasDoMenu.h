@@ -63,3 +63,16 @@ inline void EscolhePorTeclas(mdiPrincipal& principal, const QString& nome)
     }
     teclado::Assenta();
 }
+
+// The item chosen as the user does: a menu's by its keys, a tool bar's or side bar's button by its
+// action.
+inline void EscolheComoOUsuario(mdiPrincipal& principal, const QString& nome)
+{
+    QAction* acao = principal.findChild<QAction*>(nome);
+    ASSERT_NE(acao, nullptr) << nome.toStdString();
+    if (qobject_cast<QMenu*>(acao->parent()))
+        EscolhePorTeclas(principal, nome);
+    else
+        acao->trigger();
+    teclado::Assenta();
+}

@@ -91,6 +91,20 @@ protected:
                 return *it;
         return nullptr;
     }
+    // The account 1.1.1.9.4 of the company origem copied by the copy window into the one selected.
+    void copiaDaEmpresa(int origem)
+    {
+        auto copia = Abre<frmCopiaPlano>(QStringLiteral("frmCopiaPlano"));
+        copia->cboEmpresa->setCurrentIndex(
+            copia->cboEmpresa->findText(QStringLiteral("%1 - EMPRESA %1").arg(origem)));
+        copia->carregaEmpresa();
+        QTreeWidgetItem* no = Item(copia->trvPlanos, QStringLiteral("1.1.1.9.4"));
+        ASSERT_NE(no, nullptr);
+        no->setCheckState(0, Qt::Checked);
+        copia->importar();
+        EXPECT_EQ(mensagens.textos().last(),
+                  QStringLiteral("Processo de cópia concluído com sucesso!"));
+    }
 };
 
 TEST_P(JanelasPlano, IncluiRenomeiaEExcluiPelaJanela)
@@ -415,16 +429,7 @@ TEST_P(JanelasPlano, ImportacaoMarcaAsContasPeloProgramaEPelaVariante)
         Seleciona(c.programa, destino);
         PlanoServicos = c.servicos;
         PlanoSemFins = c.semFins;
-        auto copia = Abre<frmCopiaPlano>(QStringLiteral("frmCopiaPlano"));
-        copia->cboEmpresa->setCurrentIndex(
-            copia->cboEmpresa->findText(QStringLiteral("%1 - EMPRESA %1").arg(origem)));
-        copia->carregaEmpresa();
-        QTreeWidgetItem* no = Item(copia->trvPlanos, QStringLiteral("1.1.1.9.4"));
-        ASSERT_NE(no, nullptr);
-        no->setCheckState(0, Qt::Checked);
-        copia->importar();
-        EXPECT_EQ(mensagens.textos().last(),
-                  QStringLiteral("Processo de cópia concluído com sucesso!"));
+        ASSERT_NO_FATAL_FAILURE(copiaDaEmpresa(origem));
         QSqlQuery q = ExecutaSQL(db(),
                                  QStringLiteral("SELECT N5, SS, SSSERV, SSSF, LP, LPSERV, "
                                                 "LPSF FROM planoLPSS WHERE codempresa = ?"),
@@ -512,16 +517,7 @@ TEST_P(JanelasPlano, NenhumLugarFazDuasContasDaMesmaClassificacao)
             EXPECT_EQ(mensagens.textos().last(), QStringLiteral("Contas exportadas com sucesso!"));
         } else {
             seleciona(destino);
-            auto copia = Abre<frmCopiaPlano>(QStringLiteral("frmCopiaPlano"));
-            copia->cboEmpresa->setCurrentIndex(
-                copia->cboEmpresa->findText(QStringLiteral("%1 - EMPRESA %1").arg(origem)));
-            copia->carregaEmpresa();
-            QTreeWidgetItem* no = Item(copia->trvPlanos, QStringLiteral("1.1.1.9.4"));
-            ASSERT_NE(no, nullptr);
-            no->setCheckState(0, Qt::Checked);
-            copia->importar();
-            EXPECT_EQ(mensagens.textos().last(),
-                      QStringLiteral("Processo de cópia concluído com sucesso!"));
+            ASSERT_NO_FATAL_FAILURE(copiaDaEmpresa(origem));
         }
         EXPECT_EQ(Linhas(db(),
                          QStringLiteral("SELECT N1, N2, N3, N4, N5 FROM planoLPSS WHERE "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApoioDeclaracoes.h"
+#include "core/programa/EstadoPrograma.h"
 #include "declarations/sped/fiscal/GeraSpedFiscal.h"
 #include "invoices/gravacao/GravaNota.h"
 
@@ -104,6 +105,18 @@ protected:
             {Empresa});
         sql("UPDATE contabilista SET crc = 'SC-012345/O', cnpj = '', cep = '88010-000', "
             "codmuniibge = 4205407");
+    }
+
+    // The company with its establishment (900) alone: an import numbers the persons, units and
+    // products it registers.
+    void soOEstabelecimento()
+    {
+        sql("DELETE FROM CGePessoa");
+        sql("DELETE FROM CInProduto");
+        sql("DELETE FROM CInUnidades");
+        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
+        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        CodEstabelecimentoAtual = 900;
     }
 
     PedidoSpedFiscal pedido(QDate inicio, QDate fim, Programa programa = Programa::Brevant) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interface/RegistroJanelas.h"
+#include "core/relatorio/ModeloImpressao.h"
 #include "fiscalbooks/janelas/frmRelParam.h"
 #include "tests/apoio/JanelaModal.h"
 
@@ -53,4 +54,14 @@ template <class Janela> void NaJanela(QPushButton* botao, const std::function<vo
     });
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_TRUE(vista);
+}
+
+// Every text the model's pages draw on paper, page after page.
+inline QStringList TextosDasPaginas(const ModeloImpressao& modelo)
+{
+    QStringList textos;
+    for (int pagina = 1; pagina <= modelo.totalPaginas(); ++pagina)
+        for (const ItemDesenho& i : DesenhaPagina(modelo, pagina, Destino::Papel))
+            textos << i.texto;
+    return textos;
 }

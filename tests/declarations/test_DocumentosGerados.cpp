@@ -169,14 +169,10 @@ protected:
     // units and products of the notes.
     void prepara()
     {
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE, inscMunicipal = '4455'");
+        soOEstabelecimento();
+        sql("UPDATE CGePessoa SET inscMunicipal = '4455'");
         sql("UPDATE empresas SET tipoatividade = 'IN', ipi = TRUE WHERE codigo_empresa = ?",
             {Empresa});
-        CodEstabelecimentoAtual = 900;
         CodEmpresaAtual = Empresa;
         ConexaoBanco = db();
         NomeEmpresaAtual = u"COMÉRCIO ÇA – LTDA"_s;
@@ -198,6 +194,15 @@ protected:
             primeira = false;
             corre(semente);
         }
+    }
+    // The month the profile draws from each seed, imported, in every book and file.
+    void confereMesDoPerfil(const PerfilGerador& perfil)
+    {
+        emCadaSemente([&](quint64 semente) {
+            const MesGerado mes = GeraMes(semente, perfil);
+            if (escreveMes(mes))
+                confereMes(mes);
+        });
     }
 
     // The batch window of the registry (as its menu item opens it) on the files, the complement
@@ -459,11 +464,7 @@ protected:
             ADD_FAILURE() << "no ISSQN book: " << mensagens.textos().join(u'\n').toStdString();
             return {};
         }
-        QStringList textos;
-        for (int pagina = 1; pagina <= previa->modelo()->totalPaginas(); ++pagina)
-            for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), pagina, Destino::Papel))
-                textos << i.texto;
-        return textos;
+        return TextosDasPaginas(*previa->modelo());
     }
 
     QString mesTexto(int dia) const { return QDate(Ano, 3, dia).toString(u"dd/MM/yyyy"_s); }
@@ -802,25 +803,26 @@ void DocumentosGerados::confereMes(const MesGerado& mes) const
                   (QList<qint64>{saidas.base, saidas.icms, saidas.baseIpi, saidas.ipi}))
             << "P2";
     });
-    livro<frmRelatoriosApuracao>(
-        &frmRelParam::optRegEntradasP9, nullptr, [&](frmRelatoriosApuracao* r) {
+    const struct {
+        QRadioButton* frmRelParam::*opcao;
+        QList<qint64> esperado;
+        const char* nome;
+    } apuracoes[] = {
+        {&frmRelParam::optRegEntradasP9,
+         {entradas.base, entradas.icms, saidas.base, saidas.icms},
+         "P9"},
+        {&frmRelParam::optRegEntradasSaidasP8,
+         {entradas.baseIpi, entradas.ipi, saidas.baseIpi, saidas.ipi},
+         "P8"},
+    };
+    for (const auto& a : apuracoes)
+        livro<frmRelatoriosApuracao>(a.opcao, nullptr, [&](frmRelatoriosApuracao* r) {
             ASSERT_NE(r->apuracao(), nullptr);
-            const ApuracaoLivro& p9 = r->apuracao()->livro();
-            EXPECT_EQ(
-                (QList<qint64>{p9.totais[TotalEntradas].base, p9.totais[TotalEntradas].imposto,
-                               p9.totais[TotalSaidas].base, p9.totais[TotalSaidas].imposto}),
-                (QList<qint64>{entradas.base, entradas.icms, saidas.base, saidas.icms}))
-                << "P9";
-        });
-    livro<frmRelatoriosApuracao>(
-        &frmRelParam::optRegEntradasSaidasP8, nullptr, [&](frmRelatoriosApuracao* r) {
-            ASSERT_NE(r->apuracao(), nullptr);
-            const ApuracaoLivro& p8 = r->apuracao()->livro();
-            EXPECT_EQ(
-                (QList<qint64>{p8.totais[TotalEntradas].base, p8.totais[TotalEntradas].imposto,
-                               p8.totais[TotalSaidas].base, p8.totais[TotalSaidas].imposto}),
-                (QList<qint64>{entradas.baseIpi, entradas.ipi, saidas.baseIpi, saidas.ipi}))
-                << "P8";
+            const ApuracaoLivro& l = r->apuracao()->livro();
+            EXPECT_EQ((QList<qint64>{l.totais[TotalEntradas].base, l.totais[TotalEntradas].imposto,
+                                     l.totais[TotalSaidas].base, l.totais[TotalSaidas].imposto}),
+                      a.esperado)
+                << a.nome;
         });
     // E110 the books' debits and credits.
     const TotaisSped t(fiscal);
@@ -920,34 +922,26 @@ TEST_P(DocumentosGerados, CadaNotaDoMesAMaoEmCadaLivroEArquivo)
 // The NF-e's largest note, 990 items, through the batch, in every book and file.
 TEST_P(DocumentosGerados, NotaDe990ItensAMaoEmCadaLivroEArquivo)
 {
-    emCadaSemente([&](quint64 semente) {
-        PerfilGerador perfil;
-        perfil.ano = Ano;
-        perfil.saidas = 0;
-        perfil.entradas = 0;
-        perfil.itensDeUmaNota = 990;
-        const MesGerado mes = GeraMes(semente, perfil);
-        if (escreveMes(mes))
-            confereMes(mes);
-    });
+    PerfilGerador perfil;
+    perfil.ano = Ano;
+    perfil.saidas = 0;
+    perfil.entradas = 0;
+    perfil.itensDeUmaNota = 990;
+    confereMesDoPerfil(perfil);
 }
 
 // The benchmark-sized month, out of CI (--gtest_also_run_disabled_tests): 400 sales of up to
 // 60 items and five of 990, 300 purchases, every invariant as above.
 TEST_P(DocumentosGerados, DISABLED_MesDoTamanhoDeBancada)
 {
-    emCadaSemente([&](quint64 semente) {
-        PerfilGerador perfil;
-        perfil.ano = Ano;
-        perfil.saidas = 400;
-        perfil.entradas = 300;
-        perfil.itensMaximos = 60;
-        perfil.itensDeUmaNota = 990;
-        perfil.notasGrandes = 5;
-        const MesGerado mes = GeraMes(semente, perfil);
-        if (escreveMes(mes))
-            confereMes(mes);
-    });
+    PerfilGerador perfil;
+    perfil.ano = Ano;
+    perfil.saidas = 400;
+    perfil.entradas = 300;
+    perfil.itensMaximos = 60;
+    perfil.itensDeUmaNota = 990;
+    perfil.notasGrandes = 5;
+    confereMesDoPerfil(perfil);
 }
 
 INSTANCIA_MOTORES(DocumentosGerados);

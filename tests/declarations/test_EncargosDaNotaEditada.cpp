@@ -444,12 +444,7 @@ protected:
     void SetUp() override
     {
         EncargosDaNotaEditada::SetUp();
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE");
-        CodEstabelecimentoAtual = 900;
+        soOEstabelecimento();
     }
     void TearDown() override
     {

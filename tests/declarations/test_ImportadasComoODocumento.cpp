@@ -89,14 +89,7 @@ protected:
         RegistraJanelasApuracao();
         anterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Brevant);
-        // The imports number the persons, units and products they register: the company starts
-        // with its establishment alone.
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE");
-        CodEstabelecimentoAtual = 900;
+        soOEstabelecimento();
         CodEmpresaAtual = Empresa;
         ConexaoBanco = db();
     }

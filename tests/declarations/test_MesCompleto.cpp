@@ -129,11 +129,7 @@ protected:
             ADD_FAILURE() << "no ISSQN book";
             return {};
         }
-        QStringList textos;
-        for (int pagina = 1; pagina <= previa->modelo()->totalPaginas(); ++pagina)
-            for (const ItemDesenho& i : DesenhaPagina(*previa->modelo(), pagina, Destino::Papel))
-                textos << i.texto;
-        return textos;
+        return TextosDasPaginas(*previa->modelo());
     }
 
     static void ConfereEstrutura(const EscritorArquivo& e)

@@ -262,18 +262,7 @@ protected:
             janela->close();
     }
 
-    // The item of that name by the keys when a menu holds it, else (a tool bar's button) by its
-    // action.
-    void escolhe(const QString& nome) const
-    {
-        QAction* acao = principal_->findChild<QAction*>(nome);
-        ASSERT_NE(acao, nullptr) << nome.toStdString();
-        if (qobject_cast<QMenu*>(acao->parent()))
-            EscolhePorTeclas(*principal_, nome);
-        else
-            acao->trigger();
-        teclado::Assenta();
-    }
+    void escolhe(const QString& nome) const { EscolheComoOUsuario(*principal_, nome); }
 
     // A file's window of the menu item, which comes up modally (behind the dark backdrop, or
     // straight), handed to gera once it is up; closed after.
@@ -983,13 +972,8 @@ protected:
     // products they register.
     void prepara() override
     {
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE");
+        soOEstabelecimento();
         sql("UPDATE empresas SET tipoatividade = 'IN' WHERE codigo_empresa = ?", {Empresa});
-        CodEstabelecimentoAtual = 900;
     }
 
     static ItemGerado Item(const char* codigo, const char* preco, const QString& frete,
@@ -3738,16 +3722,20 @@ protected:
 
     // The ECF of the year through its window from the menu, the quarters confirmed as they come,
     // passing its layout and its own sums; its records.
-    QStringList ecfDoMenu()
+    // What the ECF needs beyond the month: the company's representative, account 40's reference.
+    void preparaEcf()
     {
         sql("INSERT INTO representante (codigo_empresa, nome, CertDigital, RespLegal) VALUES "
             "(?, 'ANA SOCIA', '98765432100', 1)",
             {Empresa});
         sql("INSERT INTO RefPlanos (CodPlanoLPSS, NivelRef, CodEmpresa) VALUES (40, '9.99.40', "
             "0)");
-        const QString destino = banco->arquivo(u"ecf_%1.txt"_s.arg(ano_));
-        QStringList avisos;
-        const auto gera = [&](QWidget* w) {
+    }
+    // The ECF window as it comes up from the menu: the year, the file destino, the quarters
+    // confirmed as they come; what it says on generating kept in avisos.
+    std::function<void(QWidget*)> geraEcf(const QString& destino, QStringList& avisos) const
+    {
+        return [this, destino, &avisos](QWidget* w) {
             if (qobject_cast<frmGray*>(w))
                 return;
             auto* j = qobject_cast<frmSpedContFiscal*>(w);
@@ -3769,13 +3757,20 @@ protected:
             avisos = gerado.textos();
             w->close();
         };
+    }
+
+    QStringList ecfDoMenu()
+    {
+        preparaEcf();
+        const QString destino = banco->arquivo(u"ecf_%1.txt"_s.arg(ano_));
+        QStringList avisos;
         const QString item = ItemQueAbre(u"frmSpedContFiscal"_s);
         EXPECT_FALSE(item.isEmpty());
         {
             // The company has no partner: the window says so as it opens, and the register is
             // not opened.
             RoteiroMensagens socios({RespostaMensagem::Nao});
-            AtendeModais modais(gera);
+            AtendeModais modais(geraEcf(destino, avisos));
             escolhe(item);
             EXPECT_TRUE(socios.textos().value(0).startsWith(
                 u"É preciso ter cadastrado ao menos um sócio na empresa"_s))
@@ -4456,55 +4451,13 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
              {datas[7].constData(), "PRESTACAO DE SERVICOS", "1.1.1.1.1", "3.1.1.3.1", "100000"}});
         ASSERT_EQ(conta("lancamentos", "LP = TRUE AND encerramento = FALSE"), 10);
 
-        // The window of the menu item on the year and the period of the index.
-        std::unique_ptr<QWidget> doRegistro;
-        const auto abre = [&](const QString& nome, int ano, int indice) -> QWidget* {
-            const QString item = ItemQueAbre(nome);
-            const QAction* acao = principal_->findChild<QAction*>(item);
-            const auto* menu = acao ? qobject_cast<QMenu*>(acao->parent()) : nullptr;
-            QWidget* j = nullptr;
-            if (!menu || !menu->menuAction()->isVisible()) {
-                doRegistro.reset(CriaJanela(nome));
-                j = doRegistro.get();
-                if (j)
-                    j->show();
-                QCoreApplication::processEvents();
-            } else {
-                escolhe(item);
-                j = janelaAtiva();
-            }
-            if (!j || j->objectName() != nome) {
-                ADD_FAILURE() << nome.toStdString() << " not opened";
-                return nullptr;
-            }
-            QComboBox *anos = nullptr, *periodo = nullptr;
-            if (auto* apuracao = qobject_cast<JanelaApuracao*>(j))
-                std::tie(anos, periodo) = std::pair(apuracao->cboAno, apuracao->cboPeriodo);
-            else if (auto* lucro = qobject_cast<frmCalcLucPreDLD*>(j))
-                std::tie(anos, periodo) = std::pair(lucro->cboAno, lucro->cboMes);
-            if (!anos || !periodo) {
-                ADD_FAILURE() << nome.toStdString() << " has no period";
-                return nullptr;
-            }
-            anos->setCurrentText(QString::number(ano));
-            periodo->setCurrentIndex(indice);
-            Q_EMIT periodo->activated(indice);
-            return j;
-        };
-        const auto fecha = [&](QWidget* j) {
-            if (j == doRegistro.get())
-                doRegistro.reset();
-            else
-                FechaNoQuadro(j);
-            teclado::Assenta();
-        };
         const auto texto = [](QTreeWidget* lista, int linha, int coluna = 1) {
             return lista->topLevelItem(linha)->text(coluna);
         };
 
         // The first quarter's IRPJ and CSLL in their windows and on their DARFs.
         RoteiroMensagens avisos;
-        auto* irpj = qobject_cast<JanelaApuracao*>(abre(u"frmCalcLucPreDIR"_s, ano_, 0));
+        auto* irpj = qobject_cast<JanelaApuracao*>(abreNoPeriodo(u"frmCalcLucPreDIR"_s, ano_, 0));
         ASSERT_NE(irpj, nullptr);
         EXPECT_EQ(texto(irpj->lvwTabela, 4), u"250.000,00"_s);
         EXPECT_EQ(texto(irpj->lvwTabela, 5), u"80.000,00"_s);
@@ -4516,14 +4469,14 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
         EXPECT_EQ(texto(irpj->lvwTabela, LinhaIRPJAPagar), u"14.031,62"_s);
         EXPECT_EQ(TextosDoDARF(*irpj).count(u"14.031,62"_s), 4)
             << "principal and total, two copies";
-        fecha(irpj);
-        auto* csll = qobject_cast<JanelaApuracao*>(abre(u"frmCalcLucPreCS"_s, ano_, 0));
+        fechaJanela(irpj);
+        auto* csll = qobject_cast<JanelaApuracao*>(abreNoPeriodo(u"frmCalcLucPreCS"_s, ano_, 0));
         ASSERT_NE(csll, nullptr);
         EXPECT_EQ(texto(csll->lvwTabela, 2), u"250.000,00"_s);
         EXPECT_EQ(texto(csll->lvwTabela, 14), u"126,48"_s);
         EXPECT_EQ(texto(csll->lvwTabela, LinhaCSLLAPagar), u"7.211,38"_s);
         EXPECT_EQ(TextosDoDARF(*csll).count(u"7.211,38"_s), 4);
-        fecha(csll);
+        fechaJanela(csll);
 
         // The distributable profit to March, the amount already distributed typed in its box.
         QStringList esperado{
@@ -4548,15 +4501,16 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
                 l << texto(lista, i, 0) + u'|' + texto(lista, i, 1) + u'|' + texto(lista, i, 2);
             return l;
         };
-        auto* lucro = qobject_cast<frmCalcLucPreDLD*>(abre(u"frmCalcLucPreDLD"_s, ano_, 2));
+        auto* lucro =
+            qobject_cast<frmCalcLucPreDLD*>(abreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, 2));
         ASSERT_NE(lucro, nullptr);
         lucro->txtVlrJaDistribuido->setFocus();
         teclado::Assenta();
         teclado::Digita(u"200000"_s);
         EXPECT_EQ(linhas(lucro->lvwTabela), esperado);
-        fecha(lucro);
+        fechaJanela(lucro);
         // Last year, closed: its own result is the year's, nothing kept from before it.
-        lucro = qobject_cast<frmCalcLucPreDLD*>(abre(u"frmCalcLucPreDLD"_s, ano_ - 1, 11));
+        lucro = qobject_cast<frmCalcLucPreDLD*>(abreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_ - 1, 11));
         ASSERT_NE(lucro, nullptr);
         const QStringList passado = linhas(lucro->lvwTabela);
         EXPECT_EQ(passado.value(0), u"LUCRO ACUMULADO DO ANO|16.000,00|50.000,00"_s);
@@ -4569,7 +4523,7 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
                                u"DISTRIBUÍDO NESTE ANO (por conta de exercícios anteriores)||"
                                "-5.000,00"_s}));
         EXPECT_EQ(passado.value(14), u"SALDOS A DISTRIBUIR|10.335,00|45.000,00"_s);
-        fecha(lucro);
+        fechaJanela(lucro);
 
         // This year closed as well: its closing entries count in no revenue (the fourth quarter
         // keeps its 1.000,00) and its own result is not taken for an earlier year's.
@@ -4578,55 +4532,29 @@ TEST_P(MesPeloMenu, LucroADistribuirDoTrimestreComAdicionalDepoisDoAnoEncerrado)
                                       QDate::currentDate())
                       .situacao,
                   SituacaoEncerramento::Encerrado);
-        irpj = qobject_cast<JanelaApuracao*>(abre(u"frmCalcLucPreDIR"_s, ano_, 3));
+        irpj = qobject_cast<JanelaApuracao*>(abreNoPeriodo(u"frmCalcLucPreDIR"_s, ano_, 3));
         ASSERT_NE(irpj, nullptr);
         EXPECT_EQ(texto(irpj->lvwTabela, 4), u"1.000,00"_s);
         EXPECT_EQ(texto(irpj->lvwTabela, 16), u"0,00"_s);
         EXPECT_EQ(texto(irpj->lvwTabela, LinhaIRPJAPagar), u"48,00"_s);
-        fecha(irpj);
-        lucro = qobject_cast<frmCalcLucPreDLD*>(abre(u"frmCalcLucPreDLD"_s, ano_, 2));
+        fechaJanela(irpj);
+        lucro = qobject_cast<frmCalcLucPreDLD*>(abreNoPeriodo(u"frmCalcLucPreDLD"_s, ano_, 2));
         ASSERT_NE(lucro, nullptr);
         lucro->txtVlrJaDistribuido->setFocus();
         teclado::Assenta();
         teclado::Digita(u"200000"_s);
         EXPECT_EQ(linhas(lucro->lvwTabela), esperado);
-        fecha(lucro);
+        fechaJanela(lucro);
 
         // The ECF of the year through its window from the menu, the quarters confirmed as they
         // come: its first quarter takes the revenue net of the reversal and the windows' taxes.
-        sql("INSERT INTO representante (codigo_empresa, nome, CertDigital, RespLegal) VALUES "
-            "(?, 'ANA SOCIA', '98765432100', 1)",
-            {Empresa});
-        sql("INSERT INTO RefPlanos (CodPlanoLPSS, NivelRef, CodEmpresa) VALUES (40, '9.99.40', "
-            "0)");
+        preparaEcf();
         const QString destino = banco->arquivo(u"ecf_%1.txt"_s.arg(ano_));
         QStringList avisosEcf;
-        const auto gera = [&](QWidget* w) {
-            if (qobject_cast<frmGray*>(w))
-                return;
-            auto* j = qobject_cast<frmSpedContFiscal*>(w);
-            if (!j) {
-                ADD_FAILURE() << w->objectName().toStdString();
-                w->close();
-                return;
-            }
-            j->txtDataIni->setText(u"01/01/%1"_s.arg(ano_));
-            j->txtDataFim->setText(u"31/12/%1"_s.arg(ano_));
-            j->txtCaminho->setText(destino);
-            QuandoModal([](QWidget* d) {
-                auto* trimestres = qobject_cast<frmSpedContFiscalTrimestres*>(d);
-                ASSERT_NE(trimestres, nullptr) << d->objectName().toStdString();
-                trimestres->cmdConfirma->click();
-            });
-            RoteiroMensagens gerado;
-            j->cmdGerar->click();
-            avisosEcf = gerado.textos();
-            w->close();
-        };
         const QString itemEcf = ItemQueAbre(u"frmSpedContFiscal"_s);
         ASSERT_FALSE(itemEcf.isEmpty());
         {
-            AtendeModais modais(gera);
+            AtendeModais modais(geraEcf(destino, avisosEcf));
             escolhe(itemEcf);
             EXPECT_TRUE(modais.atendidas().contains(u"frmSpedContFiscal"_s))
                 << modais.atendidas().join(u' ').toStdString();

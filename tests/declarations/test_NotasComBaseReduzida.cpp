@@ -97,14 +97,7 @@ protected:
         RegistraJanelasResumo();
         anterior_ = ProgramaAtual();
         DefineProgramaAtual(Programa::Tervano);
-        // The import numbers the persons, units and products it registers: the company starts
-        // with its establishment alone.
-        sql("DELETE FROM CGePessoa");
-        sql("DELETE FROM CInProduto");
-        sql("DELETE FROM CInUnidades");
-        pessoa("900", "ESTA", "11.222.333/0001-81", "123.456.789", "SC");
-        sql("UPDATE CGePessoa SET Situacao = TRUE");
-        CodEstabelecimentoAtual = 900;
+        soOEstabelecimento();
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "core/banco/ExecutaSQL.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
+#include "entries/nucleo/Gravacao.h"
 #include "statements/impressao/ImpressaoBalanco.h"
 #include "statements/modelos/Demonstrativo.h"
 #include "statements/nucleo/ProgramaDemonstracoes.h"
@@ -127,6 +128,21 @@ protected:
             {o.empresa ? o.empresa : Empresa, data, debito, credito, v,
              o.regime == QStringLiteral("SS"), o.regime == QStringLiteral("LP"), o.encerramento,
              o.filial.isEmpty() ? QVariant() : QVariant(o.filial)});
+    }
+
+    // An entry of the presumed-profit books of the company saved as the entry window saves it.
+    void posta(const QDate& data, int debito, int credito, double v) const
+    {
+        Gravacao g;
+        g.lancamento.empresa = Empresa;
+        g.lancamento.regime = QStringLiteral("LP");
+        g.lancamento.debito = debito;
+        g.lancamento.credito = credito;
+        g.lancamento.lancamento = data;
+        g.lancamento.historico = QStringLiteral("HIST");
+        g.lancamento.valor = v;
+        g.contasUsadas = {debito, credito};
+        GravaLancamento(db(), g);
     }
 
     // A chart row of a company (or shared with 0), visible in the plain chart; its code.

@@ -1,7 +1,6 @@
 #include "ApoioDemonstracoes.h"
 #include "ApoioJanelas.h"
 #include "core/interface/Mensagens.h"
-#include "entries/nucleo/Gravacao.h"
 #include "entries/nucleo/Reabertura.h"
 #include "statements/JanelasDemonstracoes.h"
 #include "statements/JanelasMutacoesFluxo.h"
@@ -223,18 +222,6 @@ TEST_P(EncerramentoLucroPresumido, CustoNegativoIgualNoEncerramentoNoDemonstrati
     RegistraJanelasMutacoesFluxo();
     const int vendas = contaLP({3, 1, 1, 1, 90}, "VENDAS TESTE");
     const int compras = contaLP({4, 1, 1, 1, 90}, "COMPRAS TESTE");
-    const auto posta = [&](const QDate& data, int debito, int credito, double v) {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
-        g.lancamento.debito = debito;
-        g.lancamento.credito = credito;
-        g.lancamento.lancamento = data;
-        g.lancamento.historico = u"HIST"_s;
-        g.lancamento.valor = v;
-        g.contasUsadas = {debito, credito};
-        GravaLancamento(db(), g);
-    };
     posta(QDate(2024, 2, 1), Caixa, vendas, 2000.00);
     posta(QDate(2024, 3, 1), compras, Caixa, 1000.00);
     sql("INSERT INTO inventario (codempresa, ano, unico, descricao, unidade, quantidade, valor) "

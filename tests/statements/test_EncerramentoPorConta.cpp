@@ -2,7 +2,6 @@
 #include "ApoioJanelas.h"
 #include "core/interface/Mensagens.h"
 #include "entries/janelas/frmReabrirExercicios.h"
-#include "entries/nucleo/Gravacao.h"
 #include "programs/principal/JanelasDoSistema.h"
 #include "programs/principal/mdiPrincipal.h"
 #include "statements/encerramento/Encerramentos.h"
@@ -69,20 +68,6 @@ protected:
         delete principal.data();
         teclado::Assenta();
         DemonstracoesTeste::TearDown();
-    }
-
-    void posta(const QDate& data, int debito, int credito, double v) const
-    {
-        Gravacao g;
-        g.lancamento.empresa = Empresa;
-        g.lancamento.regime = u"LP"_s;
-        g.lancamento.debito = debito;
-        g.lancamento.credito = credito;
-        g.lancamento.lancamento = data;
-        g.lancamento.historico = u"HIST"_s;
-        g.lancamento.valor = v;
-        g.contasUsadas = {debito, credito};
-        GravaLancamento(db(), g);
     }
 
     void abrePrincipal()

@@ -34,6 +34,25 @@ TabelaApuracao IRPJ(QSqlDatabase db, int trimestre, int ano, const QDate& inicio
                        inicio, p);
 }
 
+// A sale of 300,00 on the revenue account in March 2024 whose note (7001) was cancelled, and the
+// entry that reverses it.
+void VendaCanceladaEEstorno(QSqlDatabase db, int receita)
+{
+    for (const auto& [dia, debito, credito] :
+         {std::tuple{25, CaixaPresumido, receita}, std::tuple{26, receita, CaixaPresumido}})
+        ExecutaSQL(db,
+                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
+                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
+                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
+                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
+    ExecutaSQL(db,
+               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, "
+                              "NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, LP) SELECT codigo, "
+                              "codempresa, codigo, no_doc, 'S', '02', FALSE, TRUE FROM "
+                              "lancamentos WHERE no_doc = '7001' AND codccredito = ?"),
+               {receita});
+}
+
 } // namespace
 
 TEST_P(Presumido, IRPJAos32PorCentoComAdicional)
@@ -254,20 +273,7 @@ TEST_P(Presumido, ReceitaDoPeriodoSaoOsCreditosMenosOsDebitos)
                                     "VlPrVeProduto) SELECT CdDoc, CodEmpresa, 2, 250 FROM "
                                     "CLFNotasFiscais"));
     // A sale of 300,00 whose note was cancelled, and the entry that reverses it: both count 0.
-    for (const auto& [dia, debito, credito] :
-         {std::tuple{25, CaixaPresumido, servicos}, std::tuple{26, servicos, CaixaPresumido}})
-        ExecutaSQL(db(),
-                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
-                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
-                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
-                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
-    ExecutaSQL(db(),
-               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, "
-                              "CodNotaSS_LP, NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, "
-                              "LP) SELECT codigo, codempresa, codigo, no_doc, 'S', '02', "
-                              "FALSE, TRUE FROM lancamentos WHERE no_doc = '7001' AND "
-                              "codccredito = ?"),
-               {servicos});
+    VendaCanceladaEEstorno(db(), servicos);
     // The closing of the quarter's result accounts, on both sides.
     for (const auto& [debito, credito, valor] :
          {std::tuple{servicos, 179, 8500.0}, std::tuple{outras, 179, 200.0},
@@ -340,19 +346,7 @@ TEST_P(Presumido, ReceitaSemDocumentoSaoOsCreditosMenosOsDebitos)
     LancaLP(db(), QDate(2024, 3, 18), servicos, 120, true, false);
     LancaLP(db(), QDate(2024, 3, 8), vendas, 40);
     LancaLP(db(), QDate(2024, 3, 9), vendas, 90, true, false);
-    for (const auto& [dia, debito, credito] :
-         {std::tuple{25, CaixaPresumido, servicos}, std::tuple{26, servicos, CaixaPresumido}})
-        ExecutaSQL(db(),
-                   QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
-                                  "codccredito, valor, historico, no_doc, SS, LP) VALUES (?, ?, "
-                                  "?, ?, 300, 'VENDA', '7001', FALSE, TRUE)"),
-                   {EmpresaTeste, QDate(2024, 3, dia), debito, credito});
-    ExecutaSQL(db(),
-               QStringLiteral("INSERT INTO CLFNotasFiscais (CdDoc, CodEmpresa, CodNotaSS_LP, "
-                              "NrDoc, IndicadorES, SituacaoNotaICMS_IPI, SS, LP) SELECT codigo, "
-                              "codempresa, codigo, no_doc, 'S', '02', FALSE, TRUE FROM "
-                              "lancamentos WHERE no_doc = '7001' AND codccredito = ?"),
-               {servicos});
+    VendaCanceladaEEstorno(db(), servicos);
     ExecutaSQL(db(),
                QStringLiteral("INSERT INTO lancamentos (codempresa, lancamento, codcdebito, "
                               "codccredito, valor, historico, SS, LP, encerramento) VALUES (?, ?, "

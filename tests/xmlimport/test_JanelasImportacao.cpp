@@ -47,6 +47,15 @@ QString Resumo(int importadas, int recusadas)
         .arg(recusadas);
 }
 
+// The note's text, its supplier stating IE 254123457 and CRT 3, or no IE at all.
+QString ComOuSemIE(const NFeGerada& g, bool comIE)
+{
+    const QString texto = TextoNFe(g);
+    return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
+                                          u"<IE>254123457</IE><CRT>3</CRT>"_s)
+                 : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+}
+
 class JanelasImportacao : public JanelasImportacaoTeste {
 protected:
     void TearDown() override
@@ -60,6 +69,30 @@ protected:
         auto* j = qobject_cast<JanelaLoteXML*>(CriaJanela(QString::fromLatin1(nome)));
         EXPECT_NE(j, nullptr) << nome;
         return std::unique_ptr<JanelaLoteXML>(j);
+    }
+
+    // The database itself refuses the notes of these numbers (a rule of the server's), on
+    // insert and on update, with "nota recusada pelo banco".
+    void recusaNotas(const QString& numeros)
+    {
+        QSqlQuery q(db());
+        if (GetParam() == Motor::SQLite) {
+            for (const char* quando : {"INSERT", "UPDATE"})
+                ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais "
+                                   "WHEN CAST(NEW.NrDoc AS TEXT) IN (%2) BEGIN SELECT "
+                                   "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(
+                                       QString::fromLatin1(quando), numeros)))
+                    << q.lastError().text().toStdString();
+        } else {
+            ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
+                               "CAST(NEW.NrDoc AS TEXT) IN (%1) THEN RAISE EXCEPTION 'nota "
+                               "recusada pelo banco'; END IF; RETURN NEW; END $$ LANGUAGE "
+                               "plpgsql"_s.arg(numeros)))
+                << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota BEFORE INSERT OR UPDATE ON "
+                               "CLFNotasFiscais FOR EACH ROW EXECUTE FUNCTION recusa_nota()"_s))
+                << q.lastError().text().toStdString();
+        }
     }
 };
 
@@ -183,23 +216,7 @@ TEST_P(JanelasImportacao, CaminhoDigitadoNaCaixaEImportado)
 // notes, one in each: each is named in the list as not written, the others are imported.
 TEST_P(JanelasImportacao, NotasRecusadasPeloBancoListadasComoNaoGravadas)
 {
-    QSqlQuery q(db());
-    if (GetParam() == Motor::SQLite) {
-        for (const char* quando : {"INSERT", "UPDATE"})
-            ASSERT_TRUE(q.exec(
-                u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
-                "CAST(NEW.NrDoc AS TEXT) IN ('124', '175') BEGIN SELECT "
-                "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(QString::fromLatin1(quando))))
-                << q.lastError().text().toStdString();
-    } else {
-        ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
-                           "CAST(NEW.NrDoc AS TEXT) IN ('124', '175') THEN RAISE EXCEPTION 'nota "
-                           "recusada pelo banco'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"_s))
-            << q.lastError().text().toStdString();
-        ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota BEFORE INSERT OR UPDATE ON "
-                           "CLFNotasFiscais FOR EACH ROW EXECUTE FUNCTION recusa_nota()"_s))
-            << q.lastError().text().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(recusaNotas(u"'124', '175'"_s));
     QStringList textos;
     for (int numero = 123; numero < 123 + 55; ++numero) {
         NFeGerada n;
@@ -1226,10 +1243,7 @@ TEST_P(JanelasImportacao, FornecedorCompletadoPelaNotaSeguinteEmQualquerLote)
         NFeGerada g = recebida();
         g.numero = QString::number(numero);
         g.data = u"2024-%1-05T10:00:00-03:00"_s.arg(mes, 2, 10, QChar(u'0'));
-        const QString texto = TextoNFe(g);
-        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
-                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
-                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+        return ComOuSemIE(g, comIE);
     };
     const struct {
         const char* como;
@@ -1290,31 +1304,11 @@ TEST_P(JanelasImportacao, CompletacaoDaNotaRecusadaPeloBancoNaoFica)
 {
     CNPJEmpresaAtual = QString::fromLatin1(CnpjEmpresa);
     const QString fornecedor = QString::fromLatin1(CnpjFornecedor);
-    QSqlQuery q(db());
-    if (GetParam() == Motor::SQLite) {
-        for (const char* quando : {"INSERT", "UPDATE"})
-            ASSERT_TRUE(q.exec(
-                u"CREATE TRIGGER recusa_nota_%1 BEFORE %1 ON CLFNotasFiscais WHEN "
-                "CAST(NEW.NrDoc AS TEXT) IN ('802', '803', '806') BEGIN SELECT "
-                "RAISE(ABORT, 'nota recusada pelo banco'); END"_s.arg(QString::fromLatin1(quando))))
-                << q.lastError().text().toStdString();
-    } else {
-        ASSERT_TRUE(q.exec(u"CREATE FUNCTION recusa_nota() RETURNS trigger AS $$ BEGIN IF "
-                           "CAST(NEW.NrDoc AS TEXT) IN ('802', '803', '806') THEN RAISE EXCEPTION "
-                           "'nota recusada pelo banco'; END IF; RETURN NEW; END $$ LANGUAGE "
-                           "plpgsql"_s))
-            << q.lastError().text().toStdString();
-        ASSERT_TRUE(q.exec(u"CREATE TRIGGER recusa_nota BEFORE INSERT OR UPDATE ON "
-                           "CLFNotasFiscais FOR EACH ROW EXECUTE FUNCTION recusa_nota()"_s))
-            << q.lastError().text().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(recusaNotas(u"'802', '803', '806'"_s));
     const auto nota = [](int numero, bool comIE) {
         NFeGerada g = recebida();
         g.numero = QString::number(numero);
-        const QString texto = TextoNFe(g);
-        return comIE ? QString(texto).replace(u"<IE>123</IE><CRT>1</CRT>"_s,
-                                              u"<IE>254123457</IE><CRT>3</CRT>"_s)
-                     : QString(texto).remove(u"<IE>123</IE><CRT>1</CRT>"_s);
+        return ComOuSemIE(g, comIE);
     };
     const struct {
         const char* como;

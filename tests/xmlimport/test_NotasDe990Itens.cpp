@@ -212,17 +212,7 @@ protected:
         return sub ? sub->widget() : nullptr;
     }
 
-    // The item chosen as the user does: a menu's by its keys, a side bar's button by its click.
-    void escolhe(const QString& nome)
-    {
-        QAction* acao = principal_->findChild<QAction*>(nome);
-        ASSERT_NE(acao, nullptr) << nome.toStdString();
-        if (qobject_cast<QMenu*>(acao->parent()))
-            EscolhePorTeclas(*principal_, nome);
-        else
-            acao->trigger();
-        teclado::Assenta();
-    }
+    void escolhe(const QString& nome) { EscolheComoOUsuario(*principal_, nome); }
 
     // The note through the door: its window opened from the main window, the file chosen, the
     // complement completed (a received note's CFOP 1102) and the import confirmed.

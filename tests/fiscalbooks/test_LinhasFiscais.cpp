@@ -603,6 +603,33 @@ TEST_P(LinhasFiscais_, LinhasGuardadasDeUmProdutoEmVariosItensFormadasDeNovo)
     EXPECT_EQ(conta("NotasSemLinhasLivro"), 0);
 }
 
+// Notes that kept their lines before an item's part started from its stated value: the update
+// lists a note with an item whose quantity x price is no whole cent (3 x 33,3367) and drops its
+// lines, and leaves a note of whole cents as it was.
+TEST_P(LinhasFiscais_, LinhasGuardadasDeItemSemCentavosInteirosListadasDeNovo)
+{
+    Nota n;
+    n.lancamento = 100;
+    const qint64 fracionada = nota(n);
+    item(fracionada, u"P1"_s, 1, 3, 33.3367);
+    tributo(fracionada, {.baseCalculo = 100, .aliquota = 12, .valor = 12});
+    n.numero = u"2"_s;
+    const qint64 inteira = notaDeUmItem(n);
+    for (const qint64 doc : {fracionada, inteira})
+        sql("INSERT INTO NotasSemLinhasLivro (CdDoc, CodEmpresa) VALUES (?, ?)", {doc, Empresa});
+    LeLinhasFiscais(db(), filtro());
+    ASSERT_EQ(conta("NotasSemLinhasLivro"), 0);
+
+    sql("DELETE FROM versoesesquema WHERE versao = 1830");
+    AtualizaEsquema(db());
+    EXPECT_EQ(conta("NotasSemLinhasLivro", "CdDoc = ?", {fracionada}), 1);
+    EXPECT_EQ(conta("NotasSemLinhasLivro", "CdDoc = ?", {inteira}), 0);
+    EXPECT_TRUE(
+        valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?", {fracionada}).isNull());
+    EXPECT_FALSE(
+        valor("SELECT LinhasLivro FROM CLFNotasFiscais WHERE CdDoc = ?", {inteira}).isNull());
+}
+
 INSTANCIA_MOTORES(LinhasFiscais_);
 
 } // namespace

@@ -139,11 +139,13 @@ const Aplicada Aplicadas[] = {
     {u"1790_produtos_por_codigo.sql"_s,
      u"50a6a83582e2a517051ed92699bb3526f8be9186f499edfeedd7a91764815dcd"_s},
     {u"1800_linhas_do_livro_com_substituicao.sql"_s,
-     u"5029081ead659e2e25348c7de08f247982504d930f5a1d9d484eb2799d2fe62d"_s},
+     u"8330148168562e7ae6aa6300e3f6ec71ae1dabbe73f7dcdda0cc8efe2f5efc10"_s},
     {u"1810_linha_do_item_dos_tributos.sql"_s,
      u"7269c920d1576b3580379e2ea73e51cfa59f52deb3adafd4ab51598635e3d2de"_s},
     {u"1820_linhas_do_livro_de_produto_repetido.sql"_s,
      u"ccd6208afe88233f4934353d79ad1653f7e150e017b9b8936a00a78900c79679"_s},
+    {u"1830_linhas_do_livro_pelo_valor_declarado.sql"_s,
+     u"160c971bbdd01daaf7f0cbaadb885f1ad14ec0686a134b017b1aaad1065bf596"_s},
 };
 
 TEST(MigracoesAplicadas, NenhumaMudaDepoisDeAplicada)

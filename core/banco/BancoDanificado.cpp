@@ -18,11 +18,13 @@ namespace {
 const QString FormatoDiaCopia = QStringLiteral("dd-MM-yyyy");
 const QString SufixoCopiaDiaria = QStringLiteral(".Backup");
 
-// The newest of those copies that carries its checksum (made whole), or empty.
-QString UltimaCopiaDiaria(QDate& dia)
+} // namespace
+
+QString UltimaCopiaDiaria(QDate* diaDaCopia)
 {
     const QDir pasta(CaminhoDados(QStringLiteral("Backup")));
     QString ultima;
+    QDate dia;
     for (const QString& nome :
          pasta.entryList({QStringLiteral("*") + SufixoCopiaDiaria}, QDir::Files)) {
         const QDate d = QDate::fromString(nome.chopped(SufixoCopiaDiaria.size()), FormatoDiaCopia);
@@ -32,8 +34,12 @@ QString UltimaCopiaDiaria(QDate& dia)
             dia = d;
         }
     }
+    if (diaDaCopia)
+        *diaDaCopia = dia;
     return ultima;
 }
+
+namespace {
 
 QString CaminhoParaFrente(Motor motor)
 {
@@ -41,7 +47,7 @@ QString CaminhoParaFrente(Motor motor)
         QStringLiteral("no Quillon, clique em \"Backup - Gerar/Restaurar\", depois em \"Restaurar "
                        "Backup\", e escolha ");
     QDate dia;
-    const QString copia = UltimaCopiaDiaria(dia);
+    const QString copia = UltimaCopiaDiaria(&dia);
     const QString recupera =
         motor == Motor::SQLite
             ? QStringLiteral(" Ou recupere o que ainda pode ser lido do arquivo: o Quillon oferece "

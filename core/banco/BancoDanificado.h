@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -24,6 +25,10 @@ public:
 // read.
 inline const QString DanoNoInicio =
     QStringLiteral("o início do arquivo não é o de um banco de dados");
+
+// The newest daily copy the launcher keeps in the data folder's Backup folder that carries its
+// checksum (made whole), with its day in dia; empty when there is none.
+QString UltimaCopiaDiaria(QDate* dia = nullptr);
 
 // Whether the engine's text reports damage: SQLite's "database disk image is malformed" and "file
 // is not a database"; the server's SQLSTATE of data corruption (XX001) and index corruption

@@ -307,6 +307,18 @@ ErroBackup NaoEhCopia(const QString& arquivo)
         QStringLiteral("O arquivo %1 não é uma cópia do banco de dados do sistema.").arg(arquivo));
 }
 
+// The refusal of a copy that a newer release made: restored, it would be refused at every open.
+ErroBackup CopiaDeVersaoMaisNova(const QString& arquivo, int versao)
+{
+    return ErroBackup(QStringLiteral("A cópia %1 foi feita por uma versão mais nova do Quillon "
+                                     "(esquema %2; a versão deste computador vai até o esquema "
+                                     "%3). Nada foi restaurado: atualize o Quillon deste "
+                                     "computador e restaure a cópia depois.")
+                          .arg(arquivo)
+                          .arg(versao)
+                          .arg(UltimaVersaoDoEsquema()));
+}
+
 // Checks the copy at caminho (a file of our own beside the live one) and brings its schema up
 // to date, as the program does at each open.
 void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo, bool verificada)
@@ -330,6 +342,8 @@ void ConfereCopiaSQLite(const QString& caminho, const QString& arquivo, bool ver
     q.finish();
     try {
         AtualizaEsquema(db);
+    } catch (const ErroEsquemaMaisNovo& e) {
+        throw CopiaDeVersaoMaisNova(arquivo, e.versao());
     } catch (const ErroBanco& e) {
         throw ErroBackup(
             QStringLiteral("O arquivo %1 não pôde ser atualizado: %2").arg(arquivo, e.descricao()));
@@ -437,6 +451,29 @@ bool RestauraSQLite(const QString& arquivo, const ConfirmaRestauracao& confirma,
     return true;
 }
 
+// The highest migration the archive's versoesesquema records, read from its data as pg_restore
+// writes it (COPY's text lines, the version first).
+int UltimaVersaoDaCopiaPostgres(const QString& arquivo, const ProgressoBackup& progresso)
+{
+    const QByteArray dados = RodaFerramentaPostgres(QStringLiteral("pg_restore"),
+                                                    {QStringLiteral("--data-only"),
+                                                     QStringLiteral("--table=versoesesquema"),
+                                                     QStringLiteral("--file=-"), arquivo},
+                                                    nullptr, progresso);
+    int ultima = 0;
+    bool nasLinhas = false;
+    for (const QByteArray& linha : dados.split('\n')) {
+        if (!nasLinhas) {
+            nasLinhas = linha.startsWith("COPY ");
+            continue;
+        }
+        if (linha == "\\.")
+            break;
+        ultima = std::max(ultima, linha.left(linha.indexOf('\t')).toInt());
+    }
+    return ultima;
+}
+
 bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirma,
                       const ProgressoBackup& progresso)
 {
@@ -458,6 +495,9 @@ bool RestauraPostgres(const QString& arquivo, const ConfirmaRestauracao& confirm
     if (!tabelas.contains(QStringLiteral("versoesesquema")))
         throw NaoEhCopia(arquivo);
     ExigeEsquema(tabelas, Motor::PostgreSQL, arquivo);
+    if (const int versao = UltimaVersaoDaCopiaPostgres(arquivo, progresso);
+        versao > UltimaVersaoDoEsquema())
+        throw CopiaDeVersaoMaisNova(arquivo, versao);
     ExigeEmpresasLivres(ConexaoBanco);
     if (!confirma(verificada))
         return false;

@@ -85,26 +85,30 @@ QString TituloMigracao(const QString& nome)
     return palavras.join(u' ');
 }
 
-QVector<Migracao> Migracoes()
+// The migrations this program has, in the order of their numbers; read once.
+const QVector<Migracao>& Migracoes()
 {
-    static const QRegularExpression nome(
-        QStringLiteral("^(\\d+)_(.+?)(\\.sqlite|\\.postgres)?\\.sql$"));
-    QVector<Migracao> lista;
-    const QDir dir(QStringLiteral(":/esquema"));
-    for (const QString& arquivo :
-         dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch m = nome.match(arquivo);
-        if (!m.hasMatch())
-            continue;
-        Migracao mg;
-        mg.versao = m.captured(1).toInt();
-        mg.nome = m.captured(2);
-        mg.titulo = TituloMigracao(mg.nome);
-        mg.arquivo = dir.filePath(arquivo);
-        mg.soSQLite = m.captured(3) == QLatin1String(".sqlite");
-        mg.soPostgres = m.captured(3) == QLatin1String(".postgres");
-        lista << mg;
-    }
+    static const QVector<Migracao> lista = [] {
+        static const QRegularExpression nome(
+            QStringLiteral("^(\\d+)_(.+?)(\\.sqlite|\\.postgres)?\\.sql$"));
+        QVector<Migracao> todas;
+        const QDir dir(QStringLiteral(":/esquema"));
+        for (const QString& arquivo :
+             dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            const QRegularExpressionMatch m = nome.match(arquivo);
+            if (!m.hasMatch())
+                continue;
+            Migracao mg;
+            mg.versao = m.captured(1).toInt();
+            mg.nome = m.captured(2);
+            mg.titulo = TituloMigracao(mg.nome);
+            mg.arquivo = dir.filePath(arquivo);
+            mg.soSQLite = m.captured(3) == QLatin1String(".sqlite");
+            mg.soPostgres = m.captured(3) == QLatin1String(".postgres");
+            todas << mg;
+        }
+        return todas;
+    }();
     return lista;
 }
 
@@ -420,15 +424,46 @@ QVector<Migracao> MigracoesAte(int ultimaVersao)
     return migracoes;
 }
 
-// Whether one of the migrations is not recorded (or no migration table exists yet).
+// The database named as the user knows it: its file, or the database and its server.
+QString NomeDoBanco(const QSqlDatabase& db)
+{
+    if (MotorDe(db) == Motor::SQLite)
+        return QDir::toNativeSeparators(db.databaseName());
+    return QStringLiteral("%1 do servidor %2").arg(db.databaseName(), db.hostName());
+}
+
+// Whether one of the migrations is not recorded (or no migration table exists yet). A database
+// that records a migration past every one this program has was brought up by a newer release:
+// it is refused before anything is written to it.
 bool Pendente(QSqlDatabase db, const QVector<Migracao>& migracoes)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT versao FROM versoesesquema")))
+    if (!q.exec(QStringLiteral("SELECT versao, nome FROM versoesesquema")))
         return true;
+    const int ultimaConhecida = UltimaVersaoDoEsquema();
     QSet<int> versoes;
-    while (q.next())
-        versoes.insert(q.value(0).toInt());
+    int maisNova = 0;
+    QString nomeMaisNova;
+    while (q.next()) {
+        const int versao = q.value(0).toInt();
+        versoes.insert(versao);
+        if (versao > ultimaConhecida && versao > maisNova) {
+            maisNova = versao;
+            nomeMaisNova = q.value(1).toString();
+        }
+    }
+    if (maisNova > 0)
+        throw ErroEsquemaMaisNovo(
+            QStringLiteral("O banco de dados %1 foi atualizado por uma versão mais nova do "
+                           "Quillon (esquema %2, \"%3\"); a versão deste computador vai até o "
+                           "esquema %4. Para que nada seja gravado nele de um jeito que a versão "
+                           "nova não espera, ele não foi aberto: atualize o Quillon deste "
+                           "computador.")
+                .arg(NomeDoBanco(db))
+                .arg(maisNova)
+                .arg(TituloMigracao(nomeMaisNova))
+                .arg(ultimaConhecida),
+            maisNova);
     return std::any_of(migracoes.begin(), migracoes.end(),
                        [&versoes](const Migracao& mg) { return !versoes.contains(mg.versao); });
 }
@@ -516,6 +551,14 @@ void Atualiza(QSqlDatabase db, const QVector<Migracao>& migracoes, const AvisoEs
 void AtualizaEsquema(QSqlDatabase db, const AvisoEsquema& aviso)
 {
     Atualiza(db, Migracoes(), aviso);
+}
+
+int UltimaVersaoDoEsquema()
+{
+    int ultima = 0;
+    for (const Migracao& mg : Migracoes())
+        ultima = std::max(ultima, mg.versao);
+    return ultima;
 }
 
 bool EsquemaPendente(QSqlDatabase db)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErroBanco.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -21,6 +23,22 @@ struct ProgressoEsquema;
 using AvisoEsquema = std::function<void(const ProgressoEsquema&)>;
 void AtualizaEsquema(QSqlDatabase db, const AvisoEsquema& aviso = {});
 
+// A database that records a migration past every one this program has (a newer release wrote
+// it: a PC of the network not yet updated, a copy from an updated office) is refused by
+// AtualizaEsquema and EsquemaPendente before anything is written, naming the version and the
+// way forward: the update of this computer's programs.
+class ErroEsquemaMaisNovo : public ErroBanco {
+public:
+    ErroEsquemaMaisNovo(const QString& descricao, int versao)
+        : ErroBanco(descricao), versao_(versao)
+    {
+    }
+    int versao() const { return versao_; }
+
+private:
+    int versao_;
+};
+
 // How far the pending migrations are: their statements and loads done of all of them, the
 // migration running, whether a new database is being made (no migration recorded yet), and
 // whether the work waits for another program that holds the migrations' lock.
@@ -32,6 +50,9 @@ struct ProgressoEsquema {
     int versao = 0;
     QString nome; // as the user reads it: "tratamento sem espaço final"
 };
+
+// The number of the last migration this program has.
+int UltimaVersaoDoEsquema();
 
 // Whether a migration waits to be applied on this database.
 bool EsquemaPendente(QSqlDatabase db);

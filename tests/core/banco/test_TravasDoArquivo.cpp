@@ -14,6 +14,9 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -146,6 +149,69 @@ TEST(ProgramaFilho, LancadorAbreEFecha)
         DefineExecucaoMigracoes({});
     });
     AbreComoOPrograma(Programa::Quillon, instancia);
+}
+
+// A new installation's first start, six opens at once (the launcher and the three programs, and
+// two more launchers as other sessions of the PC would start them): the first makes the database,
+// the others wait for it and open what it made; none is refused. Before, one of them was now and
+// then told "database is locked".
+TEST(ArquivoDoBanco, ProgramasAbertosJuntosNoPrimeiroAcessoEsperamUmAoOutro)
+{
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        SCOPED_TRACE(rodada);
+        QTemporaryDir pasta;
+        ASSERT_TRUE(
+            GravaIni(u"CONFIG"_s, u"Mode"_s, u"LOCAL"_s, pasta.filePath(u"ConfigRede.ini"_s)));
+        std::vector<std::unique_ptr<ProcessoFilho>> programas;
+        for (const char* programa :
+             {"Quillon", "Brevant", "Tervano", "Orlumo", "Quillon-2", "Quillon-3"}) {
+            QProcessEnvironment ambiente;
+            ambiente.insert(u"QUILLON_DIR"_s, pasta.path());
+            ambiente.insert(u"QUILLON_TESTE_PROGRAMA"_s, QString::fromLatin1(programa));
+            programas.push_back(
+                std::make_unique<ProcessoFilho>(u"ProgramaFilho.AbreNoPrimeiroAcesso"_s, ambiente));
+        }
+        for (auto& p : programas)
+            ASSERT_TRUE(p->esperaLinha(u"PRONTO"_s)) << p->saida().toStdString();
+        for (auto& p : programas)
+            p->escreveLinha("abre");
+        for (auto& p : programas)
+            EXPECT_TRUE(p->termina(180000)) << p->saida().toStdString();
+    }
+}
+
+// A program of the test above: its start, a read, its close. The further launchers take no
+// single-instance lock (theirs would be another session's).
+TEST(ProgramaFilho, AbreNoPrimeiroAcesso)
+{
+    if (!NoProcessoFilho())
+        GTEST_SKIP() << "run by ProgramasAbertosJuntosNoPrimeiroAcessoEsperamUmAoOutro";
+    const QString nome = qEnvironmentVariable("QUILLON_TESTE_PROGRAMA");
+    const Programa programa = nome == u"Brevant"_s   ? Programa::Brevant
+                              : nome == u"Tervano"_s ? Programa::Tervano
+                              : nome == u"Orlumo"_s  ? Programa::Orlumo
+                                                     : Programa::Quillon;
+    const auto fecha = qScopeGuard([] {
+        ConexaoBanco = QSqlDatabase();
+        FechaConexao(NomeConexaoBanco);
+        DefineExecucaoMigracoes({});
+    });
+    std::optional<InstanciaUnica> instancia;
+    if (!nome.contains(u'-'))
+        instancia.emplace(programa);
+    AvisaPai("PRONTO");
+    ASSERT_TRUE(AguardaPai("abre"));
+    if (instancia) {
+        ASSERT_TRUE(instancia->obtida());
+    }
+    DefineProgramaAtual(programa);
+    InstalaAvisoMigracoes();
+    LeConfiguracoes();
+    AbreBancoDados();
+    EXPECT_EQ(ValorSQL(ConexaoBanco, u"SELECT nome_empresa FROM empresas WHERE codigo_empresa = "
+                                     "30"_s)
+                  .toString(),
+              u"EMPRESA MODELO LTDA"_s);
 }
 
 } // namespace

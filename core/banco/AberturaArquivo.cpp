@@ -25,7 +25,7 @@ QString ImpedimentoDoArquivo(const QString& arquivo)
     // The engine writes its log and its shared index beside the file (-wal, -shm).
     if (!pasta.isWritable())
         return u"não há permissão para gravar na pasta %1, onde o banco de dados mantém os seus "
-               "arquivos de controle (-wal e -shm) ao lado do arquivo"_s.arg(nomePasta);
+               "arquivos de controle ao lado do arquivo"_s.arg(nomePasta);
     return {};
 }
 

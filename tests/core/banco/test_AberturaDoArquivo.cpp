@@ -81,7 +81,7 @@ TEST(ProgramaFilho, AberturasRecusadas)
     const auto semEscrita = [](const QString& pasta) {
         QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         return u"não há permissão para gravar na pasta %1, onde o banco de dados mantém os seus "
-               "arquivos de controle (-wal e -shm) ao lado do arquivo"_s.arg(pasta);
+               "arquivos de controle ao lado do arquivo"_s.arg(pasta);
     };
     const QList<CasoRecusa> casos = {
         {"PastaNoLugarDoArquivo",

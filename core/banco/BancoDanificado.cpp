@@ -66,10 +66,6 @@ QString CaminhoParaFrente(Motor motor)
            recupera;
 }
 
-} // namespace
-
-namespace {
-
 // The first 100 bytes of the file and its size, read through the engine's own file layer; false
 // when the file cannot be opened. A handle of the program's own, opened and closed while a
 // connection of this process has the file, would drop every lock the process holds on it (the

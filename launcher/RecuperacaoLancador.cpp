@@ -1,5 +1,6 @@
 #include "RecuperacaoLancador.h"
 
+#include "core/backup/AberturaBanco.h"
 #include "core/backup/RecuperaBanco.h"
 #include "core/banco/BancoDanificado.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -10,7 +11,7 @@ namespace launcher {
 void AbreBancoDoLancador()
 {
     try {
-        AbreBancoDados();
+        AbreBancoDadosPerguntando(QStringLiteral("Quillon"));
         return;
     } catch (const ErroBancoDanificado& e) {
         if (Mensagem(e.descricao() +

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtEndian>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -63,14 +66,55 @@ QString CaminhoParaFrente(Motor motor)
            recupera;
 }
 
+// The first 100 bytes of the file and its size, read through the engine's own file layer; false
+// when the file cannot be opened. A handle of the program's own, opened and closed while a
+// connection of this process has the file, would drop every lock the process holds on it (the
+// system's record locks belong to the process and go with the close of any of its handles), and
+// another program closing the database would then remove the log this one still writes to. The
+// engine's layer keeps such a handle open until its connections let the file go.
+bool LeInicioDoArquivo(const QString& arquivo, QByteArray& inicio, qint64& tamanho)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return false;
+    const QByteArray caminho = QFile::encodeName(QFileInfo(arquivo).absoluteFilePath());
+    sqlite3_filename nome = sqlite3_create_filename(caminho.constData(), "", "", 0, nullptr);
+    auto* f = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+    const auto libera = qScopeGuard([&] {
+        if (f && f->pMethods)
+            f->pMethods->xClose(f);
+        sqlite3_free(f);
+        sqlite3_free_filename(nome);
+    });
+    if (!nome || !f)
+        return false;
+    std::memset(f, 0, size_t(vfs->szOsFile));
+    int aberto = 0;
+    if (vfs->xOpen(vfs, nome, f, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &aberto) !=
+            SQLITE_OK ||
+        !f->pMethods)
+        return false;
+    sqlite3_int64 bytes = 0;
+    if (f->pMethods->xFileSize(f, &bytes) != SQLITE_OK)
+        return false;
+    tamanho = bytes;
+    inicio = QByteArray(100, '\0');
+    const int lido = f->pMethods->xRead(f, inicio.data(), 100, 0);
+    if (lido == SQLITE_IOERR_SHORT_READ)
+        inicio.truncate(qMin<qint64>(bytes, 100));
+    else if (lido != SQLITE_OK)
+        return false;
+    return true;
+}
+
 } // namespace
 
 QString DanoNoCabecalhoSQLite(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+    QByteArray cabecalho;
+    qint64 tamanho = 0;
+    if (!LeInicioDoArquivo(arquivo, cabecalho, tamanho) || tamanho == 0)
         return {};
-    const QByteArray cabecalho = f.read(100);
     if (cabecalho.size() < 100 || !cabecalho.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return DanoNoInicio;
     const auto* b = reinterpret_cast<const uchar*>(cabecalho.constData());
@@ -83,10 +127,10 @@ QString DanoNoCabecalhoSQLite(const QString& arquivo)
     if (qFromBigEndian<quint32>(b + 92) != qFromBigEndian<quint32>(b + 24) || paginas == 0)
         return {};
     const qint64 esperado = qint64(paginas) * tamanhoPagina;
-    if (f.size() < esperado)
+    if (tamanho < esperado)
         return QStringLiteral("o arquivo termina antes do fim: tem %L1 bytes, e as suas páginas "
                               "somam %L2 bytes")
-            .arg(f.size())
+            .arg(tamanho)
             .arg(esperado);
     return {};
 }

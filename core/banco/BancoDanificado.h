@@ -11,8 +11,10 @@
 // name, with what is damaged and the way forward, never by the engine's text alone.
 
 // What the cheap look at an SQLite file finds damaged (its header is not a database's, it ends
-// before the pages its header counts), or an empty text. A missing or empty file is not damaged:
-// it is made anew.
+// before the pages its header counts), or an empty text. A missing or empty file is not damaged.
+// The header is read through the engine's own file layer, so the look is safe while a connection
+// of this process has the file open: a handle of the program's own, closed meanwhile, would drop
+// the process's locks on the file.
 QString DanoNoCabecalhoSQLite(const QString& arquivo);
 // The refusal of an SQLite file found damaged at its open (its header, or a page the quick check
 // read): a recovery may bring back what can still be read (RecuperaBancoDanificado).

@@ -1,4 +1,5 @@
 #include "Conexao.h"
+#include "AberturaArquivo.h"
 #include "BancoDanificado.h"
 
 #include "ErroBanco.h"
@@ -14,6 +15,7 @@
 #include "core/config/Pastas.h"
 #include "core/operadores/SenhaInicialAdmin.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -22,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 Motor MotorDe(const QSqlDatabase& db)
 {
@@ -166,21 +169,77 @@ void CriaArquivoDoUsuario(const QString& arquivo)
             RestringeAoUsuario(arquivo + sufixo);
 }
 
+// The engine's text of a failed open, told: another program's lock, or what the system refuses.
+QString MotivoDoMotor(const QString& arquivo, const QString& erroMotor)
+{
+    if (MotorDizBloqueado(erroMotor))
+        return QStringLiteral("o arquivo está bloqueado por outro programa, que o mantém em uso "
+                              "exclusivo; feche os outros programas que usam esse banco de dados "
+                              "e tente de novo");
+    if (const QString impedimento = ImpedimentoDoArquivo(arquivo); !impedimento.isEmpty())
+        return impedimento;
+    return QStringLiteral("o sistema não permitiu abrir o arquivo");
+}
+
+QString TextoDoErroMotor(const QSqlError& erro)
+{
+    return erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
+}
+
+constexpr int EsperaOcupadoMs = 15000;
+
+// The file in the write-ahead log mode. While another program's first start makes the file, its
+// change of the new file's mode holds the file for a moment, and the engine refuses at once
+// rather than wait (two writers that would wait for each other): asked again, the open waits as
+// long as any write waits for another program, and succeeds once that program's change is done.
+void PoeNoModoWAL(QSqlDatabase& db, const QString& arquivo)
+{
+    const QDeadlineTimer prazo(EsperaOcupadoMs);
+    for (bool outraVez = false;; outraVez = true) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+            if (outraVez)
+                Pragma(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(EsperaOcupadoMs));
+            return;
+        }
+        const QString motor = TextoDoErroMotor(q.lastError());
+        if (!MotorDizBloqueado(motor) || prazo.remainingTime() < 50)
+            throw ErroBanco(TextoAberturaRecusada(arquivo, MotivoDoMotor(arquivo, motor), motor));
+        QThread::msleep(20);
+        // The asks together wait no longer than one.
+        Pragma(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(prazo.remainingTime()));
+    }
+}
+
 QSqlDatabase AbreSQLite(const ParametrosConexao& p, const QString& nome)
 {
     // A file being swapped in by a restore is opened once the restore has ended.
     if (ArquivoBancoEmTroca(p.arquivo))
         throw ErroBanco(TextoRestauracaoEmAndamento());
+    ExigeBancoDaPasta(p.arquivo);
+    // What the system refuses is told before the engine is asked, in the user's words.
+    if (const QString impedimento = ImpedimentoDoArquivo(p.arquivo); !impedimento.isEmpty())
+        throw ErroBanco(TextoAberturaRecusada(p.arquivo, impedimento));
     if (const QString dano = DanoNoCabecalhoSQLite(p.arquivo); !dano.isEmpty())
         throw ErroBancoDanificado(TextoArquivoDanificado(p.arquivo, dano));
     CriaArquivoDoUsuario(p.arquivo);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(p.arquivo);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
-    if (!db.open())
-        throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                            .arg(p.arquivo, db.lastError().text()));
-    Pragma(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaOcupadoMs));
+    if (!db.open()) {
+        const QString motor = TextoDoErroMotor(db.lastError());
+        throw ErroBanco(TextoAberturaRecusada(p.arquivo, MotivoDoMotor(p.arquivo, motor), motor));
+    }
+    try {
+        PoeNoModoWAL(db, p.arquivo);
+    } catch (const ErroBanco&) {
+        // A file the engine could not take is let go as it is: the statistics kept at a
+        // connection's close would wait for the same lock again.
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        throw;
+    }
     Pragma(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
     // Reads of a year of notes walk most of the file: mapped, its pages are read without a
     // system call each (and without a copy in the connection's own cache).

@@ -1,5 +1,7 @@
 #include "FalhaDoDisco.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 bool DizDiscoCheio(const QString& texto)
@@ -31,7 +33,9 @@ QString MotivoArquivo(const QFileDevice& arquivo)
     if (sistema.contains(u"Permission denied"_s, Qt::CaseInsensitive))
         return u"sem permissão de acesso ao arquivo ou à sua pasta"_s;
     if (sistema.contains(u"No such file or directory"_s, Qt::CaseInsensitive))
-        return u"a pasta do arquivo não existe"_s;
+        return QFileInfo(QFileInfo(arquivo.fileName()).absolutePath()).isDir()
+                   ? u"o arquivo não existe"_s
+                   : u"a pasta do arquivo não existe"_s;
     switch (arquivo.error()) {
     case QFileDevice::ReadError:
         return u"erro de leitura do disco"_s;

@@ -2,6 +2,7 @@
 
 #include "ComandosPrincipal.h"
 #include "JanelasDoSistema.h"
+#include "core/backup/AberturaBanco.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
@@ -47,8 +48,7 @@ bool AbreBancoPrograma(Programa programa)
 {
     LeConfiguracoes();
     try {
-        AbreBancoDados();
-        return true;
+        return AbreBancoDadosPerguntando(NomePrograma(programa));
     } catch (const ErroBanco& e) {
         Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico, NomePrograma(programa));
         return false;

@@ -8,7 +8,9 @@ class mdiPrincipal;
 int ExecutaPrograma(int argc, char* argv[], Programa programa);
 
 // Reads the settings and opens the program's database as ConexaoBanco. When it cannot be
-// opened, shows a message naming what failed, titled with the program's name, and returns false.
+// opened, shows a message naming what failed, titled with the program's name, and returns false;
+// a missing or empty file of a data folder that has held the user's work is told with the newest
+// copy offered (AbreBancoDadosPerguntando), false when the user chose neither it nor a new file.
 bool AbreBancoPrograma(Programa programa);
 
 // The start-up of Tervano, Brevant and Orlumo once the program holds its single-instance lock:

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <string>
 
 // Another program of the suite, played by one test of this test binary run in a child process:
 // the child test does its part only there (see SoNoProcessoFilho), and prints marker lines that
@@ -65,6 +67,15 @@ public:
                processo_.exitCode() == 0;
     }
 
+    // Hands the child a line on its standard input (AguardaPai).
+    void escreveLinha(const char* linha)
+    {
+        processo_.write(QByteArray(linha) + '\n');
+        processo_.waitForBytesWritten(5000);
+    }
+
+    qint64 pid() const { return processo_.processId(); }
+
     const QString& saida() const { return saida_; }
 
 private:
@@ -83,4 +94,11 @@ inline void AvisaPai(const char* linha)
 {
     std::printf("\n%s\n", linha);
     std::fflush(stdout);
+}
+
+// Waits for the parent's next line (escreveLinha); false when the parent ended without one.
+inline bool AguardaPai(const char* linha)
+{
+    std::string lida;
+    return std::getline(std::cin, lida) && lida == linha;
 }

@@ -4,6 +4,7 @@
 #include "tests/apoio/BancoTeste.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,11 @@ TEST(FalhaDoDisco, UmArquivoNoDiscoCheioDizPorque)
     QFile ausente(u"/nao/existe/arquivo.txt"_s);
     EXPECT_FALSE(ausente.open(QIODevice::ReadOnly));
     EXPECT_EQ(MotivoArquivo(ausente), u"a pasta do arquivo não existe"_s);
+    // A file missing from a folder that exists is told as the file.
+    QTemporaryDir pasta;
+    QFile semArquivo(pasta.filePath(u"quillon.db"_s));
+    EXPECT_FALSE(semArquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(MotivoArquivo(semArquivo), u"o arquivo não existe"_s);
 }
 
 // The texts the server and its tools write for a full disk, as the user reads them.

@@ -1,3 +1,4 @@
+#include "core/backup/CopiasDiarias.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"

@@ -71,8 +71,8 @@ QString CopiaDiaria(QSqlDatabase db, const QDate& hoje)
         CopiaBanco(db, finalDoDia, {}, [&](const DadosDoUsuario& dados) {
             const QString separada = CaminhoLivre(
                 pasta.filePath(NomeCopiaDiaria(hoje, GeracaoCopia::Separada, QTime::currentTime()))
-                    .chopped(QStringLiteral(".Backup").size()),
-                QStringLiteral(".Backup"));
+                    .chopped(SufixoCopiaDiaria.size()),
+                SufixoCopiaDiaria);
             const ComparacaoCopia c = ComparaComCopia(dados, anterior, banco, separada);
             if (c.cobre())
                 return finalDoDia;

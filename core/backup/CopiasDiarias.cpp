@@ -5,7 +5,6 @@
 namespace {
 
 const QString FormatoDia = QStringLiteral("dd-MM-yyyy");
-const QString SufixoCopia = QStringLiteral(".Backup");
 
 } // namespace
 
@@ -16,7 +15,7 @@ QString NomeCopiaDiaria(const QDate& dia, GeracaoCopia geracao, const QTime& hor
         nome += QStringLiteral(" final");
     else if (geracao == GeracaoCopia::Separada)
         nome += QStringLiteral(" separada ") + hora.toString(QStringLiteral("HH'h'mm'm'ss"));
-    return nome + SufixoCopia;
+    return nome + SufixoCopiaDiaria;
 }
 
 std::optional<CopiaDiariaLida> LeNomeCopiaDiaria(const QString& nome)

@@ -12,6 +12,9 @@
 // it), never replacing it.
 enum class GeracaoCopia { Primeira, Final, Separada };
 
+// What every daily copy's name ends with.
+inline const QString SufixoCopiaDiaria = QStringLiteral(".Backup");
+
 // "16-12-2025.Backup", "16-12-2025 final.Backup", "16-12-2025 separada 14h30m15.Backup" (the
 // time of the close, for a copy kept apart).
 QString NomeCopiaDiaria(const QDate& dia, GeracaoCopia geracao = GeracaoCopia::Primeira,

@@ -17,7 +17,6 @@ namespace {
 
 const QString NomeConexaoContagem = QStringLiteral("contagem_copia");
 const QString MarcaDanificado = QStringLiteral(".danificado-");
-const QString FormatoRecuperacao = QStringLiteral("yyyyMMdd-HHmmss");
 
 const char* const Chaves[] = {"lancamentos", "notas", "empresas"};
 
@@ -52,10 +51,13 @@ QString Quantidade(const DadosDoUsuario& d, int i)
 // "a", "a e b", "a, b e c".
 QString Lista(const QStringList& itens)
 {
-    if (itens.size() < 2)
-        return itens.join(QString());
-    return itens.mid(0, itens.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
-           itens.last();
+    QString lista;
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+        if (i > 0)
+            lista += i + 1 < itens.size() ? QStringLiteral(", ") : QStringLiteral(" e ");
+        lista += itens[i];
+    }
+    return lista;
 }
 
 std::optional<DadosDoUsuario> Conta(QSqlDatabase db)
@@ -160,8 +162,9 @@ QDateTime UltimaRecuperacao(const QString& banco)
     const QString prefixo = vivo.fileName() + MarcaDanificado;
     QDateTime ultima;
     for (const QString& nome : vivo.dir().entryList({prefixo + u'*'}, QDir::Files)) {
-        const QDateTime quando = QDateTime::fromString(
-            nome.mid(prefixo.size(), FormatoRecuperacao.size()), FormatoRecuperacao);
+        // The recovery's name carries its time as yyyyMMdd-HHmmss, 15 characters.
+        const QDateTime quando =
+            QDateTime::fromString(nome.mid(prefixo.size(), 15), QStringLiteral("yyyyMMdd-HHmmss"));
         if (quando.isValid() && (ultima.isNull() || quando > ultima))
             ultima = quando;
     }

@@ -85,6 +85,54 @@ TEST(BackupBanco, NomesDaCopiaDoDiaEDoEnvio)
         EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t;
 }
 
+// Why a new copy does not replace the old one, in the user's words, and when it does.
+TEST(BackupBanco, ComparacaoDasContagensEmPalavras)
+{
+    const QString hoje = QStringLiteral("a cópia de hoje");
+    const struct {
+        DadosDoUsuario nova;
+        std::optional<DadosDoUsuario> anterior;
+        bool cobre;
+        QString motivo;
+    } casos[] = {
+        {{2760, 240, 2},
+         DadosDoUsuario{3000, 240, 2},
+         false,
+         QStringLiteral("o banco de dados atual tem 2.760 lançamentos, e a cópia de hoje 3.000 "
+                        "lançamentos")},
+        {{0, 0, 1},
+         DadosDoUsuario{3000, 1, 2},
+         false,
+         QStringLiteral("o banco de dados atual tem 0 lançamentos, 0 notas fiscais e 1 empresa, e "
+                        "a cópia de hoje 3.000 lançamentos, 1 nota fiscal e 2 empresas")},
+        {{1, 240, 2}, DadosDoUsuario{1, 240, 2}, true, QString()},
+        {{5000, 0, 9},
+         DadosDoUsuario{1, 240, 2},
+         false,
+         QStringLiteral("o banco de dados atual tem 0 notas fiscais, e a cópia de hoje 240 notas "
+                        "fiscais")},
+        {{5000, 240, 9},
+         std::nullopt,
+         false,
+         QStringLiteral("não foi possível saber quantos lançamentos, notas fiscais e empresas tem "
+                        "a cópia de hoje")},
+    };
+    for (const auto& c : casos) {
+        ComparacaoCopia comparacao;
+        comparacao.nova = c.nova;
+        comparacao.anterior = c.anterior;
+        EXPECT_EQ(comparacao.cobre(), c.cobre) << c.motivo.toStdString();
+        EXPECT_EQ(comparacao.motivo(hoje), c.motivo);
+        // A recovery after the old copy: never replaced without the yes, whatever the counts.
+        comparacao.recuperacao = QDateTime(QDate(2026, 3, 5), QTime(14, 2));
+        EXPECT_FALSE(comparacao.cobre());
+        EXPECT_TRUE(comparacao.motivo(hoje).startsWith(
+            QStringLiteral("o banco de dados foi recuperado de um arquivo danificado em 05/03/2026 "
+                           "às 14:02, mais tarde que a cópia de hoje")));
+    }
+    EXPECT_EQ(TextoDados({1, 1, 1}), QStringLiteral("1 lançamento, 1 nota fiscal e 1 empresa"));
+}
+
 class BackupBancoMotor : public ::testing::TestWithParam<Motor> {
 protected:
     BackupBancoMotor() : banco(GetParam()) {}

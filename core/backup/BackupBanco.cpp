@@ -635,8 +635,8 @@ DadosDoUsuario CopiaBanco(QSqlDatabase db, const QString& arquivo, const Progres
                                  .arg(parcial));
         dados = *daCopia;
     } else {
-        dados = ContaDadosDoUsuario(db);
         CopiaPostgres(parcial, progresso);
+        dados = ContaDadosDoUsuario(db);
     }
     const QString alvo = destino ? destino(dados) : arquivo;
     RestringeAoUsuario(parcial);

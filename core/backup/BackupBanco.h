@@ -71,7 +71,7 @@ using DestinoCopia = std::function<QString(const DadosDoUsuario& dados)>;
 // and its counts file (ArquivoContagemCopia) beside it. The copy is written beside it and
 // renamed, so the file is either the whole copy or left as it was; the old checksum and counts
 // files are removed before the rename and the new ones written after it. The counts are read
-// from the SQLite copy itself, and from the server just before its archive is written. Returns
+// from the SQLite copy itself, and from the server just after its archive is written. Returns
 // them.
 DadosDoUsuario CopiaBanco(QSqlDatabase db, const QString& arquivo,
                           const ProgressoBackup& progresso = {}, const DestinoCopia& destino = {});

@@ -62,6 +62,8 @@ QString Lista(const QStringList& itens)
 
 std::optional<DadosDoUsuario> Conta(QSqlDatabase db)
 {
+    if (!db.isOpen())
+        return std::nullopt;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM lancamentos), (SELECT COUNT(*) FROM "
                                "CLFNotasFiscais), (SELECT COUNT(*) FROM empresas)")) ||

@@ -3,6 +3,7 @@
 #include "ConfiguracaoRede.h"
 
 #include "core/backup/BackupBanco.h"
+#include "core/backup/CopiasDiarias.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/config/ArquivosDoUsuario.h"
@@ -12,13 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTime>
 
 namespace launcher {
 
 namespace {
 
-const QString FormatoDia = QStringLiteral("dd-MM-yyyy");
-const QString SufixoCopia = QStringLiteral(".Backup");
 // Copies dated before this day are never touched.
 const QDate PrimeiroDiaRetencao(2014, 3, 11);
 
@@ -31,21 +32,14 @@ QString PastaCopiasDiarias()
     return pasta;
 }
 
-QString NomeCopiaDiaria(const QDate& dia)
-{
-    return dia.toString(FormatoDia) + SufixoCopia;
-}
-
 void ApagaCopiasAntigas(const QString& pasta, const QDate& hoje)
 {
     const QDate limite = hoje.addDays(-10);
     const QDir dir(pasta);
-    for (const QString& nome : dir.entryList({QStringLiteral("*") + SufixoCopia}, QDir::Files)) {
-        const QDate dia = QDate::fromString(nome.chopped(SufixoCopia.size()), FormatoDia);
-        if (dia.isValid() && dia >= PrimeiroDiaRetencao && dia <= limite) {
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const std::optional<CopiaDiariaLida> copia = LeNomeCopiaDiaria(CopiaDoArquivo(nome));
+        if (copia && copia->dia >= PrimeiroDiaRetencao && copia->dia <= limite)
             QFile::remove(dir.filePath(nome));
-            QFile::remove(ArquivoSomaCopia(dir.filePath(nome)));
-        }
     }
 }
 
@@ -61,11 +55,38 @@ bool FazCopiaDiaria()
            EsteComputadorEhServidor();
 }
 
-void CopiaDiaria(QSqlDatabase db, const QDate& hoje)
+QString CopiaDiaria(QSqlDatabase db, const QDate& hoje)
 {
-    const QString pasta = PastaCopiasDiarias();
-    CopiaBanco(db, QDir(pasta).filePath(NomeCopiaDiaria(hoje)));
-    ApagaCopiasAntigas(pasta, hoje);
+    const QDir pasta(PastaCopiasDiarias());
+    const QString primeira = pasta.filePath(NomeCopiaDiaria(hoje));
+    const QString finalDoDia = pasta.filePath(NomeCopiaDiaria(hoje, GeracaoCopia::Final));
+    const QString anterior = QFileInfo::exists(finalDoDia) ? finalDoDia
+                             : QFileInfo::exists(primeira) ? primeira
+                                                           : QString();
+    QString aviso;
+    if (anterior.isEmpty()) {
+        CopiaBanco(db, primeira);
+    } else {
+        const QString banco = MotorDe(db) == Motor::SQLite ? db.databaseName() : QString();
+        CopiaBanco(db, finalDoDia, {}, [&](const DadosDoUsuario& dados) {
+            const QString separada = CaminhoLivre(
+                pasta.filePath(NomeCopiaDiaria(hoje, GeracaoCopia::Separada, QTime::currentTime()))
+                    .chopped(SufixoCopiaDiaria.size()),
+                SufixoCopiaDiaria);
+            const ComparacaoCopia c = ComparaComCopia(dados, anterior, banco, separada);
+            if (c.cobre())
+                return finalDoDia;
+            aviso = QStringLiteral("A cópia diária de hoje, %1, foi mantida como estava, porque "
+                                   "%2. A cópia do banco de dados atual foi gravada à parte, em "
+                                   "%3.")
+                        .arg(QDir::toNativeSeparators(anterior),
+                             c.motivo(QStringLiteral("a cópia de hoje")),
+                             QDir::toNativeSeparators(separada));
+            return separada;
+        });
+    }
+    ApagaCopiasAntigas(pasta.path(), hoje);
+    return aviso;
 }
 
 QString EncerraLancador(QSqlDatabase db, const QDate& hoje)
@@ -83,7 +104,8 @@ QString EncerraLancador(QSqlDatabase db, const QDate& hoje)
     }
     try {
         if (FazCopiaDiaria())
-            CopiaDiaria(db, hoje);
+            if (const QString aviso = CopiaDiaria(db, hoje); !aviso.isEmpty())
+                falhas << aviso;
     } catch (const ErroBackup& e) {
         falhas << QStringLiteral("Não foi possível gravar a cópia diária do banco de dados: ") +
                       e.descricao();

@@ -11,11 +11,9 @@ namespace launcher {
 // The folder Backup of the data folder, created when missing.
 QString PastaCopiasDiarias();
 
-// "16-12-2025.Backup": the day as dd-MM-yyyy.
-QString NomeCopiaDiaria(const QDate& dia);
-
-// Deletes from pasta the daily copies dated from 11 March 2014 to ten days before hoje; copies
-// of the last nine days and files not named by such a date stay.
+// Deletes from pasta the daily copies (every generation, NomeCopiaDiaria) dated from 11 March
+// 2014 to ten days before hoje, with the files beside them (CopiaDoArquivo); copies of the last
+// nine days and files not named by such a date stay.
 void ApagaCopiasAntigas(const QString& pasta, const QDate& hoje);
 
 // Deletes this PC's rows of ControleEmpresaRede that no running program holds, of this user or
@@ -27,11 +25,17 @@ int LiberaEmpresasDestePC(QSqlDatabase db);
 // (EsteComputadorEhServidor).
 bool FazCopiaDiaria();
 
-// The copy of the day in the Backup folder (replacing an earlier one of the day), then the
-// retention. Throws ErroBackup when the copy cannot be made.
-void CopiaDiaria(QSqlDatabase db, const QDate& hoje);
+// The copy of the day in the Backup folder, then the retention. The day's first close writes the
+// day's first copy, which no later close replaces. A later close writes the day's final copy
+// (replacing the final one before it) when its database holds at least as many entries, notes
+// and companies as the newest of the two and was not recovered after it (ComparaComCopia);
+// otherwise the copy is kept apart under a name of its own (GeracaoCopia::Separada), and the
+// answer says which copy was kept, why, and where the new one is. Empty when there is nothing
+// to tell. Throws ErroBackup when the copy cannot be made.
+QString CopiaDiaria(QSqlDatabase db, const QDate& hoje);
 
-// The whole shut-down; the text of what failed (empty when nothing did). Every step runs.
+// The whole shut-down; the text of what failed and of a daily copy kept apart (empty when
+// nothing needs telling). Every step runs.
 QString EncerraLancador(QSqlDatabase db, const QDate& hoje);
 
 } // namespace launcher

@@ -73,8 +73,9 @@ void ApagaPasta(const QString& pasta)
 // Replaces the folder with the one monta fills, never destroying the old one first: the new
 // folder is built beside it ("<folder>.nova") and swapped in only when complete. At every moment
 // a complete folder stands under its name or, after a stop between the two renames, under
-// "<folder>.antiga", which the next run takes back.
-void SubstituiPasta(const QString& pasta, const std::function<void(const QString& nova)>& monta)
+// "<folder>.antiga", which the next run takes back. monta answers where the new folder goes:
+// the folder itself, or another (free) name, the folder then left as it was.
+void SubstituiPasta(const QString& pasta, const std::function<QString(const QString& nova)>& monta)
 {
     const QString nova = pasta + QStringLiteral(".nova");
     const QString antiga = pasta + QStringLiteral(".antiga");
@@ -84,7 +85,11 @@ void SubstituiPasta(const QString& pasta, const std::function<void(const QString
     ApagaPasta(antiga);
     if (!CriaPastaDoUsuario(nova))
         throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(nova));
-    monta(nova);
+    const QString alvo = monta(nova);
+    if (alvo != pasta) {
+        Renomeia(nova, alvo);
+        return;
+    }
     if (QFileInfo::exists(pasta))
         Renomeia(pasta, antiga);
     Renomeia(nova, pasta);
@@ -645,46 +650,89 @@ QString ArquivoSomaCopia(const QString& copia)
     return copia + QStringLiteral(".sha256");
 }
 
-void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
+QString CaminhoLivre(const QString& antes, const QString& depois)
+{
+    QString caminho = antes + depois;
+    for (int n = 2; QFileInfo::exists(caminho); ++n)
+        caminho = antes + u'-' + QString::number(n) + depois;
+    return caminho;
+}
+
+DadosDoUsuario CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso,
+                          const DestinoCopia& destino)
 {
     const QString parcial = arquivo + QStringLiteral(".parcial");
     RemoveArquivoBanco(parcial);
     const auto limpa = qScopeGuard([&] { RemoveArquivoBanco(parcial); });
+    DadosDoUsuario dados;
     if (MotorDe(db) == Motor::SQLite) {
         CopiaSQLite(db, parcial, progresso);
         ConfereCopiaFeita(db, parcial);
-    } else
+        const std::optional<DadosDoUsuario> daCopia = DadosDaCopia(parcial);
+        if (!daCopia)
+            throw ErroBackup(QStringLiteral("Não foi possível contar os lançamentos, as notas "
+                                            "fiscais e as empresas da cópia %1.")
+                                 .arg(parcial));
+        dados = *daCopia;
+    } else {
         CopiaPostgres(parcial, progresso);
+        dados = ContaDadosDoUsuario(db);
+    }
+    const QString alvo = destino ? destino(dados) : arquivo;
     RestringeAoUsuario(parcial);
     const QByteArray soma = Sha256DoArquivo(parcial);
-    // The old checksum goes first, so that no stop leaves it beside the new copy.
-    QFile::remove(ArquivoSomaCopia(arquivo));
-    Renomeia(parcial, arquivo);
-    GravaSomaCopia(arquivo, soma);
+    // The old checksum and counts go first, so that no stop leaves them beside the new copy.
+    QFile::remove(ArquivoSomaCopia(alvo));
+    QFile::remove(ArquivoContagemCopia(alvo));
+    Renomeia(parcial, alvo);
+    GravaSomaCopia(alvo, soma);
+    GravaContagemCopia(alvo, dados);
+    return dados;
+}
+
+QString NomePastaDiaSeparada(const QDate& dia, const QTime& hora)
+{
+    return NomePastaDiaBackup(dia) + QStringLiteral(" separado ") +
+           hora.toString(QStringLiteral("HH'h'mm'm'ss"));
 }
 
 QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
-                        const QString& raizFolha, const ProgressoBackup& progresso)
+                        const QString& raizFolha, const ProgressoBackup& progresso,
+                        const ConfirmaSubstituicao& confirma)
 {
     const QDir base(pasta);
     if (pasta.isEmpty() || !base.exists())
         throw ErroBackup(QStringLiteral("A pasta %1 não existe.").arg(pasta));
     const QString pastaDia = base.filePath(NomePastaDiaBackup(dia));
     const QString nomeCopia = NomeCopiaBanco(dia, MotorDe(db));
-    SubstituiPasta(
-        pastaDia, [&](const QString& nova) { CopiaBanco(db, nova + u'/' + nomeCopia, progresso); });
+    const QString banco = MotorDe(db) == Motor::SQLite ? db.databaseName() : QString();
+    QString feita = pastaDia;
+    SubstituiPasta(pastaDia, [&](const QString& nova) {
+        const DadosDoUsuario dados = CopiaBanco(db, nova + u'/' + nomeCopia, progresso);
+        const QString anterior = pastaDia + u'/' + nomeCopia;
+        if (!QFileInfo::exists(anterior))
+            return pastaDia;
+        const ComparacaoCopia c = ComparaComCopia(
+            dados, anterior, banco,
+            CaminhoLivre(base.filePath(NomePastaDiaSeparada(dia, QTime::currentTime())), {}));
+        if (!c.cobre() && !(confirma && confirma(c)))
+            feita = c.separada;
+        return feita;
+    });
     for (const QString& folha : {QStringLiteral("Pagrix"), QStringLiteral("Pagrix10")}) {
         const QString origem = QDir(raizFolha).filePath(folha);
         if (raizFolha.isEmpty() || !QFileInfo(origem).isDir())
             continue;
-        SubstituiPasta(base.filePath(NomePastaFolhaBackup(dia)), [&](const QString& nova) {
+        const QString pastaFolha = base.filePath(NomePastaFolhaBackup(dia));
+        SubstituiPasta(pastaFolha, [&](const QString& nova) {
             CopiaPasta(origem, nova + u'/' + folha);
             const QString marca = nova + u'/' + MarcaPastaFolha;
             if (!GravaArquivoDoUsuario(marca, {}))
                 throw ErroBackup(QStringLiteral("Não foi possível criar %1.").arg(marca));
+            return pastaFolha;
         });
     }
-    return pastaDia + u'/' + nomeCopia;
+    return feita + u'/' + nomeCopia;
 }
 
 QString PastaRaizFolha()
@@ -728,6 +776,7 @@ ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const Q
     const auto limpa = qScopeGuard([&] {
         QFile::remove(copia);
         QFile::remove(ArquivoSomaCopia(copia));
+        QFile::remove(ArquivoContagemCopia(copia));
     });
     try {
         if (!CriaPastaDoUsuario(pasta))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DadosDaCopia.h"
 #include "core/banco/Conexao.h"
 #include "core/rede/Rede.h"
 
@@ -7,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -59,18 +61,40 @@ inline const QString MarcaPastaFolha = QStringLiteral("Restaurador da Pasta Pagr
 // The file beside a copy that holds its SHA-256 ("<copy>.sha256", as sha256sum writes it).
 QString ArquivoSomaCopia(const QString& copia);
 
-// Copies the open database into arquivo, with its checksum file beside it. The copy is written
-// beside it and renamed, so arquivo is either the whole copy or left as it was; the old
-// checksum file is removed before the rename and the new one written after it.
-void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso = {});
+// antes + depois, or, when that exists, the first free of antes + "-2" + depois, "-3"...
+QString CaminhoLivre(const QString& antes, const QString& depois);
+
+// Where a copy, made and checked, goes, told its counts: the file asked for or another one.
+using DestinoCopia = std::function<QString(const DadosDoUsuario& dados)>;
+
+// Copies the open database into arquivo (or the file destino names), with its checksum file
+// and its counts file (ArquivoContagemCopia) beside it. The copy is written beside it and
+// renamed, so the file is either the whole copy or left as it was; the old checksum and counts
+// files are removed before the rename and the new ones written after it. The counts are read
+// from the SQLite copy itself, and from the server just after its archive is written. Returns
+// them.
+DadosDoUsuario CopiaBanco(QSqlDatabase db, const QString& arquivo,
+                          const ProgressoBackup& progresso = {}, const DestinoCopia& destino = {});
+
+// Asked before a local backup replaces the day's backup that holds more of the user's data than
+// it (or was made before a recovery of the live file): true replaces it, false keeps the new
+// backup apart, in c.separada.
+using ConfirmaSubstituicao = std::function<bool(const ComparacaoCopia& c)>;
+
+// "Backup Varnel - 5-3-2026 separado 14h30m15": a day's backup kept apart, made at hora.
+QString NomePastaDiaSeparada(const QDate& dia, const QTime& hora);
 
 // The local backup of the day under pasta: the day folder holding the copy of the database; and
 // when the payroll program's folder "Pagrix" or "Pagrix10" stands in raizFolha, the payroll
 // backup folder holding a copy of it and the marker file (with both present, the second replaces
 // the first). A folder already there is replaced only once its new copy is complete, so a backup
-// that fails or is killed half-way leaves the previous one whole. Returns the copy's path.
+// that fails or is killed half-way leaves the previous one whole. A day's backup that would
+// replace one holding more of the user's data (ComparaComCopia) does so only when confirma says
+// yes; otherwise (no confirma included) it goes apart, in a folder of its own. Returns the
+// copy's path.
 QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
-                        const QString& raizFolha, const ProgressoBackup& progresso = {});
+                        const QString& raizFolha, const ProgressoBackup& progresso = {},
+                        const ConfirmaSubstituicao& confirma = {});
 
 // The folder that holds the payroll program's data folders "Pagrix" and "Pagrix10": key
 // RaizFolha of section [PROGRAMAS] of quillon.ini; empty when the payroll program is not

@@ -148,10 +148,38 @@ void frmGerarBackupMdb::geraLocal()
     lblAvisoTempo->show();
     ocupado_ = true;
     QString falha;
+    bool separado = false;
     try {
         ProgressoCopiaBanco progresso(this, lblAvisoTempo->text());
+        // A backup of the day that holds more than this database is replaced only on the user's
+        // yes; otherwise the new one goes apart.
+        const auto confirma = [&](const ComparacaoCopia& c) {
+            progresso.oculta();
+            QString texto =
+                c.anterior ? QStringLiteral("O backup de hoje, %1, tem %2; o banco de dados atual "
+                                            "tem %3.")
+                                 .arg(QDir::toNativeSeparators(c.copia), TextoDados(*c.anterior),
+                                      TextoDados(c.nova))
+                           : QStringLiteral("Não foi possível saber quantos lançamentos, notas "
+                                            "fiscais e empresas tem o backup de hoje, %1; o banco "
+                                            "de dados atual tem %2.")
+                                 .arg(QDir::toNativeSeparators(c.copia), TextoDados(c.nova));
+            if (c.recuperacao.isValid())
+                texto += QStringLiteral(" O banco de dados foi recuperado de um arquivo danificado "
+                                        "em %1, mais tarde que o backup de hoje.")
+                             .arg(c.recuperacao.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm")));
+            const bool substitui =
+                Mensagem(texto + QStringLiteral("\r\n\r\nDeseja substituir o backup de hoje pelo "
+                                                "atual? Se não, o backup atual será gravado à "
+                                                "parte, em %1, e o de hoje ficará como está.")
+                                     .arg(QDir::toNativeSeparators(c.separada)),
+                         BotoesMensagem::SimNao, IconeMensagem::Pergunta,
+                         QStringLiteral("Gerar Backup")) == RespostaMensagem::Sim;
+            separado = !substitui;
+            return substitui;
+        };
         txtCaminho->setText(GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(),
-                                            PastaRaizFolha(), progresso.funcao()));
+                                            PastaRaizFolha(), progresso.funcao(), confirma));
     } catch (const std::exception& e) {
         falha = QString::fromUtf8(e.what());
     }
@@ -162,8 +190,11 @@ void frmGerarBackupMdb::geraLocal()
                  IconeMensagem::Critico, QStringLiteral("Aviso"));
         return;
     }
-    Mensagem(QStringLiteral("Backup gerado com sucesso"), BotoesMensagem::Ok,
-             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+    Mensagem(separado ? QStringLiteral("Backup gerado com sucesso, à parte, em %1; o backup de "
+                                       "hoje ficou como estava.")
+                            .arg(QDir::toNativeSeparators(txtCaminho->text()))
+                      : QStringLiteral("Backup gerado com sucesso"),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
     close();
 }
 

@@ -48,12 +48,13 @@ frmRestaurarBackupMdb::frmRestaurarBackupMdb(QWidget* parent)
 
 void frmRestaurarBackupMdb::restaura()
 {
+    // The local backups and the launcher's daily copies (".Backup", every generation).
     const bool local = MotorDe(ConexaoBanco) == Motor::SQLite;
-    const QString arquivo =
-        PedeArquivoParaAbrir(QStringLiteral("Restaurar backup"),
-                             (local ? QStringLiteral("Cópias do banco de dados (*.db)")
-                                    : QStringLiteral("Cópias do banco de dados (*.dump)")) +
-                                 QStringLiteral(";;Todos os arquivos (*)"));
+    const QString arquivo = PedeArquivoParaAbrir(
+        QStringLiteral("Restaurar backup"),
+        (local ? QStringLiteral("Cópias do banco de dados (*.db *.Backup)")
+               : QStringLiteral("Cópias do banco de dados (*.dump *.Backup)")) +
+            QStringLiteral(";;Todos os arquivos (*)"));
     if (arquivo.isEmpty())
         return;
     std::optional<ProgressoCopiaBanco> progresso;

@@ -2,9 +2,11 @@
 
 #include "Conexao.h"
 #include "ErroBanco.h"
+#include "core/backup/CopiasDiarias.h"
 #include "core/config/Pastas.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,31 +17,36 @@
 #include <cstring>
 #include <sqlite3.h>
 
-namespace {
-
-// The copies of the day the launcher keeps in the data folder: "dd-MM-yyyy.Backup".
-const QString FormatoDiaCopia = QStringLiteral("dd-MM-yyyy");
-const QString SufixoCopiaDiaria = QStringLiteral(".Backup");
-
-} // namespace
-
 QString UltimaCopiaDiaria(QDate* diaDaCopia)
 {
     const QDir pasta(CaminhoDados(QStringLiteral("Backup")));
-    QString ultima;
-    QDate dia;
-    for (const QString& nome :
-         pasta.entryList({QStringLiteral("*") + SufixoCopiaDiaria}, QDir::Files)) {
-        const QDate d = QDate::fromString(nome.chopped(SufixoCopiaDiaria.size()), FormatoDiaCopia);
-        if (d.isValid() && (ultima.isEmpty() || d > dia) &&
-            QFileInfo::exists(pasta.filePath(nome) + QStringLiteral(".sha256"))) {
-            ultima = pasta.filePath(nome);
-            dia = d;
+    // The best of each kind: a day's first or final copy (the final one of the same day first),
+    // and a copy kept apart (the latest made of the newest day).
+    QString geracao, separada;
+    QDate diaGeracao, diaSeparada;
+    QDateTime feitaSeparada;
+    for (const QString& nome : pasta.entryList(QDir::Files)) {
+        const std::optional<CopiaDiariaLida> c = LeNomeCopiaDiaria(nome);
+        if (!c || !QFileInfo::exists(pasta.filePath(nome) + QStringLiteral(".sha256")))
+            continue;
+        if (c->geracao == GeracaoCopia::Separada) {
+            const QDateTime feita = QFileInfo(pasta.filePath(nome)).lastModified();
+            if (separada.isEmpty() || c->dia > diaSeparada ||
+                (c->dia == diaSeparada && feita > feitaSeparada)) {
+                separada = pasta.filePath(nome);
+                diaSeparada = c->dia;
+                feitaSeparada = feita;
+            }
+        } else if (geracao.isEmpty() || c->dia > diaGeracao ||
+                   (c->dia == diaGeracao && c->geracao == GeracaoCopia::Final)) {
+            geracao = pasta.filePath(nome);
+            diaGeracao = c->dia;
         }
     }
+    const bool daGeracao = !geracao.isEmpty() && (separada.isEmpty() || diaGeracao >= diaSeparada);
     if (diaDaCopia)
-        *diaDaCopia = dia;
-    return ultima;
+        *diaDaCopia = daGeracao ? diaGeracao : diaSeparada;
+    return daGeracao ? geracao : separada;
 }
 
 namespace {

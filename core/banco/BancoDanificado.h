@@ -29,7 +29,11 @@ inline const QString DanoNoInicio =
     QStringLiteral("o início do arquivo não é o de um banco de dados");
 
 // The newest daily copy the launcher keeps in the data folder's Backup folder that carries its
-// checksum (made whole), with its day in dia; empty when there is none.
+// checksum (made whole) and holds the user's data, with its day in dia; empty when there is
+// none. That is the newest day's first or final copy (the final one when the day has both); a
+// copy kept apart, because its database held less than the day's copy or was recovered after
+// it, only when no first or final copy of its day or a later day is there (then the latest
+// made of the newest day's).
 QString UltimaCopiaDiaria(QDate* dia = nullptr);
 
 // Whether the engine's text reports damage: SQLite's "database disk image is malformed" and "file

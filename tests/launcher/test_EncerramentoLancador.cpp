@@ -1,3 +1,5 @@
+#include "core/backup/CopiasDiarias.h"
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
@@ -7,14 +9,19 @@
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/DoisPCs.h"
+#include "tests/apoio/LinhasDaCopia.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -99,23 +106,219 @@ TEST_P(Encerramento, LancadorLiberaSoOQueNenhumProgramaSegura)
     LiberaEmpresaRede(banco.db(), 77, QStringLiteral("PC2"));
 }
 
-TEST(CopiasDiarias, RetencaoDezDiasPorNomeDeData)
+TEST(CopiasDiarias, RetencaoDezDiasPorNomeDeDataEmCadaGeracao)
 {
     QTemporaryDir pasta;
     const QDate hoje(2025, 12, 16);
-    const QStringList nomes = {
-        NomeCopiaDiaria(hoje.addDays(-10)),  NomeCopiaDiaria(hoje.addDays(-9)),
-        NomeCopiaDiaria(hoje.addDays(-400)), NomeCopiaDiaria(hoje),
-        QStringLiteral("notes.Backup"),      QStringLiteral("01-03-2014.Backup"),
-        QStringLiteral("16-12-2025.txt")};
+    const QTime hora(14, 30, 15);
+    QStringList nomes = {QStringLiteral("notes.Backup"), QStringLiteral("01-03-2014.Backup"),
+                         QStringLiteral("16-12-2025.txt"),
+                         QStringLiteral("06-12-2025 outra.Backup")};
+    // Every generation of the day ten days back, of the day after it, of a day long gone and of
+    // today, with the files beside each copy.
+    for (const QDate& dia : {hoje.addDays(-10), hoje.addDays(-9), hoje.addDays(-400), hoje})
+        for (const QString& copia :
+             {NomeCopiaDiaria(dia), NomeCopiaDiaria(dia, GeracaoCopia::Final),
+              NomeCopiaDiaria(dia, GeracaoCopia::Separada, hora)})
+            for (const char* junto : {"", ".sha256", ".contagem", ".parcial", ".parcial-journal"})
+                nomes << copia + QLatin1String(junto);
+    nomes << QStringLiteral("06-12-2025 separada 14h30m15-2.Backup");
     for (const QString& nome : nomes)
         Escreve(pasta.filePath(nome), "x");
     EXPECT_EQ(NomeCopiaDiaria(hoje), QStringLiteral("16-12-2025.Backup"));
+    EXPECT_EQ(NomeCopiaDiaria(hoje, GeracaoCopia::Final),
+              QStringLiteral("16-12-2025 final.Backup"));
+    EXPECT_EQ(NomeCopiaDiaria(hoje, GeracaoCopia::Separada, hora),
+              QStringLiteral("16-12-2025 separada 14h30m15.Backup"));
     ApagaCopiasAntigas(pasta.path(), hoje);
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
-              QStringList({QStringLiteral("01-03-2014.Backup"), QStringLiteral("07-12-2025.Backup"),
-                           QStringLiteral("16-12-2025.Backup"), QStringLiteral("16-12-2025.txt"),
-                           QStringLiteral("notes.Backup")}));
+    QStringList ficam;
+    for (const QString& nome : nomes)
+        if (!nome.startsWith(QLatin1String("06-12-2025")) &&
+            !nome.startsWith(QLatin1String("11-11-2024")))
+            ficam << nome;
+    ficam << QStringLiteral("06-12-2025 outra.Backup");
+    ficam.sort();
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name), ficam);
+}
+
+// The daily copies of the day, each read row by row (entries, notes, companies) with its
+// SHA-256, through the launcher's closes: a first close, a change, then two more closes. The
+// day's first copy never changes; a later close replaces the day's final copy only with a
+// database holding at least as much, and otherwise keeps its copy apart and says so.
+class CopiaDoDia : public ::testing::TestWithParam<Motor> {};
+
+struct CasoFechamento {
+    const char* nome;
+    std::optional<Motor> soNoMotor;
+    std::function<void(QSqlDatabase db)> muda;
+    bool aParte;
+    // A part of what the close says of why, when it keeps its copy apart.
+    QString motivo;
+};
+
+QString NomeRecuperacao(const QDateTime& quando)
+{
+    return u"quillon.db.danificado-"_s + quando.toString(u"yyyyMMdd-HHmmss"_s);
+}
+
+void TiraContagemDaPrimeira(QSqlDatabase db)
+{
+    QFile::remove(CaminhoDados(u"Backup/"_s + NomeCopiaDiaria(QDate::currentDate())) +
+                  u".contagem"_s);
+    PoeLinhasDoUsuario(db, 10, 0);
+}
+
+TEST_P(CopiaDoDia, NenhumaCopiaMaisCheiaESubstituidaSemAviso)
+{
+    const CasoFechamento casos[] = {
+        {"mais lançamentos", {}, [](QSqlDatabase db) { PoeLinhasDoUsuario(db, 10, 1); }, false, {}},
+        {"lançamentos apagados",
+         {},
+         [](QSqlDatabase db) {
+             ExecutaSQL(db, u"DELETE FROM lancamentos WHERE codigo IN (SELECT codigo FROM "
+                            "lancamentos ORDER BY codigo LIMIT 40)"_s);
+         },
+         true,
+         u"porque o banco de dados atual tem 260 lançamentos, e a cópia de hoje 300 "
+         "lançamentos. "_s},
+        {"banco novo e vazio",
+         {},
+         [](QSqlDatabase db) {
+             ExecutaSQL(db, u"DELETE FROM lancamentos"_s);
+             ExecutaSQL(db, u"DELETE FROM CLFNotasFiscais"_s);
+         },
+         true,
+         u"o banco de dados atual tem 0 lançamentos e 0 notas fiscais, e a cópia de hoje 300 "
+         "lançamentos e 20 notas fiscais. "_s},
+        {"recuperado depois da cópia", Motor::SQLite,
+         [](QSqlDatabase db) {
+             Escreve(QFileInfo(db.databaseName())
+                         .dir()
+                         .filePath(NomeRecuperacao(QDateTime::currentDateTime())),
+                     "danificado");
+         },
+         true, u"porque o banco de dados foi recuperado de um arquivo danificado em "_s},
+        {"recuperado antes da cópia",
+         Motor::SQLite,
+         [](QSqlDatabase db) {
+             Escreve(QFileInfo(db.databaseName())
+                         .dir()
+                         .filePath(NomeRecuperacao(QDateTime::currentDateTime().addSecs(-3600))),
+                     "danificado");
+             PoeLinhasDoUsuario(db, 1, 0);
+         },
+         false,
+         {}},
+        // A copy of an older version, without its counts: an SQLite file is counted, an archive
+        // of the server cannot be.
+        {"cópia sem contagem (arquivo)", Motor::SQLite, TiraContagemDaPrimeira, false, {}},
+        {"cópia sem contagem (servidor)", Motor::PostgreSQL, TiraContagemDaPrimeira, true,
+         u"porque não foi possível saber quantos lançamentos, notas fiscais e empresas tem a "
+         "cópia de hoje. "_s},
+    };
+    for (const CasoFechamento& c : casos) {
+        if (c.soNoMotor && *c.soNoMotor != GetParam())
+            continue;
+        SCOPED_TRACE(c.nome);
+        BancoTeste banco(GetParam());
+        QSqlDatabase db = banco.db();
+        PoeLinhasDoUsuario(db, 300, 20);
+        const QDate hoje = QDate::currentDate();
+        const QDir pasta(CaminhoDados(u"Backup"_s));
+        const QString primeira = pasta.filePath(NomeCopiaDiaria(hoje));
+        const QString final = pasta.filePath(NomeCopiaDiaria(hoje, GeracaoCopia::Final));
+        ASSERT_EQ(EncerraLancador(db, hoje), QString());
+        const LinhasUsuario cheio = LinhasDoBanco(db);
+        ASSERT_EQ(cheio.lancamentos, 300);
+        ASSERT_EQ(LinhasDaCopia(primeira), cheio);
+        const QByteArray somaPrimeira = Sha256(primeira);
+        EXPECT_EQ(Conteudo(primeira + u".sha256"_s).left(64), somaPrimeira);
+
+        c.muda(db);
+        QMap<QString, QByteArray> separadas; // each copy kept apart, with its SHA-256
+        for (int fechamento = 2; fechamento <= 3; ++fechamento) {
+            SCOPED_TRACE(fechamento);
+            if (fechamento == 3)
+                PoeLinhasDoUsuario(db, 5, 0);
+            const LinhasUsuario vivo = LinhasDoBanco(db);
+            const QByteArray somaFinal = Sha256(final);
+            const QString texto = EncerraLancador(db, hoje);
+            EXPECT_EQ(Sha256(primeira), somaPrimeira);
+            EXPECT_EQ(LinhasDaCopia(primeira), cheio);
+            for (auto it = separadas.cbegin(); it != separadas.cend(); ++it)
+                EXPECT_EQ(Sha256(it.key()), it.value()) << it.key().toStdString();
+            if (!c.aParte) {
+                EXPECT_EQ(texto, QString());
+                EXPECT_EQ(LinhasDaCopia(final), vivo);
+                EXPECT_EQ(Conteudo(final + u".sha256"_s).left(64), Sha256(final));
+                EXPECT_EQ(UltimaCopiaDiaria(), final);
+                continue;
+            }
+            EXPECT_EQ(Sha256(final), somaFinal) << "a final copy made over the day's first";
+            const QRegularExpressionMatch m =
+                QRegularExpression(u"^A cópia diária de hoje, (.+), foi mantida como estava, "
+                                   "porque .+\\. A cópia do banco de dados atual foi gravada à "
+                                   "parte, em (.+)\\.$"_s)
+                    .match(texto);
+            ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
+            EXPECT_EQ(m.captured(1), QDir::toNativeSeparators(primeira));
+            if (fechamento == 2) {
+                EXPECT_TRUE(texto.contains(c.motivo)) << texto.toStdString();
+            }
+            const QString aParte = QDir::fromNativeSeparators(m.captured(2));
+            EXPECT_FALSE(separadas.contains(aParte));
+            const std::optional<CopiaDiariaLida> nome =
+                LeNomeCopiaDiaria(QFileInfo(aParte).fileName());
+            ASSERT_TRUE(nome);
+            EXPECT_EQ(nome->dia, hoje);
+            EXPECT_EQ(nome->geracao, GeracaoCopia::Separada);
+            EXPECT_EQ(LinhasDaCopia(aParte), vivo);
+            EXPECT_EQ(Conteudo(aParte + u".sha256"_s).left(64), Sha256(aParte));
+            separadas.insert(aParte, Sha256(aParte));
+            // The damage box names the fuller copy.
+            EXPECT_EQ(UltimaCopiaDiaria(), primeira);
+        }
+    }
+}
+
+// Which copy the damage box names, by the names and checksums in the folder.
+TEST(CopiasDiarias, UltimaCopiaNomeiaAMaisCheia)
+{
+    BancoTeste banco(Motor::SQLite);
+    const QDate dia(2026, 3, 5);
+    const QTime hora(9, 0, 0);
+    const QString primeira = NomeCopiaDiaria(dia),
+                  final = NomeCopiaDiaria(dia, GeracaoCopia::Final),
+                  aParte = NomeCopiaDiaria(dia, GeracaoCopia::Separada, hora),
+                  aParteDepois = NomeCopiaDiaria(dia.addDays(1), GeracaoCopia::Separada, hora),
+                  anterior = NomeCopiaDiaria(dia.addDays(-1), GeracaoCopia::Final);
+    const struct {
+        QStringList copias; // with their checksums
+        QStringList semSoma;
+        QString nomeada;
+    } casos[] = {
+        {{primeira, aParte}, {}, primeira},
+        {{primeira, final, aParte}, {}, final},
+        {{final, primeira}, {}, final},
+        {{anterior, aParte}, {}, aParte},
+        {{anterior, primeira, aParteDepois}, {}, aParteDepois},
+        {{anterior}, {primeira}, anterior},
+        {{primeira, anterior}, {final}, primeira},
+        {{}, {primeira}, QString()},
+    };
+    QDir pasta(PastaCopiasDiarias());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.copias.join(u", "_s).toStdString());
+        pasta.removeRecursively();
+        PastaCopiasDiarias();
+        for (const QString& nome : c.copias) {
+            Escreve(pasta.filePath(nome), "x");
+            Escreve(pasta.filePath(nome) + u".sha256"_s, "x");
+        }
+        for (const QString& nome : c.semSoma)
+            Escreve(pasta.filePath(nome), "x");
+        EXPECT_EQ(UltimaCopiaDiaria(), c.nomeada.isEmpty() ? QString() : pasta.filePath(c.nomeada));
+    }
 }
 
 TEST(CopiasDiarias, SaidaGravaACopiaDoDiaSemAsTravasDestePC)
@@ -172,6 +375,8 @@ TEST(CopiasDiarias, SoOServidorCopiaComparandoONomeSemCaixa)
     EXPECT_FALSE(FazCopiaDiaria());
 }
 
+INSTANTIATE_TEST_SUITE_P(Motores, CopiaDoDia, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 INSTANTIATE_TEST_SUITE_P(Motores, Encerramento, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

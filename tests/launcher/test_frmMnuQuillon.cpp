@@ -1,3 +1,5 @@
+#include "core/backup/CopiasDiarias.h"
+#include "core/banco/ExecutaSQL.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
@@ -13,6 +15,7 @@
 #include "tests/apoio/Espera.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/apoio/JanelaModal.h"
+#include "tests/apoio/LinhasDaCopia.h"
 #include "tests/apoio/Teclado.h"
 #include "tests/programs/ApoioPrincipal.h"
 
@@ -159,6 +162,32 @@ TEST_F(JanelaLancador, FadeChegaA250ESaidaGuardaACopiaDoDia)
     janela->close();
     EXPECT_TRUE(QFile::exists(
         CaminhoDados(QStringLiteral("Backup/") + NomeCopiaDiaria(QDate::currentDate()))));
+}
+
+// A close whose database holds fewer entries than the day's copy keeps that copy and says so in
+// its box: which copy, why, and where the new one went.
+TEST_F(JanelaLancador, SaidaComMenosLancamentosDizQueACopiaDoDiaFicou)
+{
+    PoeLinhasDoUsuario(ConexaoBanco, 30, 0);
+    const QString primeira =
+        CaminhoDados(QStringLiteral("Backup/") + NomeCopiaDiaria(QDate::currentDate()));
+    Abre()->close();
+    ASSERT_EQ(LinhasDaCopia(primeira).lancamentos, 30);
+    const QByteArray soma = Sha256(primeira);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM lancamentos"));
+    Abre()->close();
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    EXPECT_EQ(mensagens.mostradas()[0].icone, IconeMensagem::Exclamacao);
+    EXPECT_TRUE(mensagens.textos()[0].startsWith(
+        QStringLiteral("A cópia diária de hoje, %1, foi mantida como estava, porque o banco de "
+                       "dados atual tem 0 lançamentos, e a cópia de hoje 30 lançamentos. A cópia "
+                       "do banco de dados atual foi gravada à parte, em ")
+            .arg(QDir::toNativeSeparators(primeira))))
+        << mensagens.textos()[0].toStdString();
+    EXPECT_EQ(Sha256(primeira), soma);
+    EXPECT_EQ(LinhasDaCopia(primeira).lancamentos, 30);
 }
 
 // The fade's alphas go 10, 20, ... 250; the 26th tick stops it and asks for the start sound

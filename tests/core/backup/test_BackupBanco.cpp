@@ -13,10 +13,12 @@
 #include "tests/apoio/ArquivosTeste.h"
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/EmpresaPerdida.h"
+#include "tests/apoio/LinhasDaCopia.h"
 #include "tests/apoio/ServidorFTPTeste.h"
 #include "tests/core/ProcessoFilho.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -30,6 +32,7 @@
 #include <QThread>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <semaphore>
@@ -82,6 +85,54 @@ TEST(BackupBanco, NomesDaCopiaDoDiaEDoEnvio)
         EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t;
 }
 
+// Why a new copy does not replace the old one, in the user's words, and when it does.
+TEST(BackupBanco, ComparacaoDasContagensEmPalavras)
+{
+    const QString hoje = QStringLiteral("a cópia de hoje");
+    const struct {
+        DadosDoUsuario nova;
+        std::optional<DadosDoUsuario> anterior;
+        bool cobre;
+        QString motivo;
+    } casos[] = {
+        {{2760, 240, 2},
+         DadosDoUsuario{3000, 240, 2},
+         false,
+         QStringLiteral("o banco de dados atual tem 2.760 lançamentos, e a cópia de hoje 3.000 "
+                        "lançamentos")},
+        {{0, 0, 1},
+         DadosDoUsuario{3000, 1, 2},
+         false,
+         QStringLiteral("o banco de dados atual tem 0 lançamentos, 0 notas fiscais e 1 empresa, e "
+                        "a cópia de hoje 3.000 lançamentos, 1 nota fiscal e 2 empresas")},
+        {{1, 240, 2}, DadosDoUsuario{1, 240, 2}, true, QString()},
+        {{5000, 0, 9},
+         DadosDoUsuario{1, 240, 2},
+         false,
+         QStringLiteral("o banco de dados atual tem 0 notas fiscais, e a cópia de hoje 240 notas "
+                        "fiscais")},
+        {{5000, 240, 9},
+         std::nullopt,
+         false,
+         QStringLiteral("não foi possível saber quantos lançamentos, notas fiscais e empresas tem "
+                        "a cópia de hoje")},
+    };
+    for (const auto& c : casos) {
+        ComparacaoCopia comparacao;
+        comparacao.nova = c.nova;
+        comparacao.anterior = c.anterior;
+        EXPECT_EQ(comparacao.cobre(), c.cobre) << c.motivo.toStdString();
+        EXPECT_EQ(comparacao.motivo(hoje), c.motivo);
+        // A recovery after the old copy: never replaced without the yes, whatever the counts.
+        comparacao.recuperacao = QDateTime(QDate(2026, 3, 5), QTime(14, 2));
+        EXPECT_FALSE(comparacao.cobre());
+        EXPECT_TRUE(comparacao.motivo(hoje).startsWith(
+            QStringLiteral("o banco de dados foi recuperado de um arquivo danificado em 05/03/2026 "
+                           "às 14:02, mais tarde que a cópia de hoje")));
+    }
+    EXPECT_EQ(TextoDados({1, 1, 1}), QStringLiteral("1 lançamento, 1 nota fiscal e 1 empresa"));
+}
+
 class BackupBancoMotor : public ::testing::TestWithParam<Motor> {
 protected:
     BackupBancoMotor() : banco(GetParam()) {}
@@ -123,6 +174,7 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
     EXPECT_EQ(copia, pastaDia + u'/' + NomeCopiaBanco(Dia, GetParam()));
     EXPECT_EQ(ConteudoPasta(pastaDia),
               (QStringList{NomeCopiaBanco(Dia, GetParam()),
+                           QFileInfo(ArquivoContagemCopia(copia)).fileName(),
                            QFileInfo(ArquivoSomaCopia(copia)).fileName()}));
     EXPECT_GT(QFileInfo(copia).size(), 0);
     EXPECT_EQ(ConteudoPasta(pastaFolha),
@@ -135,10 +187,110 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
               (QStringList{NomePastaDiaBackup(Dia),
                            NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()),
                            NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()) +
+                               QStringLiteral(".contagem"),
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()) +
                                QStringLiteral(".sha256")}));
 
     EXPECT_THROW(GeraBackupLocal(banco.db(), destino.filePath(QStringLiteral("falta")), Dia, {}),
                  ErroBackup);
+}
+
+// A same-day backup with less of the user's data than the day's (or after a recovery of the live
+// file) replaces it only on the user's yes, the question told both counts; on a no, or with no
+// one to ask, the new one goes apart. Every copy read row by row, the day's with its SHA-256.
+class BackupDoDia : public ::testing::TestWithParam<Motor> {};
+
+TEST_P(BackupDoDia, ComMenosDadosSoSubstituiComOSim)
+{
+    struct Caso {
+        const char* nome;
+        std::optional<Motor> soNoMotor;
+        std::function<void(QSqlDatabase db)> muda;
+        std::optional<bool> resposta; // the question's answer; empty: no one to ask
+        bool pergunta;                // the question is asked
+        bool substitui;               // the day's backup is replaced
+    };
+    const auto apaga40 = [](QSqlDatabase db) {
+        ExecutaSQL(db, QStringLiteral("DELETE FROM lancamentos WHERE codigo IN (SELECT codigo FROM "
+                                      "lancamentos ORDER BY codigo LIMIT 40)"));
+    };
+    const Caso casos[] = {
+        {"mais dados",
+         {},
+         [](QSqlDatabase db) { PoeLinhasDoUsuario(db, 10, 2); },
+         false,
+         false,
+         true},
+        {"menos dados, Sim", {}, apaga40, true, true, true},
+        {"menos dados, Não", {}, apaga40, false, true, false},
+        {"menos dados, sem pergunta", {}, apaga40, std::nullopt, false, false},
+        {"notas apagadas, Não",
+         {},
+         [](QSqlDatabase db) { ExecutaSQL(db, QStringLiteral("DELETE FROM CLFNotasFiscais")); },
+         false,
+         true,
+         false},
+        {"recuperado depois, Não", Motor::SQLite,
+         [](QSqlDatabase db) {
+             Escreve(db.databaseName() + QStringLiteral(".danificado-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                     "x");
+         },
+         false, true, false},
+    };
+    for (const Caso& c : casos) {
+        if (c.soNoMotor && *c.soNoMotor != GetParam())
+            continue;
+        SCOPED_TRACE(c.nome);
+        BancoTeste banco(GetParam());
+        QTemporaryDir destino;
+        PoeLinhasDoUsuario(banco.db(), 300, 20);
+        const LinhasUsuario antes = LinhasDoBanco(banco.db());
+        const QString doDia = GeraBackupLocal(banco.db(), destino.path(), Dia, {});
+        ASSERT_EQ(LinhasDaCopia(doDia), antes);
+        const QByteArray soma = Sha256(doDia);
+
+        c.muda(banco.db());
+        const LinhasUsuario agora = LinhasDoBanco(banco.db());
+        QList<ComparacaoCopia> perguntas;
+        ConfirmaSubstituicao confirma;
+        if (c.resposta)
+            confirma = [&](const ComparacaoCopia& comparacao) {
+                perguntas << comparacao;
+                return *c.resposta;
+            };
+        const QString feita = GeraBackupLocal(banco.db(), destino.path(), Dia, {}, {}, confirma);
+        EXPECT_EQ(LinhasDaCopia(feita), agora);
+        EXPECT_EQ(Conteudo(ArquivoSomaCopia(feita)).left(64), Sha256(feita));
+        ASSERT_EQ(perguntas.size(), c.pergunta ? 1 : 0);
+        if (c.pergunta) {
+            const ComparacaoCopia& p = perguntas[0];
+            EXPECT_EQ(p.copia, doDia);
+            ASSERT_TRUE(p.anterior);
+            EXPECT_EQ(
+                (LinhasUsuario{p.anterior->lancamentos, p.anterior->notas, p.anterior->empresas}),
+                antes);
+            EXPECT_EQ((LinhasUsuario{p.nova.lancamentos, p.nova.notas, p.nova.empresas}), agora);
+            EXPECT_EQ(p.recuperacao.isValid(), QByteArray(c.nome).startsWith("recuperado"));
+            if (!c.substitui) {
+                EXPECT_EQ(p.separada, QFileInfo(feita).path());
+            }
+        }
+        const QStringList pastas =
+            QDir(destino.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (c.substitui) {
+            EXPECT_EQ(feita, doDia);
+            EXPECT_EQ(pastas, QStringList{NomePastaDiaBackup(Dia)});
+            continue;
+        }
+        // The day's backup as it was; the new one apart, in a folder of its own.
+        EXPECT_EQ(Sha256(doDia), soma);
+        EXPECT_EQ(LinhasDaCopia(doDia), antes);
+        ASSERT_EQ(pastas.size(), 2) << pastas.join(u' ').toStdString();
+        EXPECT_TRUE(pastas[1].startsWith(NomePastaDiaBackup(Dia) + QStringLiteral(" separado ")))
+            << pastas[1].toStdString();
+        EXPECT_EQ(feita, destino.filePath(pastas[1] + u'/' + NomeCopiaBanco(Dia, GetParam())));
+    }
 }
 
 // Every file a backup writes (the copy, its checksum, the payroll folder's copy) and a text
@@ -193,6 +345,8 @@ TEST_P(BackupBancoMotor, SegundaCopiaDoDiaInterrompidaMantemAPrimeira)
     EXPECT_EQ(ConteudoPasta(destino.path()),
               (QStringList{NomePastaDiaBackup(Dia),
                            NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()),
+                           NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()) +
+                               QStringLiteral(".contagem"),
                            NomePastaDiaBackup(Dia) + u'/' + NomeCopiaBanco(Dia, GetParam()) +
                                QStringLiteral(".sha256")}));
     EXPECT_EQ(QFile::permissions(primeira) & 0x7077,
@@ -660,6 +814,8 @@ TEST_P(BackupBancoMotor, RestauracaoMortaNaoDeixaOPgRestoreRodando)
     EXPECT_EQ(ContaLancamentos(banco.db()), 2);
 }
 
+INSTANTIATE_TEST_SUITE_P(Motores, BackupDoDia, ::testing::ValuesIn(MotoresDeTeste()),
+                         [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 INSTANTIATE_TEST_SUITE_P(Motores, BackupBancoMotor, ::testing::ValuesIn(MotoresDeTeste()),
                          [](const auto& info) { return NomeMotor(info.param).toStdString(); });
 

@@ -1,9 +1,11 @@
 #include "core/backup/BackupBanco.h"
+#include "core/backup/CopiasDiarias.h"
 #include "core/backup/frmBackupGera.h"
 #include "core/backup/frmBackupRest.h"
 #include "core/backup/frmGerarBackupMdb.h"
 #include "core/backup/frmRestaurarBackupMdb.h"
 #include "core/banco/ExecutaSQL.h"
+#include "core/config/ArquivosDoUsuario.h"
 #include "core/config/Configuracoes.h"
 #include "core/config/Ini.h"
 #include "core/config/Pastas.h"
@@ -11,6 +13,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 #include "tests/apoio/FormularioTeste.h"
+#include "tests/apoio/LinhasDaCopia.h"
 #include "tests/apoio/ServidorFTPTeste.h"
 
 #include <QApplication>
@@ -294,6 +297,116 @@ TEST_F(FormulariosBackup, RestauraACopiaDepoisDeConfirmar)
     EXPECT_EQ(mensagens.textos()[3], QStringLiteral("Restauração gerada com sucesso"));
     EXPECT_EQ(Lancamentos(), 1);
     EXPECT_FALSE(form.isVisible());
+}
+
+// A same-day backup from the window with less data than the day's: the question names both
+// counts; "Não" keeps the day's backup as it was and puts the new one apart, "Sim" replaces it.
+TEST_F(FormulariosBackup, BackupDoDiaComMenosDadosPerguntaComAsDuasContagens)
+{
+    QTemporaryDir destino;
+    PoeLinhasDoUsuario(ConexaoBanco, 300, 20);
+    const QDate hoje = QDate::currentDate();
+    const QString doDia = GeraBackupLocal(ConexaoBanco, destino.path(), hoje, {});
+    const LinhasUsuario cheio = LinhasDaCopia(doDia);
+    ASSERT_EQ(cheio.lancamentos, 300);
+    const QByteArray soma = Sha256(doDia);
+    ExecutaSQL(ConexaoBanco, QStringLiteral("DELETE FROM lancamentos WHERE codigo IN (SELECT "
+                                            "codigo FROM lancamentos ORDER BY codigo LIMIT 40)"));
+    const LinhasUsuario menos = LinhasDoBanco(ConexaoBanco);
+    const QString empresas = cheio.empresas == 1
+                                 ? QStringLiteral("1 empresa")
+                                 : QStringLiteral("%1 empresas").arg(cheio.empresas);
+    const QString pergunta =
+        QStringLiteral("O backup de hoje, %1, tem 300 lançamentos, 20 notas fiscais e %2; o banco "
+                       "de dados atual tem 260 lançamentos, 20 notas fiscais e %2.\r\n\r\nDeseja "
+                       "substituir o backup de hoje pelo atual? Se não, o backup atual será "
+                       "gravado à parte, em ")
+            .arg(QDir::toNativeSeparators(doDia), empresas);
+    const auto gera = [&](RespostaMensagem resposta) {
+        auto* form = new frmGerarBackupMdb;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<frmGerarBackupMdb> vivo(form);
+        Ativa(form);
+        const qsizetype antes = mensagens.mostradas().size();
+        mensagens.responde(resposta);
+        dialogos.responde(destino.path());
+        Filho<QToolButton>(form, QStringLiteral("cmdBuscaCaminho"))->click();
+        EXPECT_TRUE(EsperaAte([&] { return mensagens.mostradas().size() == antes + 2; }));
+        EXPECT_TRUE(EsperaAte([&] { return vivo.isNull(); }));
+        return mensagens.mostradas().mid(antes);
+    };
+
+    const QList<MensagemMostrada> nao = gera(RespostaMensagem::Nao);
+    ASSERT_EQ(nao.size(), 2);
+    EXPECT_EQ(nao[0].botoes, BotoesMensagem::SimNao);
+    EXPECT_TRUE(nao[0].texto.startsWith(pergunta)) << nao[0].texto.toStdString();
+    EXPECT_TRUE(nao[0].texto.endsWith(QStringLiteral(", e o de hoje ficará como está.")));
+    EXPECT_EQ(Sha256(doDia), soma);
+    EXPECT_EQ(LinhasDaCopia(doDia), cheio);
+    const QStringList pastas =
+        QDir(destino.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_EQ(pastas.size(), 2);
+    const QString aParte = destino.filePath(pastas[1] + u'/' + NomeCopiaBanco(hoje, Motor::SQLite));
+    EXPECT_TRUE(nao[0].texto.contains(QDir::toNativeSeparators(QFileInfo(aParte).path())));
+    EXPECT_EQ(LinhasDaCopia(aParte), menos);
+    EXPECT_EQ(nao[1].texto, QStringLiteral("Backup gerado com sucesso, à parte, em %1; o backup "
+                                           "de hoje ficou como estava.")
+                                .arg(QDir::toNativeSeparators(aParte)));
+    const QByteArray somaAParte = Sha256(aParte);
+
+    const QList<MensagemMostrada> sim = gera(RespostaMensagem::Sim);
+    ASSERT_EQ(sim.size(), 2);
+    EXPECT_TRUE(sim[0].texto.startsWith(pergunta)) << sim[0].texto.toStdString();
+    EXPECT_EQ(sim[1].texto, QStringLiteral("Backup gerado com sucesso"));
+    EXPECT_EQ(LinhasDaCopia(doDia), menos);
+    EXPECT_EQ(Sha256(aParte), somaAParte);
+}
+
+// The restore's file dialog lists the launcher's daily copies beside the local backups, and one
+// is restored once its checksum matches.
+TEST_F(FormulariosBackup, RestauraACopiaDiariaQueODialogoLista)
+{
+    Lanca(910);
+    const QString diaria =
+        CaminhoDados(QStringLiteral("Backup/") + NomeCopiaDiaria(QDate::currentDate()));
+    ASSERT_TRUE(CriaPastaDoUsuario(QFileInfo(diaria).path()));
+    CopiaBanco(ConexaoBanco, diaria);
+    const QString final = CaminhoDados(QStringLiteral("Backup/") +
+                                       NomeCopiaDiaria(QDate::currentDate(), GeracaoCopia::Final));
+    Lanca(911);
+
+    frmRestaurarBackupMdb form;
+    Ativa(&form);
+    auto* restaurar = Filho<QPushButton>(&form, QStringLiteral("cmdRestaurarBackupMdb"));
+    // A copy whose bytes changed is refused by its checksum.
+    ASSERT_TRUE(QFile::copy(diaria, final));
+    ASSERT_TRUE(QFile::copy(ArquivoSomaCopia(diaria), ArquivoSomaCopia(final)));
+    {
+        QFile f(final);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() - 1);
+        f.write("\x01");
+    }
+    dialogos.responde(final);
+    restaurar->click();
+    ASSERT_EQ(mensagens.mostradas().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].contains(QStringLiteral("a soma de verificação (SHA-256) não "
+                                                              "confere")))
+        << mensagens.textos()[0].toStdString();
+    EXPECT_EQ(Lancamentos(), 2);
+
+    dialogos.responde(diaria);
+    mensagens.responde(RespostaMensagem::Sim);
+    restaurar->click();
+    ASSERT_EQ(dialogos.pedidos().size(), 2);
+    const QString filtro = dialogos.pedidos()[1].filtro.section(QStringLiteral(";;"), 0, 0);
+    const QString padroes = filtro.section(u'(', 1).chopped(1);
+    for (const QString& nome : {QFileInfo(diaria).fileName(), QFileInfo(final).fileName(),
+                                NomeCopiaBanco(QDate::currentDate(), Motor::SQLite)})
+        EXPECT_TRUE(QDir::match(padroes.split(u' '), nome)) << filtro.toStdString();
+    ASSERT_EQ(mensagens.mostradas().size(), 3);
+    EXPECT_EQ(mensagens.textos()[2], QStringLiteral("Restauração gerada com sucesso"));
+    EXPECT_EQ(Lancamentos(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ConfiguracaoRede.h"
 
 #include "core/backup/BackupBanco.h"
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/config/ArquivosDoUsuario.h"
@@ -61,11 +62,12 @@ bool FazCopiaDiaria()
            EsteComputadorEhServidor();
 }
 
-void CopiaDiaria(QSqlDatabase db, const QDate& hoje)
+bool CopiaDiaria(QSqlDatabase db, const QDate& hoje)
 {
     const QString pasta = PastaCopiasDiarias();
-    CopiaBanco(db, QDir(pasta).filePath(NomeCopiaDiaria(hoje)));
+    const CopiaFeita feita = CopiaBanco(db, QDir(pasta).filePath(NomeCopiaDiaria(hoje)));
     ApagaCopiasAntigas(pasta, hoje);
+    return feita.indicesReconstruidos;
 }
 
 QString EncerraLancador(QSqlDatabase db, const QDate& hoje)
@@ -82,8 +84,8 @@ QString EncerraLancador(QSqlDatabase db, const QDate& hoje)
                       e.descricao();
     }
     try {
-        if (FazCopiaDiaria())
-            CopiaDiaria(db, hoje);
+        if (FazCopiaDiaria() && CopiaDiaria(db, hoje))
+            falhas << TextoIndicesReconstruidos(db);
     } catch (const ErroBackup& e) {
         falhas << QStringLiteral("Não foi possível gravar a cópia diária do banco de dados: ") +
                       e.descricao();

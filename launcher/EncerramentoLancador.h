@@ -28,10 +28,12 @@ int LiberaEmpresasDestePC(QSqlDatabase db);
 bool FazCopiaDiaria();
 
 // The copy of the day in the Backup folder (replacing an earlier one of the day), then the
-// retention. Throws ErroBackup when the copy cannot be made.
-void CopiaDiaria(QSqlDatabase db, const QDate& hoje);
+// retention. Throws ErroBackup when the copy cannot be made; true when its check had the
+// database's indexes rebuilt (CopiaBanco).
+bool CopiaDiaria(QSqlDatabase db, const QDate& hoje);
 
-// The whole shut-down; the text of what failed (empty when nothing did). Every step runs.
+// The whole shut-down; the text of what failed, and of the indexes the daily copy rebuilt (empty
+// when there is nothing to tell). Every step runs.
 QString EncerraLancador(QSqlDatabase db, const QDate& hoje);
 
 } // namespace launcher

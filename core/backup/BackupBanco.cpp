@@ -9,6 +9,7 @@
 #include "core/banco/Esquema.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/FuncoesJet.h"
+#include "core/banco/NomesDasTabelas.h"
 #include "core/banco/TrocaArquivoBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Ini.h"
@@ -147,12 +148,17 @@ bool ConfereSomaCopia(const QString& arquivo, const QString& conferida)
     return true;
 }
 
-// The refusal of a copy of a damaged database.
+const QString CopiaNaoFeita = QStringLiteral("A cópia de segurança não foi feita, e as cópias "
+                                             "anteriores foram mantidas como estavam.\n\n");
+
+// The refusal of a copy of a damaged database: the recovery is offered as a way only where the
+// launcher's open will find the damage.
 QString CopiaDeBancoDanificado(QSqlDatabase db, const QString& dano)
 {
-    return QStringLiteral("A cópia de segurança não foi feita, e as cópias anteriores foram "
-                          "mantidas como estavam.\n\n") +
-           TextoBancoDanificado(db, dano);
+    return CopiaNaoFeita + TextoBancoDanificado(db, dano,
+                                                MotorDe(db) == Motor::SQLite
+                                                    ? OfertaAoAbrir(db)
+                                                    : OfertaRecuperacao::Nenhuma);
 }
 
 sqlite3* Manipulador(QSqlDatabase db)
@@ -197,9 +203,9 @@ void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup&
                              .arg(TextoDoMotor(QString::fromUtf8(sqlite3_errstr(rc)))));
 }
 
-// The new copy read whole (every page, row and index) before it replaces anything: a copy of a
-// damaged database is refused, and the copies made before stay.
-void ConfereCopiaFeita(QSqlDatabase db, const QString& copia)
+// The new copy read whole (every page, row and index) before it replaces anything: what its check
+// reports, empty when it is whole.
+QStringList ProblemasDaCopia(QSqlDatabase db, const QString& copia)
 {
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoConferencia); });
     QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoConferencia);
@@ -207,20 +213,51 @@ void ConfereCopiaFeita(QSqlDatabase db, const QString& copia)
     if (!c.open())
         throw ErroBackup(CopiaDeBancoDanificado(db, QStringLiteral("a cópia não abre")));
     RegistraFuncoesJet(c);
-    QSqlQuery q(c);
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+    try {
+        return ProblemasDoArquivo(c);
+    } catch (const ErroBanco&) {
         throw ErroBackup(
             CopiaDeBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas")));
-    int problemas = 0;
-    while (q.next())
-        if (q.value(0).toString() != QLatin1String("ok"))
-            ++problemas;
-    if (problemas > 0)
+    }
+}
+
+// The copy of the open SQLite database into parcial, read whole. Index damage alone is mended in
+// the live database and the copy made again from it; any other damage refuses the copy.
+bool CopiaSQLiteConferida(QSqlDatabase db, const QString& parcial, const ProgressoBackup& progresso)
+{
+    CopiaSQLite(db, parcial, progresso);
+    QStringList problemas = ProblemasDaCopia(db, parcial);
+    const bool reconstruidos = SoIndicesDanificados(problemas);
+    if (reconstruidos) {
+        try {
+            ReconstroiIndices(db);
+        } catch (const ErroBanco& e) {
+            throw ErroBackup(CopiaNaoFeita + e.descricao());
+        }
+        RemoveArquivoBanco(parcial);
+        CopiaSQLite(db, parcial, progresso);
+        problemas = ProblemasDaCopia(db, parcial);
+    }
+    if (!problemas.isEmpty())
         throw ErroBackup(CopiaDeBancoDanificado(
             db, QStringLiteral("a verificação da cópia encontrou %1 nas páginas, linhas e "
                                "índices")
-                    .arg(Problemas(problemas))));
+                    .arg(Problemas(int(problemas.size())))));
+    return reconstruidos;
 }
+
+// A client tool that ran and failed, with its own messages.
+class ErroFerramenta : public ErroBackup {
+public:
+    ErroFerramenta(const QString& descricao, const QString& mensagens)
+        : ErroBackup(descricao), mensagens_(mensagens)
+    {
+    }
+    const QString& mensagens() const { return mensagens_; }
+
+private:
+    QString mensagens_;
+};
 
 QString Ferramenta(const QString& nome)
 {
@@ -265,20 +302,74 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
             progresso(arquivoCrescendo.isEmpty() ? 0 : QFileInfo(arquivoCrescendo).size(), 0);
     } while (!processo.waitForFinished(100) && processo.state() != QProcess::NotRunning);
     const QByteArray saida = processo.readAllStandardOutput();
-    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
-        throw ErroBackup(QStringLiteral("%1 falhou: %2")
-                             .arg(ferramenta, TextoDoMotor(QString::fromLocal8Bit(
-                                                  processo.readAllStandardError().trimmed()))));
+    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
+        const QString mensagens = QString::fromLocal8Bit(processo.readAllStandardError().trimmed());
+        throw ErroFerramenta(
+            QStringLiteral("%1 falhou: %2").arg(ferramenta, TextoDoMotor(mensagens)), mensagens);
+    }
     return saida;
 }
 
-void CopiaPostgres(const QString& arquivo, const ProgressoBackup& progresso)
+// What the server said of its damage through pg_dump ("invalid page in block 7 of relation ...",
+// "could not read block", "missing chunk number"...): the damage in the user's words, or empty
+// when the failure is not damage.
+QString DanoRelatadoPeloServidor(const QString& mensagens)
+{
+    static const auto indice = QRegularExpression(QStringLiteral("index \"[^\"]*\" contains|"
+                                                                 "index \"[^\"]*\" is corrupt"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    static const auto dados = QRegularExpression(
+        QStringLiteral("invalid page in block|could not read block|missing chunk number|"
+                       "unexpected chunk number|invalid memory alloc request size|"
+                       "could not access status of transaction|uncommitted xmin|"
+                       "found xmin .* from before relfrozenxid|data corrupted|"
+                       "compressed data is corrupt|page verification failed|\\(XX001\\)|"
+                       "\\(XX002\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (indice.match(mensagens).hasMatch() || mensagens.contains(QLatin1String("(XX002)")))
+        return QStringLiteral("o servidor encontrou um índice corrompido");
+    if (dados.match(mensagens).hasMatch())
+        return QStringLiteral("o servidor encontrou dados corrompidos");
+    return {};
+}
+
+// The tool's messages as a detail after the user's text: the server's own error lines, never the
+// statement it ran (a COPY with the table's column list).
+QString DetalheDaFerramenta(const QString& mensagens)
+{
+    static const auto comando = QRegularExpression(QStringLiteral("(command was|the command was):"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList linhas;
+    for (const QString& linha : mensagens.split(u'\n'))
+        if (!comando.match(linha).hasMatch() && !linha.trimmed().isEmpty())
+            linhas << linha.trimmed();
+    return linhas.join(u'\n');
+}
+
+void CopiaPostgres(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
 {
     const ParametrosConexao p = ParametrosConfigRede();
-    RodaFerramentaPostgres(QStringLiteral("pg_dump"),
-                           {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
-                            QStringLiteral("--no-privileges"), QStringLiteral("--file=") + arquivo},
-                           &p, progresso, arquivo);
+    try {
+        RodaFerramentaPostgres(QStringLiteral("pg_dump"),
+                               {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
+                                QStringLiteral("--no-privileges"),
+                                QStringLiteral("--file=") + arquivo},
+                               &p, progresso, arquivo);
+    } catch (const ErroFerramenta& e) {
+        const QString detalhe = DetalheDaFerramenta(e.mensagens());
+        const QString dano = DanoRelatadoPeloServidor(e.mensagens());
+        if (dano.isEmpty())
+            throw ErroBackup(QStringLiteral("pg_dump falhou: ") + TextoDoMotor(detalhe));
+        static const auto tabela =
+            QRegularExpression(QStringLiteral("contents of table \"(?:[^\".]*\\.)?([^\"]+)\""));
+        const QString nome = NomeDaTabela(tabela.match(e.mensagens()).captured(1));
+        const QString lida =
+            nome.isEmpty()
+                ? QString()
+                : QStringLiteral("A tabela de %1 não pôde ser lida do servidor. ").arg(nome);
+        throw ErroBackup(CopiaNaoFeita + lida + TextoBancoDanificado(db, dano) +
+                         QStringLiteral("\n\nMensagem do pg_dump:\n") + detalhe);
+    }
 }
 
 QStringList TabelasAusentes(const QStringList& presentes, Motor motor)
@@ -605,34 +696,37 @@ QString ArquivoSomaCopia(const QString& copia)
     return copia + QStringLiteral(".sha256");
 }
 
-void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
+CopiaFeita CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
 {
+    CopiaFeita feita{arquivo};
     const QString parcial = arquivo + QStringLiteral(".parcial");
     RemoveArquivoBanco(parcial);
     const auto limpa = qScopeGuard([&] { RemoveArquivoBanco(parcial); });
-    if (MotorDe(db) == Motor::SQLite) {
-        CopiaSQLite(db, parcial, progresso);
-        ConfereCopiaFeita(db, parcial);
-    } else
-        CopiaPostgres(parcial, progresso);
+    if (MotorDe(db) == Motor::SQLite)
+        feita.indicesReconstruidos = CopiaSQLiteConferida(db, parcial, progresso);
+    else
+        CopiaPostgres(db, parcial, progresso);
     RestringeAoUsuario(parcial);
     const QByteArray soma = Sha256DoArquivo(parcial);
     // The old checksum goes first, so that no stop leaves it beside the new copy.
     QFile::remove(ArquivoSomaCopia(arquivo));
     Renomeia(parcial, arquivo);
     GravaSomaCopia(arquivo, soma);
+    return feita;
 }
 
-QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
-                        const QString& raizFolha, const ProgressoBackup& progresso)
+CopiaFeita GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
+                           const QString& raizFolha, const ProgressoBackup& progresso)
 {
     const QDir base(pasta);
     if (pasta.isEmpty() || !base.exists())
         throw ErroBackup(QStringLiteral("A pasta %1 não existe.").arg(pasta));
     const QString pastaDia = base.filePath(NomePastaDiaBackup(dia));
     const QString nomeCopia = NomeCopiaBanco(dia, MotorDe(db));
-    SubstituiPasta(
-        pastaDia, [&](const QString& nova) { CopiaBanco(db, nova + u'/' + nomeCopia, progresso); });
+    CopiaFeita feita;
+    SubstituiPasta(pastaDia, [&](const QString& nova) {
+        feita = CopiaBanco(db, nova + u'/' + nomeCopia, progresso);
+    });
     for (const QString& folha : {QStringLiteral("Pagrix"), QStringLiteral("Pagrix10")}) {
         const QString origem = QDir(raizFolha).filePath(folha);
         if (raizFolha.isEmpty() || !QFileInfo(origem).isDir())
@@ -644,7 +738,8 @@ QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
                 throw ErroBackup(QStringLiteral("Não foi possível criar %1.").arg(marca));
         });
     }
-    return pastaDia + u'/' + nomeCopia;
+    feita.arquivo = pastaDia + u'/' + nomeCopia;
+    return feita;
 }
 
 QString PastaRaizFolha()
@@ -673,10 +768,10 @@ QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia)
     return LimpaNomeArquivo(identificacao) + u' ' + dia.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
-                             const OpcoesTransferencia& opcoes)
+EnvioBackup EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
+                           const OpcoesTransferencia& opcoes)
 {
-    ResultadoRede r;
+    EnvioBackup r;
     if (servico.servidor.trimmed().isEmpty() || servico.usuario.isEmpty() ||
         servico.identificacao.trimmed().isEmpty()) {
         r.falha = FalhaRede::Configuracao;
@@ -692,13 +787,15 @@ ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const Q
     try {
         if (!CriaPastaDoUsuario(pasta))
             throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
-        CopiaBanco(db, copia);
+        r.indicesReconstruidos = CopiaBanco(db, copia).indicesReconstruidos;
     } catch (const ErroBackup& e) {
         r.falha = FalhaRede::ArquivoLocal;
         r.erro = e.descricao();
         return r;
     }
-    return EnviaArquivoFTP(servico, copia, NomeArquivoRemoto(servico.identificacao, dia), opcoes);
+    static_cast<ResultadoRede&>(r) =
+        EnviaArquivoFTP(servico, copia, NomeArquivoRemoto(servico.identificacao, dia), opcoes);
+    return r;
 }
 
 bool RestauraCopiaBanco(const QString& arquivo, const ConfirmaRestauracao& confirma,

@@ -59,18 +59,31 @@ inline const QString MarcaPastaFolha = QStringLiteral("Restaurador da Pasta Pagr
 // The file beside a copy that holds its SHA-256 ("<copy>.sha256", as sha256sum writes it).
 QString ArquivoSomaCopia(const QString& copia);
 
+// A copy made, and what it mended on the way: the live database's indexes, found out of step
+// with their rows by the copy's check, rebuilt before the copy was made again (the user is told,
+// TextoIndicesReconstruidos).
+struct CopiaFeita {
+    QString arquivo;
+    bool indicesReconstruidos = false;
+};
+
 // Copies the open database into arquivo, with its checksum file beside it. The copy is written
 // beside it and renamed, so arquivo is either the whole copy or left as it was; the old
-// checksum file is removed before the rename and the new one written after it.
-void CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso = {});
+// checksum file is removed before the rename and the new one written after it. An SQLite copy is
+// read whole before it replaces anything: index damage alone is mended in the live database
+// (ReconstroiIndices) and the copy made again; other damage refuses the copy (ErroBackup), the
+// copies made before staying as they were. A server's damage met by pg_dump is told in
+// Portuguese, naming the table in the user's words, the tool's text after it.
+CopiaFeita CopiaBanco(QSqlDatabase db, const QString& arquivo,
+                      const ProgressoBackup& progresso = {});
 
 // The local backup of the day under pasta: the day folder holding the copy of the database; and
 // when the payroll program's folder "Pagrix" or "Pagrix10" stands in raizFolha, the payroll
 // backup folder holding a copy of it and the marker file (with both present, the second replaces
 // the first). A folder already there is replaced only once its new copy is complete, so a backup
-// that fails or is killed half-way leaves the previous one whole. Returns the copy's path.
-QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
-                        const QString& raizFolha, const ProgressoBackup& progresso = {});
+// that fails or is killed half-way leaves the previous one whole. Returns the copy made.
+CopiaFeita GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
+                           const QString& raizFolha, const ProgressoBackup& progresso = {});
 
 // The folder that holds the payroll program's data folders "Pagrix" and "Pagrix10": key
 // RaizFolha of section [PROGRAMAS] of quillon.ini; empty when the payroll program is not
@@ -87,10 +100,15 @@ QString RestauraPastaFolha(const QString& marcador, const QString& raizFolha);
 // The uploaded file's name: the installation's identifier, a blank and the day as "dd-MM-yyyy".
 QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia);
 
+// The upload of a copy, and whether its copy rebuilt the live database's indexes (CopiaFeita).
+struct EnvioBackup : ResultadoRede {
+    bool indicesReconstruidos = false;
+};
+
 // Copies the database into temporario/ and uploads the copy under NomeArquivoRemoto, replacing
 // the file of the day; the local copy is removed afterwards.
-ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
-                             const OpcoesTransferencia& opcoes = {});
+EnvioBackup EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
+                           const OpcoesTransferencia& opcoes = {});
 
 // Asked before a copy replaces the database: verificada tells whether the copy's checksum was
 // there and matched. True goes on.

@@ -1,5 +1,7 @@
 #include "frmGerarBackupMdb.h"
 
+#include "core/banco/BancoDanificado.h"
+
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
@@ -148,10 +150,12 @@ void frmGerarBackupMdb::geraLocal()
     lblAvisoTempo->show();
     ocupado_ = true;
     QString falha;
+    CopiaFeita feita;
     try {
         ProgressoCopiaBanco progresso(this, lblAvisoTempo->text());
-        txtCaminho->setText(GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(),
-                                            PastaRaizFolha(), progresso.funcao()));
+        feita = GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(), PastaRaizFolha(),
+                                progresso.funcao());
+        txtCaminho->setText(feita.arquivo);
     } catch (const std::exception& e) {
         falha = QString::fromUtf8(e.what());
     }
@@ -162,8 +166,10 @@ void frmGerarBackupMdb::geraLocal()
                  IconeMensagem::Critico, QStringLiteral("Aviso"));
         return;
     }
-    Mensagem(QStringLiteral("Backup gerado com sucesso"), BotoesMensagem::Ok,
-             IconeMensagem::Informacao, QStringLiteral("Aviso"));
+    Mensagem(feita.indicesReconstruidos ? TextoIndicesReconstruidos(ConexaoBanco) +
+                                              QStringLiteral("\r\nBackup gerado com sucesso")
+                                        : QStringLiteral("Backup gerado com sucesso"),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
     close();
 }
 
@@ -180,8 +186,11 @@ void frmGerarBackupMdb::enviaNuvem()
             lblTamanhoArquivo->setText(QStringLiteral("/") + QString::number(total));
         QApplication::processEvents();
     };
-    const ResultadoRede r =
+    const EnvioBackup r =
         EnviaBackupFTP(ConexaoBanco, LeServicoFTP(), QDate::currentDate(), opcoes);
+    if (r.indicesReconstruidos)
+        Mensagem(TextoIndicesReconstruidos(ConexaoBanco), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, QStringLiteral("Backup"));
     ocupado_ = false;
     cmdUploadNuvem->setEnabled(true);
     cmdBuscaCaminho->setEnabled(true);

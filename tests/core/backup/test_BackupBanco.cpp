@@ -88,7 +88,7 @@ protected:
 
     void SetUp() override { Lanca(banco.db(), 700, QStringLiteral("ANTES DO BACKUP ÇÃ")); }
 
-    QString Copia() { return GeraBackupLocal(banco.db(), destino.path(), Dia, QString()); }
+    QString Copia() { return GeraBackupLocal(banco.db(), destino.path(), Dia, QString()).arquivo; }
 
     BancoTeste banco;
     QTemporaryDir destino;
@@ -119,7 +119,7 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
     Escreve(raiz.filePath(QStringLiteral("Pagrix/a.txt")), "a");
     Escreve(raiz.filePath(QStringLiteral("Pagrix10/sub/b.txt")), "b");
 
-    const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path());
+    const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path()).arquivo;
     EXPECT_EQ(copia, pastaDia + u'/' + NomeCopiaBanco(Dia, GetParam()));
     EXPECT_EQ(ConteudoPasta(pastaDia),
               (QStringList{NomeCopiaBanco(Dia, GetParam()),

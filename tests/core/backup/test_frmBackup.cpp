@@ -261,7 +261,8 @@ TEST_F(FormulariosBackup, RestauraACopiaDepoisDeConfirmar)
 {
     QTemporaryDir destino;
     Lanca(900);
-    const QString copia = GeraBackupLocal(ConexaoBanco, destino.path(), QDate(2026, 3, 5), {});
+    const QString copia =
+        GeraBackupLocal(ConexaoBanco, destino.path(), QDate(2026, 3, 5), {}).arquivo;
     Lanca(901);
 
     frmRestaurarBackupMdb form;

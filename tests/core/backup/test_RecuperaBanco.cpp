@@ -13,6 +13,7 @@
 #include "tests/apoio/BancoTeste.h"
 #include "tests/apoio/DadosDoUsuario.h"
 #include "tests/apoio/DanoNoArquivo.h"
+#include "tests/apoio/ServidorFTPTeste.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -246,7 +247,16 @@ protected:
 
 TEST_F(IndicesDesalinhados, CopiasEReparosReconstroemOsIndices)
 {
-    QTemporaryDir destino;
+    QTemporaryDir destino, raizFTP;
+    ServidorFTPTeste servidor(raizFTP.path(), u"backup"_s, u"s3nha"_s);
+    ASSERT_GT(servidor.porta(), 0) << servidor.erro().toStdString();
+    ServicoFTP servico;
+    servico.servidor = u"127.0.0.1"_s;
+    servico.porta = servidor.porta();
+    servico.usuario = u"backup"_s;
+    servico.senha = u"s3nha"_s;
+    servico.identificacao = u"INST01"_s;
+    servico.permiteSemTLS = true;
     struct Caso {
         const char* nome;
         std::function<bool()> executa;
@@ -265,6 +275,13 @@ TEST_F(IndicesDesalinhados, CopiasEReparosReconstroemOsIndices)
          local},
         {"CopiaDiaria", [&] { return CopiaBanco(ConexaoBanco, diaria).indicesReconstruidos; },
          diaria},
+        {"EnvioFTP",
+         [&] {
+             const EnvioBackup r = EnviaBackupFTP(ConexaoBanco, servico, QDate(2026, 3, 6));
+             EXPECT_TRUE(r.ok()) << r.erro.toStdString();
+             return r.indicesReconstruidos;
+         },
+         raizFTP.filePath(u"INST01 06-03-2026"_s)},
         {"RedataTributos",
          [&] {
              return RedataTributosNotas(ConexaoBanco, 31, 1, QDate(2026, 3, 1), QDate(2026, 3, 31),

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -215,9 +216,10 @@ ResultadoRecuperacao RecuperaBancoDanificado(const ProgressoBackup& progresso)
     for (const QString& sufixo : {QStringLiteral("-wal"), QStringLiteral("-shm")})
         if (!QFile::exists(vivo + sufixo))
             deixados << vivo + sufixo;
+    // Once only: the names are the new file's once it takes the damaged one's place.
     const auto fechaDanificada = [&] {
         FechaConexao(NomeDanificada);
-        for (const QString& arquivo : deixados)
+        for (const QString& arquivo : std::exchange(deixados, {}))
             QFile::remove(arquivo);
     };
     const auto limpa = qScopeGuard([&] {

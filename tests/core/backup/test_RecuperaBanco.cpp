@@ -150,8 +150,20 @@ TEST_F(RecuperacaoDosLivros, LancamentosPerdidosDizemAsNotasEParcelasQueFicaram)
 
     const ResultadoRecuperacao r = RecuperaBancoDanificado();
     ASSERT_TRUE(ConexaoBanco.isOpen());
+    // The new file's log stays beside it while its connection is open, and what is written after
+    // the recovery is kept.
+    EXPECT_TRUE(QFile::exists(arquivo + u"-wal"_s));
+    EXPECT_TRUE(QFile::exists(arquivo + u"-shm"_s));
+    ExecutaSQL(ConexaoBanco, u"INSERT INTO lancamentos (codigo, codempresa, historico) VALUES "
+                             "(9001, 31, 'DEPOIS DA RECUPERAÇÃO')"_s);
+    FechaConexoesDoArquivo(arquivo);
     const LivrosDoArquivo recuperado = LeLivros(arquivo);
-    const int perdidos = 3000 - recuperado.lancamentos;
+    ASSERT_EQ(ValorSQL(AbreSoLeitura(arquivo, u"depois_da_recuperacao"_s),
+                       u"SELECT COUNT(*) FROM lancamentos WHERE codigo = 9001"_s)
+                  .toInt(),
+              1);
+    FechaConexao(u"depois_da_recuperacao"_s);
+    const int perdidos = 3000 - (recuperado.lancamentos - 1);
     EXPECT_GT(perdidos, 0);
     EXPECT_LT(perdidos, 3000);
     EXPECT_EQ(recuperado.notas, 3000);
@@ -169,7 +181,7 @@ TEST_F(RecuperacaoDosLivros, LancamentosPerdidosDizemAsNotasEParcelasQueFicaram)
     EXPECT_TRUE(resumo.contains(QDir::toNativeSeparators(r.guardado)));
     EXPECT_TRUE(
         detalhes.contains(u"- lançamentos: %L1 registros recuperados; os de número entre "_s.arg(
-            recuperado.lancamentos)))
+            recuperado.lancamentos - 1)))
         << detalhes.toStdString();
     EXPECT_TRUE(detalhes.contains(
         u"- notas fiscais cujo lançamento não pôde ser lido: %L1."_s.arg(perdidos)))

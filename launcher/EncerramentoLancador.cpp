@@ -4,6 +4,7 @@
 
 #include "core/backup/BackupBanco.h"
 #include "core/backup/CopiasDiarias.h"
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/config/ArquivosDoUsuario.h"
@@ -64,11 +65,12 @@ QString CopiaDiaria(QSqlDatabase db, const QDate& hoje)
                              : QFileInfo::exists(primeira) ? primeira
                                                            : QString();
     QString aviso;
+    CopiaFeita feita;
     if (anterior.isEmpty()) {
-        CopiaBanco(db, primeira);
+        feita = CopiaBanco(db, primeira);
     } else {
         const QString banco = MotorDe(db) == Motor::SQLite ? db.databaseName() : QString();
-        CopiaBanco(db, finalDoDia, {}, [&](const DadosDoUsuario& dados) {
+        feita = CopiaBanco(db, finalDoDia, {}, [&](const DadosDoUsuario& dados) {
             const QString separada = CaminhoLivre(
                 pasta.filePath(NomeCopiaDiaria(hoje, GeracaoCopia::Separada, QTime::currentTime()))
                     .chopped(SufixoCopiaDiaria.size()),
@@ -86,6 +88,9 @@ QString CopiaDiaria(QSqlDatabase db, const QDate& hoje)
         });
     }
     ApagaCopiasAntigas(pasta.path(), hoje);
+    if (feita.indicesReconstruidos)
+        aviso.prepend(TextoIndicesReconstruidos(db) +
+                      (aviso.isEmpty() ? QString() : QStringLiteral("\r\n")));
     return aviso;
 }
 

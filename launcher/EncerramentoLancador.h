@@ -30,12 +30,13 @@ bool FazCopiaDiaria();
 // (replacing the final one before it) when its database holds at least as many entries, notes
 // and companies as the newest of the two and was not recovered after it (ComparaComCopia);
 // otherwise the copy is kept apart under a name of its own (GeracaoCopia::Separada), and the
-// answer says which copy was kept, why, and where the new one is. Empty when there is nothing
-// to tell. Throws ErroBackup when the copy cannot be made.
+// answer says which copy was kept, why, and where the new one is, after the indexes the copy's
+// check had rebuilt (CopiaBanco). Empty when there is nothing to tell. Throws ErroBackup when the
+// copy cannot be made.
 QString CopiaDiaria(QSqlDatabase db, const QDate& hoje);
 
-// The whole shut-down; the text of what failed and of a daily copy kept apart (empty when
-// nothing needs telling). Every step runs.
+// The whole shut-down; the text of what failed, of the indexes the daily copy rebuilt and of a
+// daily copy kept apart (empty when nothing needs telling). Every step runs.
 QString EncerraLancador(QSqlDatabase db, const QDate& hoje);
 
 } // namespace launcher

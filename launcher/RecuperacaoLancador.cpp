@@ -14,6 +14,12 @@ void AbreBancoDoLancador()
         AbreBancoDadosPerguntando(QStringLiteral("Quillon"));
         return;
     } catch (const ErroBancoDanificado& e) {
+        // Nothing of a file whose start is gone can be read: its box names the last good copy.
+        if (DanoNoCabecalhoSQLite(ParametrosConfigRede().arquivo) == DanoNoInicio) {
+            Mensagem(e.descricao(), BotoesMensagem::Ok, IconeMensagem::Critico,
+                     QStringLiteral("Quillon"));
+            return;
+        }
         if (Mensagem(e.descricao() +
                          QStringLiteral("\n\nDeseja recuperar agora o que ainda pode ser lido do "
                                         "banco de dados? O arquivo danificado será guardado ao "
@@ -28,8 +34,8 @@ void AbreBancoDoLancador()
     }
     try {
         const ResultadoRecuperacao r = RecuperaBancoDanificado();
-        Mensagem(TextoRecuperacao(r), BotoesMensagem::Ok, IconeMensagem::Informacao,
-                 QStringLiteral("Quillon"));
+        MensagemComDetalhes(TextoRecuperacao(r), DetalhesRecuperacao(r), BotoesMensagem::Ok,
+                            IconeMensagem::Informacao, QStringLiteral("Quillon"));
     } catch (const ErroBackup& e) {
         Mensagem(QStringLiteral("Não foi possível recuperar o banco de dados.\n") + e.descricao(),
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Quillon"));

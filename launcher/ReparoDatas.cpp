@@ -52,15 +52,16 @@ void RedataNotas(QSqlDatabase db)
 
 } // namespace
 
-QList<EmpresaEmOutroPC> ReparaDatasLancamentos(QSqlDatabase db, const QString& nomePC)
+ResultadoReparoDatas ReparaDatasLancamentos(QSqlDatabase db, const QString& nomePC)
 {
+    ResultadoReparoDatas resultado;
     // A damaged database is told before anything is changed in it.
-    ConfereBancoInteiro(db);
+    resultado.indicesReconstruidos = ConfereBancoInteiro(db);
     Transacao transacao(db);
     SeguraControleEmpresas(db);
-    const QList<EmpresaEmOutroPC> emUso = EmpresasEmOutrosPCs(db, nomePC);
-    if (!emUso.isEmpty())
-        return emUso;
+    resultado.emUso = EmpresasEmOutrosPCs(db, nomePC);
+    if (!resultado.emUso.isEmpty())
+        return resultado;
     ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET dateEntrada = lancamento "
                                   "WHERE dateEntrada IS NOT NULL"));
     ExecutaSQL(db, QStringLiteral("UPDATE lancamentos SET dateSaida = lancamento "
@@ -71,7 +72,7 @@ QList<EmpresaEmOutroPC> ReparaDatasLancamentos(QSqlDatabase db, const QString& n
     PreencheDatasPorCFOP(db, QStringLiteral("LP"), QStringLiteral("dateEntrada"),
                          QStringLiteral("dateSaida"));
     transacao.confirma();
-    return {};
+    return resultado;
 }
 
 } // namespace launcher

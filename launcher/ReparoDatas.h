@@ -17,8 +17,14 @@ namespace launcher {
 //   books (SS) 1-3 the exit date, 5-7 the entry date, 0 both unless the history begins
 //   "SALDO DA CONTA:"; in Brevant's books (LP), of the entries still without dates, the same
 //   with entry and exit exchanged.
-// Refused, with nothing written, while another PC holds a company: the answer lists them.
-// A database failure throws ErroBanco with everything rolled back.
-QList<EmpresaEmOutroPC> ReparaDatasLancamentos(QSqlDatabase db, const QString& nomePC);
+// The database is read whole first: damaged indexes alone are rebuilt (ConfereBancoInteiro) and
+// the answer says so; other damage throws. Refused, with nothing written, while another PC holds
+// a company: the answer lists them. A database failure throws ErroBanco with everything rolled
+// back.
+struct ResultadoReparoDatas {
+    QList<EmpresaEmOutroPC> emUso;
+    bool indicesReconstruidos = false;
+};
+ResultadoReparoDatas ReparaDatasLancamentos(QSqlDatabase db, const QString& nomePC);
 
 } // namespace launcher

@@ -3,6 +3,7 @@
 #include "ReparoDatas.h"
 #include "Tela.h"
 
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/ErroBanco.h"
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/Mensagens.h"
@@ -32,9 +33,10 @@ frmFixBanco::frmFixBanco(QWidget* parent)
 
 void frmFixBanco::cmdOperacao1_Click()
 {
+    ResultadoReparoDatas r;
     try {
-        const QList<EmpresaEmOutroPC> emUso =
-            ReparaDatasLancamentos(ConexaoBanco, NomeComputador());
+        r = ReparaDatasLancamentos(ConexaoBanco, NomeComputador());
+        const QList<EmpresaEmOutroPC>& emUso = r.emUso;
         if (!emUso.isEmpty()) {
             Mensagem(QStringLiteral("A empresa %1 está sendo usada no computador %2. Feche-a "
                                     "antes de executar a operação; nada foi alterado.")
@@ -49,8 +51,10 @@ void frmFixBanco::cmdOperacao1_Click()
                  BotoesMensagem::Ok, IconeMensagem::Critico, QStringLiteral("Aviso"));
         return;
     }
-    Mensagem(QStringLiteral("Processo concluído!"), BotoesMensagem::Ok, IconeMensagem::Informacao,
-             QStringLiteral("Aviso"));
+    Mensagem(r.indicesReconstruidos ? TextoIndicesReconstruidos(ConexaoBanco) +
+                                          QStringLiteral("\r\nProcesso concluído!")
+                                    : QStringLiteral("Processo concluído!"),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
 }
 
 } // namespace launcher

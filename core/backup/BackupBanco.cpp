@@ -9,6 +9,7 @@
 #include "core/banco/Esquema.h"
 #include "core/banco/ExecutaSQL.h"
 #include "core/banco/FuncoesJet.h"
+#include "core/banco/NomesDasTabelas.h"
 #include "core/banco/TrocaArquivoBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Ini.h"
@@ -152,12 +153,17 @@ bool ConfereSomaCopia(const QString& arquivo, const QString& conferida)
     return true;
 }
 
-// The refusal of a copy of a damaged database.
+const QString CopiaNaoFeita = QStringLiteral("A cópia de segurança não foi feita, e as cópias "
+                                             "anteriores foram mantidas como estavam.\n\n");
+
+// The refusal of a copy of a damaged database: the recovery is offered as a way only where the
+// launcher's open will find the damage.
 QString CopiaDeBancoDanificado(QSqlDatabase db, const QString& dano)
 {
-    return QStringLiteral("A cópia de segurança não foi feita, e as cópias anteriores foram "
-                          "mantidas como estavam.\n\n") +
-           TextoBancoDanificado(db, dano);
+    return CopiaNaoFeita + TextoBancoDanificado(db, dano,
+                                                MotorDe(db) == Motor::SQLite
+                                                    ? OfertaAoAbrir(db)
+                                                    : OfertaRecuperacao::Nenhuma);
 }
 
 sqlite3* Manipulador(QSqlDatabase db)
@@ -202,9 +208,9 @@ void CopiaSQLite(QSqlDatabase db, const QString& arquivo, const ProgressoBackup&
                              .arg(TextoDoMotor(QString::fromUtf8(sqlite3_errstr(rc)))));
 }
 
-// The new copy read whole (every page, row and index) before it replaces anything: a copy of a
-// damaged database is refused, and the copies made before stay.
-void ConfereCopiaFeita(QSqlDatabase db, const QString& copia)
+// The new copy read whole (every page, row and index) before it replaces anything: what its check
+// reports, empty when it is whole.
+QStringList ProblemasDaCopia(QSqlDatabase db, const QString& copia)
 {
     const auto fecha = qScopeGuard([] { FechaConexao(NomeConexaoConferencia); });
     QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), NomeConexaoConferencia);
@@ -212,20 +218,51 @@ void ConfereCopiaFeita(QSqlDatabase db, const QString& copia)
     if (!c.open())
         throw ErroBackup(CopiaDeBancoDanificado(db, QStringLiteral("a cópia não abre")));
     RegistraFuncoesJet(c);
-    QSqlQuery q(c);
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+    try {
+        return ProblemasDoArquivo(c);
+    } catch (const ErroBanco&) {
         throw ErroBackup(
             CopiaDeBancoDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas")));
-    int problemas = 0;
-    while (q.next())
-        if (q.value(0).toString() != QLatin1String("ok"))
-            ++problemas;
-    if (problemas > 0)
+    }
+}
+
+// The copy of the open SQLite database into parcial, read whole. Index damage alone is mended in
+// the live database and the copy made again from it; any other damage refuses the copy.
+bool CopiaSQLiteConferida(QSqlDatabase db, const QString& parcial, const ProgressoBackup& progresso)
+{
+    CopiaSQLite(db, parcial, progresso);
+    QStringList problemas = ProblemasDaCopia(db, parcial);
+    const bool reconstruidos = SoIndicesDanificados(problemas);
+    if (reconstruidos) {
+        try {
+            ReconstroiIndices(db);
+        } catch (const ErroBanco& e) {
+            throw ErroBackup(CopiaNaoFeita + e.descricao());
+        }
+        RemoveArquivoBanco(parcial);
+        CopiaSQLite(db, parcial, progresso);
+        problemas = ProblemasDaCopia(db, parcial);
+    }
+    if (!problemas.isEmpty())
         throw ErroBackup(CopiaDeBancoDanificado(
             db, QStringLiteral("a verificação da cópia encontrou %1 nas páginas, linhas e "
                                "índices")
-                    .arg(Problemas(problemas))));
+                    .arg(Problemas(int(problemas.size())))));
+    return reconstruidos;
 }
+
+// A client tool that ran and failed, with its own messages.
+class ErroFerramenta : public ErroBackup {
+public:
+    ErroFerramenta(const QString& descricao, const QString& mensagens)
+        : ErroBackup(descricao), mensagens_(mensagens)
+    {
+    }
+    const QString& mensagens() const { return mensagens_; }
+
+private:
+    QString mensagens_;
+};
 
 QString Ferramenta(const QString& nome)
 {
@@ -270,20 +307,74 @@ QByteArray RodaFerramentaPostgres(const QString& ferramenta, QStringList argumen
             progresso(arquivoCrescendo.isEmpty() ? 0 : QFileInfo(arquivoCrescendo).size(), 0);
     } while (!processo.waitForFinished(100) && processo.state() != QProcess::NotRunning);
     const QByteArray saida = processo.readAllStandardOutput();
-    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
-        throw ErroBackup(QStringLiteral("%1 falhou: %2")
-                             .arg(ferramenta, TextoDoMotor(QString::fromLocal8Bit(
-                                                  processo.readAllStandardError().trimmed()))));
+    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
+        const QString mensagens = QString::fromLocal8Bit(processo.readAllStandardError().trimmed());
+        throw ErroFerramenta(
+            QStringLiteral("%1 falhou: %2").arg(ferramenta, TextoDoMotor(mensagens)), mensagens);
+    }
     return saida;
 }
 
-void CopiaPostgres(const QString& arquivo, const ProgressoBackup& progresso)
+// What the server said of its damage through pg_dump ("invalid page in block 7 of relation ...",
+// "could not read block", "missing chunk number"...): the damage in the user's words, or empty
+// when the failure is not damage.
+QString DanoRelatadoPeloServidor(const QString& mensagens)
+{
+    static const auto indice = QRegularExpression(QStringLiteral("index \"[^\"]*\" contains|"
+                                                                 "index \"[^\"]*\" is corrupt"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    static const auto dados = QRegularExpression(
+        QStringLiteral("invalid page in block|could not read block|missing chunk number|"
+                       "unexpected chunk number|invalid memory alloc request size|"
+                       "could not access status of transaction|uncommitted xmin|"
+                       "found xmin .* from before relfrozenxid|data corrupted|"
+                       "compressed data is corrupt|page verification failed|\\(XX001\\)|"
+                       "\\(XX002\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (indice.match(mensagens).hasMatch() || mensagens.contains(QLatin1String("(XX002)")))
+        return QStringLiteral("o servidor encontrou um índice corrompido");
+    if (dados.match(mensagens).hasMatch())
+        return QStringLiteral("o servidor encontrou dados corrompidos");
+    return {};
+}
+
+// The tool's messages as a detail after the user's text: the server's own error lines, never the
+// statement it ran (a COPY with the table's column list).
+QString DetalheDaFerramenta(const QString& mensagens)
+{
+    static const auto comando = QRegularExpression(QStringLiteral("(command was|the command was):"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList linhas;
+    for (const QString& linha : mensagens.split(u'\n'))
+        if (!comando.match(linha).hasMatch() && !linha.trimmed().isEmpty())
+            linhas << linha.trimmed();
+    return linhas.join(u'\n');
+}
+
+void CopiaPostgres(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso)
 {
     const ParametrosConexao p = ParametrosConfigRede();
-    RodaFerramentaPostgres(QStringLiteral("pg_dump"),
-                           {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
-                            QStringLiteral("--no-privileges"), QStringLiteral("--file=") + arquivo},
-                           &p, progresso, arquivo);
+    try {
+        RodaFerramentaPostgres(QStringLiteral("pg_dump"),
+                               {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
+                                QStringLiteral("--no-privileges"),
+                                QStringLiteral("--file=") + arquivo},
+                               &p, progresso, arquivo);
+    } catch (const ErroFerramenta& e) {
+        const QString detalhe = DetalheDaFerramenta(e.mensagens());
+        const QString dano = DanoRelatadoPeloServidor(e.mensagens());
+        if (dano.isEmpty())
+            throw ErroBackup(QStringLiteral("pg_dump falhou: ") + TextoDoMotor(detalhe));
+        static const auto tabela =
+            QRegularExpression(QStringLiteral("contents of table \"(?:[^\".]*\\.)?([^\"]+)\""));
+        const QString nome = NomeDaTabela(tabela.match(e.mensagens()).captured(1));
+        const QString lida =
+            nome.isEmpty()
+                ? QString()
+                : QStringLiteral("A tabela de %1 não pôde ser lida do servidor. ").arg(nome);
+        throw ErroBackup(CopiaNaoFeita + lida + TextoBancoDanificado(db, dano) +
+                         QStringLiteral("\n\nMensagem do pg_dump:\n") + detalhe);
+    }
 }
 
 QStringList TabelasAusentes(const QStringList& presentes, Motor motor)
@@ -658,36 +749,36 @@ QString CaminhoLivre(const QString& antes, const QString& depois)
     return caminho;
 }
 
-DadosDoUsuario CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso,
-                          const DestinoCopia& destino)
+CopiaFeita CopiaBanco(QSqlDatabase db, const QString& arquivo, const ProgressoBackup& progresso,
+                      const DestinoCopia& destino)
 {
+    CopiaFeita feita{arquivo};
     const QString parcial = arquivo + QStringLiteral(".parcial");
     RemoveArquivoBanco(parcial);
     const auto limpa = qScopeGuard([&] { RemoveArquivoBanco(parcial); });
-    DadosDoUsuario dados;
     if (MotorDe(db) == Motor::SQLite) {
-        CopiaSQLite(db, parcial, progresso);
-        ConfereCopiaFeita(db, parcial);
+        feita.indicesReconstruidos = CopiaSQLiteConferida(db, parcial, progresso);
         const std::optional<DadosDoUsuario> daCopia = DadosDaCopia(parcial);
         if (!daCopia)
             throw ErroBackup(QStringLiteral("Não foi possível contar os lançamentos, as notas "
                                             "fiscais e as empresas da cópia %1.")
                                  .arg(parcial));
-        dados = *daCopia;
+        feita.dados = *daCopia;
     } else {
-        CopiaPostgres(parcial, progresso);
-        dados = ContaDadosDoUsuario(db);
+        CopiaPostgres(db, parcial, progresso);
+        feita.dados = ContaDadosDoUsuario(db);
     }
-    const QString alvo = destino ? destino(dados) : arquivo;
+    if (destino)
+        feita.arquivo = destino(feita.dados);
     RestringeAoUsuario(parcial);
     const QByteArray soma = Sha256DoArquivo(parcial);
     // The old checksum and counts go first, so that no stop leaves them beside the new copy.
-    QFile::remove(ArquivoSomaCopia(alvo));
-    QFile::remove(ArquivoContagemCopia(alvo));
-    Renomeia(parcial, alvo);
-    GravaSomaCopia(alvo, soma);
-    GravaContagemCopia(alvo, dados);
-    return dados;
+    QFile::remove(ArquivoSomaCopia(feita.arquivo));
+    QFile::remove(ArquivoContagemCopia(feita.arquivo));
+    Renomeia(parcial, feita.arquivo);
+    GravaSomaCopia(feita.arquivo, soma);
+    GravaContagemCopia(feita.arquivo, feita.dados);
+    return feita;
 }
 
 QString NomePastaDiaSeparada(const QDate& dia, const QTime& hora)
@@ -696,9 +787,9 @@ QString NomePastaDiaSeparada(const QDate& dia, const QTime& hora)
            hora.toString(QStringLiteral("HH'h'mm'm'ss"));
 }
 
-QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
-                        const QString& raizFolha, const ProgressoBackup& progresso,
-                        const ConfirmaSubstituicao& confirma)
+CopiaFeita GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
+                           const QString& raizFolha, const ProgressoBackup& progresso,
+                           const ConfirmaSubstituicao& confirma)
 {
     const QDir base(pasta);
     if (pasta.isEmpty() || !base.exists())
@@ -706,18 +797,19 @@ QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
     const QString pastaDia = base.filePath(NomePastaDiaBackup(dia));
     const QString nomeCopia = NomeCopiaBanco(dia, MotorDe(db));
     const QString banco = MotorDe(db) == Motor::SQLite ? db.databaseName() : QString();
-    QString feita = pastaDia;
+    CopiaFeita feita;
+    QString pastaFeita = pastaDia;
     SubstituiPasta(pastaDia, [&](const QString& nova) {
-        const DadosDoUsuario dados = CopiaBanco(db, nova + u'/' + nomeCopia, progresso);
+        feita = CopiaBanco(db, nova + u'/' + nomeCopia, progresso);
         const QString anterior = pastaDia + u'/' + nomeCopia;
         if (!QFileInfo::exists(anterior))
             return pastaDia;
         const ComparacaoCopia c = ComparaComCopia(
-            dados, anterior, banco,
+            feita.dados, anterior, banco,
             CaminhoLivre(base.filePath(NomePastaDiaSeparada(dia, QTime::currentTime())), {}));
         if (!c.cobre() && !(confirma && confirma(c)))
-            feita = c.separada;
-        return feita;
+            pastaFeita = c.separada;
+        return pastaFeita;
     });
     for (const QString& folha : {QStringLiteral("Pagrix"), QStringLiteral("Pagrix10")}) {
         const QString origem = QDir(raizFolha).filePath(folha);
@@ -732,7 +824,8 @@ QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
             return pastaFolha;
         });
     }
-    return feita + u'/' + nomeCopia;
+    feita.arquivo = pastaFeita + u'/' + nomeCopia;
+    return feita;
 }
 
 QString PastaRaizFolha()
@@ -761,10 +854,10 @@ QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia)
     return LimpaNomeArquivo(identificacao) + u' ' + dia.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
-                             const OpcoesTransferencia& opcoes)
+EnvioBackup EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
+                           const OpcoesTransferencia& opcoes)
 {
-    ResultadoRede r;
+    EnvioBackup r;
     if (servico.servidor.trimmed().isEmpty() || servico.usuario.isEmpty() ||
         servico.identificacao.trimmed().isEmpty()) {
         r.falha = FalhaRede::Configuracao;
@@ -781,13 +874,15 @@ ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const Q
     try {
         if (!CriaPastaDoUsuario(pasta))
             throw ErroBackup(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
-        CopiaBanco(db, copia);
+        r.indicesReconstruidos = CopiaBanco(db, copia).indicesReconstruidos;
     } catch (const ErroBackup& e) {
         r.falha = FalhaRede::ArquivoLocal;
         r.erro = e.descricao();
         return r;
     }
-    return EnviaArquivoFTP(servico, copia, NomeArquivoRemoto(servico.identificacao, dia), opcoes);
+    static_cast<ResultadoRede&>(r) =
+        EnviaArquivoFTP(servico, copia, NomeArquivoRemoto(servico.identificacao, dia), opcoes);
+    return r;
 }
 
 bool RestauraCopiaBanco(const QString& arquivo, const ConfirmaRestauracao& confirma,

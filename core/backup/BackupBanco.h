@@ -67,14 +67,26 @@ QString CaminhoLivre(const QString& antes, const QString& depois);
 // Where a copy, made and checked, goes, told its counts: the file asked for or another one.
 using DestinoCopia = std::function<QString(const DadosDoUsuario& dados)>;
 
+// A copy made: where it went, the user's rows it holds, and what was mended on the way: the
+// live database's indexes, found out of step with their rows by the copy's check, rebuilt before
+// the copy was made again (the user is told, TextoIndicesReconstruidos).
+struct CopiaFeita {
+    QString arquivo;
+    DadosDoUsuario dados;
+    bool indicesReconstruidos = false;
+};
+
 // Copies the open database into arquivo (or the file destino names), with its checksum file
 // and its counts file (ArquivoContagemCopia) beside it. The copy is written beside it and
 // renamed, so the file is either the whole copy or left as it was; the old checksum and counts
 // files are removed before the rename and the new ones written after it. The counts are read
-// from the SQLite copy itself, and from the server just after its archive is written. Returns
-// them.
-DadosDoUsuario CopiaBanco(QSqlDatabase db, const QString& arquivo,
-                          const ProgressoBackup& progresso = {}, const DestinoCopia& destino = {});
+// from the SQLite copy itself, and from the server just after its archive is written. An SQLite
+// copy is read whole before it replaces anything: index damage alone is mended in the live
+// database (ReconstroiIndices) and the copy made again; other damage refuses the copy
+// (ErroBackup), the copies made before staying as they were. A server's damage met by pg_dump is
+// told in Portuguese, naming the table in the user's words, the tool's text after it.
+CopiaFeita CopiaBanco(QSqlDatabase db, const QString& arquivo,
+                      const ProgressoBackup& progresso = {}, const DestinoCopia& destino = {});
 
 // Asked before a local backup replaces the day's backup that holds more of the user's data than
 // it (or was made before a recovery of the live file): true replaces it, false keeps the new
@@ -90,11 +102,11 @@ QString NomePastaDiaSeparada(const QDate& dia, const QTime& hora);
 // the first). A folder already there is replaced only once its new copy is complete, so a backup
 // that fails or is killed half-way leaves the previous one whole. A day's backup that would
 // replace one holding more of the user's data (ComparaComCopia) does so only when confirma says
-// yes; otherwise (no confirma included) it goes apart, in a folder of its own. Returns the
-// copy's path.
-QString GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
-                        const QString& raizFolha, const ProgressoBackup& progresso = {},
-                        const ConfirmaSubstituicao& confirma = {});
+// yes; otherwise (no confirma included) it goes apart, in a folder of its own. Returns the copy
+// made, its path included.
+CopiaFeita GeraBackupLocal(QSqlDatabase db, const QString& pasta, const QDate& dia,
+                           const QString& raizFolha, const ProgressoBackup& progresso = {},
+                           const ConfirmaSubstituicao& confirma = {});
 
 // The folder that holds the payroll program's data folders "Pagrix" and "Pagrix10": key
 // RaizFolha of section [PROGRAMAS] of quillon.ini; empty when the payroll program is not
@@ -111,10 +123,15 @@ QString RestauraPastaFolha(const QString& marcador, const QString& raizFolha);
 // The uploaded file's name: the installation's identifier, a blank and the day as "dd-MM-yyyy".
 QString NomeArquivoRemoto(const QString& identificacao, const QDate& dia);
 
+// The upload of a copy, and whether its copy rebuilt the live database's indexes (CopiaFeita).
+struct EnvioBackup : ResultadoRede {
+    bool indicesReconstruidos = false;
+};
+
 // Copies the database into temporario/ and uploads the copy under NomeArquivoRemoto, replacing
 // the file of the day; the local copy is removed afterwards.
-ResultadoRede EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
-                             const OpcoesTransferencia& opcoes = {});
+EnvioBackup EnviaBackupFTP(QSqlDatabase db, const ServicoFTP& servico, const QDate& dia,
+                           const OpcoesTransferencia& opcoes = {});
 
 // Asked before a copy replaces the database: verificada tells whether the copy's checksum was
 // there and matched. True goes on.

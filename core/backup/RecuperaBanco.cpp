@@ -4,6 +4,7 @@
 #include "core/banco/Conexao.h"
 #include "core/banco/ErroBanco.h"
 #include "core/banco/FuncoesJet.h"
+#include "core/banco/NomesDasTabelas.h"
 #include "core/banco/TrocaArquivoBanco.h"
 #include "core/banco/mod_FuncsSQL.h"
 #include "core/config/Pastas.h"
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -88,6 +90,93 @@ TabelaRecuperada RecuperaTabela(QSqlDatabase danificada, QSqlDatabase nova, cons
     return t;
 }
 
+// A link between tables: the child's column holds the parent's key. A parent not read whole leaves
+// children pointing to nothing.
+struct Ligacao {
+    const char* filho;
+    const char* coluna;
+    const char* pai;
+    const char* chave; // the parent's key, an index of its own
+    const char* descricao;
+};
+
+const Ligacao Ligacoes[] = {
+    {"CLFNotasFiscais", "CodNotaSS_LP", "lancamentos", "codigo",
+     "notas fiscais cujo lançamento não pôde ser lido"},
+    {"LancamentosParcelas", "CodLancamento", "lancamentos", "codigo",
+     "parcelas de lançamentos que não puderam ser lidos"},
+    {"LancamentoFrete", "CodLancamento", "lancamentos", "codigo",
+     "fretes de lançamentos que não puderam ser lidos"},
+    {"CLFNFItens", "CdDoc", "CLFNotasFiscais", "CdDoc",
+     "itens de notas fiscais que não puderam ser lidas"},
+    {"CLFNFItensTrib", "CdDoc", "CLFNotasFiscais", "CdDoc",
+     "impostos dos itens de notas fiscais que não puderam ser lidas"},
+    {"LancamentoFrete", "CdDoc", "CLFNotasFiscais", "CdDoc",
+     "fretes de notas fiscais que não puderam ser lidas"},
+    {"lancamentos", "codempresa", "empresas", "codigo_empresa",
+     "lançamentos de empresas que não puderam ser lidas"},
+    {"CLFNotasFiscais", "CodEmpresa", "empresas", "codigo_empresa",
+     "notas fiscais de empresas que não puderam ser lidas"},
+    {"CGePessoa", "CodEmpresa", "empresas", "codigo_empresa",
+     "pessoas (clientes, fornecedores...) de empresas que não puderam ser lidas"},
+    {"socios", "codigo_empresa", "empresas", "codigo_empresa",
+     "sócios de empresas que não puderam ser lidas"},
+    {"lancamentos", "codcdebito", "planoLPSS", "codigo",
+     "lançamentos cuja conta de débito não pôde ser lida"},
+    {"lancamentos", "codccredito", "planoLPSS", "codigo",
+     "lançamentos cuja conta de crédito não pôde ser lida"},
+};
+
+// The rows of the new database left pointing to rows of a table that was not read whole: each
+// child row looks its parent up by the parent's key index, so the count is linear in the rows.
+QList<LigacaoIncompleta> LigacoesIncompletas(QSqlDatabase nova,
+                                             const QList<TabelaRecuperada>& tabelas)
+{
+    const auto inteira = [&](const char* tabela) {
+        for (const TabelaRecuperada& t : tabelas)
+            if (t.tabela.compare(QLatin1String(tabela), Qt::CaseInsensitive) == 0)
+                return t.inteira;
+        return true;
+    };
+    QList<LigacaoIncompleta> incompletas;
+    for (const Ligacao& l : Ligacoes) {
+        if (inteira(l.pai))
+            continue;
+        QSqlQuery q(nova);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1 f WHERE f.%2 IS NOT NULL AND f.%2 <> 0 "
+                                   "AND NOT EXISTS (SELECT 1 FROM %3 p WHERE p.%4 = f.%2)")
+                        .arg(QLatin1String(l.filho), QLatin1String(l.coluna), QLatin1String(l.pai),
+                             QLatin1String(l.chave))) ||
+            !q.next())
+            continue;
+        if (const qint64 n = q.value(0).toLongLong(); n > 0)
+            incompletas << LigacaoIncompleta{QString::fromUtf8(l.descricao), n};
+    }
+    return incompletas;
+}
+
+// Whether a table of the user's data was not read whole and none of its rows could be read from
+// any such table: nothing of the user's would come back.
+bool NadaDoUsuarioLido(const QList<TabelaRecuperada>& tabelas)
+{
+    bool perdida = false;
+    for (const TabelaRecuperada& t : tabelas) {
+        if (!TabelaDeDadosDoUsuario(t.tabela))
+            continue;
+        if (t.linhas > 0)
+            return false;
+        perdida = perdida || !t.inteira;
+    }
+    return perdida;
+}
+
+QString NomeParaOUsuario(const QString& tabela)
+{
+    const QString nome = NomeDaTabela(tabela);
+    return nome.isEmpty() ? QStringLiteral("uma tabela do sistema") : nome;
+}
+
 QString DiaHora()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -121,8 +210,20 @@ ResultadoRecuperacao RecuperaBancoDanificado(const ProgressoBackup& progresso)
     const QString novo = vivo + QStringLiteral(".recuperando");
     for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(novo + sufixo);
-    const auto limpa = qScopeGuard([&] {
+    // The reading connection of a file in WAL mode leaves its own log files beside it, holding
+    // nothing (it never writes): they go when it closes, and the files the damaged one had stay.
+    QStringList deixados;
+    for (const QString& sufixo : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (!QFile::exists(vivo + sufixo))
+            deixados << vivo + sufixo;
+    // Once only: the names are the new file's once it takes the damaged one's place.
+    const auto fechaDanificada = [&] {
         FechaConexao(NomeDanificada);
+        for (const QString& arquivo : std::exchange(deixados, {}))
+            QFile::remove(arquivo);
+    };
+    const auto limpa = qScopeGuard([&] {
+        fechaDanificada();
         FechaConexao(NomeNova);
         for (const QString& sufixo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(novo + sufixo);
@@ -155,6 +256,14 @@ ResultadoRecuperacao RecuperaBancoDanificado(const ProgressoBackup& progresso)
             if (progresso)
                 progresso(r.tabelas.size(), tabelas.size());
         }
+        if (NadaDoUsuarioLido(r.tabelas))
+            throw ErroBackup(
+                QStringLiteral("Nada dos seus dados pôde ser lido do banco de dados %1: nenhum "
+                               "lançamento, nota fiscal, empresa ou pessoa. Nada foi posto no "
+                               "lugar dele: o arquivo danificado ficou onde estava, e as cópias "
+                               "de segurança, como estavam.\n\n")
+                    .arg(QDir::toNativeSeparators(vivo)) +
+                TextoRestaureUltimaCopia());
         if (!QSqlQuery(nova).exec(QStringLiteral("COMMIT")))
             throw ErroBackup(QStringLiteral("Não foi possível gravar o banco de dados recuperado "
                                             "%1.")
@@ -164,8 +273,9 @@ ResultadoRecuperacao RecuperaBancoDanificado(const ProgressoBackup& progresso)
         } catch (const ErroBanco& e) {
             throw ErroBackup(e.descricao());
         }
+        r.incompletas = LigacoesIncompletas(nova, r.tabelas);
     }
-    FechaConexao(NomeDanificada);
+    fechaDanificada();
     FechaConexao(NomeNova);
     // The damaged file and its log are kept aside, and the new file takes their place.
     r.guardado = vivo + QStringLiteral(".danificado-") + DiaHora();
@@ -193,33 +303,67 @@ ResultadoRecuperacao RecuperaBancoDanificado(const ProgressoBackup& progresso)
 
 QString TextoRecuperacao(const ResultadoRecuperacao& r)
 {
+    qsizetype parciais = 0;
+    for (const TabelaRecuperada& t : r.tabelas)
+        parciais += t.inteira ? 0 : 1;
+    const QString guardado =
+        QStringLiteral("O arquivo danificado foi guardado em %1, e as cópias de segurança ficaram "
+                       "como estavam.")
+            .arg(QDir::toNativeSeparators(r.guardado));
+    if (parciais == 0 && r.incompletas.isEmpty())
+        return QStringLiteral("O banco de dados foi recuperado inteiro. ") + guardado;
+    QString resumo =
+        parciais == 1
+            ? QStringLiteral("O banco de dados foi recuperado, mas 1 tabela não pôde ser lida "
+                             "inteira")
+            : QStringLiteral("O banco de dados foi recuperado, mas %1 tabelas não puderam ser "
+                             "lidas inteiras")
+                  .arg(parciais);
+    qint64 soltas = 0;
+    for (const LigacaoIncompleta& l : r.incompletas)
+        soltas += l.linhas;
+    if (soltas > 0)
+        resumo += QStringLiteral(", e %L1 %2 apontando para dados que se perderam")
+                      .arg(soltas)
+                      .arg(soltas == 1 ? QStringLiteral("registro ficou")
+                                       : QStringLiteral("registros ficaram"));
+    return resumo +
+           QStringLiteral(" (veja os detalhes). Confira esses dados com a última cópia "
+                          "de segurança boa.\n\n") +
+           guardado;
+}
+
+QString DetalhesRecuperacao(const ResultadoRecuperacao& r)
+{
     QStringList perdas;
     for (const TabelaRecuperada& t : r.tabelas) {
         if (t.inteira)
             continue;
+        const QString nome = NomeParaOUsuario(t.tabela);
         if (t.linhas == 0)
-            perdas << QStringLiteral("- %1: nenhuma linha pôde ser lida.").arg(t.tabela);
+            perdas << QStringLiteral("- %1: nenhum registro pôde ser lido.").arg(nome);
         else if (t.primeiraDepois > 0)
-            perdas << QStringLiteral("- %1: %L2 linhas recuperadas; as linhas de número entre "
-                                     "%3 e %4 não puderam ser lidas.")
-                          .arg(t.tabela)
+            perdas << QStringLiteral("- %1: %L2 registros recuperados; os de número entre %3 e "
+                                     "%4 não puderam ser lidos.")
+                          .arg(nome)
                           .arg(t.linhas)
                           .arg(t.ultimaLida)
                           .arg(t.primeiraDepois);
         else
-            perdas << QStringLiteral("- %1: %L2 linhas recuperadas; as linhas de número acima de "
-                                     "%3 não puderam ser lidas.")
-                          .arg(t.tabela)
+            perdas << QStringLiteral("- %1: %L2 registros recuperados; os de número acima de %3 "
+                                     "não puderam ser lidos.")
+                          .arg(nome)
                           .arg(t.linhas)
                           .arg(t.ultimaLida);
     }
-    const QString guardado = QStringLiteral("O arquivo danificado foi guardado em %1.")
-                                 .arg(QDir::toNativeSeparators(r.guardado));
-    if (perdas.isEmpty())
-        return QStringLiteral("O banco de dados foi recuperado inteiro. ") + guardado;
-    return QStringLiteral("O banco de dados foi recuperado, exceto o que segue:\n") +
-           perdas.join(u'\n') +
-           QStringLiteral("\n\nConfira esses dados com a última cópia de "
-                          "segurança boa. ") +
-           guardado;
+    QStringList partes;
+    if (!perdas.isEmpty())
+        partes << QStringLiteral("Não puderam ser lidos inteiros:\n") + perdas.join(u'\n');
+    QStringList soltas;
+    for (const LigacaoIncompleta& l : r.incompletas)
+        soltas << QStringLiteral("- %1: %L2.").arg(l.descricao).arg(l.linhas);
+    if (!soltas.isEmpty())
+        partes << QStringLiteral("Ficaram apontando para dados que se perderam:\n") +
+                      soltas.join(u'\n');
+    return partes.join(QStringLiteral("\n\n"));
 }

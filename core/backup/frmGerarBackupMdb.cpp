@@ -1,5 +1,7 @@
 #include "frmGerarBackupMdb.h"
 
+#include "core/banco/BancoDanificado.h"
+
 #include "core/config/ConfiguracoesServicos.h"
 #include "core/interface/DialogosArquivo.h"
 #include "core/interface/Mensagens.h"
@@ -149,6 +151,7 @@ void frmGerarBackupMdb::geraLocal()
     ocupado_ = true;
     QString falha;
     bool separado = false;
+    CopiaFeita feita;
     try {
         ProgressoCopiaBanco progresso(this, lblAvisoTempo->text());
         // A backup of the day that holds more than this database is replaced only on the user's
@@ -178,8 +181,9 @@ void frmGerarBackupMdb::geraLocal()
             separado = !substitui;
             return substitui;
         };
-        txtCaminho->setText(GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(),
-                                            PastaRaizFolha(), progresso.funcao(), confirma));
+        feita = GeraBackupLocal(ConexaoBanco, pasta_, QDate::currentDate(), PastaRaizFolha(),
+                                progresso.funcao(), confirma);
+        txtCaminho->setText(feita.arquivo);
     } catch (const std::exception& e) {
         falha = QString::fromUtf8(e.what());
     }
@@ -190,10 +194,14 @@ void frmGerarBackupMdb::geraLocal()
                  IconeMensagem::Critico, QStringLiteral("Aviso"));
         return;
     }
-    Mensagem(separado ? QStringLiteral("Backup gerado com sucesso, à parte, em %1; o backup de "
-                                       "hoje ficou como estava.")
-                            .arg(QDir::toNativeSeparators(txtCaminho->text()))
-                      : QStringLiteral("Backup gerado com sucesso"),
+    const QString gerado =
+        separado ? QStringLiteral("Backup gerado com sucesso, à parte, em %1; o backup de hoje "
+                                  "ficou como estava.")
+                       .arg(QDir::toNativeSeparators(txtCaminho->text()))
+                 : QStringLiteral("Backup gerado com sucesso");
+    Mensagem(feita.indicesReconstruidos
+                 ? TextoIndicesReconstruidos(ConexaoBanco) + QStringLiteral("\r\n") + gerado
+                 : gerado,
              BotoesMensagem::Ok, IconeMensagem::Informacao, QStringLiteral("Aviso"));
     close();
 }
@@ -211,8 +219,11 @@ void frmGerarBackupMdb::enviaNuvem()
             lblTamanhoArquivo->setText(QStringLiteral("/") + QString::number(total));
         QApplication::processEvents();
     };
-    const ResultadoRede r =
+    const EnvioBackup r =
         EnviaBackupFTP(ConexaoBanco, LeServicoFTP(), QDate::currentDate(), opcoes);
+    if (r.indicesReconstruidos)
+        Mensagem(TextoIndicesReconstruidos(ConexaoBanco), BotoesMensagem::Ok,
+                 IconeMensagem::Informacao, QStringLiteral("Backup"));
     ocupado_ = false;
     cmdUploadNuvem->setEnabled(true);
     cmdBuscaCaminho->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "Conexao.h"
 #include "ErroBanco.h"
+#include "Transacao.h"
 #include "core/backup/CopiasDiarias.h"
 #include "core/config/Pastas.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,28 +51,30 @@ QString UltimaCopiaDiaria(QDate* diaDaCopia)
     return daGeracao ? geracao : separada;
 }
 
-namespace {
-
-QString CaminhoParaFrente(Motor motor)
+QString TextoRestaureUltimaCopia()
 {
     const QString restaura =
-        QStringLiteral("no Quillon, clique em \"Backup - Gerar/Restaurar\", depois em \"Restaurar "
-                       "Backup\", e escolha ");
+        QStringLiteral("Restaure a última cópia de segurança boa: no Quillon, clique em \"Backup - "
+                       "Gerar/Restaurar\", depois em \"Restaurar Backup\", e escolha ");
     QDate dia;
     const QString copia = UltimaCopiaDiaria(&dia);
-    const QString recupera =
-        motor == Motor::SQLite
-            ? QStringLiteral(" Ou recupere o que ainda pode ser lido do arquivo: o Quillon oferece "
-                             "a recuperação ao ser aberto.")
-            : QString();
     if (copia.isEmpty())
-        return QStringLiteral("Restaure a última cópia de segurança boa: ") + restaura +
-               QStringLiteral("o arquivo da cópia (\"Varnel Backup\" e o dia em que foi feita).") +
-               recupera;
-    return QStringLiteral("Restaure a última cópia de segurança boa: ") + restaura +
+        return restaura +
+               QStringLiteral("o arquivo da cópia (\"Varnel Backup\" e o dia em que foi feita).");
+    return restaura +
            QStringLiteral("a cópia %1, feita em %2, ou uma cópia sua mais recente.")
-               .arg(QDir::toNativeSeparators(copia), dia.toString(QStringLiteral("dd/MM/yyyy"))) +
-           recupera;
+               .arg(QDir::toNativeSeparators(copia), dia.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+namespace {
+
+QString CaminhoParaFrente(Motor motor, OfertaRecuperacao oferta)
+{
+    if (motor != Motor::SQLite || oferta == OfertaRecuperacao::Nenhuma)
+        return TextoRestaureUltimaCopia();
+    return TextoRestaureUltimaCopia() +
+           QStringLiteral(" Ou recupere o que ainda pode ser lido do arquivo: o Quillon oferece "
+                          "a recuperação ao ser aberto.");
 }
 
 // The first 100 bytes of the file and its size, read through the engine's own file layer; false
@@ -150,21 +154,25 @@ bool MotorRelataDano(const QString& erroMotor)
            erroMotor.contains(QLatin1String("(XX002)"));
 }
 
-QString TextoArquivoDanificado(const QString& arquivo, const QString& dano)
+QString TextoArquivoDanificado(const QString& arquivo, const QString& dano,
+                               OfertaRecuperacao oferta)
 {
+    // Nothing of a file whose start is gone can be read: no recovery is offered for it.
+    if (dano == DanoNoInicio)
+        oferta = OfertaRecuperacao::Nenhuma;
     return QStringLiteral("O banco de dados %1 está danificado: %2.\n\n")
                .arg(QDir::toNativeSeparators(arquivo), dano) +
-           CaminhoParaFrente(Motor::SQLite);
+           CaminhoParaFrente(Motor::SQLite, oferta);
 }
 
-QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano)
+QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano, OfertaRecuperacao oferta)
 {
     if (MotorDe(db) == Motor::SQLite)
-        return TextoArquivoDanificado(db.databaseName(), dano);
+        return TextoArquivoDanificado(db.databaseName(), dano, oferta);
     return QStringLiteral("O banco de dados %1 do servidor %2 está danificado: %3.\n\nPeça ao "
                           "responsável pelo servidor que verifique o disco dele. ")
                .arg(db.databaseName(), db.hostName(), dano) +
-           CaminhoParaFrente(Motor::PostgreSQL);
+           CaminhoParaFrente(Motor::PostgreSQL, OfertaRecuperacao::Nenhuma);
 }
 
 QString TextoErroMotor(const QString& texto, const QString& estado)
@@ -201,34 +209,115 @@ QString Problemas(int quantos)
 
 namespace {
 
-void Confere(QSqlDatabase db, const QString& pragma)
+// The engine's failure of a check, told as damage when the engine reports damage.
+[[noreturn]] void FalhaDaConferencia(QSqlDatabase db, const QString& pragma, const QSqlError& e)
+{
+    const QString erro = TextoErroMotor(e);
+    if (MotorRelataDano(erro))
+        throw ErroBancoDanificado(DescricaoErroBanco(db, pragma, erro));
+    throw ErroBanco(DescricaoErroBanco(db, pragma, erro));
+}
+
+QStringList ProblemasDoPragma(QSqlDatabase db, const QString& pragma)
 {
     QSqlQuery q(db);
-    if (!q.exec(pragma)) {
-        const QString erro = TextoErroMotor(q.lastError());
-        if (MotorRelataDano(erro))
-            throw ErroBancoDanificado(DescricaoErroBanco(db, pragma, erro));
-        throw ErroBanco(DescricaoErroBanco(db, pragma, erro));
-    }
-    int problemas = 0;
+    if (!q.exec(pragma))
+        FalhaDaConferencia(db, pragma, q.lastError());
+    QStringList problemas;
     while (q.next())
         if (q.value(0).toString() != QLatin1String("ok"))
-            ++problemas;
-    if (problemas > 0)
-        throw ErroBancoDanificado(TextoBancoDanificado(
-            db, QStringLiteral("a verificação encontrou %1 nas páginas do arquivo")
-                    .arg(Problemas(problemas))));
+            problemas << q.value(0).toString();
+    return problemas;
+}
+
+} // namespace
+
+OfertaRecuperacao OfertaAoAbrir(QSqlDatabase db)
+{
+    try {
+        return ProblemasDoPragma(db, QStringLiteral("PRAGMA quick_check")).isEmpty()
+                   ? OfertaRecuperacao::Nenhuma
+                   : OfertaRecuperacao::AoAbrir;
+    } catch (const ErroBancoDanificado&) {
+        return OfertaRecuperacao::AoAbrir;
+    }
+}
+
+namespace {
+
+[[noreturn]] void RecusaDanificado(QSqlDatabase db, const QString& dano)
+{
+    throw ErroBancoDanificado(TextoBancoDanificado(db, dano, OfertaAoAbrir(db)));
 }
 
 } // namespace
 
 void ConfereBancoSQLite(QSqlDatabase db)
 {
-    Confere(db, QStringLiteral("PRAGMA quick_check"));
+    if (const QStringList p = ProblemasDoPragma(db, QStringLiteral("PRAGMA quick_check"));
+        !p.isEmpty())
+        throw ErroBancoDanificado(TextoBancoDanificado(
+            db, QStringLiteral("a verificação encontrou %1 nas páginas do arquivo")
+                    .arg(Problemas(int(p.size())))));
 }
 
-void ConfereBancoInteiro(QSqlDatabase db)
+QStringList ProblemasDoArquivo(QSqlDatabase db)
 {
-    if (MotorDe(db) == Motor::SQLite)
-        Confere(db, QStringLiteral("PRAGMA integrity_check"));
+    return ProblemasDoPragma(db, QStringLiteral("PRAGMA integrity_check"));
+}
+
+bool SoIndicesDanificados(const QStringList& problemas)
+{
+    static const QRegularExpression indice(
+        QStringLiteral("^(row \\d+ missing from index \\S+|wrong # of entries in index \\S+)$"));
+    if (problemas.isEmpty())
+        return false;
+    for (const QString& p : problemas)
+        if (!indice.match(p).hasMatch())
+            return false;
+    return true;
+}
+
+void ReconstroiIndices(QSqlDatabase db)
+{
+    {
+        Transacao reconstrucao(db);
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("REINDEX"))) {
+            const QString erro = TextoErroMotor(q.lastError());
+            if (MotorRelataDano(erro))
+                RecusaDanificado(db, QStringLiteral("páginas do arquivo estão corrompidas"));
+            // Rows that repeat a unique key the damaged index let in: no rebuild holds them.
+            RecusaDanificado(db, QStringLiteral("os índices estão danificados e não puderam ser "
+                                                "reconstruídos"));
+        }
+        reconstrucao.confirma();
+    }
+    if (const QStringList p = ProblemasDoArquivo(db); !p.isEmpty())
+        RecusaDanificado(
+            db, QStringLiteral("depois da reconstrução dos índices, a verificação ainda encontrou "
+                               "%1 nas páginas, linhas e índices")
+                    .arg(Problemas(int(p.size()))));
+}
+
+QString TextoIndicesReconstruidos(const QSqlDatabase& db)
+{
+    return QStringLiteral("Os índices do banco de dados %1 estavam danificados e foram "
+                          "reconstruídos a partir dos dados; o arquivo foi conferido inteiro "
+                          "de novo e está sem danos.")
+        .arg(QDir::toNativeSeparators(db.databaseName()));
+}
+
+bool ConfereBancoInteiro(QSqlDatabase db)
+{
+    if (MotorDe(db) != Motor::SQLite)
+        return false;
+    const QStringList problemas = ProblemasDoArquivo(db);
+    if (problemas.isEmpty())
+        return false;
+    if (!SoIndicesDanificados(problemas))
+        RecusaDanificado(db, QStringLiteral("a verificação encontrou %1 nas páginas do arquivo")
+                                 .arg(Problemas(int(problemas.size()))));
+    ReconstroiIndices(db);
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include "ErroBanco.h"
 
@@ -41,11 +42,25 @@ QString UltimaCopiaDiaria(QDate* dia = nullptr);
 // (XX002).
 bool MotorRelataDano(const QString& erroMotor);
 
+// Whether the way forward of a damaged SQLite file offers the recovery: the launcher offers it at
+// its open only where its check finds the damage and something can still be read.
+enum class OfertaRecuperacao { AoAbrir, Nenhuma };
+
 // The message for a damaged database: the database named (the file, or the database and its
 // server), what is damaged, and the way forward: the last copy of the day kept by the launcher and
-// how to restore it.
-QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano);
-QString TextoArquivoDanificado(const QString& arquivo, const QString& dano);
+// how to restore it, and for an SQLite file with readable pages the recovery the launcher offers
+// (never for a file whose start is gone: DanoNoInicio).
+QString TextoBancoDanificado(const QSqlDatabase& db, const QString& dano,
+                             OfertaRecuperacao oferta = OfertaRecuperacao::AoAbrir);
+QString TextoArquivoDanificado(const QString& arquivo, const QString& dano,
+                               OfertaRecuperacao oferta = OfertaRecuperacao::AoAbrir);
+
+// Where the launcher's open will find the damage of this open SQLite database (its quick check
+// fails), and so offer the recovery.
+OfertaRecuperacao OfertaAoAbrir(QSqlDatabase db);
+
+// The way forward alone: restore the last good copy, the newest daily copy named with its day.
+QString TextoRestaureUltimaCopia();
 
 // The engine's text of an error, the server's state of damage (XX001, XX002) after it in
 // parentheses, as MotorRelataDano reads it.
@@ -64,7 +79,27 @@ QString Problemas(int quantos);
 // finds damage.
 void ConfereBancoSQLite(QSqlDatabase db);
 
+// What SQLite's integrity_check reports of an open database: each problem found, empty when the
+// file is whole. A check that cannot run throws ErroBanco (ErroBancoDanificado when the engine
+// reports damage).
+QStringList ProblemasDoArquivo(QSqlDatabase db);
+
+// Whether every problem reported is one of an index alone, out of step with its table's rows
+// ("row 5 missing from index x", "wrong # of entries in index x"): the rows are whole and a
+// rebuild of the indexes from them mends the file. Damaged pages are reported otherwise.
+bool SoIndicesDanificados(const QStringList& problemas);
+
+// Rebuilds every index of the open SQLite database from its tables (REINDEX) under the write lock,
+// which the other programs wait for, then checks the whole file again. Throws
+// ErroBancoDanificado when damage remains: its way forward offers the recovery only where the
+// launcher's open will find the damage.
+void ReconstroiIndices(QSqlDatabase db);
+
+// What the user is told once the indexes were rebuilt, naming the file.
+QString TextoIndicesReconstruidos(const QSqlDatabase& db);
+
 // The whole check of an SQLite database (every page, row and index agreeing; about 6 s per 200 MB)
-// before work that changes every company: throws as ConfereBancoSQLite. A server checks its own
-// pages as it reads them.
-void ConfereBancoInteiro(QSqlDatabase db);
+// before work that changes every company: throws as ConfereBancoSQLite. Damage of the indexes
+// alone is mended on the way (ReconstroiIndices), and the answer says so: true when the indexes
+// were rebuilt. A server checks its own pages as it reads them.
+bool ConfereBancoInteiro(QSqlDatabase db);

@@ -5,6 +5,7 @@
 #include "core/programa/EstadoPrograma.h"
 #include "core/programa/Programa.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QMutex>
@@ -114,14 +115,27 @@ private:
     QPointer<QWidget> janela_;
 };
 // The box on the screen over the active window; after fechaEm milliseconds (when not negative)
-// it is accepted, as a reader closes it.
+// it is accepted, as a reader closes it, and aoMostrar sees it once it is up.
 RespostaMensagem CaixaNaTela(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
-                             const QString& titulo, int fechaEm = -1)
+                             const QString& titulo, const QString& detalhes, int fechaEm = -1,
+                             const std::function<void(QWidget*)>& aoMostrar = {})
 {
     QWidget* janela = QApplication::activeWindow();
     QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), janela);
     // Texts carry names and values from the database: never read them as markup.
     caixa.setTextFormat(Qt::PlainText);
+    if (!detalhes.isEmpty()) {
+        // The details area scrolls; it opens with the box, by the box's own button.
+        caixa.setDetailedText(detalhes);
+        QTimer::singleShot(0, &caixa, [&caixa] {
+            for (QAbstractButton* b : caixa.buttons())
+                if (caixa.buttonRole(b) == QMessageBox::ActionRole)
+                    b->click();
+        });
+    }
+    if (aoMostrar)
+        QTimer::singleShot(fechaEm >= 0 ? fechaEm / 2 : 0, &caixa,
+                           [&caixa, &aoMostrar] { aoMostrar(&caixa); });
     if (fechaEm >= 0)
         QTimer::singleShot(fechaEm, &caixa, &QMessageBox::accept);
     const int botao = caixa.exec();
@@ -134,6 +148,13 @@ RespostaMensagem CaixaNaTela(const QString& texto, BotoesMensagem botoes, IconeM
 RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
                           const QString& titulo)
 {
+    return MensagemComDetalhes(texto, {}, botoes, icone, titulo);
+}
+
+RespostaMensagem MensagemComDetalhes(const QString& texto, const QString& detalhes,
+                                     BotoesMensagem botoes, IconeMensagem icone,
+                                     const QString& titulo)
+{
     if (HaTransacaoAberta()) {
         const QMutexLocker trava(&guardaEmTransacao);
         EmTransacao() << texto;
@@ -143,8 +164,8 @@ RespostaMensagem Mensagem(const QString& texto, BotoesMensagem botoes, IconeMens
         Ultima() = texto;
     }
     if (roteiroAtual)
-        return roteiroAtual->atende(texto, botoes, icone, titulo);
-    return CaixaNaTela(texto, botoes, icone, titulo);
+        return roteiroAtual->atende(texto, botoes, icone, titulo, detalhes);
+    return CaixaNaTela(texto, botoes, icone, titulo, detalhes);
 }
 
 void GuardaFocoDepoisDaCaixa(QWidget* janela)
@@ -201,13 +222,14 @@ QStringList RoteiroMensagens::textos() const
 }
 
 RespostaMensagem RoteiroMensagens::atende(const QString& texto, BotoesMensagem botoes,
-                                          IconeMensagem icone, const QString& titulo)
+                                          IconeMensagem icone, const QString& titulo,
+                                          const QString& detalhes)
 {
     const RespostaMensagem r =
         respostas_.isEmpty() ? PrimeiroBotao(botoes) : respostas_.takeFirst();
-    mostradas_.append({texto, titulo, botoes, icone, r});
+    mostradas_.append({texto, titulo, botoes, icone, r, detalhes});
     if (naTelaPor_ >= 0)
-        CaixaNaTela(texto, botoes, icone, titulo, naTelaPor_);
+        CaixaNaTela(texto, botoes, icone, titulo, detalhes, naTelaPor_, naTelaAoMostrar_);
     if (aoMostrar_)
         aoMostrar_(mostradas_.last());
     return r;

@@ -148,10 +148,11 @@ ResultadoRedatacao RedataTributosNotas(QSqlDatabase db, int codEmpresa, int codE
                                        const QDate& inicio, const QDate& fim, const QString& nomePC)
 {
     // A damaged database is told before anything is changed in it.
-    ConfereBancoInteiro(db);
+    const bool reconstruidos = ConfereBancoInteiro(db);
     Transacao transacao(db);
     SeguraControleEmpresas(db);
     ResultadoRedatacao resultado;
+    resultado.indicesReconstruidos = reconstruidos;
     resultado.outroPC = OutroPCComEmpresa(db, codEmpresa, nomePC);
     if (!resultado.outroPC.isEmpty())
         return resultado;
@@ -174,10 +175,11 @@ ResultadoRedatacao RedataTributosNotas(QSqlDatabase db, int codEmpresa, int codE
 ResultadoReparoContas ReparaContasDeOutrasEmpresas(QSqlDatabase db, const QString& nomePC)
 {
     // A damaged database is told before anything is changed in it.
-    ConfereBancoInteiro(db);
+    const bool reconstruidos = ConfereBancoInteiro(db);
     Transacao transacao(db);
     SeguraControleEmpresas(db);
     ResultadoReparoContas resultado;
+    resultado.indicesReconstruidos = reconstruidos;
     resultado.emUso = EmpresasEmOutrosPCs(db, nomePC);
     if (!resultado.emUso.isEmpty())
         return resultado;

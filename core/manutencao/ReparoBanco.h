@@ -8,10 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-// The repair runs of the maintenance tool. Each runs in one transaction, which also holds off
-// the company lock of other PCs, and is refused (nothing read or written) while another PC
-// holds a company it would change. Errors of the database reach the caller as ErroBanco, with
-// everything rolled back.
+// The repair runs of the maintenance tool. Each reads the whole database first
+// (ConfereBancoInteiro: damaged indexes alone are rebuilt, and the result says so; other damage
+// refuses the run), then runs in one transaction, which also holds off the company lock of other
+// PCs, and is refused (nothing read or written) while another PC holds a company it would change.
+// Errors of the database reach the caller as ErroBanco, with everything rolled back.
 
 // Inside a repair's transaction: no other PC can take or release a company until it ends
 // (SQLite's transaction holds the write lock already).
@@ -20,6 +21,7 @@ void SeguraControleEmpresas(QSqlDatabase db);
 struct ResultadoRedatacao {
     QString outroPC; // the PC that holds the company; the run was refused
     int notas = 0;   // invoices whose tax rows were re-dated
+    bool indicesReconstruidos = false;
 };
 
 // Sets the date of the tax rows of the establishment's invoices of models 01, 06, 21 and 22
@@ -32,6 +34,7 @@ ResultadoRedatacao RedataTributosNotas(QSqlDatabase db, int codEmpresa, int codE
 struct ResultadoReparoContas {
     QList<EmpresaEmOutroPC> emUso; // the run was refused while these are held
     QStringList linhasErro;        // the references left unrepaired
+    bool indicesReconstruidos = false;
 };
 
 // Points each company's journal entries that use another company's account to the company's

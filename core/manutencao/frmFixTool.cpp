@@ -4,6 +4,7 @@
 
 #include "CodigoAcessoManutencao.h"
 #include "ReparoBanco.h"
+#include "core/banco/BancoDanificado.h"
 #include "core/banco/ErroBanco.h"
 #include "core/config/Pastas.h"
 #include "core/empresa/ControleEmpresaRede.h"
@@ -121,9 +122,10 @@ void frmFixTool::executa()
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao, Aviso);
         return;
     }
+    ResultadoRedatacao r;
     try {
-        const ResultadoRedatacao r = RedataTributosNotas(
-            ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual, inicio, fim, NomeComputador());
+        r = RedataTributosNotas(ConexaoBanco, CodEmpresaAtual, CodEstabelecimentoAtual, inicio, fim,
+                                NomeComputador());
         if (!r.outroPC.isEmpty()) {
             Mensagem(QStringLiteral("A empresa está sendo usada no computador %1. A arrumação só "
                                     "pode ser feita quando nenhum outro computador estiver "
@@ -136,8 +138,10 @@ void frmFixTool::executa()
         AvisaErroBanco(e);
         return;
     }
-    Mensagem(QStringLiteral("Processo finalizado"), BotoesMensagem::Ok, IconeMensagem::Informacao,
-             Aviso);
+    Mensagem(r.indicesReconstruidos ? TextoIndicesReconstruidos(ConexaoBanco) +
+                                          QStringLiteral("\r\nProcesso finalizado")
+                                    : QStringLiteral("Processo finalizado"),
+             BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
 }
 
 void frmFixTool::fixPlano()
@@ -167,8 +171,11 @@ void frmFixTool::fixPlano()
                                 "gravado.\n\n%2")
                      .arg(caminho, r.linhasErro.join(u'\n')),
                  BotoesMensagem::Ok, IconeMensagem::Critico, Aviso);
-    Mensagem(QStringLiteral("Operação Concluída com sucesso! O programa irá fechar "
-                            "automaticamente"),
+    Mensagem((r.indicesReconstruidos
+                  ? TextoIndicesReconstruidos(ConexaoBanco) + QStringLiteral("\r\n")
+                  : QString()) +
+                 QStringLiteral("Operação Concluída com sucesso! O programa irá fechar "
+                                "automaticamente"),
              BotoesMensagem::Ok, IconeMensagem::Informacao, Aviso);
     accept();
     EncerraPrograma();

@@ -90,7 +90,8 @@ TEST_P(BancoDeVersaoMaisNova, AberturaRecusadaSemGravarNada)
 TEST_P(BancoDeVersaoMaisNova, CopiaDaVersaoMaisNovaNaoERestaurada)
 {
     QTemporaryDir destino;
-    const QString copia = GeraBackupLocal(banco.db(), destino.path(), QDate(2026, 3, 5), {});
+    const QString copia =
+        GeraBackupLocal(banco.db(), destino.path(), QDate(2026, 3, 5), {}).arquivo;
     ExecutaSQL(banco.db(), u"DELETE FROM versoesesquema WHERE versao = ?"_s, {versaoNova});
     AbreBancoDados();
     ExecutaSQL(ConexaoBanco,

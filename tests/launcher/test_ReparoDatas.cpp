@@ -62,7 +62,7 @@ TEST_P(ReparoDatas, DatasPelaDataDoLancamentoEPeloCFOP)
                     QString::fromUtf8(c.historico), c.ss, c.lp});
 
     for (int rodada = 1; rodada <= 2; ++rodada) {
-        EXPECT_TRUE(ReparaDatasLancamentos(banco.db(), NomeComputador()).isEmpty());
+        EXPECT_TRUE(ReparaDatasLancamentos(banco.db(), NomeComputador()).emUso.isEmpty());
         QSqlQuery q = ExecutaSQL(banco.db(), QStringLiteral("SELECT dateEntrada, dateSaida FROM "
                                                             "lancamentos ORDER BY codigo"));
         for (const Caso& c : casos) {
@@ -101,7 +101,7 @@ TEST_P(ReparoDatas, NotasComItensTomamADataDoLancamento)
                                   "VALUES (?, 30, ?)"),
                    {doc, antiga});
 
-    ASSERT_TRUE(ReparaDatasLancamentos(banco.db(), NomeComputador()).isEmpty());
+    ASSERT_TRUE(ReparaDatasLancamentos(banco.db(), NomeComputador()).emUso.isEmpty());
     QSqlQuery lidas = ExecutaSQL(
         banco.db(),
         QStringLiteral("SELECT DtEmissao, DtEntrada FROM CLFNotasFiscais ORDER BY CdDoc"));
@@ -127,7 +127,8 @@ TEST_P(ReparoDatas, RecusadoComEmpresaEmOutroPC)
                {QDate(2024, 3, 15)});
     ASSERT_EQ(OcupaEmpresaRede(banco.db(), 30, QStringLiteral("OUTROPC"), QStringLiteral("SS")),
               OcupacaoEmpresa::Tomada);
-    const QList<EmpresaEmOutroPC> emUso = ReparaDatasLancamentos(banco.db(), NomeComputador());
+    const QList<EmpresaEmOutroPC> emUso =
+        ReparaDatasLancamentos(banco.db(), NomeComputador()).emUso;
     LiberaEmpresaRede(banco.db(), 30, QStringLiteral("OUTROPC"));
     ASSERT_EQ(emUso.size(), 1);
     EXPECT_EQ(emUso.first().nomePC, QStringLiteral("OUTROPC"));

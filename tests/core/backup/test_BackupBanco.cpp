@@ -139,7 +139,7 @@ protected:
 
     void SetUp() override { Lanca(banco.db(), 700, QStringLiteral("ANTES DO BACKUP ÇÃ")); }
 
-    QString Copia() { return GeraBackupLocal(banco.db(), destino.path(), Dia, QString()); }
+    QString Copia() { return GeraBackupLocal(banco.db(), destino.path(), Dia, QString()).arquivo; }
 
     BancoTeste banco;
     QTemporaryDir destino;
@@ -170,7 +170,7 @@ TEST_P(BackupBancoMotor, CopiaLocalRefazAPastaDoDiaELevaAFolha)
     Escreve(raiz.filePath(QStringLiteral("Pagrix/a.txt")), "a");
     Escreve(raiz.filePath(QStringLiteral("Pagrix10/sub/b.txt")), "b");
 
-    const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path());
+    const QString copia = GeraBackupLocal(banco.db(), destino.path(), Dia, raiz.path()).arquivo;
     EXPECT_EQ(copia, pastaDia + u'/' + NomeCopiaBanco(Dia, GetParam()));
     EXPECT_EQ(ConteudoPasta(pastaDia),
               (QStringList{NomeCopiaBanco(Dia, GetParam()),
@@ -246,7 +246,7 @@ TEST_P(BackupDoDia, ComMenosDadosSoSubstituiComOSim)
         QTemporaryDir destino;
         PoeLinhasDoUsuario(banco.db(), 300, 20);
         const LinhasUsuario antes = LinhasDoBanco(banco.db());
-        const QString doDia = GeraBackupLocal(banco.db(), destino.path(), Dia, {});
+        const QString doDia = GeraBackupLocal(banco.db(), destino.path(), Dia, {}).arquivo;
         ASSERT_EQ(LinhasDaCopia(doDia), antes);
         const QByteArray soma = Sha256(doDia);
 
@@ -259,7 +259,8 @@ TEST_P(BackupDoDia, ComMenosDadosSoSubstituiComOSim)
                 perguntas << comparacao;
                 return *c.resposta;
             };
-        const QString feita = GeraBackupLocal(banco.db(), destino.path(), Dia, {}, {}, confirma);
+        const QString feita =
+            GeraBackupLocal(banco.db(), destino.path(), Dia, {}, {}, confirma).arquivo;
         EXPECT_EQ(LinhasDaCopia(feita), agora);
         EXPECT_EQ(Conteudo(ArquivoSomaCopia(feita)).left(64), Sha256(feita));
         ASSERT_EQ(perguntas.size(), c.pergunta ? 1 : 0);

@@ -264,7 +264,8 @@ TEST_F(FormulariosBackup, RestauraACopiaDepoisDeConfirmar)
 {
     QTemporaryDir destino;
     Lanca(900);
-    const QString copia = GeraBackupLocal(ConexaoBanco, destino.path(), QDate(2026, 3, 5), {});
+    const QString copia =
+        GeraBackupLocal(ConexaoBanco, destino.path(), QDate(2026, 3, 5), {}).arquivo;
     Lanca(901);
 
     frmRestaurarBackupMdb form;
@@ -306,7 +307,7 @@ TEST_F(FormulariosBackup, BackupDoDiaComMenosDadosPerguntaComAsDuasContagens)
     QTemporaryDir destino;
     PoeLinhasDoUsuario(ConexaoBanco, 300, 20);
     const QDate hoje = QDate::currentDate();
-    const QString doDia = GeraBackupLocal(ConexaoBanco, destino.path(), hoje, {});
+    const QString doDia = GeraBackupLocal(ConexaoBanco, destino.path(), hoje, {}).arquivo;
     const LinhasUsuario cheio = LinhasDaCopia(doDia);
     ASSERT_EQ(cheio.lancamentos, 300);
     const QByteArray soma = Sha256(doDia);

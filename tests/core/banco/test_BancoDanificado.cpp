@@ -29,6 +29,7 @@ struct CasoDano {
     const char* nome;
     Dano dano;
     const char* oQue; // what the message says is damaged
+    bool recuperavel; // whether the way forward offers the recovery (something can be read)
 };
 
 void PrintTo(const CasoDano& c, std::ostream* os)
@@ -71,6 +72,9 @@ TEST_P(ArquivoDanificado, AberturaDizODanoEACopiaRestauradaVolta)
         ADD_FAILURE() << "the damaged file opened";
     } catch (const ErroBanco& e) {
         EsperaTextoDeDano(e.descricao(), arquivo, GetParam().oQue, copia);
+        EXPECT_EQ(e.descricao().contains(u"o Quillon oferece a recuperação ao ser aberto"_s),
+                  GetParam().recuperavel)
+            << e.descricao().toStdString();
     }
     EXPECT_FALSE(ConexaoBanco.isOpen());
 
@@ -82,11 +86,12 @@ TEST_P(ArquivoDanificado, AberturaDizODanoEACopiaRestauradaVolta)
 
 INSTANTIATE_TEST_SUITE_P(Danos, ArquivoDanificado,
                          ::testing::Values(CasoDano{"CabecalhoZerado", Dano::Cabecalho,
-                                                    "o início do arquivo não é o de um banco"},
+                                                    "o início do arquivo não é o de um banco",
+                                                    false},
                                            CasoDano{"ArquivoCortado", Dano::Corte,
-                                                    "o arquivo termina antes do fim: tem "},
+                                                    "o arquivo termina antes do fim: tem ", true},
                                            CasoDano{"PaginasSobrescritas", Dano::Paginas,
-                                                    "a verificação encontrou "}),
+                                                    "a verificação encontrou ", true}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Damage that appears after the open (a connection that looked only at the header) is told by the
@@ -116,7 +121,7 @@ TEST(ArquivoDanificadoNaCopia, CopiaDoDiaBoaFicaEADanificadaEhRecusada)
     BancoTeste banco(Motor::SQLite);
     QTemporaryDir destino;
     const QDate dia(2026, 3, 5);
-    const QString boa = GeraBackupLocal(banco.db(), destino.path(), dia, {});
+    const QString boa = GeraBackupLocal(banco.db(), destino.path(), dia, {}).arquivo;
     const QByteArray bytes = Conteudo(boa), soma = Conteudo(ArquivoSomaCopia(boa));
     const QString diaria = CaminhoDados(u"Backup/05-03-2026.Backup"_s);
     CriaPastaDoUsuario(CaminhoDados(u"Backup"_s));
@@ -138,6 +143,9 @@ TEST(ArquivoDanificadoNaCopia, CopiaDoDiaBoaFicaEADanificadaEhRecusada)
                 << e.descricao().toStdString();
             EXPECT_TRUE(e.descricao().contains(
                 u"O banco de dados "_s + QDir::toNativeSeparators(arquivo) + u" está danificado"_s))
+                << e.descricao().toStdString();
+            // Damaged pages are found by the launcher's open, which offers the recovery.
+            EXPECT_TRUE(e.descricao().contains(u"o Quillon oferece a recuperação ao ser aberto"_s))
                 << e.descricao().toStdString();
         }
     }
@@ -176,11 +184,11 @@ TEST(RecuperacaoDoBanco, TrazOQueSeLeEDizOQueNao)
     EXPECT_GT(recuperados, 0);
     EXPECT_LT(recuperados, municipios);
     EXPECT_TRUE(QFile::exists(r.guardado)) << r.guardado.toStdString();
-    const QString texto = TextoRecuperacao(r);
-    EXPECT_TRUE(texto.contains(
-        u"- municipios: %L1 linhas recuperadas; as linhas de número entre "_s.arg(recuperados)))
-        << texto.toStdString();
-    EXPECT_FALSE(texto.contains(u"lancamentos"_s)) << texto.toStdString();
+    const QString texto = TextoRecuperacao(r), detalhes = DetalhesRecuperacao(r);
+    EXPECT_TRUE(detalhes.contains(
+        u"- municípios: %L1 registros recuperados; os de número entre "_s.arg(recuperados)))
+        << detalhes.toStdString();
+    EXPECT_FALSE(detalhes.contains(u"lançamentos"_s)) << detalhes.toStdString();
     EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(r.guardado))) << texto.toStdString();
 
     Danifica(arquivo, Dano::Cabecalho);

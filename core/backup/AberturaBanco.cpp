@@ -15,7 +15,12 @@ namespace {
 bool RestauraCopiaDoDia(const QString& copia, const QString& titulo)
 {
     try {
-        return RestauraCopiaBanco(copia, [](bool) { return true; });
+        if (!RestauraCopiaBanco(copia, [](bool) { return true; }))
+            return false;
+        Mensagem(u"A cópia %1 foi restaurada: o banco de dados tem de novo os dados do dia em que "
+                 "ela foi feita."_s.arg(QDir::toNativeSeparators(copia)),
+                 BotoesMensagem::Ok, IconeMensagem::Informacao, titulo);
+        return true;
     } catch (const ErroBackup& e) {
         Mensagem(
             u"Não foi possível restaurar a cópia %1.\n\n"_s.arg(QDir::toNativeSeparators(copia)) +

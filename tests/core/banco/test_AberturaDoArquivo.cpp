@@ -236,9 +236,12 @@ TEST_F(BancoAusente, AusenteOuVazioEhDitoERestauraACopia)
             if (vazio) {
                 ASSERT_TRUE(GravaArquivoDoUsuario(arquivo, {}));
             }
-            RoteiroMensagens roteiro({RespostaMensagem::Sim});
+            RoteiroMensagens roteiro({RespostaMensagem::Sim, RespostaMensagem::Ok});
             EXPECT_TRUE(porta.abre());
-            ASSERT_EQ(roteiro.mostradas().size(), 1);
+            ASSERT_EQ(roteiro.mostradas().size(), 2);
+            EXPECT_EQ(roteiro.mostradas()[1].texto,
+                      u"A cópia %1 foi restaurada: o banco de dados tem de novo os dados do dia em "
+                      "que ela foi feita."_s.arg(QDir::toNativeSeparators(copia)));
             const QString texto = roteiro.mostradas()[0].texto;
             const QString nome = QDir::toNativeSeparators(arquivo);
             EXPECT_TRUE(

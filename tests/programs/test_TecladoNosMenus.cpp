@@ -14,9 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -740,11 +742,13 @@ TEST_P(TecladoNosMenus, F2AbreOAssistenteSobreOutrasJanelas)
 }
 
 // Every menu of the menu bar has an access key of its own in each program, and Alt with it
-// opens that menu.
+// opens that menu; a menu the programs share has one letter in all of them.
 TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
 {
     // The keys' filter, as the program has it from its first window (the login) on.
     TeclasDeAcessoDosFormularios();
+    // Each menu's letter in each program that shows it.
+    QHash<QString, QMap<QString, QString>> letrasDoMenu;
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abreNaTela(programa);
@@ -759,6 +763,7 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
             const QString letra = ChaveDeProcura(texto.mid(marca + 1, 1));
             EXPECT_FALSE(letras.contains(letra)) << texto.toStdString();
             letras << letra;
+            letrasDoMenu[QString(texto).remove(u'&')][NomePrograma(programa)] = letra;
             const int tecla = Qt::Key_A + (letra.at(0).unicode() - u'a');
             principal->activateWindow();
             teclado::Assenta();
@@ -771,6 +776,16 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
         }
         EXPECT_GE(letras.size(), 6);
         fecha();
+    }
+    // The menus that differed: each stands in more than one program.
+    for (const QString& menu : {u"Importação de NF-e"_s, u"Conexões"_s})
+        EXPECT_GE(letrasDoMenu.value(menu).size(), 2) << menu.toStdString();
+    for (auto m = letrasDoMenu.cbegin(); m != letrasDoMenu.cend(); ++m) {
+        const QStringList letras = m.value().values();
+        EXPECT_EQ(QSet<QString>(letras.cbegin(), letras.cend()).size(), 1)
+            << m.key().toStdString() << ": "
+            << QStringList(m.value().keys()).join(u", "_s).toStdString() << " -> "
+            << letras.join(u", "_s).toStdString();
     }
 }
 

@@ -7,11 +7,14 @@
 #include "tests/apoio/Teclado.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -99,6 +102,33 @@ QList<QWidget*> ControlesComTab(const QWidget* janela)
             !w->focusProxy())
             controles << w;
     return controles;
+}
+
+// The controls the mouse reaches that neither Tab nor a key does: one that takes the focus by a
+// click only, with no access key of its own or of a label naming it, nor the key of the box it
+// stands beside (F4, F2). Options that exclude one another are reached by the arrows.
+QStringList SoPeloMouse(const QWidget* janela)
+{
+    QSet<const QWidget*> porTecla;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (auto* rotulo = qobject_cast<QLabel*>(w);
+            rotulo && rotulo->buddy() && !QKeySequence::mnemonic(rotulo->text()).isEmpty())
+            porTecla << rotulo->buddy();
+        if (auto* botao = qobject_cast<QAbstractButton*>(w);
+            botao && (!QKeySequence::mnemonic(botao->text()).isEmpty() ||
+                      botao->property("quillon_teclaAoLado").isValid()))
+            porTecla << botao;
+    }
+    QStringList so;
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        if (w->window() == janela->window() && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::ClickFocus) && !(w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !porTecla.contains(w) &&
+            !qobject_cast<QAbstractScrollArea*>(w->parentWidget()) &&
+            !(qobject_cast<QRadioButton*>(w) && static_cast<QRadioButton*>(w)->autoExclusive()))
+            so << Nome(w);
+    so.sort();
+    return so;
 }
 
 // A text that reads as a figure: an amount, a count, a rate.
@@ -237,6 +267,8 @@ QStringList PercorreJanela(QWidget* janela, const QSet<QString>& desvios,
         falhas << u"Tab não chega a "_s + fora.join(u", "_s);
     for (const QString& cortada : FigurasCortadas(janela))
         falhas << u"figura cortada: "_s + cortada;
+    if (const QStringList so = SoPeloMouse(janela); !so.isEmpty())
+        falhas << u"só pelo mouse: "_s + so.join(u", "_s);
     if (!falhas.isEmpty()) {
         QStringList nomes;
         for (const QWidget* parada : std::as_const(paradas))

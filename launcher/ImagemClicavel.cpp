@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace launcher {
 
@@ -53,9 +54,29 @@ void ImagemClicavel::keyPressEvent(QKeyEvent* e)
     QLabel::keyPressEvent(e);
 }
 
+void ImagemClicavel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // The focus seen: a dotted frame in the highlight colour round the picture or caption.
+    QPainter pintor(this);
+    QPen caneta(palette().color(QPalette::Highlight));
+    caneta.setStyle(Qt::DotLine);
+    pintor.setPen(caneta);
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ImagemClicavel::focusOutEvent(QFocusEvent* e)
+{
+    QLabel::focusOutEvent(e);
+    update();
+}
+
 void ImagemClicavel::focusInEvent(QFocusEvent* e)
 {
     QLabel::focusInEvent(e);
+    update();
     // Reached by the keyboard: shown as under the pointer.
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         Q_EMIT passou();

@@ -19,8 +19,8 @@ public:
     // one or the other.
     void defineImagens(const QPixmap& normal, const QPixmap& destaque);
     void destaca(bool sim);
-    // A picture that is a button: Tab reaches it, highlighting it as the pointer does, and
-    // Enter or the space bar presses it.
+    // A picture or caption that is a button: Tab reaches it, highlighting it as the pointer
+    // does and framing it while it holds the focus, and Enter or the space bar presses it.
     void tomaFoco();
     bool destacada() const { return destacada_; }
 
@@ -37,6 +37,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QPixmap normal_;

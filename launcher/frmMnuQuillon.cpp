@@ -101,9 +101,11 @@ ImagemClicavel* Legenda(const QString& nome, const QString& texto)
     return legenda;
 }
 
-// A picture with its caption lines under it.
+// A picture with its caption lines under it; the first line's access key takes the focus to the
+// picture, which Enter then presses.
 QWidget* Item(ImagemClicavel* imagem, const QList<QLabel*>& legendas)
 {
+    legendas.front()->setBuddy(imagem);
     auto* item = new QWidget;
     auto* layout = new QVBoxLayout(item);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -153,30 +155,30 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     : Formulario(parent), img1024(new QLabel),
       Label2(Titulo(QStringLiteral("Label2"), QStringLiteral("Contábil e Fiscal:"))),
       imgSS(Imagem(QStringLiteral("imgSS"), LadoProgramaTwips, this)),
-      lblSS(Legenda(QStringLiteral("lblSS"), QStringLiteral("Raziviv Nacional"))),
+      lblSS(Legenda(QStringLiteral("lblSS"), QStringLiteral("Raziviv &Nacional"))),
       imgLP(Imagem(QStringLiteral("imgLP"), LadoProgramaTwips, this)),
-      lblLP(Legenda(QStringLiteral("lblLP"), QStringLiteral("Brevant"))),
+      lblLP(Legenda(QStringLiteral("lblLP"), QStringLiteral("&Brevant"))),
       imgCT(Imagem(QStringLiteral("imgCT"), LadoProgramaTwips, this)),
-      lblCT(Legenda(QStringLiteral("lblCT"), QStringLiteral("Geral"))),
+      lblCT(Legenda(QStringLiteral("lblCT"), QStringLiteral("&Geral"))),
       Label3(Titulo(QStringLiteral("Label3"), QStringLiteral("Utilitários"))),
       imgFolha(Imagem(QStringLiteral("imgFolha"), LadoUtilitarioTwips, this)),
       imgReatualiza(Imagem(QStringLiteral("imgReatualiza"), LadoUtilitarioTwips, this)),
       imgBackup(Imagem(QStringLiteral("imgBackup"), LadoUtilitarioTwips, this)),
       imgNuvem(Imagem(QStringLiteral("imgNuvem"), LadoUtilitarioTwips, this)),
       lblBackupDescricao(
-          Legenda(QStringLiteral("lblBackupDescricao"), QStringLiteral("Backup On Line"))),
+          Legenda(QStringLiteral("lblBackupDescricao"), QStringLiteral("Backup &On Line"))),
       imgSuporte(Imagem(QStringLiteral("imgSuporte"), LadoUtilitarioTwips, this)),
       imgManuaisYouTube(Imagem(QStringLiteral("imgManuaisYouTube"), LadoUtilitarioTwips, this)),
       imgPDF(Imagem(QStringLiteral("imgPDF"), LadoUtilitarioTwips, this)),
       imgAtualizaFolha(Imagem(QStringLiteral("imgAtualizaFolha"), LadoUtilitarioTwips, this)),
       lblAtualizaFolha(Legenda(QStringLiteral("lblAtualizaFolha"),
-                               QStringLiteral("POR FAVOR, atualize sua Folha de Pgto"))),
+                               QStringLiteral("POR FAVOR, &atualize sua Folha de Pgto"))),
       imgFacebook(Imagem(QStringLiteral("imgFacebook"), LadoUtilitarioTwips, this)),
       lblCurtaPaginaFacebook(Legenda(QStringLiteral("lblCurtaPaginaFacebook"),
-                                     QStringLiteral("Página Varnel no Facebook"))),
+                                     QStringLiteral("&Página Varnel no Facebook"))),
       imgYouTube(Imagem(QStringLiteral("imgYouTube"), LadoUtilitarioTwips, this)),
       lblYouTube(Legenda(QStringLiteral("lblYouTube"),
-                         QStringLiteral("Canal Varnel no YouTube (Manuais)"))),
+                         QStringLiteral("Canal Varnel no &YouTube (Manuais)"))),
       lblControleClientes(
           Legenda(QStringLiteral("lblControleClientes"), QStringLiteral("- Controle de clientes"))),
       lblContas(Legenda(QStringLiteral("lblContas"), QStringLiteral("- Contas a pagar"))),
@@ -244,22 +246,22 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     auto* utilitarios = new QHBoxLayout;
     utilitarios->addWidget(Label3);
     utilitarios->addWidget(
-        Item(imgFolha, {Legenda(QStringLiteral("Label4"), QStringLiteral("Folha de Pgto"))}));
+        Item(imgFolha, {Legenda(QStringLiteral("Label4"), QStringLiteral("&Folha de Pgto"))}));
     utilitarios->addWidget(
-        Item(imgReatualiza, {Legenda(QStringLiteral("Label5"), QStringLiteral("Reatualização ")),
+        Item(imgReatualiza, {Legenda(QStringLiteral("Label5"), QStringLiteral("&Reatualização ")),
                              Legenda(QStringLiteral("Label6"), QStringLiteral("do Sistema"))}));
     utilitarios->addWidget(
-        Item(imgBackup, {Legenda(QStringLiteral("Label8"), QStringLiteral("Backup -")),
+        Item(imgBackup, {Legenda(QStringLiteral("Label8"), QStringLiteral("Bac&kup -")),
                          Legenda(QStringLiteral("Label7"), QStringLiteral("Gerar/Restaurar"))}));
     utilitarios->addWidget(Item(imgNuvem, {lblBackupDescricao}));
     utilitarios->addWidget(
-        Item(imgSuporte, {Legenda(QStringLiteral("Label9"), QStringLiteral("Suporte"))}));
+        Item(imgSuporte, {Legenda(QStringLiteral("Label9"), QStringLiteral("&Suporte"))}));
     utilitarios->addStretch();
     auto* extras = new QHBoxLayout;
     extras->addWidget(
-        Item(imgManuaisYouTube, {Legenda(QStringLiteral("Label12"), QStringLiteral("Manuais"))}));
+        Item(imgManuaisYouTube, {Legenda(QStringLiteral("Label12"), QStringLiteral("&Manuais"))}));
     extras->addWidget(
-        Item(imgPDF, {Legenda(QStringLiteral("Label10"), QStringLiteral("Instalar relatórios")),
+        Item(imgPDF, {Legenda(QStringLiteral("Label10"), QStringLiteral("&Instalar relatórios")),
                       Legenda(QStringLiteral("Label11"), QStringLiteral("em PDF"))}));
     extras->addWidget(Item(imgAtualizaFolha, {lblAtualizaFolha}));
     extras->addStretch();
@@ -307,9 +309,13 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
     img1024->setPixmap(ImagemLancador(QStringLiteral("img1024"), size()));
     img1024->lower();
 
-    // The programs' pictures are buttons: Tab reaches them in reading order, Enter starts them.
-    for (ImagemClicavel* programa : {imgLP, imgSS, imgCT, imgFolha})
-        programa->tomaFoco();
+    // Every picture and link that acts is a button: Tab reaches it in reading order, Enter or
+    // the space bar presses it (the top-right buttons' plain pictures press their twins).
+    for (ImagemClicavel* botao :
+         {imgLP, imgSS, imgCT, imgFolha, imgReatualiza, imgBackup, imgNuvem, imgSuporte,
+          imgManuaisYouTube, imgPDF, imgAtualizaFolha, imgFacebook, imgYouTube, lblControleClientes,
+          lblContas, imgAbout, imgMin, imgClose})
+        botao->tomaFoco();
     connect(imgSS, &ImagemClicavel::clicado, this,
             [this] { iniciaSuite(QStringLiteral("Tervano")); });
     connect(imgLP, &ImagemClicavel::clicado, this,
@@ -355,6 +361,9 @@ frmMnuQuillon::frmMnuQuillon(QWidget* parent)
         {imgAbout, imgAboutFocus}, {imgMin, imgMinFocus}, {imgClose, imgCloseFocus}};
     for (const auto& [simples, foco] : pares) {
         connect(simples, &ImagemClicavel::passou, this, [simples = simples, foco = foco] {
+            // Reached by the keyboard, the plain picture keeps the focus and shows it.
+            if (simples->hasFocus())
+                return;
             simples->hide();
             foco->show();
         });

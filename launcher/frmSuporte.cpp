@@ -32,7 +32,11 @@ frmSuporte::frmSuporte(QWidget* parent)
         {lblSuporteFolha, EnderecoWeb(QStringLiteral("SiteFolha"))},
         {lblManuaisVideos, PaginaSite(QStringLiteral("videos.asp"))},
         {lblContabilFiscal, PaginaSite(QStringLiteral("videos2.asp"))}};
+    // Each link and the close button are buttons of the keyboard: Tab reaches them, shown as
+    // under the pointer, and Enter or the space bar opens the page (or closes).
+    imgClose->tomaFoco();
     for (const auto& [link, endereco] : links) {
+        link->tomaFoco();
         link->setAlignment(Qt::AlignLeft);
         link->defineCor(QStringLiteral("black"));
         layout->addWidget(link);

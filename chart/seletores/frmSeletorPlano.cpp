@@ -111,10 +111,9 @@ frmSeletorPlano::frmSeletorPlano(const ConfiguracaoSeletor& configuracao, QWidge
     for (QTreeWidget* lista : {trvPlanos, trvPlanosTop}) {
         lista->setHeaderHidden(true);
         lista->setFont(tahoma);
-        // Enter or Tab takes the account under the cursor.
-        Teclas(lista).enter([this, lista] { escolhe(lista); }).tecla(Qt::Key_Tab, [this, lista] {
-            escolhe(lista);
-        });
+        // Enter takes the account under the cursor; Tab goes to the other list, as it goes on
+        // from every control.
+        Teclas(lista).enter([this, lista] { escolhe(lista); });
         connect(lista, &QTreeWidget::itemDoubleClicked, this, [this, lista] { escolhe(lista); });
     }
     Label1->setFont(tahoma);

@@ -19,10 +19,12 @@
 namespace {
 
 // A tool bar's button takes no focus by default: this one takes Tab, so the register is worked
-// from the keys alone (Space or Enter presses it), and carries the action's name.
+// from the keys alone (Space or Enter presses it), and carries the action's name. Its caption
+// carries its access key (the button shows the action's icon text, which keeps the "&").
 QAction* Botao(QToolBar* barra, const QString& nome, const QString& texto)
 {
     QAction* acao = barra->addAction(texto);
+    acao->setIconText(texto);
     acao->setObjectName(nome);
     if (QWidget* botao = barra->widgetForAction(acao)) {
         botao->setObjectName(nome);
@@ -37,17 +39,17 @@ BarraCadastro::BarraCadastro(QWidget* dono) : tlbMenu(new QToolBar(dono))
 {
     tlbMenu->setObjectName(QStringLiteral("tlbMenu"));
     tlbMenu->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    novo = Botao(tlbMenu, QStringLiteral("Novo"), QStringLiteral("Novo"));
+    novo = Botao(tlbMenu, QStringLiteral("Novo"), QStringLiteral("&Novo"));
     novo->setCheckable(true);
-    excluir = Botao(tlbMenu, QStringLiteral("Excluir"), QStringLiteral("Excluir"));
+    excluir = Botao(tlbMenu, QStringLiteral("Excluir"), QStringLiteral("&Excluir"));
     tlbMenu->addSeparator();
-    salvar = Botao(tlbMenu, QStringLiteral("Salvar"), QStringLiteral("Salvar"));
-    cancelar = Botao(tlbMenu, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    salvar = Botao(tlbMenu, QStringLiteral("Salvar"), QStringLiteral("&Salvar"));
+    cancelar = Botao(tlbMenu, QStringLiteral("Cancelar"), QStringLiteral("&Cancelar"));
     tlbMenu->addSeparator();
-    pesquisar = Botao(tlbMenu, QStringLiteral("Pesquisar"), QStringLiteral("Pesquisar"));
+    pesquisar = Botao(tlbMenu, QStringLiteral("Pesquisar"), QStringLiteral("&Pesquisar"));
     novo->setToolTip(QStringLiteral("Novo"));
     excluir->setToolTip(QStringLiteral("Excluir"));
-    salvar->setToolTip(QStringLiteral("Salva"));
+    salvar->setToolTip(QStringLiteral("Salva (Ctrl+S)"));
     cancelar->setToolTip(QStringLiteral("Cancela"));
 }
 

@@ -91,7 +91,7 @@ CadastroPessoa::CadastroPessoa(JanelaPessoa janela, QWidget* parent)
       chkIncluiMais(Nomeado(new QCheckBox, QStringLiteral("chkIncluiMais"))),
       cmdCadEstabelecimento(BotaoBusca(QStringLiteral("cmdCadEstabelecimento"))),
       lblIncEstab(Rotulo(QStringLiteral("lblIncEstab"), QStringLiteral("Incluir estabelecimento"))),
-      cmdListaClieForn(Nomeado(new QPushButton(QStringLiteral("Lista de ")),
+      cmdListaClieForn(Nomeado(new QPushButton(QStringLiteral("&Lista de ")),
                                QStringLiteral("cmdListaClieForn"))),
       cmdManual(
           Nomeado(new QPushButton(QStringLiteral("Ajuda/Vídeo")), QStringLiteral("cmdManual"))),
@@ -306,8 +306,8 @@ void CadastroPessoa::legendasDoTipo()
     outroTipo_ = indice == 0 ? QStringLiteral("FORN") : QStringLiteral("CLIE");
     chkIncluiMais->setText(indice == 0 ? QStringLiteral("Salvar também como Fornecedor")
                                        : QStringLiteral("Salvar também como Cliente"));
-    cmdListaClieForn->setText(indice == 0 ? QStringLiteral("Lista de Clientes")
-                                          : QStringLiteral("Lista de Fornecedores"));
+    cmdListaClieForn->setText(indice == 0 ? QStringLiteral("&Lista de Clientes")
+                                          : QStringLiteral("&Lista de Fornecedores"));
     if (perfil_.comEstabelecimento)
         for (QWidget* w :
              QList<QWidget*>{lblEstabelecimento, txtEstabelecimento, cmdBuscaEstabelecimento})

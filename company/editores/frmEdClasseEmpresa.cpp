@@ -148,6 +148,10 @@ frmEdClasseEmpresa::frmEdClasseEmpresa(QWidget* parent)
     // Tervano's legal-nature code comes from the picker only; the presumed-profit programs take
     // it typed as well, and their save checks it.
     txtEmpresa_CodNatJur->setReadOnly(!ProgramaLucroPresumido(programa_));
+    // There the box is the picker's door: Tab reaches it, and a key typed in it (F4 and Down
+    // among them) opens the picker.
+    if (!ProgramaLucroPresumido(programa_))
+        Teclas(txtEmpresa_CodNatJur).teclaAbre([this] { cmdEmpresa_LocCadNatJur->click(); });
     for (QWidget* c : std::initializer_list<QWidget*>{
              txtEmpresa_CodNatJur, txtEmpresa_CNAE, cboTipoAtividade, cboAnexo, cboEnquadramento,
              cboEnquadramentoE, txtInicioAtividade, txtCapital})

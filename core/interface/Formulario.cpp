@@ -41,7 +41,7 @@ void FocoNoPrimeiroControle(QWidget* janela)
     auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
     if (!sub || !janela->isVisible() || janela->isAncestorOf(QApplication::focusWidget()))
         return;
-    if (QWidget* primeiro = PrimeiroNaLeitura(janela); primeiro && !OrdemDaJanelaMantida(janela))
+    if (QWidget* primeiro = PrimeiroNaLeitura(janela))
         primeiro->setFocus(Qt::TabFocusReason);
 }
 
@@ -49,8 +49,6 @@ void FocoNoPrimeiroControle(QWidget* janela)
 // and Qt's own walks agree with Tab.
 void CadeiaNaLeitura(QWidget* janela)
 {
-    if (OrdemDaJanelaMantida(janela))
-        return;
     QWidget* anterior = nullptr;
     for (QWidget* w : OrdemDeLeitura(janela)) {
         if (anterior)

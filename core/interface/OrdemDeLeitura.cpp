@@ -204,8 +204,6 @@ int TeclaDoBotaoAoLado(const QWidget* botao)
 
 void BotoesAoLadoForaDaLeitura(QWidget* forma)
 {
-    if (OrdemDaJanelaMantida(forma))
-        return;
     QWidget* raiz = Raiz(forma);
     for (QAbstractButton* botao : raiz->findChildren<QAbstractButton*>()) {
         const Papel papel = PapelDoBotao(botao);
@@ -285,20 +283,8 @@ QList<QWidget*> OrdemDeLeitura(QWidget* forma)
     return paradas;
 }
 
-void MantemOrdemDaJanela(QWidget* forma)
-{
-    forma->setProperty("quillon_ordemDaJanela", true);
-}
-
-bool OrdemDaJanelaMantida(const QWidget* forma)
-{
-    return forma->property("quillon_ordemDaJanela").toBool();
-}
-
 bool PassaNaLeitura(QWidget* forma, bool frente)
 {
-    if (OrdemDaJanelaMantida(forma))
-        return false;
     const QList<QWidget*> paradas = OrdemDeLeitura(forma);
     if (paradas.isEmpty())
         return false;

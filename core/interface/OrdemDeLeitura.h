@@ -29,11 +29,6 @@ QList<QWidget*> OrdemDeLeitura(QWidget* forma);
 // has it, wrapping round at the ends. False when the form has no stop to move to.
 bool PassaNaLeitura(QWidget* forma, bool frente);
 
-// A form whose Tab follows the order its window set (a page whose order its users know, named in
-// docs/interface.md): Tab and the focus chain are left to that order.
-void MantemOrdemDaJanela(QWidget* forma);
-bool OrdemDaJanelaMantida(const QWidget* forma);
-
 // The first stop of the form, or nullptr.
 QWidget* PrimeiroNaLeitura(QWidget* forma);
 

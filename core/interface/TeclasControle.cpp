@@ -674,6 +674,21 @@ void UsaTecla(QWidget* controle)
         alvo->click();
 }
 
+// The one button of the form, shown and enabled, captioned "Salvar", which Ctrl+S presses.
+QAbstractButton* BotaoSalvar(QWidget* formulario)
+{
+    QAbstractButton* achado = nullptr;
+    for (QAbstractButton* botao : formulario->findChildren<QAbstractButton*>()) {
+        if (!botao->isVisibleTo(formulario) || !botao->isEnabled() ||
+            QString(botao->text()).remove(u'&').trimmed() != QLatin1String("Salvar"))
+            continue;
+        if (achado)
+            return nullptr;
+        achado = botao;
+    }
+    return achado;
+}
+
 // The menu of the main window's menu bar whose access key is the key pressed with Alt, when the
 // control stands in a window of its own over the main window and no modal window runs.
 QAction* MenuDaPrincipal(const QWidget* controle, const QKeyEvent* e)
@@ -743,6 +758,15 @@ protected:
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         QWidget* formulario = FormularioDaTecla(controle);
+        if (tecla->matches(QKeySequence::Save)) {
+            QAbstractButton* salvar = formulario ? BotaoSalvar(formulario) : nullptr;
+            if (!salvar)
+                return false;
+            tecla->accept();
+            if (tipo == QEvent::KeyPress)
+                UsaTecla(salvar);
+            return true;
+        }
         QWidget* alvo = formulario ? ControleDaTecla(formulario, tecla) : nullptr;
         if (!alvo) {
             if (QAction* menu = formulario ? MenuDaPrincipal(controle, tecla) : nullptr) {

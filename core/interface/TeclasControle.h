@@ -152,7 +152,8 @@ void TeclasDeAcessoQueFaltam(QWidget* janela);
 // modal, a letter no button of the form takes opens the main window's menu of that letter, as it
 // does from a work window inside the main window. An accented access letter answers the key of
 // its plain letter ("&Última", Alt+U). Home and End in an open menu go to its first and last
-// item. Installed once for the program.
+// item. Ctrl+S presses the form's one "Salvar", as its access key would. Installed once for the
+// program.
 void TeclasDeAcessoDosFormularios();
 
 // A yes/no question answered by two options that start with neither chosen: the arrows choose

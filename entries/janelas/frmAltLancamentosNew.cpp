@@ -67,9 +67,8 @@ frmAltLancamentosNew::frmAltLancamentosNew(QWidget* parent) : ListaLancamentos(p
         Teclas(data).filtro(MascaraDataKeyPress).data(nome);
     }
 
-    // The boxes tick their conditions as they are typed in: Tab goes from box to box.
-    for (QCheckBox* marca : {chkIntervalo, chkNota, chkFornClie, chkCfop})
-        marca->setFocusPolicy(Qt::ClickFocus);
+    // The boxes tick their conditions as they are typed in; each condition's tick is a Tab stop
+    // of its own before its box, so a condition is taken off from the keys as well.
     auto* filtros = new QGroupBox(u"Condições de Busca"_s);
     auto* g = new QGridLayout(filtros);
     g->addWidget(chkIntervalo, 0, 0);

@@ -47,11 +47,19 @@ frmLancamentosParcelas::frmLancamentosParcelas(QWidget* parent) : FormularioDial
         .filtro(MascaraDataKeyPress)
         .enterAvanca(DataValida(txtDtaVencimentoParcela));
     txtValorParcela = Nomeado(new QLineEdit, u"txtValorParcela"_s);
+    cmdRegistrar = Nomeado(new QPushButton(u"&Registrar"_s), u"cmdRegistrar"_s);
+    cmdCancelar = Nomeado(new QPushButton(u"&Cancelar"_s), u"cmdCancelar"_s);
+    // Enter in the value, the instalment's last box, registers it once it holds an amount: the
+    // focus goes to "Registrar" first, so the box's leaving check runs.
     Teclas(txtValorParcela)
         .filtro(MascaraValorKeyPress)
-        .enterAvanca(ValorAcimaDeZero(txtValorParcela));
-    cmdRegistrar = Nomeado(new QPushButton(u"Registrar"_s), u"cmdRegistrar"_s);
-    cmdCancelar = Nomeado(new QPushButton(u"Cancelar"_s), u"cmdCancelar"_s);
+        .enter([this, temValor = ValorAcimaDeZero(txtValorParcela)] {
+            if (!temValor())
+                return;
+            cmdRegistrar->setFocus(Qt::OtherFocusReason);
+            if (cmdRegistrar->hasFocus())
+                cmdRegistrar->click();
+        });
 
     auto* v = new QVBoxLayout(this);
     // Brevant and Orlumo carry the dialog's name in a title band and a footer.
@@ -112,22 +120,26 @@ double frmLancamentosParcelas::valorTotal() const
 
 bool frmLancamentosParcelas::ValidaParcela()
 {
-    auto falha = [](const QString& m) {
+    // A refusal puts the focus in the box it names.
+    auto falha = [](const QString& m, QWidget* caixa) {
         Mensagem(m, BotoesMensagem::Ok, IconeMensagem::Informacao, u"Atenção!"_s);
+        if (caixa->isEnabled())
+            caixa->setFocus(Qt::OtherFocusReason);
         return false;
     };
     if (!LeContagemDigitada(txtNParcelas->text(), 1, 999))
-        return falha(u"Você deve informar o número de parcelas"_s);
+        return falha(u"Você deve informar o número de parcelas"_s, txtNParcelas);
     if (txtValorParcela->text().isEmpty())
-        return falha(u"Você deve informar o valor da parcela"_s);
+        return falha(u"Você deve informar o valor da parcela"_s, txtValorParcela);
     if (!LeData(txtDtaVencimentoParcela->text()).isValid())
-        return falha(u"Você deve informar a data de vencimento da parcela"_s);
+        return falha(u"Você deve informar a data de vencimento da parcela"_s,
+                     txtDtaVencimentoParcela);
     if (cboIndicadorCredito->currentIndex() < 0)
-        return falha(u"Você deve informar o tipo do crédito"_s);
+        return falha(u"Você deve informar o tipo do crédito"_s, cboIndicadorCredito);
     if (cboIndicadorCredito->currentIndex() == 4 && txtDescricaoComplementar->text().isEmpty())
-        return falha(u"Você deve descrever qual o crédito usado"_s);
+        return falha(u"Você deve descrever qual o crédito usado"_s, txtDescricaoComplementar);
     if (txtCodCredito->text().isEmpty())
-        return falha(u"Você deve informar o número do crédito"_s);
+        return falha(u"Você deve informar o número do crédito"_s, txtCodCredito);
     return true;
 }
 
@@ -138,6 +150,7 @@ void frmLancamentosParcelas::cmdRegistrar_Click()
     const double valor = ValorDaCaixa(txtValorParcela);
     if (ParcelaAcimaDoTotal(valor, valorTotal())) {
         Mensagem(u"O valor da parcela não pode ser maior que o valor total da nota."_s);
+        txtValorParcela->setFocus(Qt::OtherFocusReason);
         return;
     }
     Parcela p;
@@ -175,6 +188,9 @@ void frmLancamentosParcelas::cmdRegistrar_Click()
         txtCodCredito->clear();
     else
         txtCodCredito->setEnabled(false);
+    // The next instalment is typed from the first box it asks anew.
+    (txtCodCredito->isEnabled() ? txtCodCredito : txtDtaVencimentoParcela)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 // The Cancel button, Escape and the window's close button all come here.

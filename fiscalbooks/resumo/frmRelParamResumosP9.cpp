@@ -165,24 +165,8 @@ frmRelParamResumosP9::frmRelParamResumosP9(frmRelParamResumo02* credito)
     layout->addWidget(info);
     layout->addLayout(botoes);
 
-    // Tab runs row by row from the deduction, which has the focus when the dialog opens, through
-    // the guides to the establishment and the period; the month, the page, the summary's choice
-    // and the buttons follow. Every control that takes the focus is in the list, so none comes
-    // before the deduction.
-    QList<QWidget*> ordem{txtDeducoes01, txtDeducoesValor01};
-    for (int i = 0; i < 3; ++i) {
-        ordem << txtNumero[i] << txtData[i] << txtInformacoesValor[i] << txtOrgaoArrecadador[i];
-        if (i == 0)
-            ordem << txtDataEntrega01;
-    }
-    ordem << txtLocalEntrega << txtInfomacaoObservacao << txtEstabelecimento
-          << cmdBuscaEstabelecimento << txtEstabelecimentoNome << txtDataIni << txtDataFim
-          << cboMeses << txtUltimaPaginaImpressa << optRegEntradas << optResumoP8 << opt1 << opt2
-          << cmdVoltar << cmdExibir;
-    for (int i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
-    MantemOrdemDaJanela(this);
-    // The dialog opens in the first box of its order; Enter goes on to the summary, not back.
+    // Tab runs in reading order, as in every window; the dialog opens in the deduction, the first
+    // box typed in. Enter goes on to the summary, not back.
     txtDeducoes01->setFocus();
     cmdExibir->setDefault(true);
 

@@ -1,5 +1,10 @@
 #include "MenusPrograma.h"
 
+#include "core/interface/TeclasControle.h"
+
+#include <QHash>
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -139,6 +144,62 @@ bool Pertence(Programas programas, Programa programa)
         return false;
     }
     return false;
+}
+
+QString LegendaDaBarraComTecla(const QString& legenda)
+{
+    static const QHash<QString, QString> comTecla = [] {
+        // The captions of the menu bar in their order, each with the programs it stands in.
+        QStringList legendas;
+        QHash<QString, Programas> em;
+        for (const ItemMenu& item : ItensMenu())
+            if (item.pai.isEmpty() && item.em != Nenhum) {
+                if (!em.contains(item.legenda))
+                    legendas << item.legenda;
+                em[item.legenda] |= item.em;
+            }
+        const auto letra = [](QChar c) { return ChaveDeProcura(QString(c)); };
+        // The letters taken in each program so far.
+        QHash<Programas, QSet<QString>> usadas;
+        const auto livre = [&](const QString& l, Programas programas) {
+            for (const Programas p : {EmBrevant, EmTervano, EmOrlumo})
+                if ((programas & p) && usadas[p].contains(l))
+                    return false;
+            return true;
+        };
+        const auto toma = [&](const QString& l, Programas programas) {
+            for (const Programas p : {EmBrevant, EmTervano, EmOrlumo})
+                if (programas & p)
+                    usadas[p] << l;
+        };
+        QHash<QString, QString> resultado;
+        for (const QString& texto : std::as_const(legendas))
+            if (const qsizetype marca = texto.indexOf(u'&');
+                marca >= 0 && marca + 1 < texto.size()) {
+                toma(letra(texto.at(marca + 1)), em.value(texto));
+                resultado.insert(texto, texto);
+            }
+        for (const QString& texto : std::as_const(legendas)) {
+            if (texto.contains(u'&'))
+                continue;
+            qsizetype escolhida = -1;
+            for (int passo = 0; passo < 2 && escolhida < 0; ++passo)
+                for (qsizetype i = 0; i < texto.size() && escolhida < 0; ++i) {
+                    const bool inicial = i == 0 || !texto.at(i - 1).isLetter();
+                    if (texto.at(i).isLetter() && (inicial || passo == 1) &&
+                        livre(letra(texto.at(i)), em.value(texto)))
+                        escolhida = i;
+                }
+            if (escolhida < 0) {
+                resultado.insert(texto, texto);
+                continue;
+            }
+            toma(letra(texto.at(escolhida)), em.value(texto));
+            resultado.insert(texto, texto.left(escolhida) + u'&' + texto.mid(escolhida));
+        }
+        return resultado;
+    }();
+    return comTecla.value(legenda, legenda);
 }
 
 QString TituloPrincipal(Programa programa)

@@ -90,6 +90,12 @@ struct PainelStatus {
 
 QString TituloPrincipal(Programa programa);
 
+// A caption of the menu bar with its access key, one letter in every program that has it: the
+// letter its caption marks, or else the first initial of its words, or else its first letter,
+// that no caption before it takes in a program they share (letters compared without accents and
+// case). Any other text is returned as it stands.
+QString LegendaDaBarraComTecla(const QString& legenda);
+
 // Every row of every program, in the order of the menu bar.
 const QVector<ItemMenu>& ItensMenu();
 // The tool bar, left to right.

@@ -130,40 +130,6 @@ QAction* mdiPrincipal::acaoComando(const QString& nome, const QString& legenda,
     return acao;
 }
 
-namespace {
-
-// Each caption of the menu bar gets an access key of its own (Alt and the underlined letter): the
-// letter its caption marks, or else the first free initial of its words, or else its first free
-// letter. Letters compare without accents and case.
-void DaTeclasDeAcesso(const QList<QAction*>& acoes)
-{
-    QSet<QString> usadas;
-    const auto letra = [](QChar c) { return ChaveDeProcura(QString(c)); };
-    for (const QAction* acao : acoes)
-        if (const qsizetype marca = acao->text().indexOf(u'&');
-            marca >= 0 && marca + 1 < acao->text().size())
-            usadas << letra(acao->text().at(marca + 1));
-    for (QAction* acao : acoes) {
-        const QString texto = acao->text();
-        if (texto.contains(u'&'))
-            continue;
-        qsizetype escolhida = -1;
-        for (int passo = 0; passo < 2 && escolhida < 0; ++passo)
-            for (qsizetype i = 0; i < texto.size() && escolhida < 0; ++i) {
-                const bool inicial = i == 0 || !texto.at(i - 1).isLetter();
-                if (texto.at(i).isLetter() && (inicial || passo == 1) &&
-                    !usadas.contains(letra(texto.at(i))))
-                    escolhida = i;
-            }
-        if (escolhida < 0)
-            continue;
-        usadas << letra(texto.at(escolhida));
-        acao->setText(texto.left(escolhida) + u'&' + texto.mid(escolhida));
-    }
-}
-
-} // namespace
-
 void mdiPrincipal::montaMenus(Programa programa)
 {
     const QVector<ItemMenu>& itens = ItensMenu();
@@ -180,7 +146,8 @@ void mdiPrincipal::montaMenus(Programa programa)
         QMenu* pai = item.pai.isEmpty() ? nullptr : menus.value(item.pai);
         QAction* acao;
         if (pais.contains(item.nome) || item.nome == JanelasAbertas) {
-            QMenu* menu = pai ? pai->addMenu(item.legenda) : menuBar()->addMenu(item.legenda);
+            QMenu* menu = pai ? pai->addMenu(item.legenda)
+                              : menuBar()->addMenu(LegendaDaBarraComTecla(item.legenda));
             menu->setObjectName(item.nome);
             menus.insert(item.nome, menu);
             acao = menu->menuAction();
@@ -189,8 +156,8 @@ void mdiPrincipal::montaMenus(Programa programa)
             acao = pai->addSeparator();
             acao->setObjectName(item.nome);
         } else {
-            acao = acaoComando(item.nome, item.legenda, item.comando,
-                               pai ? static_cast<QObject*>(pai) : menuBar());
+            acao = acaoComando(item.nome, pai ? item.legenda : LegendaDaBarraComTecla(item.legenda),
+                               item.comando, pai ? static_cast<QObject*>(pai) : menuBar());
             if (pai)
                 pai->addAction(acao);
             else
@@ -202,7 +169,6 @@ void mdiPrincipal::montaMenus(Programa programa)
         acao->setEnabled(Pertence(item.habilitado, programa));
     }
 
-    DaTeclasDeAcesso(menuBar()->actions());
     if (MenusDesenhados())
         desenhaMenus(menus.values());
 

@@ -9,6 +9,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/TeclasControle.h"
 #include "core/programa/EstadoPrograma.h"
 #include "core/relatorio/TextoRelatorio.h"
 #include "frmRelDemonstracao.h"
@@ -62,7 +63,7 @@ frmBalancete::frmBalancete(QWidget* parent)
 {
     setObjectName(u"frmBalancete"_s);
     setWindowTitle(u"Varnel - Balancete"_s);
-    lvwLista->setToolTip(u"Use duplo-clique para abrir o razão da conta selecionada."_s);
+    lvwLista->setToolTip(u"Use duplo-clique ou ENTER para abrir o razão da conta selecionada."_s);
     for (int coluna : {1, 4, 5})
         lvwLista->headerItem()->setTextAlignment(coluna, Qt::AlignLeft | Qt::AlignVCenter);
     lvwLista->setColumnWidth(0, 90);
@@ -100,6 +101,8 @@ frmBalancete::frmBalancete(QWidget* parent)
 
     connect(cmdExibir, &QPushButton::clicked, this, &frmBalancete::cmdExibir_Click);
     connect(lvwLista, &QTreeWidget::itemDoubleClicked, this, &frmBalancete::lvwLista_DblClick);
+    // Enter on a row opens its ledger, as the double click does.
+    Teclas(lvwLista).enter([this] { lvwLista_DblClick(); });
     connect(cmdImprimir, &QPushButton::clicked, this, &frmBalancete::cmdImprimir_Click);
     CentralizaJanela(this);
 }

@@ -15,6 +15,7 @@
 
 #include "chart/plano/ContaPlano.h"
 #include "core/interface/TeclasControle.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -693,7 +694,7 @@ TEST_P(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
     auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlano1"));
     QTreeWidgetItem* banco = Item(seletor->trvPlanos, QStringLiteral("1.1.1.1.2 - "));
     seletor->trvPlanos->setCurrentItem(banco);
-    QTest::keyClick(seletor->trvPlanos, Qt::Key_Tab);
+    QTest::keyClick(seletor->trvPlanos, Qt::Key_Return);
     ASSERT_TRUE(seletor->escolha());
     EXPECT_FALSE(seletor->isVisible());
     // Shown again: the same tree and selection, a fresh choice.
@@ -704,6 +705,34 @@ TEST_P(JanelasPlano, SeletorOcultoGuardaAsArvoresEEscDescarrega)
     QTest::keyClick(seletor->trvPlanos, Qt::Key_Escape);
     EXPECT_FALSE(seletor->isVisible());
     EXPECT_EQ(seletor->trvPlanos->topLevelItemCount(), 0) << "unloaded: loads again when shown";
+}
+
+// Tab goes from the chart to the most-used list and back, whatever line is under the cursor (a
+// group, an account), refusing nothing and choosing nothing; Enter in either list chooses.
+TEST_P(JanelasPlano, TabVaiDeUmaListaAOutraEEnterEscolhe)
+{
+    auto seletor = Abre<frmSeletorPlano>(QStringLiteral("frmPlano2"));
+    seletor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(seletor.get()));
+    for (const QString& linha : {QStringLiteral("1.1.1.1.0 - "), QStringLiteral("1.1.1.1.2 - ")}) {
+        SCOPED_TRACE(linha.toStdString());
+        QTreeWidgetItem* item = Item(seletor->trvPlanos, linha);
+        ASSERT_TRUE(item);
+        seletor->trvPlanos->setFocus(Qt::TabFocusReason);
+        seletor->trvPlanos->setCurrentItem(item);
+        QTest::keyClick(seletor->trvPlanos, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), seletor->trvPlanosTop);
+        QTest::keyClick(seletor->trvPlanosTop, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), seletor->trvPlanos);
+        QTest::keyClick(seletor->trvPlanos, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), seletor->trvPlanosTop);
+        EXPECT_TRUE(mensagens.textos().isEmpty());
+        EXPECT_FALSE(seletor->escolha());
+        EXPECT_TRUE(seletor->isVisible());
+    }
+    seletor->trvPlanos->setCurrentItem(Item(seletor->trvPlanos, QStringLiteral("1.1.1.1.2 - ")));
+    QTest::keyClick(seletor->trvPlanos, Qt::Key_Return);
+    EXPECT_TRUE(seletor->escolha());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasPlano, ::testing::ValuesIn(MotoresDeTeste()),

@@ -127,8 +127,10 @@ protected:
                 teclado::NoModal([&](QWidget* periodo) {
                     paginas << periodo->objectName();
                     naPagina(periodo);
-                    // From the deduction row by row through the guides to the establishment and
-                    // the period; the disabled code and the read-only name take no stop.
+                    // In reading order from the deduction, where the page opens: row by row
+                    // through the guides (the delivery's place ends the first row) and the
+                    // buttons, then round to the establishment, the page, the period and the
+                    // choices above; the disabled code and the read-only name take no stop.
                     const QStringList volta = VoltaDoTab();
                     const QStringList esperada{u"txtDeducoes01"_s,
                                                u"txtDeducoesValor01"_s,
@@ -137,6 +139,7 @@ protected:
                                                u"txtInformacoesValor01"_s,
                                                u"txtOrgaoArrecadador01"_s,
                                                u"txtDataEntrega01"_s,
+                                               u"txtLocalEntrega"_s,
                                                u"txtNumero02"_s,
                                                u"txtData02"_s,
                                                u"txtInformacoesValor02"_s,
@@ -145,17 +148,16 @@ protected:
                                                u"txtData03"_s,
                                                u"txtInformacoesValor03"_s,
                                                u"txtOrgaoArrecadador03"_s,
-                                               u"txtLocalEntrega"_s,
                                                u"txtInfomacaoObservacao"_s,
+                                               u"cmdVoltar"_s,
+                                               u"cmdExibir"_s,
                                                u"cmdBuscaEstabelecimento"_s,
+                                               u"txtUltimaPaginaImpressa"_s,
                                                u"txtDataIni"_s,
                                                u"txtDataFim"_s,
                                                u"cboMeses"_s,
-                                               u"txtUltimaPaginaImpressa"_s,
                                                u"optRegEntradas"_s,
-                                               u"opt1"_s,
-                                               u"cmdVoltar"_s,
-                                               u"cmdExibir"_s};
+                                               u"opt1"_s};
                     EXPECT_EQ(volta, esperada);
                     // Typed in other boxes the chain would not reach the summary.
                     if (volta != esperada) {

@@ -6,12 +6,14 @@
 #include "core/interface/CentralizaJanela.h"
 #include "core/interface/RegistroJanelas.h"
 #include "core/manutencao/CodigoAcessoManutencao.h"
+#include "core/programa/AbreEndereco.h"
 #include "launcher/EncerramentoLancador.h"
 #include "launcher/ImagensLancador.h"
 #include "launcher/SomAbertura.h"
 #include "launcher/frmFerramentaSeguranca.h"
 #include "launcher/frmMnuQuillon.h"
 #include "launcher/frmSobre.h"
+#include "launcher/frmSuporte.h"
 #include "tests/apoio/Espera.h"
 #include "tests/apoio/FormularioTeste.h"
 #include "tests/apoio/JanelaModal.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -30,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +104,107 @@ TEST_F(JanelaLancador, FigurasDosProgramasPeloTeclado)
     teclado::TabAte(QStringLiteral("imgLP"));
     teclado::Tecla(Qt::Key_Space);
     EXPECT_TRUE(programas.iniciado(QStringLiteral("Brevant")));
+    janela->close();
+}
+
+// Whether the control shows that it holds the focus: its picture with the focus differs from its
+// picture once the focus went elsewhere.
+bool FocoVisivel(QWidget* controle, QWidget* outro)
+{
+    const QImage comFoco = controle->grab().toImage();
+    outro->setFocus(Qt::TabFocusReason);
+    teclado::Assenta();
+    const bool visto = controle->grab().toImage() != comFoco;
+    controle->setFocus(Qt::TabFocusReason);
+    teclado::Assenta();
+    return visto;
+}
+
+// Every action of the launcher by the keys: Tab reaches each picture that acts, which shows the
+// focus, its caption's access key takes the focus to it, and Enter or the space bar presses it
+// (a window of the launcher opens, or the page is handed to the browser); in the support
+// window Tab reaches every link and its close button, and Enter opens the link's page.
+TEST_F(JanelaLancador, CadaAcaoPeloTeclado)
+{
+    const struct {
+        QString controle;
+        Qt::Key letra; // the caption's access key; 0 for none
+        Qt::Key tecla;
+        QString abre; // the modal window it opens; empty: a page
+    } casos[] = {
+        {u"imgBackup"_s, Qt::Key_K, Qt::Key_Return, u"frmBackupEscolha"_s},
+        {u"imgNuvem"_s, Qt::Key_O, Qt::Key_Space, u"frmGerarBackupMdb"_s},
+        {u"imgSuporte"_s, Qt::Key_S, Qt::Key_Return, u"frmSuporte"_s},
+        {u"imgManuaisYouTube"_s, Qt::Key_M, Qt::Key_Space, {}},
+        {u"imgFacebook"_s, Qt::Key_P, Qt::Key_Return, {}},
+        {u"imgYouTube"_s, Qt::Key_Y, Qt::Key_Return, {}},
+        {u"imgAbout"_s, Qt::Key(0), Qt::Key_Return, u"frmSobre"_s},
+    };
+    for (const QString& chave : {u"Canal"_s, u"CanalVideos"_s, u"PaginaSocial"_s, u"SiteFolha"_s})
+        ASSERT_TRUE(GravaIni(u"ENDERECOS"_s, chave, u"https://exemplo.com.br/"_s + chave,
+                             ArquivoQuillonIni()));
+    frmMnuQuillon* janela = Abre();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    ASSERT_TRUE(QTest::qWaitFor([] { return teclado::Foco() != nullptr; }, 5000));
+    // Tab once round the window: every acting picture is a stop.
+    QSet<QString> paradas;
+    for (int i = 0; i < 60; ++i) {
+        paradas << teclado::NomeFoco();
+        teclado::Tecla(Qt::Key_Tab);
+    }
+    for (const QString& nome :
+         {u"imgLP"_s, u"imgSS"_s, u"imgCT"_s, u"imgFolha"_s, u"imgReatualiza"_s, u"imgBackup"_s,
+          u"imgNuvem"_s, u"imgSuporte"_s, u"imgManuaisYouTube"_s, u"imgPDF"_s, u"imgFacebook"_s,
+          u"imgYouTube"_s, u"imgAbout"_s, u"imgMin"_s, u"imgClose"_s})
+        EXPECT_TRUE(paradas.contains(nome)) << nome.toStdString() << " is no Tab stop";
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.controle.toStdString());
+        GravadorEnderecos enderecos;
+        teclado::Reativa(janela);
+        if (caso.letra != 0) {
+            janela->imgLP->setFocus(Qt::TabFocusReason);
+            teclado::Tecla(caso.letra, Qt::AltModifier);
+            EXPECT_EQ(teclado::NomeFoco(), caso.controle) << "after its caption's access key";
+        }
+        teclado::TabAte(caso.controle, 60);
+        EXPECT_TRUE(FocoVisivel(teclado::Foco(), janela->imgLP));
+        QStringList links;
+        AtendeModais atende([&](QWidget* modal) {
+            if (modal->objectName() == u"frmSuporte"_s) {
+                auto* suporte = static_cast<frmSuporte*>(modal);
+                const QList<QWidget*> esperados = {
+                    suporte->lblSuporteVarnel, suporte->lblSuporteFolha, suporte->lblManuaisVideos,
+                    suporte->lblContabilFiscal, suporte->imgClose};
+                for (QWidget* esperado : esperados) {
+                    teclado::TabAte(esperado->objectName(), 12);
+                    if (esperado != suporte->imgClose) {
+                        EXPECT_TRUE(FocoVisivel(esperado, suporte->imgClose))
+                            << esperado->objectName().toStdString();
+                    }
+                }
+                teclado::TabAte(u"lblSuporteFolha"_s, 12);
+                teclado::Tecla(Qt::Key_Return);
+                links << enderecos.abertos().value(0).toString();
+                teclado::TabAte(u"imgClose"_s, 12);
+                teclado::Tecla(Qt::Key_Space);
+                EXPECT_FALSE(modal->isVisible()) << "the close button by the space bar";
+            }
+            modal->close();
+        });
+        teclado::Tecla(caso.tecla);
+        ProcessaEventos();
+        if (caso.abre.isEmpty()) {
+            EXPECT_EQ(enderecos.abertos().size(), 1);
+            EXPECT_TRUE(atende.atendidas().isEmpty());
+        } else {
+            EXPECT_EQ(atende.atendidas(), QStringList{caso.abre});
+        }
+        if (caso.abre == u"frmSuporte"_s) {
+            EXPECT_EQ(links, QStringList{u"https://exemplo.com.br/SiteFolha"_s})
+                << "Enter on a link opens its page";
+        }
+    }
     janela->close();
 }
 

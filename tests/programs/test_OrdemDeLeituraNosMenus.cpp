@@ -7,11 +7,14 @@
 #include "tests/apoio/Teclado.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +29,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +102,33 @@ QList<QWidget*> ControlesComTab(const QWidget* janela)
             !w->focusProxy())
             controles << w;
     return controles;
+}
+
+// The controls the mouse reaches that neither Tab nor a key does: one that takes the focus by a
+// click only, with no access key of its own or of a label naming it, nor the key of the box it
+// stands beside (F4, F2). Options that exclude one another are reached by the arrows.
+QStringList SoPeloMouse(const QWidget* janela)
+{
+    QSet<const QWidget*> porTecla;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (auto* rotulo = qobject_cast<QLabel*>(w);
+            rotulo && rotulo->buddy() && !QKeySequence::mnemonic(rotulo->text()).isEmpty())
+            porTecla << rotulo->buddy();
+        if (auto* botao = qobject_cast<QAbstractButton*>(w);
+            botao && (!QKeySequence::mnemonic(botao->text()).isEmpty() ||
+                      botao->property("quillon_teclaAoLado").isValid()))
+            porTecla << botao;
+    }
+    QStringList so;
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        if (w->window() == janela->window() && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::ClickFocus) && !(w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && !porTecla.contains(w) &&
+            !qobject_cast<QAbstractScrollArea*>(w->parentWidget()) &&
+            !(qobject_cast<QRadioButton*>(w) && static_cast<QRadioButton*>(w)->autoExclusive()))
+            so << Nome(w);
+    so.sort();
+    return so;
 }
 
 // A text that reads as a figure: an amount, a count, a rate.
@@ -202,14 +233,16 @@ QStringList PercorreJanela(QWidget* janela, const QSet<QString>& desvios,
         paradas << agora;
     }
     // Each stop after the last one in its place (a departure named in the table is passed
-    // over).
-    const QWidget* anterior = nullptr;
-    for (const QWidget* parada : std::as_const(paradas)) {
-        if (desvios.contains(parada->objectName()))
-            continue;
-        if (anterior && !DepoisDe(Lugar(anterior, janela), Lugar(parada, janela)))
-            falhas << u"%1 depois de %2"_s.arg(Nome(parada), Nome(anterior));
-        anterior = parada;
+    // over); the departures, taken after the others, keep the reading order among themselves.
+    for (const bool desvio : {false, true}) {
+        const QWidget* anterior = nullptr;
+        for (const QWidget* parada : std::as_const(paradas)) {
+            if (desvios.contains(parada->objectName()) != desvio)
+                continue;
+            if (anterior && !DepoisDe(Lugar(anterior, janela), Lugar(parada, janela)))
+                falhas << u"%1 depois de %2"_s.arg(Nome(parada), Nome(anterior));
+            anterior = parada;
+        }
     }
     // Of options that exclude one another Tab reaches one, the arrows the others.
     const auto alcancado = [&](QWidget* c) {
@@ -234,12 +267,44 @@ QStringList PercorreJanela(QWidget* janela, const QSet<QString>& desvios,
         falhas << u"Tab não chega a "_s + fora.join(u", "_s);
     for (const QString& cortada : FigurasCortadas(janela))
         falhas << u"figura cortada: "_s + cortada;
+    if (const QStringList so = SoPeloMouse(janela); !so.isEmpty())
+        falhas << u"só pelo mouse: "_s + so.join(u", "_s);
     if (!falhas.isEmpty()) {
         QStringList nomes;
         for (const QWidget* parada : std::as_const(paradas))
             nomes << Nome(parada);
         falhas << u"paradas: "_s + nomes.join(u' ');
     }
+    return falhas;
+}
+
+// The three pages of the register of assessment's summary, each opened by the button before it
+// ("Resumo" of the fiscal books' parameters, then "Próximo>>"), walked as the menus' windows are;
+// paginas names the pages walked.
+QStringList PercorrePaginasDoResumo(QWidget* parametros,
+                                    const QHash<QString, QSet<QString>>& desvios,
+                                    const RoteiroMensagens& mensagens, QStringList& paginas)
+{
+    QStringList falhas;
+    std::function<void(QWidget*)> percorre = [&](QWidget* pagina) {
+        paginas << pagina->objectName();
+        for (const QString& f :
+             PercorreJanela(pagina, desvios.value(pagina->objectName()), mensagens))
+            falhas << u"(%1): %2"_s.arg(pagina->objectName(), f);
+        if (auto* proximo = pagina->findChild<QPushButton*>(u"cmdProximo"_s)) {
+            teclado::NoModal(percorre);
+            proximo->click();
+        }
+        if (pagina->isVisible())
+            pagina->close();
+    };
+    auto* opcao = parametros->findChild<QRadioButton*>(u"optRegEntradasP9"_s);
+    auto* resumo = parametros->findChild<QPushButton*>(u"cmdResumoIcms"_s);
+    if (!opcao || !resumo)
+        return {u"sem o botão do resumo"_s};
+    opcao->click();
+    teclado::NoModal(percorre);
+    resumo->click();
     return falhas;
 }
 
@@ -296,6 +361,18 @@ TEST_P(OrdemDeLeituraNosMenus, TabEmOrdemDeLeituraEmCadaJanelaDosMenus)
                      PercorreJanela(janela, desvios.value(janela->objectName()), mensagens))
                     falhas << u"%1 %2 (%3): %4"_s.arg(NomePrograma(programa), item.nome,
                                                       janela->objectName(), f);
+                // The summary's pages, opened by its buttons from the fiscal books' parameters.
+                if (janela->objectName() == u"frmRelParam"_s) {
+                    QStringList paginas;
+                    for (const QString& f :
+                         PercorrePaginasDoResumo(janela, desvios, mensagens, paginas))
+                        falhas << u"%1 %2: %3"_s.arg(NomePrograma(programa), item.nome, f);
+                    percorridas += int(paginas.size());
+                    if (paginas != QStringList{u"frmRelParamResumo01"_s, u"frmRelParamResumo02"_s,
+                                               u"frmRelParamResumosP9"_s})
+                        falhas << u"%1 %2: páginas do resumo %3"_s.arg(
+                            NomePrograma(programa), item.nome, paginas.join(u", "_s));
+                }
             },
             falhas);
     EXPECT_GT(percorridas, 90);

@@ -14,9 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -522,6 +524,113 @@ TEST_P(TecladoNosMenus, ParcelasCanceladasCancelamOLancamento)
     fecha();
 }
 
+// Tervano's "Enquadramento Fiscal", whose legal-nature code comes from its picker only: Tab
+// reaches the code on every round, and the Down arrow or a letter typed there opens the picker;
+// cancelled, the focus is back in the code.
+TEST_P(TecladoNosMenus, NaturezaJuridicaDoTervanoEmCadaVoltaDoTab)
+{
+    abreNaTela(Programa::Tervano);
+    teclado::Menu(principal.data(), u"mnuEnquadramento"_s);
+    ProcessaEventos();
+    QWidget* janela = subJanela(u"frmEdClasseEmpresa"_s);
+    ASSERT_NE(janela, nullptr);
+    ASSERT_TRUE(janela->isAncestorOf(teclado::Foco()));
+    int voltas = 0;
+    for (int i = 0; i < 200 && voltas < 3; ++i) {
+        teclado::Tecla(Qt::Key_Tab);
+        if (teclado::NomeFoco() == u"txtEmpresa_CodNatJur"_s)
+            ++voltas;
+    }
+    EXPECT_EQ(voltas, 3) << "Tab reaches the legal nature on each round";
+    for (const auto& [tecla, nome] : {std::pair{Qt::Key_Down, "Down"}, std::pair{Qt::Key_J, "J"}}) {
+        SCOPED_TRACE(nome);
+        Filho<QLineEdit>(janela, u"txtEmpresa_CodNatJur"_s)->setFocus(Qt::TabFocusReason);
+        QString aberta;
+        teclado::NoModal([&](QWidget* seletor) {
+            aberta = seletor->objectName();
+            teclado::Tecla(Qt::Key_Escape);
+            if (seletor->isVisible())
+                seletor->close();
+        });
+        teclado::Tecla(tecla);
+        ProcessaEventos();
+        EXPECT_EQ(aberta, u"frmNovaEmpresaLNJ"_s);
+        EXPECT_EQ(teclado::NomeFoco(), u"txtEmpresa_CodNatJur"_s);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'/').toStdString();
+    }
+    fecha();
+}
+
+// Brevant's "Lançamentos" (F5): a sale on credit in two instalments typed by keys alone. Enter in
+// an instalment's value registers it (Alt+R too); each refusal leaves the focus in the box it
+// names; the two instalments are written with the entry.
+TEST_P(TecladoNosMenus, ParcelasRegistradasPorEnterNoValor)
+{
+    PreparaEmpresaComEstabelecimento(db());
+    ExecutaSQL(db(),
+               u"UPDATE empresas SET SS = FALSE, LP = TRUE, Orlumo = FALSE WHERE "
+               "codigo_empresa = ?"_s,
+               {EmpresaTeste});
+    abreNaTela(Programa::Brevant);
+    CodEmpresaAtual = EmpresaTeste;
+    CNPJEmpresaAtual = u"11222333000181"_s;
+    const QString vencimento = QDate::currentDate().addMonths(1).toString(u"ddMMyyyy"_s);
+    const struct {
+        const char* caixa; // where the keys are typed
+        QString digitado;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificador;
+        QString aviso;    // the refusal; empty: registered
+        const char* foco; // the box the focus is in afterwards
+    } casos[] = {
+        {"txtValorParcela", u"10000"_s, Qt::Key_Return, Qt::NoModifier,
+         u"Você deve informar a data de vencimento da parcela"_s, "txtDtaVencimentoParcela"},
+        {"txtDtaVencimentoParcela", vencimento, Qt::Key_R, Qt::AltModifier,
+         u"Você deve informar o número do crédito"_s, "txtCodCredito"},
+        {"txtCodCredito", u"DUP-77"_s, Qt::Key_R, Qt::AltModifier, {}, "txtDtaVencimentoParcela"},
+        {"txtDtaVencimentoParcela", vencimento, Qt::Key_Tab, Qt::NoModifier, {}, "txtValorParcela"},
+        {"txtValorParcela", u"20000"_s, Qt::Key_Return, Qt::NoModifier,
+         u"O valor da parcela não pode ser maior que o valor total da nota."_s, "txtValorParcela"},
+        {"txtValorParcela", u"8790"_s, Qt::Key_Return, Qt::NoModifier, {}, nullptr},
+    };
+    QStringList falhas;
+    teclado::NoModal([&](QWidget* janela) {
+        ASSERT_EQ(janela->objectName(), u"frmExtraCaixa"_s);
+        DigitaVendaNfce();
+        Filho<QRadioButton>(janela, u"optAPrazo"_s)->click();
+        teclado::NoModal([&](QWidget* parcelas) {
+            ASSERT_EQ(parcelas->objectName(), u"frmLancamentosParcelas"_s);
+            for (const auto& caso : casos) {
+                const qsizetype antes = mensagens.textos().size();
+                Filho<QLineEdit>(parcelas, QString::fromLatin1(caso.caixa))
+                    ->setFocus(Qt::TabFocusReason);
+                teclado::Assenta();
+                QTest::keyClick(teclado::Foco(), Qt::Key_A, Qt::ControlModifier);
+                teclado::Digita(caso.digitado);
+                teclado::Tecla(caso.tecla, caso.modificador);
+                const QString aviso =
+                    mensagens.textos().size() > antes ? mensagens.textos().last() : QString();
+                const QString foco = parcelas->isVisible() ? teclado::NomeFoco() : QString();
+                if (aviso != caso.aviso ||
+                    foco != (caso.foco ? QString::fromLatin1(caso.foco) : QString()))
+                    falhas << u"%1 \"%2\": aviso \"%3\", foco em %4"_s.arg(
+                        QString::fromLatin1(caso.caixa), caso.digitado, aviso, foco);
+            }
+            if (parcelas->isVisible())
+                parcelas->close();
+        });
+        teclado::TabAte(u"cmdAdicionar"_s);
+        teclado::Tecla(Qt::Key_Return);
+        janela->close();
+    });
+    QTest::keyClick(principal.data(), Qt::Key_F5);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(db(), u"SELECT NParcela, ValorParcela, CodCredito FROM LancamentosParcelas "
+                           "ORDER BY NParcela"_s),
+              (QStringList{u"1 100 DUP-77"_s, u"2 87.9 DUP-77"_s}));
+    fecha();
+}
+
 // On a screen framed by a window manager, Brevant's "Lançamentos" (F5): a typed NFC-e sale to the
 // consumer, then a telephone bill typed while the sale's fiscal offer stands. The bill's form is a
 // plain entry's (no exit date caption, the first save caption, the offer withdrawn once the bill
@@ -740,11 +849,13 @@ TEST_P(TecladoNosMenus, F2AbreOAssistenteSobreOutrasJanelas)
 }
 
 // Every menu of the menu bar has an access key of its own in each program, and Alt with it
-// opens that menu.
+// opens that menu; a menu the programs share has one letter in all of them.
 TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
 {
     // The keys' filter, as the program has it from its first window (the login) on.
     TeclasDeAcessoDosFormularios();
+    // Each menu's letter in each program that shows it.
+    QHash<QString, QMap<QString, QString>> letrasDoMenu;
     for (const Programa programa : Programas) {
         SCOPED_TRACE(NomePrograma(programa).toStdString());
         abreNaTela(programa);
@@ -759,6 +870,7 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
             const QString letra = ChaveDeProcura(texto.mid(marca + 1, 1));
             EXPECT_FALSE(letras.contains(letra)) << texto.toStdString();
             letras << letra;
+            letrasDoMenu[QString(texto).remove(u'&')][NomePrograma(programa)] = letra;
             const int tecla = Qt::Key_A + (letra.at(0).unicode() - u'a');
             principal->activateWindow();
             teclado::Assenta();
@@ -771,6 +883,16 @@ TEST_P(TecladoNosMenus, BarraDeMenusComTeclasDeAcesso)
         }
         EXPECT_GE(letras.size(), 6);
         fecha();
+    }
+    // The menus that differed: each stands in more than one program.
+    for (const QString& menu : {u"Importação de NF-e"_s, u"Conexões"_s})
+        EXPECT_GE(letrasDoMenu.value(menu).size(), 2) << menu.toStdString();
+    for (auto m = letrasDoMenu.cbegin(); m != letrasDoMenu.cend(); ++m) {
+        const QStringList letras = m.value().values();
+        EXPECT_EQ(QSet<QString>(letras.cbegin(), letras.cend()).size(), 1)
+            << m.key().toStdString() << ": "
+            << QStringList(m.value().keys()).join(u", "_s).toStdString() << " -> "
+            << letras.join(u", "_s).toStdString();
     }
 }
 

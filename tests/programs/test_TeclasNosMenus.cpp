@@ -1,9 +1,11 @@
 #include "ApoioPrincipal.h"
+#include "JanelasDosMenus.h"
 #include "core/interface/Mensagens.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "launcher/frmConfigRede.h"
 #include "launcher/frmMnuQuillon.h"
 #include "programs/principal/MenusPrograma.h"
+#include "tests/apoio/LinhasSQL.h"
 #include "tests/apoio/Teclado.h"
 
 #include <QAbstractButton>
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -484,6 +487,124 @@ TEST_P(TeclasNosMenus, CadaJanelaDosMenusGuardaAsRegrasDasTeclas)
     }
     EXPECT_GT(conferidas, 90);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// The registers' tool bar by keys, in every register of the three programs' menus: each of its
+// buttons has an access key that nothing else of the window takes, Alt+N starts a record, and
+// Ctrl+S from the box being typed in presses "Salvar" (the register answers: saved, or a refusal).
+TEST_P(TeclasNosMenus, BarraDosCadastrosPelasTeclas)
+{
+    QStringList falhas;
+    QSet<QString> cadastros;
+    int percorridos = 0;
+    int salvos = 0;
+    for (const Programa programa : {Programa::Tervano, Programa::Brevant, Programa::Orlumo})
+        PercorreJanelasDosMenus(
+            programa,
+            [&] {
+                abre(programa);
+                return principal;
+            },
+            [&](const ItemMenu& item, QWidget* janela) {
+                auto* barra = janela->findChild<QToolBar*>(u"tlbMenu"_s);
+                if (!barra)
+                    return;
+                ++percorridos;
+                cadastros << janela->objectName();
+                const auto falha = [&](const QString& f) {
+                    falhas << u"%1 %2 (%3): %4"_s.arg(NomePrograma(programa), item.nome,
+                                                      janela->objectName(), f);
+                };
+                for (QAction* acao : barra->actions())
+                    if (auto* botao = qobject_cast<QAbstractButton*>(barra->widgetForAction(acao));
+                        botao && Chave(botao->text()).isNull())
+                        falha(u"sem tecla de acesso: "_s + botao->text());
+                for (const QString& f : ChavesRepetidas(janela))
+                    falha(f);
+                QAction* novo = barra->findChild<QAction*>(u"Novo"_s);
+                if (!novo || !teclado::Foco())
+                    return falha(u"sem \"Novo\" ou sem foco"_s);
+                // The establishments' register opens on the current one, with no "Novo".
+                if (novo->isEnabled()) {
+                    teclado::Tecla(Qt::Key_N, Qt::AltModifier);
+                    if (!novo->isChecked())
+                        return falha(u"Alt+N não começa um registro"_s);
+                }
+                // The first box of the record, as the user goes on typing.
+                QWidget* caixa = nullptr;
+                for (QLineEdit* c : janela->findChildren<QLineEdit*>())
+                    if (c->isVisible() && c->isEnabled() && !c->isReadOnly()) {
+                        caixa = c;
+                        break;
+                    }
+                if (!caixa)
+                    return falha(u"sem caixa"_s);
+                // A register that holds no record (no establishment yet) has nothing to save.
+                if (!barra->findChild<QAction*>(u"Salvar"_s)->isEnabled())
+                    return;
+                ++salvos;
+                caixa->setFocus(Qt::TabFocusReason);
+                teclado::Assenta();
+                const qsizetype antes = mensagens.mostradas().size();
+                teclado::Tecla(Qt::Key_S, Qt::ControlModifier);
+                if (mensagens.mostradas().size() == antes)
+                    falha(u"Ctrl+S não aperta \"Salvar\""_s);
+            },
+            falhas);
+    EXPECT_EQ(cadastros, (QSet<QString>{u"frmCadPessoaLF"_s, u"frmCadSocios"_s, u"frmCadUnidades"_s,
+                                        u"frmCadProdutos"_s}));
+    EXPECT_GE(percorridos, 18);
+    EXPECT_GE(salvos, 15);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// A unit typed in its register and saved by the keys alone, Alt+S or Ctrl+S from the box: the
+// box's leaving check runs first (the blanks trimmed), then the row is written.
+TEST_P(TeclasNosMenus, UnidadeSalvaPorAltSOuCtrlSDaCaixa)
+{
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifier modificador;
+        QString descricao;
+    } casos[] = {{Qt::Key_S, Qt::AltModifier, u"CAIXA"_s},
+                 {Qt::Key_S, Qt::ControlModifier, u"FARDO"_s}};
+    abre(Programa::Brevant);
+    principal->resize(1366, 740);
+    principal->show();
+    principal->activateWindow();
+    ProcessaEventos();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.descricao.toStdString());
+        // The window manager hands the activation back to the main window.
+        teclado::Reativa(principal.data());
+        // The register opens modally: it is typed in from inside its loop.
+        bool digitado = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (digitado || !janela || janela->objectName() != u"frmCadUnidades"_s ||
+                !teclado::Foco() || teclado::Foco()->window() != janela)
+                return;
+            digitado = true;
+            teclado::Tecla(Qt::Key_N, Qt::AltModifier);
+            Filho<QLineEdit>(janela, u"txtDescricao"_s)->setFocus(Qt::TabFocusReason);
+            teclado::Digita(u"  "_s + caso.descricao + u"  "_s);
+            teclado::Tecla(caso.tecla, caso.modificador);
+            janela->close();
+        });
+        vigia.start(5);
+        teclado::Menu(principal.data(), u"mnuCadUnidades"_s);
+        ProcessaEventos();
+        vigia.stop();
+        ASSERT_TRUE(digitado);
+        EXPECT_EQ(Linhas(banco.db(),
+                         u"SELECT DsUnidade FROM CInUnidades WHERE CodEmpresa = 30 AND "
+                         u"DsUnidade = ?"_s,
+                         {caso.descricao}),
+                  QStringList{caso.descricao});
+        EXPECT_EQ(mensagens.textos().value(mensagens.textos().size() - 1),
+                  u"Registro salvo com sucesso."_s);
+    }
 }
 
 // The launcher and its network set-up keep the same rules.

@@ -290,35 +290,43 @@ TEST_P(Janelas, BalanceteNaTelaEFalhaDoBanco)
     tela->close();
 }
 
-// A double click on an account of the trial balance shows its ledger, from January to the
-// balance's date, computed.
+// A double click or Enter on an account of the trial balance shows its ledger, from January to
+// the balance's date, computed.
 TEST_P(Janelas, ContaDoBalanceteAbreSeuRazao)
 {
-    QPointer<frmBalancete> tela = abre<frmBalancete>(u"frmBalancete"_s);
-    ASSERT_TRUE(tela);
-    tela->txtData->setText(u"29/02/2024"_s);
-    tela->cmdExibir_Click();
-    QTreeWidgetItem* caixa = nullptr;
-    for (int i = 0; i < tela->lvwLista->topLevelItemCount() && !caixa; ++i)
-        if (tela->lvwLista->topLevelItem(i)->data(0, Qt::UserRole) == u"P%1"_s.arg(Caixa))
-            caixa = tela->lvwLista->topLevelItem(i);
-    ASSERT_TRUE(caixa);
-    QString conta, inicio, fim;
-    int linhas = -1;
-    QuandoModal([&](QWidget* razao) {
-        EXPECT_EQ(razao->objectName(), u"frmRazaoConta"_s);
-        conta = razao->findChild<QLabel*>(u"lblCodConta"_s)->text();
-        inicio = razao->findChild<QLineEdit*>(u"txtDataI"_s)->text();
-        fim = razao->findChild<QLineEdit*>(u"txtDataF"_s)->text();
-        linhas = razao->findChild<QTreeWidget*>(u"lvwLista"_s)->topLevelItemCount();
-    });
-    tela->lvwLista->setCurrentItem(caixa);
-    tela->lvwLista_DblClick();
-    EXPECT_EQ(conta, QString::number(Caixa));
-    EXPECT_EQ(inicio, u"01/01/2024"_s);
-    EXPECT_EQ(fim, u"29/02/2024"_s);
-    EXPECT_GT(linhas, 0);
-    tela->close();
+    for (const bool porEnter : {false, true}) {
+        SCOPED_TRACE(porEnter ? "Enter" : "duplo clique");
+        QPointer<frmBalancete> tela = abre<frmBalancete>(u"frmBalancete"_s);
+        ASSERT_TRUE(tela);
+        tela->txtData->setText(u"29/02/2024"_s);
+        tela->cmdExibir_Click();
+        QTreeWidgetItem* caixa = nullptr;
+        for (int i = 0; i < tela->lvwLista->topLevelItemCount() && !caixa; ++i)
+            if (tela->lvwLista->topLevelItem(i)->data(0, Qt::UserRole) == u"P%1"_s.arg(Caixa))
+                caixa = tela->lvwLista->topLevelItem(i);
+        ASSERT_TRUE(caixa);
+        QString conta, inicio, fim;
+        int linhas = -1;
+        QuandoModal([&](QWidget* razao) {
+            EXPECT_EQ(razao->objectName(), u"frmRazaoConta"_s);
+            conta = razao->findChild<QLabel*>(u"lblCodConta"_s)->text();
+            inicio = razao->findChild<QLineEdit*>(u"txtDataI"_s)->text();
+            fim = razao->findChild<QLineEdit*>(u"txtDataF"_s)->text();
+            linhas = razao->findChild<QTreeWidget*>(u"lvwLista"_s)->topLevelItemCount();
+        });
+        tela->lvwLista->setCurrentItem(caixa);
+        tela->lvwLista->setFocus();
+        if (porEnter)
+            QTest::keyClick(tela->lvwLista, Qt::Key_Return);
+        else
+            Q_EMIT tela->lvwLista->itemDoubleClicked(caixa, 0);
+        EXPECT_EQ(conta, QString::number(Caixa));
+        EXPECT_EQ(inicio, u"01/01/2024"_s);
+        EXPECT_EQ(fim, u"29/02/2024"_s);
+        EXPECT_GT(linhas, 0);
+        tela->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The balance sheet at a date: another PC sees no trace of the simulated closing, during the

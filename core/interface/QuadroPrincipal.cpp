@@ -1,4 +1,5 @@
 #include "QuadroPrincipal.h"
+#include "DonoDaJanela.h"
 
 #include "CentralizaJanela.h"
 #include "core/programa/EstadoPrograma.h"
@@ -77,9 +78,14 @@ void MostraDialogo(QDialog* dialogo, bool modal)
         return;
     }
     QPointer<QDialog> guarda(dialogo);
+    // A dialog without a parent (a preview) stands over the program's window, which takes the
+    // turn back when it closes.
+    const QPointer<QWidget> dono = DonoDaJanela();
+    FicaSobreODono(dialogo, dono);
     dialogo->exec();
     if (guarda)
         guarda->deleteLater();
+    VoltaAoDono(dono);
 }
 
 } // namespace
@@ -232,18 +238,13 @@ void MostraJanela(QWidget* janela, bool modal)
     janela->setWindowModality(Qt::ApplicationModal);
     // It stays above the window it is opened from (a register over the entry window): the
     // modal window under way, else the active one (a message just closed may leave none active).
-    QWidget* dono = QApplication::activeModalWidget();
-    if (!dono)
-        dono = QApplication::activeWindow();
-    if (dono && dono != janela) {
-        janela->winId();
-        if (QWindow* propria = janela->windowHandle())
-            propria->setTransientParent(dono->windowHandle());
-    }
+    const QPointer<QWidget> dono = DonoDaJanela();
+    FicaSobreODono(janela, dono);
     QEventLoop espera;
     QObject::connect(janela, &QObject::destroyed, &espera, &QEventLoop::quit);
     janela->show();
     espera.exec();
+    VoltaAoDono(dono);
 }
 
 void LiberaBarraLateral()

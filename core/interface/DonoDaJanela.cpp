@@ -3,6 +3,7 @@
 #include "QuadroPrincipal.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 QWidget* DonoDaJanela()
@@ -17,14 +18,16 @@ QWidget* DonoDaJanela()
 
 void FicaSobreODono(QWidget* janela, QWidget* dono)
 {
-    if (!dono || dono == janela || janela->parentWidget())
+    if (!dono || dono == janela)
         return;
     janela->winId();
     if (QWindow* propria = janela->windowHandle())
         propria->setTransientParent(dono->window()->windowHandle());
 }
 
-void VoltaAoDono(const QPointer<QWidget>& dono)
+namespace {
+
+void Ativa(const QPointer<QWidget>& dono)
 {
     if (!dono || !dono->isVisible())
         return;
@@ -34,4 +37,15 @@ void VoltaAoDono(const QPointer<QWidget>& dono)
         return;
     janela->raise();
     janela->activateWindow();
+}
+
+} // namespace
+
+void VoltaAoDono(const QPointer<QWidget>& dono)
+{
+    Ativa(dono);
+    // Again once the window system has taken in the closing (its own choice of the next window
+    // comes then).
+    if (dono)
+        QTimer::singleShot(0, dono, [dono] { Ativa(dono); });
 }

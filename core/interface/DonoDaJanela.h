@@ -8,8 +8,8 @@
 // active, as between two dialogs, is never a window of its own).
 QWidget* DonoDaJanela();
 
-// Makes `dono` a modal window's transient parent unless it has a parent of its own, so the
-// window manager keeps it over the program's window and gives the turn back to that one.
+// Makes `dono` a modal window's transient parent, so the window manager keeps it over the
+// program's window it was opened from and gives the turn back to that one.
 void FicaSobreODono(QWidget* janela, QWidget* dono);
 
 // Once a box or a dialog over `dono` closed: the program's window it stood over becomes the

@@ -4,6 +4,7 @@
 #include "CentralizaJanela.h"
 #include "core/programa/EstadoPrograma.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -11,11 +12,13 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -39,6 +42,62 @@ void TextoPainel(const QString& chave, const QString& prefixo, const QString& va
     if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
         if (QLabel* p = quadro->painel(chave))
             p->setText(prefixo + (valor.isEmpty() ? vazio : valor));
+}
+
+// Where the user is in a control: the current row of a list, else the whole control.
+QRect LugarDoFoco(QWidget* controle, QWidget* referencia)
+{
+    if (auto* lista = qobject_cast<QAbstractItemView*>(controle))
+        if (const QModelIndex atual = lista->currentIndex(); atual.isValid()) {
+            const QRect linha = lista->visualRect(atual);
+            if (linha.isValid())
+                return QRect(lista->viewport()->mapTo(referencia, linha.topLeft()), linha.size());
+        }
+    return QRect(controle->mapTo(referencia, QPoint(0, 0)), controle->size());
+}
+
+// The work area scrolls to the place of the focus in a work window standing partly beyond its
+// edges (taller than the area, or moved past it), so what the keys reach is shown.
+void MostraFocoNaArea(QMdiArea* area, QWidget* controle)
+{
+    if (!controle || !area->isAncestorOf(controle) || controle->isWindow())
+        return;
+    QWidget* vista = area->viewport();
+    if (!vista->isAncestorOf(controle))
+        return;
+    const QRect lugar = LugarDoFoco(controle, vista);
+    const QRect visivel = vista->rect();
+    const auto desvio = [](int inicio, int fim, int de, int ate) {
+        if (fim - inicio > ate - de || inicio < de)
+            return inicio - de;
+        return fim > ate ? fim - ate : 0;
+    };
+    const int dx = desvio(lugar.left(), lugar.right(), visivel.left(), visivel.right());
+    const int dy = desvio(lugar.top(), lugar.bottom(), visivel.top(), visivel.bottom());
+    if (dx)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
+// Follows the focus, and the current row of the list that holds it, in the work area.
+void AcompanhaFocoNaArea(QMdiArea* area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* agora) {
+        MostraFocoNaArea(area, agora);
+        auto* lista = qobject_cast<QAbstractItemView*>(agora);
+        if (!lista || !lista->selectionModel() || lista->property("focoNaArea").toBool())
+            return;
+        lista->setProperty("focoNaArea", true);
+        QObject::connect(lista->selectionModel(), &QItemSelectionModel::currentChanged, area,
+                         [area, lista = QPointer<QAbstractItemView>(lista)] {
+                             // Once the list has scrolled to its new row itself.
+                             QTimer::singleShot(0, area, [area, lista] {
+                                 if (lista && lista->hasFocus())
+                                     MostraFocoNaArea(area, lista);
+                             });
+                         });
+    });
 }
 
 // Keeps a dialog inside the visible area once, after its next showing. Not before: a question it
@@ -81,7 +140,8 @@ void MostraDialogo(QDialog* dialogo, bool modal)
     // A dialog without a parent (a preview) stands over the program's window, which takes the
     // turn back when it closes.
     const QPointer<QWidget> dono = DonoDaJanela();
-    FicaSobreODono(dialogo, dono);
+    if (!dialogo->parentWidget())
+        FicaSobreODono(dialogo, dono);
     dialogo->exec();
     if (guarda)
         guarda->deleteLater();
@@ -106,6 +166,7 @@ QuadroPrincipal::QuadroPrincipal(QWidget* parent)
     clbSideIcon->setObjectName(QStringLiteral("clbSideIcon"));
     staMensagem->setObjectName(QStringLiteral("staMensagem"));
     defineLarguraLateral(larguraLateral_);
+    AcompanhaFocoNaArea(areaJanelas);
     quadroAtual = this;
 }
 

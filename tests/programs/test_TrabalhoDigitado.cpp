@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -28,6 +29,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -442,6 +445,66 @@ TEST_F(TrabalhoDigitadoTeste, FimDoProgramaTrazOLancadorSemSegundaCopia)
     EXPECT_TRUE(programas_.iniciado(u"Quillon"_s));
     delete principal.data();
     EXPECT_TRUE(mensagens.textos().filter(u"já está aberto"_s).isEmpty());
+}
+
+// The program's window is the active one after each message box and each window of its own
+// closes, never none (the window manager then gives the turn to another program, the launcher):
+// a box shown while no window was active (a dialog just gone, as the wizard's establishment
+// dialog after its message), and a dialog after a preview without a parent that it opened (the
+// P9 summary's book), the preview standing over the dialog.
+TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFicaAtiva)
+{
+    DefineProgramaAtual(Programa::Brevant);
+    EsqueceJanelasRegistradas();
+    RegistraJanelasDoSistema();
+    QPointer<mdiPrincipal> principal = new mdiPrincipal;
+    principal->resize(1366, 768);
+    principal->show();
+    principal->activateWindow();
+    ProcessaEventos();
+    ASSERT_EQ(QApplication::activeWindow(), principal.data());
+    const auto ativa = [] {
+        QWidget* w = QApplication::activeWindow();
+        return w ? w->objectName() : u"(nenhuma)"_s;
+    };
+    mensagens.naTela(10);
+
+    // A box while no window is active: a dialog over the main window has just gone.
+    {
+        QDialog passo(principal);
+        passo.show();
+        passo.activateWindow();
+        ProcessaEventos();
+        passo.hide();
+        ProcessaEventos();
+        Mensagem(u"Filial salva"_s);
+        ProcessaEventos();
+        EXPECT_EQ(ativa(), principal->objectName()) << "after the box";
+    }
+
+    // A preview without a parent, opened from a modal page, stands over the page to the window
+    // manager, which gives the page the turn back when it closes.
+    QWindow* donoDaPrevia = nullptr;
+    QWindow* janelaDaPagina = nullptr;
+    auto* pagina = new FormularioDialogo(principal);
+    pagina->setObjectName(u"pagina"_s);
+    QTimer::singleShot(0, pagina, [&] {
+        janelaDaPagina = pagina->windowHandle();
+        auto* previa = new FormularioDialogo;
+        previa->setObjectName(u"previa"_s);
+        QTimer::singleShot(0, previa, [&donoDaPrevia, previa] {
+            donoDaPrevia = previa->windowHandle()->transientParent();
+            previa->close();
+        });
+        MostraJanela(previa, true);
+        pagina->accept();
+    });
+    MostraJanela(pagina, true);
+    ProcessaEventos();
+    EXPECT_TRUE(donoDaPrevia && donoDaPrevia == janelaDaPagina);
+    EXPECT_EQ(ativa(), principal->objectName()) << "after the page";
+    delete principal.data();
+    ProcessaEventos();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -29,12 +30,20 @@ bool DaJanela(const QWidget* controle, const QWidget* janela)
     return false;
 }
 
-bool DeGravacao(const QString& nome, QString texto)
+// How surely the control saves the form's work (lower first), or -1: "Salvar", then in a work
+// window "Registrar", the entry windows' save (in a dialog it adds a row to the dialog's list),
+// then "Gravar" (in the entry windows, a template's).
+int Gravacao(const QString& nome, QString texto, bool janelaDeTrabalho)
 {
     texto.remove(u'&');
-    return nome == QLatin1String("cmdSalvar") || nome == QLatin1String("cmdGravar") ||
-           nome == QLatin1String("Salvar") || texto == QLatin1String("Salvar") ||
-           texto == QLatin1String("Gravar");
+    if (nome == QLatin1String("cmdSalvar") || nome == QLatin1String("Salvar") ||
+        texto == QLatin1String("Salvar"))
+        return 0;
+    if (janelaDeTrabalho && texto == QLatin1String("Registrar"))
+        return 1;
+    if (nome == QLatin1String("cmdGravar") || texto == QLatin1String("Gravar"))
+        return 2;
+    return -1;
 }
 
 QString Valor(const QWidget* caixa)
@@ -74,18 +83,22 @@ void TrabalhoDigitado::acompanha(QWidget* janela)
 {
     if (da(janela))
         return;
+    const bool deTrabalho = !qobject_cast<QDialog*>(janela);
     QAbstractButton* botao = nullptr;
+    int melhor = -1;
     for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
-        if (DaJanela(b, janela) && DeGravacao(b->objectName(), b->text())) {
+        if (const int g = Gravacao(b->objectName(), b->text(), deTrabalho);
+            g >= 0 && (melhor < 0 || g < melhor) && DaJanela(b, janela)) {
             botao = b;
-            break;
+            melhor = g;
         }
     QAction* acao = nullptr;
     if (!botao)
         for (QAction* a : janela->findChildren<QAction*>())
-            if (DeGravacao(a->objectName(), a->text())) {
+            if (const int g = Gravacao(a->objectName(), a->text(), deTrabalho);
+                g >= 0 && (melhor < 0 || g < melhor)) {
                 acao = a;
-                break;
+                melhor = g;
             }
     if (!botao && !acao)
         return;

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -503,6 +504,21 @@ TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFic
     ProcessaEventos();
     EXPECT_TRUE(donoDaPrevia && donoDaPrevia == janelaDaPagina);
     EXPECT_EQ(ativa(), principal->objectName()) << "after the page";
+
+    // A work window shown modally (the entry list), closed by Esc: the main window has the turn,
+    // so the first Alt+letter opens its menu.
+    auto* lista = new Formulario;
+    lista->setObjectName(u"lista"_s);
+    lista->setLayout(new QVBoxLayout);
+    lista->layout()->addWidget(new QLineEdit);
+    QTimer::singleShot(0, lista, [lista] {
+        lista->activateWindow();
+        ProcessaEventos();
+        QTest::keyClick(lista, Qt::Key_Escape);
+    });
+    MostraJanela(lista, true);
+    ProcessaEventos();
+    EXPECT_EQ(ativa(), principal->objectName()) << "after the modal work window";
     delete principal.data();
     ProcessaEventos();
 }

@@ -137,11 +137,9 @@ void MostraDialogo(QDialog* dialogo, bool modal)
         return;
     }
     QPointer<QDialog> guarda(dialogo);
-    // A dialog without a parent (a preview) stands over the program's window, which takes the
-    // turn back when it closes.
+    // The program's window it was opened from takes the turn back when it closes (a preview
+    // without a parent would otherwise leave it to the window manager's choice).
     const QPointer<QWidget> dono = DonoDaJanela();
-    if (!dialogo->parentWidget())
-        FicaSobreODono(dialogo, dono);
     dialogo->exec();
     if (guarda)
         guarda->deleteLater();

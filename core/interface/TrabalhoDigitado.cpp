@@ -79,9 +79,14 @@ TrabalhoDigitado* TrabalhoDigitado::da(const QWidget* janela)
                   : nullptr;
 }
 
+void TrabalhoGuardadoPelosPassos(QWidget* janela)
+{
+    janela->setProperty("trabalhoPelosPassos", true);
+}
+
 void TrabalhoDigitado::acompanha(QWidget* janela)
 {
-    if (da(janela))
+    if (da(janela) || janela->property("trabalhoPelosPassos").toBool())
         return;
     const bool deTrabalho = !qobject_cast<QDialog*>(janela);
     QAbstractButton* botao = nullptr;
@@ -178,10 +183,13 @@ bool TrabalhoDigitado::grava()
     const quint64 antes = geracao_;
     const QPointer<QWidget> janela = janela_;
     ++gravando_;
-    if (botao_ && botao_->isEnabled())
+    // A save the user could not press now (disabled, or on a page not shown) saves nothing.
+    if (botao_ && botao_->isEnabled() && botao_->isVisible())
         botao_->click();
     else if (acao_ && acao_->isEnabled())
         acao_->trigger();
+    else
+        --gravando_;
     if (!janela)
         return true;
     gravando_ = 0;

@@ -60,6 +60,10 @@ private:
     friend bool PodeFechar(QWidget* janela);
 };
 
+// A form whose work is kept by its own steps, not by one save (the new-company wizard, whose
+// pages save on the way and at the end): it is not asked for. Called before the form loads.
+void TrabalhoGuardadoPelosPassos(QWidget* janela);
+
 // Called by a form once its save passed (the boxes then hold what is stored), and once it loaded
 // a record into its boxes.
 void TrabalhoGravado(QWidget* janela);

@@ -31,7 +31,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -451,8 +450,8 @@ TEST_F(TrabalhoDigitadoTeste, FimDoProgramaTrazOLancadorSemSegundaCopia)
 // The program's window is the active one after each message box and each window of its own
 // closes, never none (the window manager then gives the turn to another program, the launcher):
 // a box shown while no window was active (a dialog just gone, as the wizard's establishment
-// dialog after its message), and a dialog after a preview without a parent that it opened (the
-// P9 summary's book), the preview standing over the dialog.
+// dialog after its message), a preview without a parent opened from a dialog (the P9 summary's
+// book) and the dialog after it, a work window shown modally closed by Esc.
 TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFicaAtiva)
 {
     DefineProgramaAtual(Programa::Brevant);
@@ -483,26 +482,18 @@ TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFic
         EXPECT_EQ(ativa(), principal->objectName()) << "after the box";
     }
 
-    // A preview without a parent, opened from a modal page, stands over the page to the window
-    // manager, which gives the page the turn back when it closes.
-    QWindow* donoDaPrevia = nullptr;
-    QWindow* janelaDaPagina = nullptr;
+    // A preview without a parent, opened from a modal page, and the page after it.
     auto* pagina = new FormularioDialogo(principal);
     pagina->setObjectName(u"pagina"_s);
-    QTimer::singleShot(0, pagina, [&] {
-        janelaDaPagina = pagina->windowHandle();
+    QTimer::singleShot(0, pagina, [pagina] {
         auto* previa = new FormularioDialogo;
         previa->setObjectName(u"previa"_s);
-        QTimer::singleShot(0, previa, [&donoDaPrevia, previa] {
-            donoDaPrevia = previa->windowHandle()->transientParent();
-            previa->close();
-        });
+        QTimer::singleShot(0, previa, [previa] { previa->close(); });
         MostraJanela(previa, true);
         pagina->accept();
     });
     MostraJanela(pagina, true);
     ProcessaEventos();
-    EXPECT_TRUE(donoDaPrevia && donoDaPrevia == janelaDaPagina);
     EXPECT_EQ(ativa(), principal->objectName()) << "after the page";
 
     // A work window shown modally (the entry list), closed by Esc: the main window has the turn,

@@ -461,12 +461,11 @@ TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFic
     principal->resize(1366, 768);
     principal->show();
     principal->activateWindow();
-    ProcessaEventos();
-    ASSERT_EQ(QApplication::activeWindow(), principal.data());
-    const auto ativa = [] {
-        QWidget* w = QApplication::activeWindow();
-        return w ? w->objectName() : u"(nenhuma)"_s;
+    // The window system answers in its own time (a window manager on a screen of its own).
+    const auto ativa = [](const QWidget* janela) {
+        return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 5000);
     };
+    ASSERT_TRUE(ativa(principal));
     mensagens.naTela(10);
 
     // A box while no window is active: a dialog over the main window has just gone.
@@ -474,27 +473,29 @@ TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFic
         QDialog passo(principal);
         passo.show();
         passo.activateWindow();
-        ProcessaEventos();
+        ASSERT_TRUE(ativa(&passo));
         passo.hide();
         ProcessaEventos();
         Mensagem(u"Filial salva"_s);
-        ProcessaEventos();
-        EXPECT_EQ(ativa(), principal->objectName()) << "after the box";
+        EXPECT_TRUE(ativa(principal)) << "after the box";
     }
 
     // A preview without a parent, opened from a modal page, and the page after it.
     auto* pagina = new FormularioDialogo(principal);
     pagina->setObjectName(u"pagina"_s);
-    QTimer::singleShot(0, pagina, [pagina] {
+    QTimer::singleShot(0, pagina, [pagina, &ativa] {
+        ativa(pagina);
         auto* previa = new FormularioDialogo;
         previa->setObjectName(u"previa"_s);
-        QTimer::singleShot(0, previa, [previa] { previa->close(); });
+        QTimer::singleShot(0, previa, [previa, &ativa] {
+            ativa(previa);
+            previa->close();
+        });
         MostraJanela(previa, true);
         pagina->accept();
     });
     MostraJanela(pagina, true);
-    ProcessaEventos();
-    EXPECT_EQ(ativa(), principal->objectName()) << "after the page";
+    EXPECT_TRUE(ativa(principal)) << "after the page";
 
     // A work window shown modally (the entry list), closed by Esc: the main window has the turn,
     // so the first Alt+letter opens its menu.
@@ -502,14 +503,13 @@ TEST_F(TrabalhoDigitadoTeste, DepoisDeCadaCaixaEVisualizacaoAJanelaDoProgramaFic
     lista->setObjectName(u"lista"_s);
     lista->setLayout(new QVBoxLayout);
     lista->layout()->addWidget(new QLineEdit);
-    QTimer::singleShot(0, lista, [lista] {
+    QTimer::singleShot(0, lista, [lista, &ativa] {
         lista->activateWindow();
-        ProcessaEventos();
+        ativa(lista);
         QTest::keyClick(lista, Qt::Key_Escape);
     });
     MostraJanela(lista, true);
-    ProcessaEventos();
-    EXPECT_EQ(ativa(), principal->objectName()) << "after the modal work window";
+    EXPECT_TRUE(ativa(principal)) << "after the modal work window";
     delete principal.data();
     ProcessaEventos();
 }

@@ -10,6 +10,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QAction>
@@ -125,6 +126,9 @@ bool DaEscolha(const QWidget* janela)
 
 void FechaJanelasDaEmpresa()
 {
+    // The windows hold the previous company's data and close whatever they hold: none of them
+    // may stay open over the new company.
+    const FechamentoSemPergunta semPergunta;
     const QuadroPrincipal* principal = QuadroPrincipal::atual();
     if (principal)
         for (QMdiSubWindow* sub : principal->areaJanelas->subWindowList())

@@ -16,6 +16,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/programa/EstadoPrograma.h"
 
@@ -393,6 +394,8 @@ void frmPlano::salvar()
     trvPlanos->setEnabled(true);
     trvPlanos->setFocus();
     clicaNo(trvPlanos->currentItem());
+    // The box shows the account as stored.
+    TrabalhoGravado(this);
 }
 
 void frmPlano::salvaNome(QTreeWidgetItem* no)

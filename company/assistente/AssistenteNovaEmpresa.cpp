@@ -8,6 +8,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/programa/EstadoPrograma.h"
 
 #include <QFrame>
@@ -18,6 +19,7 @@
 AssistenteNovaEmpresa::AssistenteNovaEmpresa(QWidget* parent)
     : Formulario(parent), paginas_(new QStackedWidget)
 {
+    TrabalhoGuardadoPelosPassos(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(paginas_);
     for (PaginaAssistente* p : CriaPaginasAssistente(ProgramaAtual())) {

@@ -4,6 +4,7 @@
 #include "core/interface/Mensagens.h"
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/janelas/frmManualVideo.h"
 
 #include <QAction>
@@ -51,6 +52,15 @@ BarraCadastro::BarraCadastro(QWidget* dono) : tlbMenu(new QToolBar(dono))
     excluir->setToolTip(QStringLiteral("Excluir"));
     salvar->setToolTip(QStringLiteral("Salva (Ctrl+S)"));
     cancelar->setToolTip(QStringLiteral("Cancela"));
+}
+
+void BarraCadastro::ligaCancelar(QWidget* janela, std::function<void()> aoCancelar)
+{
+    QObject::connect(cancelar, &QAction::triggered, janela,
+                     [janela, aoCancelar = std::move(aoCancelar)] {
+                         if (PodeFechar(janela))
+                             aoCancelar();
+                     });
 }
 
 void BarraCadastro::mostraNovo(bool pressionado)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -25,7 +26,8 @@ struct BarraCadastro {
     void mostraNovo(bool pressionado);
     // "Excluir", "Salvar" and "Cancelar" together: on while a record is shown.
     void habilitaRegistro(bool habilitados);
-    // The register's handlers of "Novo", "Salvar", "Excluir" and "Cancelar".
+    // The register's handlers of "Novo", "Salvar", "Excluir" and "Cancelar"; "Cancelar" asks
+    // first when the user typed what is not saved (PodeFechar).
     template <class Janela>
     void liga(Janela* janela, void (Janela::*aoNovo)(bool), void (Janela::*aoSalvar)(),
               void (Janela::*aoExcluir)(), void (Janela::*aoCancelar)())
@@ -33,8 +35,9 @@ struct BarraCadastro {
         QObject::connect(novo, &QAction::toggled, janela, aoNovo);
         QObject::connect(salvar, &QAction::triggered, janela, aoSalvar);
         QObject::connect(excluir, &QAction::triggered, janela, aoExcluir);
-        QObject::connect(cancelar, &QAction::triggered, janela, aoCancelar);
+        ligaCancelar(janela, [janela, aoCancelar] { (janela->*aoCancelar)(); });
     }
+    void ligaCancelar(QWidget* janela, std::function<void()> aoCancelar);
 };
 
 // Light yellow while a record is new or loaded, the window colour when the register is empty.

@@ -137,7 +137,7 @@ frmCadSocios::frmCadSocios(QWidget* parent)
     connect(barra.novo, &QAction::toggled, this, &frmCadSocios::novoClicado);
     connect(barra.salvar, &QAction::triggered, this, &frmCadSocios::salvaClicado);
     connect(barra.excluir, &QAction::triggered, this, &frmCadSocios::excluiClicado);
-    connect(barra.cancelar, &QAction::triggered, this, &frmCadSocios::voltaAoVazio);
+    barra.ligaCancelar(this, [this] { voltaAoVazio(); });
     connect(cmdBuscaCodigo, &QPushButton::clicked, this, [this] {
         txtCodigo->setText(BuscaSocio());
         txtCodigo->setFocus();

@@ -5,6 +5,7 @@
 #include "LarguraTitulo.h"
 #include "OrdemDeLeitura.h"
 #include "TeclasControle.h"
+#include "TrabalhoDigitado.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,6 +83,7 @@ void CicloFormulario::carrega()
     CaixasSomenteLeituraSemFoco(janela_);
     CaixasDeVariasLinhasPassamOTab(janela_);
     LarguraParaOTitulo(janela_);
+    TrabalhoDigitado::acompanha(janela_);
 }
 
 void CicloFormulario::mostrado()
@@ -105,10 +107,16 @@ void CicloFormulario::ocultado()
         formularioAtual = nullptr;
 }
 
-bool CicloFormulario::descarrega()
+bool CicloFormulario::descarrega(bool perguntar)
 {
     if (!carregado_)
         return true;
+    // A close the form asks for from within the question's own save waits for the close that
+    // asked, which then goes on.
+    if (TrabalhoDigitado* t = TrabalhoDigitado::da(janela_); t && t->emPergunta())
+        return false;
+    if (perguntar && !PodeFechar(janela_))
+        return false;
     if (!aoDescarregar())
         return false;
     carregado_ = false;
@@ -172,6 +180,11 @@ void Formulario::hideEvent(QHideEvent* e)
 
 void Formulario::closeEvent(QCloseEvent* e)
 {
+    if (TrabalhoDigitado* t = TrabalhoDigitado::da(this); t && t->emPergunta()) {
+        t->pedeFechar(0);
+        e->ignore();
+        return;
+    }
     if (!descarrega()) {
         e->ignore();
         return;
@@ -196,8 +209,16 @@ void FormularioDialogo::setVisible(bool visivel)
 
 void FormularioDialogo::done(int resultado)
 {
-    if (descarrega())
-        QDialog::done(resultado);
+    if (TrabalhoDigitado* t = TrabalhoDigitado::da(this); t && t->emPergunta()) {
+        t->pedeFechar(resultado);
+        return;
+    }
+    // The dialog's own accept follows its action: only a rejection is the user's close.
+    if (!descarrega(resultado != QDialog::Accepted))
+        return;
+    TrabalhoDigitado* t = TrabalhoDigitado::da(this);
+    const int pedido = t ? t->tomaPedidoDeFechar() : -1;
+    QDialog::done(pedido >= 0 ? pedido : resultado);
 }
 
 bool FormularioDialogo::event(QEvent* e)

@@ -19,7 +19,8 @@
 // - a work window shown modally, as a dialog of its own, closes on Esc as a dialog does;
 // - aoDescarregar runs when the form closes (close(), a dialog's accept, reject or done, the
 //   sub-window's close button); returning false keeps it open. A form closed and shown again
-//   is loaded again.
+//   is loaded again. Before it, a form that saves asks when the user typed work it has not
+//   saved (TrabalhoDigitado.h), however it is closed but by its own accept.
 class CicloFormulario {
 public:
     // Runs aoCarregar unless the form is loaded already.
@@ -40,7 +41,8 @@ protected:
     void talvezAtivo();
     void mostrado();
     void ocultado();
-    bool descarrega();
+    // `perguntar`: the close is the user's, which asks for typed work not saved.
+    bool descarrega(bool perguntar = true);
 
 private:
     QWidget* janela_;

@@ -1,5 +1,6 @@
 #include "Mensagens.h"
 
+#include "DonoDaJanela.h"
 #include "MensagensEmTransacao.h"
 #include "core/banco/TransacaoAberta.h"
 #include "core/programa/EstadoPrograma.h"
@@ -114,13 +115,14 @@ protected:
 private:
     QPointer<QWidget> janela_;
 };
-// The box on the screen over the active window; after fechaEm milliseconds (when not negative)
-// it is accepted, as a reader closes it, and aoMostrar sees it once it is up.
+// The box on the screen over the program's window (DonoDaJanela), which is active again once
+// the box closed; after fechaEm milliseconds (when not negative) it is accepted, as a reader
+// closes it, and aoMostrar sees it once it is up.
 RespostaMensagem CaixaNaTela(const QString& texto, BotoesMensagem botoes, IconeMensagem icone,
                              const QString& titulo, const QString& detalhes, int fechaEm = -1,
                              const std::function<void(QWidget*)>& aoMostrar = {})
 {
-    QWidget* janela = QApplication::activeWindow();
+    const QPointer<QWidget> janela = DonoDaJanela();
     QMessageBox caixa(Icone(icone), titulo, texto, Botoes(botoes), janela);
     // Texts carry names and values from the database: never read them as markup.
     caixa.setTextFormat(Qt::PlainText);
@@ -140,6 +142,7 @@ RespostaMensagem CaixaNaTela(const QString& texto, BotoesMensagem botoes, IconeM
         QTimer::singleShot(fechaEm, &caixa, &QMessageBox::accept);
     const int botao = caixa.exec();
     GuardaFocoDepoisDaCaixa(janela);
+    VoltaAoDono(janela);
     return Resposta(botao);
 }
 

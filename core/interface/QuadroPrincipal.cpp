@@ -1,8 +1,10 @@
 #include "QuadroPrincipal.h"
+#include "DonoDaJanela.h"
 
 #include "CentralizaJanela.h"
 #include "core/programa/EstadoPrograma.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -10,11 +12,13 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -38,6 +42,62 @@ void TextoPainel(const QString& chave, const QString& prefixo, const QString& va
     if (QuadroPrincipal* quadro = QuadroPrincipal::atual())
         if (QLabel* p = quadro->painel(chave))
             p->setText(prefixo + (valor.isEmpty() ? vazio : valor));
+}
+
+// Where the user is in a control: the current row of a list, else the whole control.
+QRect LugarDoFoco(QWidget* controle, QWidget* referencia)
+{
+    if (auto* lista = qobject_cast<QAbstractItemView*>(controle))
+        if (const QModelIndex atual = lista->currentIndex(); atual.isValid()) {
+            const QRect linha = lista->visualRect(atual);
+            if (linha.isValid())
+                return QRect(lista->viewport()->mapTo(referencia, linha.topLeft()), linha.size());
+        }
+    return QRect(controle->mapTo(referencia, QPoint(0, 0)), controle->size());
+}
+
+// The work area scrolls to the place of the focus in a work window standing partly beyond its
+// edges (taller than the area, or moved past it), so what the keys reach is shown.
+void MostraFocoNaArea(QMdiArea* area, QWidget* controle)
+{
+    if (!controle || !area->isAncestorOf(controle) || controle->isWindow())
+        return;
+    QWidget* vista = area->viewport();
+    if (!vista->isAncestorOf(controle))
+        return;
+    const QRect lugar = LugarDoFoco(controle, vista);
+    const QRect visivel = vista->rect();
+    const auto desvio = [](int inicio, int fim, int de, int ate) {
+        if (fim - inicio > ate - de || inicio < de)
+            return inicio - de;
+        return fim > ate ? fim - ate : 0;
+    };
+    const int dx = desvio(lugar.left(), lugar.right(), visivel.left(), visivel.right());
+    const int dy = desvio(lugar.top(), lugar.bottom(), visivel.top(), visivel.bottom());
+    if (dx)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
+// Follows the focus, and the current row of the list that holds it, in the work area.
+void AcompanhaFocoNaArea(QMdiArea* area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* agora) {
+        MostraFocoNaArea(area, agora);
+        auto* lista = qobject_cast<QAbstractItemView*>(agora);
+        if (!lista || !lista->selectionModel() || lista->property("focoNaArea").toBool())
+            return;
+        lista->setProperty("focoNaArea", true);
+        QObject::connect(lista->selectionModel(), &QItemSelectionModel::currentChanged, area,
+                         [area, lista = QPointer<QAbstractItemView>(lista)] {
+                             // Once the list has scrolled to its new row itself.
+                             QTimer::singleShot(0, area, [area, lista] {
+                                 if (lista && lista->hasFocus())
+                                     MostraFocoNaArea(area, lista);
+                             });
+                         });
+    });
 }
 
 // Keeps a dialog inside the visible area once, after its next showing. Not before: a question it
@@ -77,9 +137,13 @@ void MostraDialogo(QDialog* dialogo, bool modal)
         return;
     }
     QPointer<QDialog> guarda(dialogo);
+    // The program's window it was opened from takes the turn back when it closes (a preview
+    // without a parent would otherwise leave it to the window manager's choice).
+    const QPointer<QWidget> dono = DonoDaJanela();
     dialogo->exec();
     if (guarda)
         guarda->deleteLater();
+    VoltaAoDono(dono);
 }
 
 } // namespace
@@ -100,6 +164,7 @@ QuadroPrincipal::QuadroPrincipal(QWidget* parent)
     clbSideIcon->setObjectName(QStringLiteral("clbSideIcon"));
     staMensagem->setObjectName(QStringLiteral("staMensagem"));
     defineLarguraLateral(larguraLateral_);
+    AcompanhaFocoNaArea(areaJanelas);
     quadroAtual = this;
 }
 
@@ -232,18 +297,13 @@ void MostraJanela(QWidget* janela, bool modal)
     janela->setWindowModality(Qt::ApplicationModal);
     // It stays above the window it is opened from (a register over the entry window): the
     // modal window under way, else the active one (a message just closed may leave none active).
-    QWidget* dono = QApplication::activeModalWidget();
-    if (!dono)
-        dono = QApplication::activeWindow();
-    if (dono && dono != janela) {
-        janela->winId();
-        if (QWindow* propria = janela->windowHandle())
-            propria->setTransientParent(dono->windowHandle());
-    }
+    const QPointer<QWidget> dono = DonoDaJanela();
+    FicaSobreODono(janela, dono);
     QEventLoop espera;
     QObject::connect(janela, &QObject::destroyed, &espera, &QEventLoop::quit);
     janela->show();
     espera.exec();
+    VoltaAoDono(dono);
 }
 
 void LiberaBarraLateral()

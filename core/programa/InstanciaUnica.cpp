@@ -71,15 +71,29 @@ InstanciaUnica::~InstanciaUnica()
         DefineInstanciaPrograma(QString());
 }
 
+bool TrazCopiaAbertaParaFrente(Programa programa)
+{
+    QLocalSocket chamada;
+    chamada.connectToServer(NomeChamada(programa));
+    if (!chamada.waitForConnected(2000))
+        return false;
+    chamada.write("1");
+    const bool escrita = chamada.waitForBytesWritten(2000);
+    chamada.disconnectFromServer();
+    return escrita;
+}
+
 void ChamaCopiaAberta(Programa programa)
 {
     Mensagem(QStringLiteral("O %1 já está aberto neste computador.").arg(NomePrograma(programa)),
              BotoesMensagem::Ok, IconeMensagem::Informacao, NomePrograma(programa));
-    QLocalSocket chamada;
-    chamada.connectToServer(NomeChamada(programa));
-    if (chamada.waitForConnected(2000)) {
-        chamada.write("1");
-        chamada.waitForBytesWritten(2000);
-        chamada.disconnectFromServer();
-    }
+    TrazCopiaAbertaParaFrente(programa);
+}
+
+void VoltaAoLancador()
+{
+    if (ProgramaEmExecucao(Programa::Quillon))
+        TrazCopiaAbertaParaFrente(Programa::Quillon);
+    else
+        IniciaProgramaSuite(NomePrograma(Programa::Quillon));
 }

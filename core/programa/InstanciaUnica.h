@@ -33,3 +33,11 @@ private:
 // the program is already open and then asks the running copy to bring its windows forward (where
 // the window system lets a program do so).
 void ChamaCopiaAberta(Programa programa);
+
+// A call that brings the running copy of the program forward without a word; false when no copy
+// answered.
+bool TrazCopiaAbertaParaFrente(Programa programa);
+
+// What a program does as it closes: the launcher comes forward, started when it does not run (a
+// program's close never starts a second launcher, which would say that one is open).
+void VoltaAoLancador();

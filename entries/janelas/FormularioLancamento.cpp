@@ -18,6 +18,7 @@
 #include "core/interface/QuadroPrincipal.h"
 #include "core/interface/SemFalhaBanco.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/FaixasCampos.h"
 #include "core/programa/EstadoPrograma.h"
@@ -586,6 +587,8 @@ std::optional<LancamentoGravado> FormularioLancamento::grava(const Gravacao& gra
         cfopDaNota_ = g.lancamento.cfop;
         encerraOferta();
         iniciaDocumento();
+        // What stays in the boxes for the next entry (dates, history, accounts) is saved work.
+        TrabalhoGravado(this);
         if (g.lancamento.situacaoNota.left(2) != u"02"_s && !g.lancamento.noDoc.isEmpty()) {
             ContadorProgresso = 0;
             Timer2->start();

@@ -11,6 +11,7 @@
 #include "core/interface/JanelaDisponivel.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/RegistroJanelas.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/janelas/frmGray.h"
 #include "core/janelas/frmPortalWeb.h"
 #include "core/programa/AbreEndereco.h"
@@ -134,7 +135,10 @@ void AbreProgramaSuite(const Comando& c, mdiPrincipal& principal)
         AvisaFuncaoIndisponivel();
         return;
     }
-    // The company of this PC is released before the other program may select it.
+    // Typed work asks before this program ends; the company of this PC is released before
+    // the other program may select it.
+    if (c.terminaPrograma && !PodeEncerrarPrograma())
+        return;
     if (c.terminaPrograma)
         principal.liberaEmpresa();
     IniciaProgramaSuite(c.janela);
@@ -198,7 +202,9 @@ void ProgramaContabil(mdiPrincipal& principal)
         ExisteEmpresaNaContabilidadeExterna(ConexaoBanco) ? u"Ledgora"_s : u"Orlumo"_s;
     if (!ExisteProgramaSuite(programa))
         return;
-    principal.close();
+    // The user may keep this program open for typed work of its windows.
+    if (!principal.close())
+        return;
     IniciaProgramaSuite(programa);
 }
 

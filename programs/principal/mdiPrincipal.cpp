@@ -10,8 +10,10 @@
 #include "core/empresa/ControleEmpresaRede.h"
 #include "core/interface/Mensagens.h"
 #include "core/interface/TeclasControle.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/manutencao/CodigoAcessoManutencao.h"
 #include "core/programa/EstadoPrograma.h"
+#include "core/programa/InstanciaUnica.h"
 #include "core/programa/ProgramasSuite.h"
 #include "core/programa/mod_Inicializacao.h"
 #include "frmFundos.h"
@@ -463,14 +465,23 @@ void mdiPrincipal::encerra()
     timHorairo->stop();
     lblNomePC->setText(NomeComputador());
     liberaEmpresa();
-    areaJanelas->closeAllSubWindows();
-    DescarregaFormularios();
-    IniciaProgramaSuite(u"Quillon"_s);
+    {
+        // The work windows' typed work was asked for before.
+        const FechamentoSemPergunta semPergunta;
+        areaJanelas->closeAllSubWindows();
+        DescarregaFormularios();
+    }
+    VoltaAoLancador();
 }
 
 void mdiPrincipal::closeEvent(QCloseEvent* evento)
 {
-    // The closing never cancels, and runs once.
+    // Work windows holding typed work ask first, and the user may keep the program; once the
+    // closing runs it never cancels, and runs once.
+    if (!encerramentoFeito_ && !PodeEncerrarPrograma()) {
+        evento->ignore();
+        return;
+    }
     if (!encerramentoFeito_) {
         encerramentoFeito_ = true;
         encerra();

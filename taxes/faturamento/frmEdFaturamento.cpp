@@ -10,6 +10,7 @@
 #include "core/interface/ControlesNomeados.h"
 #include "core/interface/MascaraCaixaTexto.h"
 #include "core/interface/Mensagens.h"
+#include "core/interface/TrabalhoDigitado.h"
 #include "core/interface/mod_Formatacao.h"
 #include "core/numeros/NumeroDigitado.h"
 #include "core/programa/EstadoPrograma.h"
@@ -182,6 +183,7 @@ void frmEdFaturamento::salva()
                  BotoesMensagem::Ok, IconeMensagem::Exclamacao);
     try {
         GravaFaturamentoAnterior(ConexaoBanco, CodEmpresaAtual, meses);
+        TrabalhoGravado(this);
     } catch (const ErroBanco& erro) {
         Mensagem(QStringLiteral("O faturamento não foi salvo; nada foi alterado.\r") +
                      erro.descricao(),

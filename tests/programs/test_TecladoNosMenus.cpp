@@ -1703,6 +1703,8 @@ TEST_P(TecladoNosMenus, CodigoDigitadoTomadoAoSairPeloMouse)
             EXPECT_EQ(Filho<QLineEdit>(janela, u"txtContaC"_s)->text(), u"3.1.1.1.1"_s);
             EXPECT_EQ(Filho<QLineEdit>(janela, u"txtCfop"_s)->text(), u"5102"_s);
             EXPECT_EQ(ValorSQL(db(), u"SELECT COUNT(*) FROM lancamentos"_s).toInt(), 0);
+            // The entry typed and not saved is dropped when asked.
+            mensagens.responde(RespostaMensagem::Nao);
             janela->close();
         });
         fecha();

@@ -516,6 +516,56 @@ TEST_P(JanelasPresumido, LucroDistribuirNosProgramasDoPresumido)
     EXPECT_EQ(mensagens.textos(), QStringList{SemAnoParaCalcular});
 }
 
+// By keys alone at 1366 x 768: Tab reaches the computation's list, and in it the keys go down to
+// the tax lines at its end, each shown as its row becomes the current one, in the list and in the
+// work area, also when the window stands partly below the area's edge (moved there, or taller).
+TEST_P(JanelasPresumido, IRPJLinhasDoImpostoAlcancadasPelasTeclas)
+{
+    for (const char* nome : {"frmCalcLucPreDIR", "frmCalcLucPreCS", "frmCalcLucPrePISCOFINS"}) {
+        SCOPED_TRACE(nome);
+        DefineProgramaAtual(Programa::Brevant);
+        QPointer<mdiPrincipal> principal = new mdiPrincipal;
+        principal->resize(1366, 768);
+        principal->show();
+        ProcessaEventos();
+        auto* j = qobject_cast<JanelaApuracao*>(CriaJanela(QString::fromLatin1(nome)));
+        ASSERT_TRUE(j);
+        MostraJanela(j, false);
+        ProcessaEventos();
+        auto* sub = qobject_cast<QMdiSubWindow*>(j->parentWidget());
+        ASSERT_TRUE(sub);
+        QWidget* area = sub->mdiArea()->viewport();
+        sub->move(sub->x(), area->height() / 2);
+        ProcessaEventos();
+        QTreeWidget* lista = j->lvwTabela;
+        ASSERT_GT(lista->topLevelItemCount(), 10);
+        for (int tab = 0; tab < 40 && QApplication::focusWidget() != lista; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ProcessaEventos();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), lista);
+        const QRect vista = lista->viewport()->rect();
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* atual = lista->currentItem();
+            ASSERT_TRUE(atual) << i;
+            SCOPED_TRACE(atual->text(0).toStdString());
+            const QRect linha = lista->visualItemRect(atual);
+            EXPECT_TRUE(vista.contains(linha));
+            EXPECT_TRUE(area->rect().contains(
+                QRect(lista->viewport()->mapTo(area, linha.topLeft()), linha.size())));
+            QTest::keyClick(lista, Qt::Key_Down);
+            ProcessaEventos();
+        }
+        EXPECT_EQ(lista->currentItem(), lista->topLevelItem(lista->topLevelItemCount() - 1));
+        QTest::keyClick(lista, Qt::Key_Home);
+        QTest::keyClick(lista, Qt::Key_End);
+        ProcessaEventos();
+        EXPECT_TRUE(vista.contains(lista->visualItemRect(lista->currentItem())));
+        delete principal.data();
+        ProcessaEventos();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, JanelasPresumido, ::testing::ValuesIn(MotoresDeTeste()),
                          NomeDoMotor);
 // Opened in a main window as the menu opens it: the window stands whole in the work area and

@@ -276,6 +276,8 @@ TEST_P(TecladoAssistente, EstabelecimentoSemFinsTomaQualquerCNPJ)
                 Digita(QStringLiteral("cei 12.345/678-9 abcdef"));
             digitado = cnpj->text();
         }
+        // The establishment typed and not saved is dropped when asked.
+        mensagens.responde(RespostaMensagem::Nao);
         estabelecimentos->close();
     });
     mensagens.responde(RespostaMensagem::Sim);

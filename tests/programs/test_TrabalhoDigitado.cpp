@@ -178,6 +178,9 @@ TEST_F(TrabalhoDigitadoTeste, CadaJanelaQueGravaPerguntaAntesDeFecharDeQualquerM
             ProcessaEventos();
             TrabalhoDigitado* trabalho = janela ? TrabalhoDigitado::da(janela) : nullptr;
             if (!janela || !janela->isVisible() || !trabalho) {
+                // Hidden first, as a close hides it: its boxes lose the focus while it is whole.
+                if (janela)
+                    janela->hide();
                 delete janela.data();
                 ProcessaEventos();
                 continue;

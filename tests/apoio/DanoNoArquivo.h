@@ -13,7 +13,7 @@
 // A database file damaged as a disk fault damages one, for the tests of what the programs say and
 // do about it.
 
-enum class Dano { Cabecalho, Corte, Paginas };
+enum class Dano { Cabecalho, Corte, CorteDosDados, Paginas };
 
 // Eight pages of the municipalities' table rows (the largest table of a new database), past its
 // first ones.
@@ -78,7 +78,8 @@ inline void DesalinhaIndices(const QString& arquivo, const char* indice1, const 
 }
 
 // Closes every connection (the log folded into the file), then damages the file as a disk fault
-// does: its header zeroed, its end cut off, or eight pages of rows overwritten.
+// does: its header zeroed, its end cut off (half of it, or the last 40 %, past every row of the
+// user's), or eight pages of rows overwritten.
 inline void Danifica(const QString& arquivo, Dano dano)
 {
     const QList<qint64> paginas =
@@ -95,6 +96,9 @@ inline void Danifica(const QString& arquivo, Dano dano)
         break;
     case Dano::Corte:
         f.resize(f.size() / 2);
+        break;
+    case Dano::CorteDosDados:
+        f.resize(f.size() * 6 / 10);
         break;
     case Dano::Paginas:
         for (const qint64 pagina : paginas) {

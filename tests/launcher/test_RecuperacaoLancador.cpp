@@ -137,12 +137,8 @@ TEST_F(LancadorComLivros, InicioZeradoNaoOfereceRecuperacao)
 // day's copy, and puts nothing in the file's place.
 TEST_F(LancadorComLivros, RecuperacaoSemNadaLidoDizACopia)
 {
-    FechaConexoesDoArquivo(arquivo);
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(f.size() * 6 / 10));
-    }
+    Danifica(arquivo, Dano::CorteDosDados);
+    ASSERT_FALSE(HasFatalFailure());
     const QByteArray antes = Conteudo(arquivo);
     const auto somas = SomasDasCopias();
     const QStringList arquivos = QDir(banco.pasta()).entryList(QDir::Files | QDir::Hidden);

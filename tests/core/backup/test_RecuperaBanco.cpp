@@ -91,12 +91,8 @@ protected:
 // every entry, note and company.
 TEST_F(RecuperacaoDosLivros, NadaLidoNadaPostoNoLugar)
 {
-    FechaConexoesDoArquivo(arquivo);
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(f.size() * 6 / 10));
-    }
+    Danifica(arquivo, Dano::CorteDosDados);
+    ASSERT_FALSE(HasFatalFailure());
     const QByteArray antes = Conteudo(arquivo);
     const QStringList arquivos = ArquivosDaPasta();
     const auto somas = SomasDasCopias();
